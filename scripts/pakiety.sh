@@ -1,0 +1,37 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages Grafinka needs to build, test and run, if any
+# is missing. Directly as root, through sudo otherwise.
+set -e
+
+PAKIETY="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core \
+libgtest-dev libgmock-dev libbenchmark-dev"
+if [ "$1" = "--xvfb" ]; then
+  PAKIETY="$PAKIETY xvfb xauth"
+fi
+
+BRAK=""
+for p in $PAKIETY; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    BRAK="$BRAK $p"
+  fi
+done
+
+if [ -z "$BRAK" ]; then
+  echo "Grafinka: wszystkie potrzebne pakiety są zainstalowane."
+  exit 0
+fi
+
+echo "Grafinka: instaluję brakujące pakiety Debiana:$BRAK"
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+  echo "Grafinka: potrzebne są uprawnienia administratora (sudo)."
+else
+  echo "Grafinka: brak uprawnień administratora i polecenia sudo." >&2
+  echo "Zainstaluj ręcznie:$BRAK" >&2
+  exit 1
+fi
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $BRAK
