@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared pieces of the picture generator.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+namespace grafinka::generator {
+
+struct TObraz {
+  QString nazwa;  // without extension
+  QImage obraz;
+};
+
+// Window pictures (saved as PNG) and the label bitmaps (saved as BMP).
+std::vector<TObraz> ObrazyTytulu();  // title picture, icon, title-window buttons, password pictures
+std::vector<TObraz> ObrazyWzorow();  // formula pictures and the three symbols
+std::vector<TObraz> ObrazyGlifow();  // toolbar glyphs
+std::vector<TObraz> EtykietyOsi();   // the ten label bitmaps
+
+// Colours of the program's palette.
+inline const QColor kSrebrny{192, 192, 192};
+inline const QColor kZielony{0, 128, 0};
+inline const QColor kZolty{255, 255, 0};
+inline const QColor kNiebieski{0, 0, 255};
+inline const QColor kBordowy{128, 0, 0};
+inline const QColor kSzary{128, 128, 128};
+
+// A font by pixel size, so the pictures do not depend on the screen's DPI.
+QFont Czcionka(const QString& rodzina, qreal piksele, bool gruba = false, bool kursywa = false);
+
+// A transparent ARGB picture, or an opaque one filled with a colour.
+QImage NowyPrzezroczysty(int w, int h);
+QImage NowyPelny(int w, int h, const QColor& tlo);
+
+// Text centred in a rectangle by its ink box (not by the font's line box), so
+// small pictures look balanced whatever the glyphs.
+void TekstWSrodkuAtramentu(QPainter& p, const QRectF& r, const QString& tekst, const QFont& f);
+
+// Small plain-text maths: "x^{2}" raises, "log_{a}" lowers, "[-b|2a]" stacks a
+// fraction. Superscripts and subscripts are drawn smaller and offset.
+qreal SzerokoscWzoru(const QString& wzor, const QFont& f);
+void RysujWzor(QPainter& p, QPointF linia_bazowa, const QString& wzor, const QFont& f);
+
+}  // namespace grafinka::generator

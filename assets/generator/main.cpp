@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws every picture of the program. Usage:
+//   grafinka_generator_obrazow PNG_DIR BMP_DIR png-names... -- bmp-names...
+// The names are the build's expectation; a difference from what is drawn here
+// fails the build instead of leaving a picture out of the resource.
+#include <QDir>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "Rysunki.h"
+
+using namespace grafinka::generator;
+
+namespace {
+
+bool ZgodneNazwy(const char* rodzaj, const std::vector<TObraz>& obrazy, const QStringList& oczekiwane) {
+  QSet<QString> narysowane;
+  for (const auto& o : obrazy) narysowane.insert(o.nazwa);
+  const QSet<QString> chciane(oczekiwane.begin(), oczekiwane.end());
+  bool dobrze = true;
+  for (const auto& n : chciane - narysowane) {
+    std::fprintf(stderr, "%s: '%s' is expected by the build but not drawn\n", rodzaj, qPrintable(n));
+    dobrze = false;
+  }
+  for (const auto& n : narysowane - chciane) {
+    std::fprintf(stderr, "%s: '%s' is drawn but not listed in assets/CMakeLists.txt\n", rodzaj,
+                 qPrintable(n));
+    dobrze = false;
+  }
+  return dobrze;
+}
+
+bool Zapisz(const std::vector<TObraz>& obrazy, const QString& katalog, const char* rozszerzenie,
+            const char* format) {
+  bool dobrze = true;
+  for (const auto& o : obrazy) {
+    const QString plik = QDir(katalog).filePath(o.nazwa + rozszerzenie);
+    if (!o.obraz.save(plik, format)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
+      dobrze = false;
+    }
+  }
+  return dobrze;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Only fonts are needed, never a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir katalog_roboczy;  // private runtime folder, so Qt has nothing to warn about
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && katalog_roboczy.isValid())
+    qputenv("XDG_RUNTIME_DIR", katalog_roboczy.path().toLocal8Bit());
+  QGuiApplication app(argc, argv);
+
+  const QStringList arg = app.arguments();
+  if (arg.size() < 3) {
+    std::fprintf(stderr, "usage: %s PNG_DIR BMP_DIR png-names... -- bmp-names...\n", argv[0]);
+    return 2;
+  }
+  QStringList nazwy_png, nazwy_bmp;
+  bool po_kreskach = false;
+  for (int i = 3; i < arg.size(); ++i) {
+    if (arg[i] == "--") {
+      po_kreskach = true;
+      continue;
+    }
+    (po_kreskach ? nazwy_bmp : nazwy_png) << arg[i];
+  }
+
+  std::vector<TObraz> png;
+  for (auto&& czesc : {ObrazyTytulu(), ObrazyWzorow(), ObrazyGlifow()})
+    png.insert(png.end(), czesc.begin(), czesc.end());
+  std::vector<TObraz> bmp = EtykietyOsi();
+  // Label bitmaps are drawn opaquely by the program: no alpha may reach the file.
+  for (auto& o : bmp) o.obraz = o.obraz.convertToFormat(QImage::Format_RGB32);
+
+  bool dobrze = ZgodneNazwy("PNG", png, nazwy_png) && ZgodneNazwy("BMP", bmp, nazwy_bmp);
+  if (!dobrze) return 1;
+  QDir().mkpath(arg[1]);
+  QDir().mkpath(arg[2]);
+  dobrze = Zapisz(png, arg[1], ".png", "PNG") && Zapisz(bmp, arg[2], ".bmp", "BMP");
+  return dobrze ? 0 : 1;
+}
