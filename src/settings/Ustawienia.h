@@ -56,8 +56,8 @@ struct TUstawienia {
   std::array<TLiczba, 10> WartA{}, WartB{}, WartC{}, Rezerwa{};  // elements 1..10 at 0..9
   TLiczba Xmin{}, Xmax{}, Ymin{}, Ymax{};
   std::int32_t Tempo = 0;
-  std::int32_t OpcjaWartosci = 0;  // -1 none, 0 "moje", 1 "proponowane"
-  std::int32_t OpcjaSkali = 0;     // -1 none, 0 "moja", 1 "proponowana"
+  std::int32_t OpcjaWartosci = 0;        // -1 none, 0 "moje", 1 "proponowane"
+  std::int32_t OpcjaSkali = 0;           // -1 none, 0 "moja", 1 "proponowana"
   std::array<TTekst<250>, 100> Zadania;  // lines 1..100 at 0..99
   std::array<TPytanie, 10> Pytania;      // questions 1..10 at 0..9
   TTekst<5> Haslo;
@@ -90,23 +90,33 @@ class TMagazynUstawien {
 
   // Primitive steps.
   void Otworz();
-  void CzytajRekord(int k);   // record k of the file (1-based) into Ustawienia[0]
-  void ZapiszRekord(int k);   // Ustawienia[0] into record k of the file
+  void CzytajRekord(int k);  // record k of the file (1-based) into Ustawienia[0]
+  void ZapiszRekord(int k);  // Ustawienia[0] into record k of the file
   void Zamknij();
+  // The same steps on a record's raw bytes, for tools that must leave every
+  // byte they do not own as it was.
+  void CzytajSurowy(int k, std::span<std::uint8_t, RozmiarRekordu> bajty);
+  void ZapiszSurowy(int k, std::span<const std::uint8_t, RozmiarRekordu> bajty);
 
   // Operations.
-  std::string WczytajHaslo();            // UTF-8 text of record 1's Haslo
+  std::string WczytajHaslo();  // UTF-8 text of record 1's Haslo
   void WczytajWszystkie();
   void ZapiszFunkcje(int k);
   void ZapiszHaslo(std::string_view utf8);  // first 5 characters
   void CzyscHaslo();
   void UstawDomyslne();
   void ZerujPlik();
+  // As ZerujPlik, but refuses with "File exists" (Kod 80) when the file is
+  // already there, deciding that in the same step that creates it.
+  void UtworzNowy();
 
   const std::filesystem::path& Plik() const { return plik_; }
 
  private:
   struct Uchwyt;
+  void ZamknijPozostawiony();
+  void OtworzZ(int flagi);
+  void Utworz(bool tylkoNowy);
   std::filesystem::path plik_;
   std::unique_ptr<std::array<TUstawienia, 12>> tabela_;
   std::unique_ptr<Uchwyt> uchwyt_;

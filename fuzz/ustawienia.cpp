@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer target: arbitrary bytes as a settings file, as a record, as a
+// typed number and as a lesson text.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "liczba/Liczba.h"
+#include "settings/Lekcja.h"
+#include "settings/Ustawienia.h"
+
+using namespace grafinka;
+
+namespace {
+
+std::string SciezkaPliku() {
+  static std::string p = [] {
+    char wzor[] = "/tmp/grafinka-fuzz-XXXXXX";
+    if (!mkdtemp(wzor)) std::abort();
+    return std::string(wzor) + "/Ustawienia.rob";
+  }();
+  return p;
+}
+
+void Zapisz(const std::string& plik, const std::uint8_t* d, std::size_t n) {
+  FILE* f = std::fopen(plik.c_str(), "wb");
+  if (!f) std::abort();
+  if (n && std::fwrite(d, 1, n, f) != n) std::abort();
+  std::fclose(f);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
+  std::string_view tekst(reinterpret_cast<const char*>(d), n);
+
+  // One record from the first bytes, zero-padded.
+  {
+    std::array<std::uint8_t, RozmiarRekordu> b{};
+    std::copy(d, d + std::min(n, RozmiarRekordu), b.begin());
+    auto r = std::make_unique<TUstawienia>();
+    Deserializuj(b, *r);
+    std::array<std::uint8_t, RozmiarRekordu> z;
+    Serializuj(*r, z);
+    auto r2 = std::make_unique<TUstawienia>();
+    Deserializuj(z, *r2);
+    if (!(*r == *r2)) std::abort();
+    try {
+      (void)TekstLekcji(1 + static_cast<int>(n % 11), *r);
+    } catch (const ELekcja&) {
+    }
+  }
+
+  // The bytes as a whole settings file through the reading operations; the
+  // inputs are small, so they are repeated to reach past the first records.
+  {
+    std::string plik = SciezkaPliku();
+    std::string dane(tekst);
+    if (!dane.empty() && (d[0] & 0x0F) == 1)
+      while (dane.size() < 11 * RozmiarRekordu) dane += dane;
+    Zapisz(plik, reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
+    TMagazynUstawien m(plik);
+    try {
+      m.WczytajWszystkie();
+    } catch (const EBladPliku& e) {
+      if (e.Kod != 100) std::abort();
+    }
+    try {
+      (void)m.WczytajHaslo();
+    } catch (const EBladPliku& e) {
+      if (e.Kod != 100) std::abort();
+    }
+  }
+
+  // Typed numbers: whatever reads must come back through the general form
+  // when it has at most 15 significant digits.
+  if (n <= 64) {
+    if (auto x = CzytajLiczbe(tekst)) {
+      (void)TekstStaly(*x, static_cast<int>(n % 6));
+      std::string t = TekstOgolny(*x);
+      auto y = CzytajLiczbe(t);
+      std::string znaczace = std::to_string(x->n);
+      if (znaczace[0] == '-') znaczace.erase(0, 1);
+      znaczace.erase(znaczace.find_last_not_of('0') + 1);
+      if (znaczace.size() <= 15 && !(y && *y == *x)) std::abort();
+    }
+    try {
+      (void)ZamienNaLiczbe(tekst);
+    } catch (const EBladKonwersji&) {
+    }
+  }
+
+  // Lesson texts and the code page.
+  try {
+    auto l = CzytajLekcje(tekst, "fuzz");
+    for (const auto& x : l) {
+      TUstawienia r;
+      ZastosujLekcje(x, r);
+      auto z = CzytajLekcje(TekstLekcji(x.Rodzaj, r), "fuzz");
+      if (z.size() != 1 || !(z[0].Zadania == x.Zadania) || !(z[0].Pytania == x.Pytania)) std::abort();
+    }
+  } catch (const ELekcja&) {
+  }
+  bool bledny = false;
+  std::string w = Utf8NaWin1250(tekst, &bledny);
+  if (Utf8NaWin1250(Win1250NaUtf8(tekst)) != tekst) std::abort();
+  (void)w;
+  return 0;
+}

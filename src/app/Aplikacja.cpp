@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Aplikacja.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+
+#include "app/UTytul.h"
+#include "app/help/TekstyPomocy.h"
+#include "app/help/UKoniecProgramu.h"
+#include "app/help/UOProgramie.h"
+#include "app/help/UPomoc.h"
+#include "assets/Zasoby.h"
+#include "lessons/ULiniowaZadania.h"
+#include "lessons/UTest.h"
+#include "plot/Skala.h"
+#include "ui/GranicaBledow.h"
+#include "ui/Zdarzenia.h"
+#include "working/URobocza.h"
+
+namespace grafinka {
+
+namespace {
+
+// Brings a top-level window to the front and makes it the active one. The
+// offscreen platform has no stacking order (and says so on every raise()).
+void NaWierzch(QWidget* w) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+  w->activateWindow();
+}
+
+}  // namespace
+
+TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path plik)
+    : edycja_(edycja),
+      stan_(std::make_unique<TStan>()),
+      stanRoboczy_(std::make_unique<TStanRoboczy>()),
+      magazyn_(std::make_unique<TMagazynUstawien>(std::move(plik))),
+      skala_(std::make_unique<TSkala>()) {
+  InicjujZasoby();
+  // The classic form font; without this it falls back to a wider face.
+  if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+  TStan& s = *stan_;
+  s.NrFunkcji = 0;
+  s.LicznikTytulu = 0;
+  s.LicznikRoboczej = 0;
+  s.RoboczaZamknieta = TakNie::nie;
+
+  // Every window once, hidden, in the fixed order; the title window first.
+  fTytul_ = std::make_unique<TFTytul>(*this);
+  fOProgramie_ = std::make_unique<TFOProgramie>(*this);
+  fRobocza_ = std::make_unique<TFRobocza>(*this);
+  fLiniowaZadania_ = std::make_unique<TFLiniowaZadania>(*this);
+  fTest_ = std::make_unique<TFTest>(*this);
+  pomoce_.reserve(OpisyPomocy.size());
+  for (const TOpisPomocy& opis : OpisyPomocy) pomoce_.push_back(std::make_unique<TFPomoc>(*this, opis));
+  fKoniecProgramu_ = std::make_unique<TFKoniecProgramu>(*this);
+
+  qApp->installEventFilter(this);
+}
+
+TAplikacjaGrafinki::~TAplikacjaGrafinki() {
+  qApp->removeEventFilter(this);
+  // Windows go before the state they refer to.
+  fKoniecProgramu_.reset();
+  pomoce_.clear();
+  fTest_.reset();
+  fLiniowaZadania_.reset();
+  fRobocza_.reset();
+  fOProgramie_.reset();
+  fTytul_.reset();
+}
+
+TFPomoc* TAplikacjaGrafinki::Pomoc(const QString& nazwa) {
+  for (auto& p : pomoce_)
+    if (p->Nazwa() == nazwa) return p.get();
+  return nullptr;
+}
+
+std::vector<QWidget*> TAplikacjaGrafinki::OknaWKolejnosci() const {
+  std::vector<QWidget*> okna{fTytul_.get(), fOProgramie_.get(), fRobocza_.get(), fLiniowaZadania_.get(),
+                             fTest_.get()};
+  for (const auto& p : pomoce_) okna.push_back(p.get());
+  okna.push_back(fKoniecProgramu_.get());
+  return okna;
+}
+
+void TAplikacjaGrafinki::Start() {
+  QWidget* t = fTytul_.get();
+  // Set before showing, so the platform's own activation is not taken for a change.
+  ostatnioAktywne_ = t;
+  // Without a window manager maximising does nothing: the designed size holds the content.
+  t->setGeometry(0, 0, TFTytul::Szerokosc, TFTytul::Wysokosc);
+  t->showMaximized();
+  NaWierzch(t);
+  Aktywuj(t);
+}
+
+int TAplikacjaGrafinki::Wykonaj() {
+  if (zakonczenieZlecone_) return 0;
+  wPetli_ = true;
+  const int wynik = QApplication::exec();
+  wPetli_ = false;
+  return wynik;
+}
+
+void TAplikacjaGrafinki::Aktywuj(QWidget* okno) {
+  ostatnioAktywne_ = okno;
+  if (okno == fTytul_.get())
+    Chron([&] { fTytul_->FormActivate(); });
+  else if (okno == fRobocza_.get())
+    Chron([&] { fRobocza_->FormActivate(); });
+}
+
+bool TAplikacjaGrafinki::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::WindowActivate || !o->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(o);
+  if (!w->isWindow()) return false;
+  const bool nasze = (w == fTytul_.get() || w == fRobocza_.get());
+  const bool zModalnego = ostatnioObce_;
+  ostatnioObce_ = !nasze;
+  // Only a change from one of our non-modal windows to the other counts; the
+  // return from a dialog or message box does not, whichever window gets it.
+  if (nasze && !zModalnego && ostatnioAktywne_ && ostatnioAktywne_ != w && w->isVisible()) Aktywuj(w);
+  return false;
+}
+
+void TAplikacjaGrafinki::PokazRobocza() {
+  QWidget* r = fRobocza_.get();
+  ostatnioAktywne_ = r;
+  if (!r->isVisible()) r->move(0, 0);
+  // The full edition's window has a fixed designed size that holds all its
+  // controls; maximising it (the offscreen platform does) would squeeze it.
+  if (edycja_ == TEdycja::pelna)
+    r->show();
+  else
+    r->showMaximized();
+  NaWierzch(r);
+  Aktywuj(r);
+}
+
+void TAplikacjaGrafinki::RoboczaZamknieta() {
+  QWidget* t = fTytul_.get();
+  ostatnioAktywne_ = t;
+  NaWierzch(t);
+  Aktywuj(t);
+}
+
+void TAplikacjaGrafinki::PokazModalnie(QDialog* okno, const std::function<void()>& aktywacja) {
+  okno->setWindowModality(Qt::ApplicationModal);
+  if (aktywacja) {
+    // The window's activation runs once it is on screen, before its loop.
+    okno->show();
+    Chron(aktywacja);
+  }
+  okno->exec();
+}
+
+void TAplikacjaGrafinki::PokazOProgramie() { PokazModalnie(fOProgramie_.get()); }
+
+void TAplikacjaGrafinki::PokazZadania() {
+  PokazModalnie(fLiniowaZadania_.get(), [this] { fLiniowaZadania_->FormActivate(); });
+}
+
+void TAplikacjaGrafinki::PokazTest() {
+  PokazModalnie(fTest_.get(), [this] { fTest_->FormActivate(); });
+}
+
+void TAplikacjaGrafinki::PokazKoniecProgramu() { PokazModalnie(fKoniecProgramu_.get()); }
+
+void TAplikacjaGrafinki::PokazPomoc(const QString& nazwa) {
+  if (TFPomoc* p = Pomoc(nazwa)) PokazModalnie(p);
+}
+
+void TAplikacjaGrafinki::Zakoncz() {
+  stan_->Zamykanie = true;
+  zakonczenieZlecone_ = true;
+  // A drawing waiting between frames notices the flag at once.
+  PrzerwijPauze();
+  // exit() rather than quit(): quit() asks every window to close first, and the
+  // working window only hides when asked. Outside the loop (tests) there is
+  // nothing to end, and a stray exit() would make later modal loops return at once.
+  if (wPetli_) QCoreApplication::exit(0);
+}
+
+}  // namespace grafinka

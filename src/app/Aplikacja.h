@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: owns the state, the settings store, the scale state
+// and every window; windows open one another only through it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
+
+class QDialog;
+class QWidget;
+
+namespace grafinka {
+
+struct TSkala;  // plot/Skala.h
+class TFTytul;
+class TFOProgramie;
+class TFRobocza;
+class TFLiniowaZadania;
+class TFTest;
+class TFPomoc;
+class TFKoniecProgramu;
+
+// Which controls an edition shows; fixed by each program's main.
+enum class TEdycja { trygonometryczna, pelna };
+
+class TAplikacjaGrafinki : public QObject {
+  Q_OBJECT
+ public:
+  // Sets the start values, creates the 37 windows hidden in their fixed order.
+  // `plik` is the settings file (the bare name in the current folder by default).
+  explicit TAplikacjaGrafinki(TEdycja edycja = TEdycja::trygonometryczna,
+                              std::filesystem::path plik = "Ustawienia.rob");
+  ~TAplikacjaGrafinki() override;
+
+  TEdycja Edycja() const { return edycja_; }
+  TStan& Stan() { return *stan_; }
+  TStanRoboczy& StanRoboczy() { return *stanRoboczy_; }
+  TMagazynUstawien& Magazyn() { return *magazyn_; }
+  TSkala& Skala() { return *skala_; }
+
+  // Shows the title window (maximised or at its designed size) and runs its activation.
+  void Start();
+  // Runs the event loop until an exit path ends it (main calls this after Start).
+  int Wykonaj();
+  // True once an exit path has asked the program to end.
+  bool ZakonczenieZlecone() const { return zakonczenieZlecone_; }
+
+  TFTytul& FTytul() { return *fTytul_; }
+  TFOProgramie& FOProgramie() { return *fOProgramie_; }
+  TFRobocza& FRobocza() { return *fRobocza_; }
+  TFLiniowaZadania& FLiniowaZadania() { return *fLiniowaZadania_; }
+  TFTest& FTest() { return *fTest_; }
+  TFKoniecProgramu& FKoniecProgramu() { return *fKoniecProgramu_; }
+  // Help window by its class name without the leading T ("FInfCzysc"); nullptr if unknown.
+  TFPomoc* Pomoc(const QString& nazwa);
+
+  // All 37 windows in creation order (the title window first).
+  std::vector<QWidget*> OknaWKolejnosci() const;
+
+  // Flows between windows.
+  void PokazRobocza();                    // modeless, runs its activation
+  void RoboczaZamknieta();                // called by the working window's close: title window active again
+  void PokazOProgramie();                 // modal
+  void PokazZadania();                    // modal tasks window
+  void PokazTest();                       // modal test window
+  void PokazKoniecProgramu();             // modal exit confirmation
+  void PokazPomoc(const QString& nazwa);  // modal help window, e.g. "FInfCzysc"
+  void Zakoncz();                         // ask the application to terminate (also stops long drawings)
+
+ private:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void Aktywuj(QWidget* okno);
+  void PokazModalnie(QDialog* okno, const std::function<void()>& aktywacja = {});
+
+  TEdycja edycja_;
+  std::unique_ptr<TStan> stan_;
+  std::unique_ptr<TStanRoboczy> stanRoboczy_;
+  std::unique_ptr<TMagazynUstawien> magazyn_;
+  std::unique_ptr<TSkala> skala_;
+  std::unique_ptr<TFTytul> fTytul_;
+  std::unique_ptr<TFOProgramie> fOProgramie_;
+  std::unique_ptr<TFRobocza> fRobocza_;
+  std::unique_ptr<TFLiniowaZadania> fLiniowaZadania_;
+  std::unique_ptr<TFTest> fTest_;
+  std::vector<std::unique_ptr<TFPomoc>> pomoce_;
+  std::unique_ptr<TFKoniecProgramu> fKoniecProgramu_;
+  QWidget* ostatnioAktywne_ = nullptr;  // the last of our non-modal windows that was active
+  bool ostatnioObce_ = false;           // the last window activated was not one of those (a dialog)
+  bool wPetli_ = false;                 // Wykonaj is running the event loop
+  bool zakonczenieZlecone_ = false;
+};
+
+}  // namespace grafinka

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The title window: the program's main window and home screen, with the
+// picture, the kind buttons, About, close and the teacher's password panel.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace grafinka {
+
+class TAplikacjaGrafinki;
+class TPrzyciskMyszy;
+class TPanel;
+class TRamka;
+class PoleEdycji;
+
+class TFTytul : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFTytul(TAplikacjaGrafinki& app);
+  ~TFTytul() override;
+
+  // Client size that holds the whole designed content.
+  static constexpr int Szerokosc = 800;
+  static constexpr int Wysokosc = 560;
+
+  void FormCreate();
+  void FormActivate();
+
+  void LiniowaClick();
+  void ParabolaClick();
+  void HiperbolaClick();
+  void ElipsaClick();
+  void SinusoidaClick();
+  void CosinusoidaClick();
+  void TangensClick();
+  void CotangensClick();
+  void PotegowaClick();
+  void WykladniczaClick();
+  void LogarytmicznaClick();
+  void OProgramieClick();
+  void ZamknijClick();
+
+  // Key filter of Edit1: true passes the character on, false discards it
+  // after telling the user what may be typed.
+  bool Edit1KeyPress(QChar znak);
+  void BitBtn1Click();
+  void Button3Click();
+  void Button4Click();
+  void Button1Click();
+  void Button2Click();
+
+  // The three operations on the numbered buttons (flags of Wybrany).
+  void WybierzFlage(int n);
+  void ZastosujFlagi();
+  void WlaczWszystkie();
+  // Button of flag n (1..13): kinds 1..11, Zamknij, OProgramie.
+  TPrzyciskMyszy* PrzyciskFlagi(int n) const;
+  // Liniowa, Parabola, Hiperbola, Elipsa, Potegowa, Wykladnicza, Logarytmiczna
+  // (kinds 1 to 4 and 9 to 11): shown only in the full edition.
+  std::array<TPrzyciskMyszy*, 7> PrzyciskiAlgebraiczne() const;
+
+  // The picture of Image1 with the texts drawn into it.
+  const QImage& ObrazTytulu() const { return obraz_; }
+
+  // Controls, named as in the design.
+  QLabel* Image1;
+  TRamka* Shape1;
+  TPrzyciskMyszy* Zamknij;
+  TPrzyciskMyszy* OProgramie;
+  TPanel* Panel1;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  TPrzyciskMyszy* Sinusoida;
+  TPrzyciskMyszy* Cosinusoida;
+  TPrzyciskMyszy* Tangens;
+  TPrzyciskMyszy* Cotangens;
+  TPrzyciskMyszy* Liniowa;
+  TPrzyciskMyszy* Parabola;
+  TPrzyciskMyszy* Hiperbola;
+  TPrzyciskMyszy* Elipsa;
+  TPrzyciskMyszy* Potegowa;
+  TPrzyciskMyszy* Wykladnicza;
+  TPrzyciskMyszy* Logarytmiczna;
+  TPanel* PHaslo;
+  QLabel* Label1;
+  QLabel* Image2;
+  PoleEdycji* Edit1;
+  QPushButton* BitBtn1;
+  TPanel* PCzyZapisac;
+  QLabel* Label2;
+  QLabel* Label3;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QPushButton* Button2;
+  QPushButton* Button1;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void PrzyciskRodzaju(int k);
+  void RysujNapisy();
+  TPrzyciskMyszy* UtworzPrzycisk(const char* nazwa, int x, int y, const QString& obrazek);
+
+  TAplikacjaGrafinki& app_;
+  QImage obraz_;
+};
+
+// Characters the password box accepts: digits, Backspace, the Latin and the
+// Polish letters.
+bool ZnakHasla(QChar znak);
+
+}  // namespace grafinka

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Grafinka, the trigonometric edition.
+#include "app/Uruchom.h"
+
+int main(int argc, char** argv) {
+  return grafinka::UruchomGrafinke(argc, argv, grafinka::TEdycja::trygonometryczna);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Password entry of the lesson windows. What the user types is masked (a
+// teacher types it in front of the class and a projector); the texts the
+// program puts there itself ("Hasło?", "Błąd !!!") stay readable.
+#pragma once
+
+#include "ui/PoleEdycji.h"
+
+namespace grafinka {
+
+class TPoleHasla : public PoleEdycji {
+  Q_OBJECT
+ public:
+  explicit TPoleHasla(QWidget* rodzic = nullptr);
+
+  // The program's own text, shown readable until the user changes it.
+  void UstawKomunikat(const QString& tekst);
+  bool Zamaskowane() const { return echoMode() == QLineEdit::Password; }
+};
+
+}  // namespace grafinka

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lessons/ULiniowaZadania.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/Aplikacja.h"
+#include "app/Panel.h"
+#include "app/help/OknoDialogowe.h"
+#include "lessons/LamanieTekstu.h"
+#include "lessons/PoleHasla.h"
+#include "ui/GranicaBledow.h"
+#include "ui/Plotno.h"
+
+namespace grafinka {
+
+namespace {
+
+const QString PoczatekHasla = QString::fromUtf8("Hasło?");
+const QString BladHasla = QString::fromUtf8("Błąd !!!");
+
+QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QString& napis,
+                          const QString& podpowiedz = {}) {
+  auto* b = new QPushButton(napis, rodzic);
+  b->setGeometry(x, y, w, h);
+  b->setAutoDefault(false);
+  if (!podpowiedz.isEmpty()) b->setToolTip(podpowiedz);
+  return b;
+}
+
+}  // namespace
+
+TPoleZadan::TPoleZadan(QWidget* rodzic) : QPlainTextEdit(rodzic) {}
+
+void TPoleZadan::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && isReadOnly()) {
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+TFLiniowaZadania::TFLiniowaZadania(TAplikacjaGrafinki& app)
+    : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
+  UstawZamiennikiCzcionek();
+  UstawOknoDialogowe(this, QStringLiteral("Twoje zadania"), 590, 487, QColor(kolor::srebrny));
+  setFont(CzcionkaFormularza(11));
+
+  OKBtn = NowyPrzycisk(this, 17, 6, 75, 25, QStringLiteral("ZAMKNIJ"), QStringLiteral("Zamknij to okno"));
+  OKBtn->setDefault(true);
+  Button2 = NowyPrzycisk(this, 111, 6, 75, 25, QStringLiteral("EDYTUJ"),
+                         QString::fromUtf8("Będzie możliwe pisanie"));
+  Button1 = NowyPrzycisk(this, 207, 6, 75, 25, QStringLiteral("ZAPISZ"),
+                         QStringLiteral("Zapiszesz tekst na dysku"));
+  // Not reached by Tab, but still by a click.
+  for (QPushButton* b : {OKBtn, Button2, Button1}) b->setFocusPolicy(Qt::ClickFocus);
+
+  PPodajHaslo = new TPanel(this, QColor(kolor::zielony));
+  PPodajHaslo->setGeometry(334, 6, 233, 31);
+  LPodajHaslo = new QLabel(QString::fromUtf8("WPISZ HASŁO"), PPodajHaslo);
+  LPodajHaslo->move(12, 9);
+  LPodajHaslo->adjustSize();
+  QPalette pl = LPodajHaslo->palette();
+  pl.setColor(QPalette::WindowText, KolorTlaPodpowiedzi());
+  LPodajHaslo->setPalette(pl);
+  EPodajHaslo = new TPoleHasla(PPodajHaslo);
+  EPodajHaslo->setGeometry(102, 4, 67, 24);
+  EPodajHaslo->setFont(CzcionkaFormularza(13));
+  EPodajHaslo->setFocusPolicy(Qt::StrongFocus);
+  EPodajHaslo->UstawKomunikat(PoczatekHasla);
+  Button3 = NowyPrzycisk(PPodajHaslo, 177, 5, 47, 23, QStringLiteral("OK"));
+  PPodajHaslo->hide();
+
+  Memox = new TPoleZadan(this);
+  Memox->setGeometry(18, 47, 555, 423);
+  Memox->setFont(CzcionkaFormularza(13));
+  Memox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memox->setContextMenuPolicy(Qt::NoContextMenu);
+  QPalette pm = Memox->palette();
+  pm.setColor(QPalette::Base, KolorTlaPodpowiedzi());
+  pm.setColor(QPalette::Text, Qt::black);
+  Memox->setPalette(pm);
+  Memox->setReadOnly(true);
+  // Shown only once an opening has read the text.
+  Memox->hide();
+
+  connect(OKBtn, &QPushButton::clicked, this, [this] { Chron([this] { OKBtnClick(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Chron([this] { Button2Click(); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Chron([this] { Button1Click(); }); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Chron([this] { Button3Click(); }); });
+}
+
+void TFLiniowaZadania::FormActivate() {
+  const int k = app_.Stan().NrFunkcji;
+  TMagazynUstawien& m = app_.Magazyn();
+  wczytane_ = false;
+  Memox->clear();
+  m.Otworz();
+  m.CzytajRekord(k);
+  QStringList linie;
+  for (const auto& z : m.Rekord(0).Zadania) linie << QString::fromStdString(z.Utf8());
+  Memox->setPlainText(linie.join(QLatin1Char('\n')));
+  m.Zamknij();
+  wczytane_ = true;
+  Memox->show();
+  PPodajHaslo->hide();
+  hasloZadan_ = QString::fromStdString(m.WczytajHaslo());
+}
+
+void TFLiniowaZadania::Button2Click() {
+  PPodajHaslo->show();
+  EPodajHaslo->setFocus(Qt::OtherFocusReason);
+}
+
+void TFLiniowaZadania::Button3Click() {
+  if (EPodajHaslo->text() == hasloZadan_) {
+    PPodajHaslo->hide();
+    Memox->setReadOnly(false);
+    Memox->setFocus(Qt::OtherFocusReason);
+  } else {
+    EPodajHaslo->UstawKomunikat(BladHasla);
+    EPodajHaslo->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+QStringList TFLiniowaZadania::LiniePokazane() const { return LiniePola(*Memox); }
+
+void TFLiniowaZadania::Button1Click() {
+  // An opening whose read failed shows no text; saving it would write empty
+  // lines over the stored lesson nobody saw.
+  if (!wczytane_) return;
+  const int k = app_.Stan().NrFunkcji;
+  TMagazynUstawien& m = app_.Magazyn();
+  m.Rekord(0) = m.Rekord(k);
+  const QStringList linie = LiniePokazane();
+  for (int j = 0; j < LiczbaLinii; ++j)
+    m.Rekord(0).Zadania[j].UstawUtf8(j < linie.size() ? linie[j].toStdString() : std::string());
+  m.Otworz();
+  m.ZapiszRekord(k);
+  m.Zamknij();
+  m.Rekord(k) = m.Rekord(0);
+}
+
+void TFLiniowaZadania::OKBtnClick() { close(); }
+
+void TFLiniowaZadania::FormClose() {
+  Memox->hide();
+  PPodajHaslo->hide();
+  Memox->setReadOnly(true);
+  // No typed password stays for the next user.
+  EPodajHaslo->UstawKomunikat(PoczatekHasla);
+}
+
+// Every way of closing (the button, the close box) ends here.
+void TFLiniowaZadania::done(int wynik) {
+  Chron([this] { FormClose(); });
+  QDialog::done(wynik);
+}
+
+// Escape does not close the window: it has no cancel button.
+void TFLiniowaZadania::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+// Centred on the screen, not over the window that opened it.
+void TFLiniowaZadania::showEvent(QShowEvent* e) {
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  QDialog::showEvent(e);
+}
+
+}  // namespace grafinka

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tasks window: the lesson instructions and tasks of the current kind,
+// 100 lines from the settings file. Pupils read them; the teacher unlocks the
+// text with the password, edits it and saves it back.
+#pragma once
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace grafinka {
+
+class TAplikacjaGrafinki;
+class TPanel;
+class TPoleHasla;
+
+// The text box: Enter never leaves it for the window's default button, also
+// while it is read-only (then Enter does nothing).
+class TPoleZadan : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit TPoleZadan(QWidget* rodzic = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+class TFLiniowaZadania : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFLiniowaZadania(TAplikacjaGrafinki& app);
+
+  static constexpr int LiczbaLinii = 100;
+
+  void FormActivate();
+  void Button2Click();  // EDYTUJ
+  void Button3Click();  // OK of the password entry
+  void Button1Click();  // ZAPISZ
+  void OKBtnClick();    // ZAMKNIJ
+  void FormClose();
+
+  // Every line of the text as the box shows it (not cut to 100).
+  QStringList LiniePokazane() const;
+  bool Edytowalne() const { return !Memox->isReadOnly(); }
+  const QString& HasloZadan() const { return hasloZadan_; }
+
+  // Controls, named as in the design.
+  QPushButton* OKBtn;
+  QPushButton* Button2;
+  QPushButton* Button1;
+  TPanel* PPodajHaslo;
+  QLabel* LPodajHaslo;
+  TPoleHasla* EPodajHaslo;
+  QPushButton* Button3;
+  TPoleZadan* Memox;
+
+ protected:
+  void done(int wynik) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  TAplikacjaGrafinki& app_;
+  QString hasloZadan_;
+  bool wczytane_ = false;  // this opening's text came from the file
+};
+
+}  // namespace grafinka

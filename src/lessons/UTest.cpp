@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lessons/UTest.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "app/Aplikacja.h"
+#include "app/Panel.h"
+#include "app/help/OknoDialogowe.h"
+#include "lessons/PoleHasla.h"
+#include "ui/GranicaBledow.h"
+#include "ui/Komunikat.h"
+#include "ui/Plotno.h"
+#include "ui/PoleEdycji.h"
+
+namespace grafinka {
+
+namespace {
+
+const QString PoczatekHasla = QString::fromUtf8("Hasło?");
+const QString BladHasla = QString::fromUtf8("Błąd !!!");
+
+constexpr int Margines = 16;
+constexpr int WysokoscWiersza = 24;
+constexpr int WidoczneWiersze = 15;
+
+QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QString& napis,
+                          const QString& podpowiedz = {}) {
+  auto* b = new QPushButton(napis, rodzic);
+  b->setGeometry(x, y, w, h);
+  b->setAutoDefault(false);
+  if (!podpowiedz.isEmpty()) b->setToolTip(podpowiedz);
+  return b;
+}
+
+PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int w, int h, const QString& tekst = {}) {
+  auto* p = new PoleEdycji(rodzic);
+  p->setGeometry(x, y, w, h);
+  p->setReadOnly(true);
+  p->setFocusPolicy(Qt::NoFocus);
+  p->UstawTekstOdPoczatku(tekst);
+  return p;
+}
+
+}  // namespace
+
+TSiatkaPytan::TSiatkaPytan(QWidget* rodzic) : QTableWidget(WierszeTestu, 2, rodzic) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  setColumnWidth(0, 614);
+  setColumnWidth(1, 25);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(WysokoscWiersza);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  // The chosen cell shows only the focus frame, so a mark is never hidden under the highlight.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
+  pal.setColor(QPalette::HighlightedText, pal.color(QPalette::Text));
+  setPalette(pal);
+  for (int w = 0; w < WierszeTestu; ++w)
+    for (int k = 0; k < 2; ++k) setItem(w, k, new QTableWidgetItem());
+  UstawEdycje(false);
+}
+
+QString TSiatkaPytan::Tekst(int wiersz, int kol) const {
+  const QTableWidgetItem* i = item(wiersz, kol);
+  return i ? i->text() : QString();
+}
+
+void TSiatkaPytan::UstawTekst(int wiersz, int kol, const QString& tekst) {
+  if (QTableWidgetItem* i = item(wiersz, kol)) i->setText(tekst);
+}
+
+TSiatkaTestu TSiatkaPytan::Siatka() const {
+  TSiatkaTestu s;
+  for (int w = 0; w < WierszeTestu; ++w)
+    for (int k = 0; k < 2; ++k) s(w, k) = Tekst(w, k);
+  return s;
+}
+
+void TSiatkaPytan::UstawSiatke(const TSiatkaTestu& s) {
+  for (int w = 0; w < WierszeTestu; ++w)
+    for (int k = 0; k < 2; ++k)
+      if (Tekst(w, k) != s(w, k)) UstawTekst(w, k, s(w, k));
+}
+
+void TSiatkaPytan::UstawEdycje(bool mozna) {
+  if (!mozna) ZatwierdzEdytor();
+  edycja_ = mozna;
+  const Qt::ItemFlags stale = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  for (int w = 0; w < WierszeTestu; ++w) {
+    item(w, 0)->setFlags(mozna ? stale | Qt::ItemIsEditable : stale);
+    item(w, 1)->setFlags(stale);
+  }
+  setEditTriggers(mozna ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                        : QAbstractItemView::NoEditTriggers);
+}
+
+void TSiatkaPytan::ZatwierdzEdytor() {
+  if (state() != QAbstractItemView::EditingState) return;
+  if (QWidget* edytor = indexWidget(currentIndex())) {
+    commitData(edytor);
+    closeEditor(edytor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+QPoint TSiatkaPytan::SrodekKomorki(int wiersz, int kol) {
+  scrollToItem(item(wiersz, kol));
+  return visualItemRect(item(wiersz, kol)).center();
+}
+
+void TSiatkaPytan::mousePressEvent(QMouseEvent* e) {
+  emit wcisniety(e->button(), e->position().toPoint());
+  QTableWidget::mousePressEvent(e);
+}
+
+// The second press of a double click is a press as well.
+void TSiatkaPytan::mouseDoubleClickEvent(QMouseEvent* e) {
+  emit wcisniety(e->button(), e->position().toPoint());
+  QTableWidget::mouseDoubleClickEvent(e);
+}
+
+TPanel* TFTest::NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wysokosc) {
+  auto* p = new TPanel(this, kolor, 2);
+  const int szer = 560;
+  const QRect s = PytaniaS->geometry();
+  p->setGeometry(s.x() + (s.width() - szer) / 2, s.y() + (s.height() - wysokosc) / 2, szer, wysokosc);
+  auto* napis = new QLabel(tekst, p);
+  napis->setWordWrap(true);
+  napis->setAlignment(Qt::AlignCenter);
+  QFont f = CzcionkaFormularza(13);
+  f.setBold(true);
+  napis->setFont(f);
+  // Dark text on the red warnings is hard to read from the back of a classroom.
+  if (kolor == QColor(kolor::czerwony)) {
+    QPalette pl = napis->palette();
+    pl.setColor(QPalette::WindowText, Qt::white);
+    napis->setPalette(pl);
+  }
+  napis->setGeometry(14, 10, szer - 28, wysokosc - 10 - 44);
+  p->hide();
+  return p;
+}
+
+TFTest::TFTest(TAplikacjaGrafinki& app) : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
+  UstawZamiennikiCzcionek();
+  UstawOknoDialogowe(this, QString::fromUtf8("Sprawdź swoje wiadomości"), 743, 493, QColor(kolor::srebrny));
+  setFont(CzcionkaFormularza(11));
+
+  Button1 =
+      NowyPrzycisk(this, Margines, 10, 90, 25, QStringLiteral("ZAMKNIJ"), QStringLiteral("Zamknij to okno"));
+  BEdytuj = NowyPrzycisk(this, Margines + 98, 10, 90, 25, QStringLiteral("EDYTUJ"),
+                         QString::fromUtf8("Będzie możliwe pisanie własnego testu"));
+  Button4 = NowyPrzycisk(this, Margines + 196, 10, 90, 25, QStringLiteral("ZAPISZ"),
+                         QString::fromUtf8("Zapiszesz swój test na dysku"));
+  Button2 = NowyPrzycisk(this, Margines + 294, 10, 90, 25, QString::fromUtf8("SPRAWDŹ"),
+                         QStringLiteral("Otrzymasz wynik testu"));
+
+  PytaniaS = new TSiatkaPytan(this);
+  const int szerSiatki =
+      614 + 25 + 2 * PytaniaS->frameWidth() + PytaniaS->verticalScrollBar()->sizeHint().width();
+  const int wysSiatki = WidoczneWiersze * WysokoscWiersza + 2 * PytaniaS->frameWidth();
+  PytaniaS->setGeometry(Margines, 112, szerSiatki, wysSiatki);
+
+  const int y2 = 46;
+  Edit1 = NowePole(this, Margines, y2, 150, 22, QString::fromUtf8("Puntków można uzyskać"));
+  Edit2 = NowePole(this, Margines + 152, y2, 44, 22);
+  Edit3 = NowePole(this, Margines + 220, y2, 80, 22, QString::fromUtf8("Twój wynik"));
+  Wynik = NowePole(this, Margines + 302, y2, 44, 22);
+  for (PoleEdycji* p : {Edit2, Wynik}) p->setFont(CzcionkaFormularza(13));
+
+  // The headers take the window's whole width: the teacher's one is long.
+  const int y3 = y2 + 32;
+  const int szerNagl = 743 - 2 * Margines;
+  Nagl1 =
+      NowePole(this, Margines, y3, szerNagl, 24,
+               QString::fromUtf8("Klikaj obok wybranych odpowiedzi(w prawej kolumnie). Omyłkowe zaznaczenie "
+                                 "usuniesz klikając je. "));
+  Nagl2 =
+      NowePole(this, Margines, y3, szerNagl, 24,
+               QString::fromUtf8("Swój test układaj wg zasady: jedno pytanie/4 odpowiedzi do wyboru. Kliknij "
+                                 "prawą kolumnę by zaznaczyć jedną prawidłową odpowiedź"));
+  Nagl2->hide();
+
+  PEdytuj = new TPanel(this, QColor(kolor::zielony));
+  PEdytuj->setGeometry(Margines + szerNagl - 233, 7, 233, 31);
+  LHaslo = new QLabel(QString::fromUtf8("WPISZ HASŁO"), PEdytuj);
+  LHaslo->move(12, 9);
+  LHaslo->adjustSize();
+  QPalette pl = LHaslo->palette();
+  pl.setColor(QPalette::WindowText, KolorTlaPodpowiedzi());
+  LHaslo->setPalette(pl);
+  EHaslo = new TPoleHasla(PEdytuj);
+  EHaslo->setGeometry(102, 4, 67, 24);
+  EHaslo->setFont(CzcionkaFormularza(13));
+  EHaslo->setFocusPolicy(Qt::StrongFocus);
+  EHaslo->UstawLimitZnakow(5);
+  EHaslo->UstawKomunikat(PoczatekHasla);
+  Button3 = NowyPrzycisk(PEdytuj, 177, 5, 47, 23, QStringLiteral("OK"));
+  PEdytuj->hide();
+
+  const QColor czerwony(kolor::czerwony);
+  Uwaga1 =
+      NowyPanelOstrzezenia(QString::fromUtf8("Zaznaczyłeś(aś) więcej jak jedną odpowiedź ! Popraw, ponieważ "
+                                             "odpowiedź na to pytanie uznana będzie za błędną !"),
+                           czerwony, 100);
+  Uwaga2 = NowyPanelOstrzezenia(
+      QString::fromUtf8("Zaznaczyłeś(aś) więcej jak jedną prawidłową odpowiedź ! Musisz poprawić test !"),
+      czerwony, 100);
+  Uwaga3 =
+      NowyPanelOstrzezenia(QString::fromUtf8("Test nie będzie zapisany, ponieważ zauważono błędy w Twoich "
+                                             "wpisach ! Popraw i zapisz ponownie !"),
+                           czerwony, 100);
+  Informacja =
+      NowyPanelOstrzezenia(QString::fromUtf8("Możesz teraz układać swój test. Pamiętaj, aby go zapisać. "
+                                             "Będzie można z nim pracować po ponownym otwarciu tego okna"),
+                           KolorTlaPodpowiedzi(), 100);
+  Ostrzezenie =
+      NowyPanelOstrzezenia(QString::fromUtf8("Nie zaznaczyłeś(aś) wszystkich odpowiedzi ! Możesz jeszcze "
+                                             "tylko jeden raz sprawdzić wypełniony test !"),
+                           czerwony, 100);
+  auto okPanelu = [](TPanel* p) {
+    return NowyPrzycisk(p, (p->width() - 75) / 2, p->height() - 36, 75, 25, QStringLiteral("OK"));
+  };
+  Button5 = okPanelu(Uwaga1);
+  Button6 = okPanelu(Uwaga2);
+  Button7 = okPanelu(Uwaga3);
+  Button8 = okPanelu(Informacja);
+  const int szerOstrz = 230;
+  const int odstep = 20;
+  const int x0 = (Ostrzezenie->width() - 2 * szerOstrz - odstep) / 2;
+  Button9 = NowyPrzycisk(Ostrzezenie, x0, Ostrzezenie->height() - 36, szerOstrz, 25,
+                         QString::fromUtf8("DOKOŃCZĘ I WTEDY SPRAWDZĘ"));
+  Button10 = NowyPrzycisk(Ostrzezenie, x0 + szerOstrz + odstep, Ostrzezenie->height() - 36, szerOstrz, 25,
+                          QString::fromUtf8("DECYDUJĘ SIĘ NA SPRAWDZENIE"));
+
+  auto podlacz = [this](QPushButton* b, void (TFTest::*h)()) {
+    connect(b, &QPushButton::clicked, this, [this, h] { Chron([this, h] { (this->*h)(); }); });
+  };
+  podlacz(Button1, &TFTest::Button1Click);
+  podlacz(Button2, &TFTest::Button2Click);
+  podlacz(BEdytuj, &TFTest::BEdytujClick);
+  podlacz(Button3, &TFTest::Button3Click);
+  podlacz(Button4, &TFTest::Button4Click);
+  podlacz(Button8, &TFTest::Button8Click);
+  podlacz(Button10, &TFTest::Button10Click);
+  connect(Button5, &QPushButton::clicked, Uwaga1, &QWidget::hide);
+  connect(Button6, &QPushButton::clicked, Uwaga2, &QWidget::hide);
+  connect(Button7, &QPushButton::clicked, Uwaga3, &QWidget::hide);
+  connect(Button9, &QPushButton::clicked, Ostrzezenie, &QWidget::hide);
+  connect(PytaniaS, &TSiatkaPytan::wcisniety, this,
+          [this](Qt::MouseButton b, QPoint p) { Chron([&] { PytaniaSMouseDown(b, p); }); });
+}
+
+void TFTest::FormActivate() {
+  for (TPanel* p : {Uwaga1, Uwaga2, Uwaga3, Ostrzezenie, Informacja}) p->hide();
+  LicznikSprawdzen = 0;
+  PytaniaS->ZatwierdzEdytor();
+  TSiatkaTestu pusta;
+  PytaniaS->UstawSiatke(pusta);
+  PEdytuj->hide();
+  EHaslo->UstawKomunikat(PoczatekHasla);
+  Nagl1->show();
+  Nagl2->hide();
+  PytaniaS->UstawEdycje(false);
+  // Locked before the file is read, so a failed read never leaves the
+  // previous opening's editing on.
+  Edycja = TakNie::nie;
+  PytaniaS->scrollToTop();
+  WczytajTest();
+  Edycja = TakNie::nie;
+  HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
+  PoliczMozliwe();
+  Wynik->UstawTekstOdPoczatku(QStringLiteral("    0"));
+}
+
+void TFTest::WczytajTest() {
+  TMagazynUstawien& m = app_.Magazyn();
+  m.Otworz();
+  m.CzytajRekord(app_.Stan().NrFunkcji);
+  m.Zamknij();
+  TSiatkaTestu s = PytaniaS->Siatka();
+  grafinka::WczytajTest(m.Rekord(0), s);
+  PytaniaS->UstawSiatke(s);
+}
+
+void TFTest::PoliczMozliwe() {
+  TMagazynUstawien& m = app_.Magazyn();
+  m.Otworz();
+  m.CzytajRekord(app_.Stan().NrFunkcji);
+  m.Zamknij();
+  Mozliwe = grafinka::PoliczMozliwe(m.Rekord(0));
+  Edit2->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Mozliwe));
+}
+
+void TFTest::Button1Click() { close(); }
+
+void TFTest::Button2Click() {
+  Sprawdz();
+  LicznikSprawdzen += 1;
+}
+
+void TFTest::BEdytujClick() {
+  PEdytuj->show();
+  EHaslo->setFocus(Qt::OtherFocusReason);
+}
+
+void TFTest::Button3Click() {
+  WpisaneHaslo = EHaslo->text();
+  if (WpisaneHaslo != HasloTestu) {
+    EHaslo->UstawKomunikat(BladHasla);
+    EHaslo->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  PEdytuj->hide();
+  Nagl2->show();
+  Nagl1->hide();
+  Edycja = TakNie::tak;
+  PytaniaS->UstawEdycje(true);
+  Informacja->show();
+  Informacja->raise();
+}
+
+void TFTest::Button4Click() {
+  if (Edycja != TakNie::tak) {
+    PokazKomunikat(QString::fromUtf8("Zapisywanie jest możliwe tylko podczas \"włączonej\" edycji !"));
+    return;
+  }
+  ZapiszTest();
+}
+
+void TFTest::Button8Click() {
+  PokazOdpowiedzi();
+  Informacja->hide();
+}
+
+void TFTest::Button10Click() {
+  OcenTest();
+  LicznikSprawdzen += 2;
+  Ostrzezenie->hide();
+}
+
+void TFTest::PytaniaSMouseDown(Qt::MouseButton, QPoint pozycja) {
+  const int wiersz = PytaniaS->rowAt(pozycja.y());
+  const int kol = PytaniaS->columnAt(pozycja.x());
+  if (wiersz < 0 || kol != 1 || JestWierszemPytania(wiersz)) return;
+  if (!PytaniaS->Tekst(wiersz, 1).isEmpty()) {
+    PytaniaS->UstawTekst(wiersz, 1, QString());
+    return;
+  }
+  PytaniaS->UstawTekst(wiersz, 1, Znacznik);
+  SprawdzZaznaczenia();
+  if (Wielokrotne == TakNie::nie) {
+    TPanel* p = Edycja == TakNie::nie ? Uwaga1 : Edycja == TakNie::tak ? Uwaga2 : nullptr;
+    if (p) {
+      p->show();
+      p->raise();
+    }
+  }
+}
+
+void TFTest::SprawdzZaznaczenia() {
+  Wielokrotne = grafinka::SprawdzZaznaczenia(PytaniaS->Siatka()) ? TakNie::tak : TakNie::nie;
+}
+
+void TFTest::Sprawdz() {
+  if (Edycja == TakNie::tak) {
+    PokazKomunikat(QString::fromUtf8(
+        "Przeprowadzenie testu będzie możliwe po zamknięciu i ponownym otwarciu tego okna !"));
+  } else if (LicznikSprawdzen > 2) {
+    PokazKomunikat(
+        QString::fromUtf8("Już sprawdzałeś swoje wyniki ! Przeprowadzenie testu będzie możliwe po "
+                          "zamknięciu i ponownym otwarciu tego okna !"));
+  } else if (LiczbaZaznaczen(PytaniaS->Siatka()) < Mozliwe && LicznikSprawdzen == 0) {
+    Ostrzezenie->show();
+    Ostrzezenie->raise();
+  } else {
+    OcenTest();
+    LicznikSprawdzen += 1;
+  }
+}
+
+void TFTest::OcenTest() {
+  TMagazynUstawien& m = app_.Magazyn();
+  // The right answers always come from the file.
+  m.Otworz();
+  m.CzytajRekord(app_.Stan().NrFunkcji);
+  m.Zamknij();
+  Punkty = grafinka::OcenTest(PytaniaS->Siatka(), m.Rekord(0));
+  Wynik->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Punkty));
+}
+
+void TFTest::PokazOdpowiedzi() {
+  TMagazynUstawien& m = app_.Magazyn();
+  const int k = app_.Stan().NrFunkcji;
+  m.Rekord(0) = m.Rekord(k);
+  TSiatkaTestu s = PytaniaS->Siatka();
+  grafinka::PokazOdpowiedzi(m.Rekord(0), s);
+  PytaniaS->UstawSiatke(s);
+}
+
+void TFTest::SprawdzWpisy() {
+  Poprawny = grafinka::SprawdzWpisy(PytaniaS->Siatka()) ? TakNie::tak : TakNie::nie;
+}
+
+void TFTest::ZapiszTest() {
+  PytaniaS->ZatwierdzEdytor();
+  SprawdzWpisy();
+  if (Poprawny != TakNie::tak) {
+    Uwaga3->show();
+    Uwaga3->raise();
+    return;
+  }
+  TMagazynUstawien& m = app_.Magazyn();
+  const int k = app_.Stan().NrFunkcji;
+  m.Rekord(0) = m.Rekord(k);
+  ZapiszPytania(PytaniaS->Siatka(), m.Rekord(0));
+  m.Otworz();
+  m.ZapiszRekord(k);
+  m.Zamknij();
+  m.Rekord(k) = m.Rekord(0);
+}
+
+// Escape does not close the window, and Enter presses nothing: it has
+// neither a cancel nor a default button.
+void TFTest::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+// Centred on the screen, not over the window that opened it.
+void TFTest::showEvent(QShowEvent* e) {
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  QDialog::showEvent(e);
+}
+
+}  // namespace grafinka

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/Charakterystyka.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "ui/Plotno.h"
+
+namespace grafinka {
+
+namespace {
+
+constexpr long double Dwa63 = 9223372036854775808.0L;
+
+// One failed step of a guarded computation.
+struct BladKroku {};
+
+// Nearest integer, halves to even, as a count; a value that is not finite or
+// leaves 64 bits fails the step.
+std::int64_t R(long double v) {
+  if (!std::isfinite(v)) throw BladKroku{};
+  long double d = std::floor(v);
+  const long double r = v - d;
+  if (r > 0.5L || (r == 0.5L && std::fmod(d, 2.0L) != 0.0L)) d += 1.0L;
+  if (d >= Dwa63 || d < -Dwa63) throw BladKroku{};
+  return static_cast<std::int64_t>(d);
+}
+
+long double Dziel(long double a, long double b) {
+  if (b == 0.0L) throw BladKroku{};
+  return a / b;
+}
+
+// Pixel offsets far beyond the bitmap are all alike: outside the grid box.
+constexpr long double MaksPiksel = 1.0e9L;
+
+int Piksel(long double v) {
+  if (std::isnan(v)) return static_cast<int>(MaksPiksel);
+  if (v > MaksPiksel) v = MaksPiksel;
+  if (v < -MaksPiksel) v = -MaksPiksel;
+  return static_cast<int>(R(v));
+}
+
+std::string Tekst(TLiczba v) { return TekstOgolny(v); }
+
+std::string Napis(std::string_view t) { return std::string(t.data(), t.size()); }
+
+bool W(int v, int od, int do_) { return od <= v && v <= do_; }
+
+// A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
+void Kolko(Plotno& p, const TStanRoboczy& r, int x, int y, int d) {
+  const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
+  p.Elipsa(bx - d, by - d, bx + d, by + d);
+}
+
+void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
+  p.Pioro = TPioro{pioro, 1, StylPiora::ciagly};
+  p.Pedzel = TPedzel{pedzel, false};
+}
+
+// The label font of the drawing area, in green on a silver box.
+void OpisZielony(Plotno& p, const TStanRoboczy& r, int x, int y, const std::string& tekst) {
+  p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
+  p.Czcionka.Rozmiar = 10;
+  p.Czcionka.Wysokosc = 0;
+  p.Czcionka.Pogrubiona = false;
+  p.Czcionka.Kolor = QColor(kolor::zielony);
+  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
+  p.Tekst(x - r.PozycjaObrazuX, y - r.PozycjaObrazuY, QString::fromStdString(tekst));
+  p.Czcionka.Kolor = QColor(kolor::czarny);
+}
+
+void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+  if (w.A.n == 0) {
+    r.JestZerowe1 = TakNie::nie;
+    t[TPoleWyniku::Zerowe1E] = Napis(w.B.n != 0 ? TekstNieMa : TekstOsOX);
+    return;
+  }
+  // The exact quotient, not rounded to four decimals.
+  const long double x0 = -static_cast<long double>(w.B.n) / static_cast<long double>(w.A.n);
+  r.Zerowe1Px = ZnacznikPxX(s, x0);
+  r.JestZerowe1 = TakNie::tak;
+  r.JestZerowe2 = TakNie::nie;
+  t[TPoleWyniku::Zerowe1E] = TekstOgolny(x0);
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+}
+
+void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+  const long double a = static_cast<long double>(w.A.n), b = static_cast<long double>(w.B.n),
+                    c = static_cast<long double>(w.C.n);
+  // b² - 4ac in counts squared: exact for every count below about 2^31.
+  const long double licznik = b * b - 4.0L * a * c;
+  try {
+    const TLiczba delta = TLiczba::surowa(R(licznik / 10000.0L));
+    t[TPoleWyniku::Edit1] = Tekst(delta);
+    const TLiczba pp = TLiczba::surowa(R(Dziel(b, 2.0L * a) * -10000.0L));
+    t[TPoleWyniku::Edit2] = Tekst(pp);
+    const TLiczba q = TLiczba::surowa(R(Dziel(static_cast<long double>(delta.n), 4.0L * a) * -10000.0L));
+    t[TPoleWyniku::Edit3] = Tekst(q);
+    if (delta.n > 0) {
+      const long double sq = std::sqrt(delta.wartosc()) * 10000.0L;
+      // The order follows the formula: for a < 0 the first zero is the larger one.
+      const TLiczba x1 = TLiczba::surowa(R(Dziel(-b - sq, 2.0L * a) * 10000.0L));
+      const TLiczba x2 = TLiczba::surowa(R(Dziel(sq - b, 2.0L * a) * 10000.0L));
+      r.JestZerowe1 = TakNie::tak;
+      r.JestZerowe2 = TakNie::tak;
+      r.Zerowe1Px = ZnacznikPxX(s, x1.wartosc());
+      r.Zerowe2Px = ZnacznikPxX(s, x2.wartosc());
+      t[TPoleWyniku::Zerowe1E] = Tekst(x1);
+      t[TPoleWyniku::Zerowe2E] = Tekst(x2);
+    } else if (delta.n == 0) {
+      r.JestZerowe1 = TakNie::tak;
+      r.JestZerowe2 = TakNie::nie;
+      const TLiczba x0 = TLiczba::surowa(R(Dziel(-b, 2.0L * a) * 10000.0L));
+      r.Zerowe1Px = ZnacznikPxX(s, x0.wartosc());
+      t[TPoleWyniku::Zerowe1E] = Tekst(x0);
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+    } else {
+      r.JestZerowe1 = TakNie::nie;
+      r.JestZerowe2 = TakNie::nie;
+      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+    }
+  } catch (const BladKroku&) {
+    r.JestZerowe1 = TakNie::nie;
+    r.JestZerowe2 = TakNie::nie;
+  }
+  try {
+    const TLiczba wx = TLiczba::surowa(R(Dziel(b, 2.0L * a) * -10000.0L));
+    const TLiczba wy = TLiczba::surowa(R(Dziel(-licznik, 4.0L * a)));
+    r.WierzcholekX = wx;
+    r.WierzcholekY = wy;
+    r.WierzcholekPxX = ZnacznikPxX(s, wx.wartosc());
+    r.WierzcholekPxY = ZnacznikPxY(s, wy.wartosc());
+  } catch (const BladKroku&) {
+    r.WierzcholekX = r.WierzcholekY = BrakWartosci;
+  }
+}
+
+void Potegowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+  const std::int64_t a = w.A.n;
+  r.JestZerowe2 = TakNie::nie;
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+  if (a == 0) {  // y = 1
+    r.JestDlaZera = TakNie::tak;
+    r.DlaZeraPx = ZnacznikPxY(s, 1.0L);
+    r.JestZerowe1 = TakNie::nie;
+    t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
+  } else if (a > 0) {  // through the origin
+    r.JestDlaZera = TakNie::tak;
+    r.DlaZeraPx = ZnacznikPxY(s, 0.0L);
+    r.JestZerowe1 = TakNie::tak;
+    r.Zerowe1Px = ZnacznikPxX(s, 0.0L);
+    t[TPoleWyniku::Zerowe1E] = Napis("0");
+  } else {  // negative exponents, -1 < a < 0 included: neither axis is met
+    r.JestDlaZera = TakNie::nie;
+    r.JestZerowe1 = TakNie::nie;
+    t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
+  }
+  t[TPoleWyniku::DlaZeraE] = Napis(r.JestDlaZera != TakNie::tak ? TekstNieMa : (a == 0 ? "1" : "0"));
+}
+
+}  // namespace
+
+int ZnacznikPxX(const TSkala& s, long double x) {
+  const long double d = (x - s.PrzeciecieX.wartosc()) * s.SkalaX.wartosc();
+  return s.PrzecieciePxX + Piksel(d);
+}
+
+int ZnacznikPxY(const TSkala& s, long double y) {
+  const long double d = (y - s.PrzeciecieY.wartosc()) * s.SkalaY.wartosc();
+  return s.PrzecieciePxY - Piksel(d);
+}
+
+void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, TTekstyPol& t) {
+  if (x.n != 0) return;
+  if (rodzaj == 9) {
+    t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMa);  // settled by the final computation
+    return;
+  }
+  if (rodzaj == 11) return;
+  r.JestDlaZera = TakNie::tak;
+  r.DlaZeraPx = pxY;
+  if (rodzaj != 4) t[TPoleWyniku::DlaZeraE] = Tekst(y);
+}
+
+void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, const TSkala& s,
+                           TTekstyPol& t) {
+  switch (rodzaj) {
+    case 1:
+      Liniowa(w, r, s, t);
+      break;
+    case 2:
+      Kwadratowa(w, r, s, t);
+      break;
+    case 4:
+      r.SrodekX = w.A;
+      r.SrodekY = w.B;
+      r.SrodekPxX = ZnacznikPxX(s, w.A.wartosc());
+      r.SrodekPxY = ZnacznikPxY(s, w.B.wartosc());
+      break;
+    case 9:
+      Potegowa(w, r, s, t);
+      break;
+    case 10:
+      r.JestZerowe1 = TakNie::nie;
+      r.JestZerowe2 = TakNie::nie;
+      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+      break;
+    case 11:  // log_a 1 = 0 for every base
+      r.Zerowe1Px = ZnacznikPxX(s, 1.0L);
+      r.JestZerowe1 = TakNie::tak;
+      r.JestZerowe2 = TakNie::nie;
+      t[TPoleWyniku::Zerowe1E] = Napis("1");
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+      t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMa);
+      break;
+    default:  // the hyperbola has none
+      break;
+  }
+}
+
+void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb) {
+  const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
+  Kolory(p, k, k);
+  const int oy = s.PrzecieciePxY;
+  if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa)) Kolko(p, r, r.Zerowe1Px, oy, 3);
+  if (r.JestZerowe2 == TakNie::tak && W(r.Zerowe2Px, r.SiatkaLewa, r.SiatkaPrawa)) Kolko(p, r, r.Zerowe2Px, oy, 3);
+}
+
+void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj) {
+  if (r.JestDlaZera != TakNie::tak || !W(r.DlaZeraPx, r.SiatkaGorna, r.SiatkaDolna)) return;
+  const QColor k = rodzaj == 4   ? KolorTrybu(tryb)
+                   : tryb == 0 ? QColor(kolor::srebrny)
+                               : QColor(kolor::bordowy);
+  Kolory(p, k, k);
+  Kolko(p, r, s.PrzecieciePxX, r.DlaZeraPx, 3);
+}
+
+void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a) {
+  if (!(r.WierzcholekX < BrakWartosci && r.WierzcholekY < BrakWartosci)) return;
+  const int px = r.WierzcholekPxX, py = r.WierzcholekPxY;
+  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+  if (przesuwanie != TakNie::tak) return;
+  if (tryb == 0)
+    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
+  else
+    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
+  Kolko(p, r, px, py, 4);
+  const bool xMiesci = px - r.SiatkaLewa > 20 && r.SiatkaPrawa - px > 50;
+  const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
+  if (xMiesci && r.SiatkaGorna < y && y < r.SiatkaDolna)
+    OpisZielony(p, r, px - 20, y, OpisWierzcholka(r.WierzcholekX, r.WierzcholekY));
+}
+
+void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb) {
+  if (!(r.SrodekX < BrakWartosci && r.SrodekY < BrakWartosci)) return;
+  const int px = r.SrodekPxX, py = r.SrodekPxY;
+  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+  if (tryb == 0)
+    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
+  else
+    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
+  Kolko(p, r, px, py, 4);
+  if (przesuwanie == TakNie::tak && py + 10 < r.SiatkaDolna)
+    OpisZielony(p, r, px - 10, py + 10, OpisSrodka(r.SrodekX, r.SrodekY));
+}
+
+namespace {
+std::string Para(TLiczba x, TLiczba y, int d) {
+  std::string w(1, '(');
+  w.append(TekstStaly(x, d)).append(" , ").append(TekstStaly(y, d)).push_back(')');
+  return w;
+}
+}  // namespace
+
+std::string OpisWierzcholka(TLiczba x, TLiczba y) { return Para(x, y, 2); }
+
+std::string OpisSrodka(TLiczba x, TLiczba y) { return Para(x, y, 0); }
+
+}  // namespace grafinka

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Characteristic values of a graph: the point on OY, the zeros, the
+// discriminant with p and q, the vertex and the centre, their texts for the
+// result fields and their markers on the graph.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "liczba/Liczba.h"
+#include "plot/Skala.h"
+#include "plot/Wykres.h"
+#include "stan/Stan.h"
+
+namespace grafinka {
+
+class Plotno;
+
+inline constexpr std::string_view TekstNieMa = "nie ma";
+inline constexpr std::string_view TekstOsOX = "o\u015b OX";  // the whole OX axis
+
+// Window pixel of a marker for the world point (x, y): the crossing pixel plus
+// the rounded distance from the value shown there, times the scale. Far-away
+// points get a pixel far outside the grid box (never an overflow).
+int ZnacznikPxX(const TSkala& s, long double x);
+int ZnacznikPxY(const TSkala& s, long double y);
+
+// The rule for a sample point that has a value: at x = 0 it gives the point on
+// OY (not for the power and logarithmic kinds; the circle writes no text).
+void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, TTekstyPol& t);
+
+// The final computation of the kind for the coefficients of one slot, run
+// after the point loop: zeros and their markers' flags and pixels, Δ, p, q,
+// the vertex, the centre. A failing step keeps the fields after it unwritten.
+void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t);
+
+// Markers, in window coordinates shifted by PozycjaObrazuX/Y, kept inside the grid box.
+void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb);
+void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj);
+// The vertex disc, only while a shift is drawn, with its label below (a >= 0)
+// or above (a < 0) where it fits.
+void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a);
+// The centre disc at every draw; its label only while a shift is drawn.
+void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb);
+
+// "(-1,00 , 0,00)" and "(1 , 0)".
+std::string OpisWierzcholka(TLiczba x, TLiczba y);
+std::string OpisSrodka(TLiczba x, TLiczba y);
+
+}  // namespace grafinka

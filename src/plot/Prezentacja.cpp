@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/Prezentacja.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "liczba/Liczba.h"
+
+namespace grafinka {
+
+namespace {
+
+// 1 / (2 pi) as the layout takes it.
+constexpr long double OdwrotnoscDwaPi = 0.15915494309189533577L;
+
+bool Sinus(int k) { return k == 5; }
+bool Cosinus(int k) { return k == 6; }
+bool Tangens(int k) { return k == 7; }
+bool Cotangens(int k) { return k == 8; }
+bool SinusLubCosinus(int k) { return k == 5 || k == 6; }
+bool TangensLubCotangens(int k) { return k == 7 || k == 8; }
+
+TPioroKlatki Ciagle(QRgb kolor) { return {kolor, 1, StylLinii::ciagla}; }
+TPioroKlatki Kropkowane(QRgb kolor) { return {kolor, 1, StylLinii::kropkowana}; }
+
+class Zbior {
+ public:
+  explicit Zbior(std::vector<TElementKlatki>& e) : e_(e) {}
+  void Linia(int x1, int y1, int x2, int y2, TPioroKlatki p) {
+    e_.push_back(TLiniaKlatki{{x1, y1}, {x2, y2}, p});
+  }
+  void Obrazek(const TMiejsceObrazka& o) { e_.push_back(TObrazekKlatki{o}); }
+  void Kropka(TPunktPx s, QRgb pioro, QRgb wypelnienie) {
+    e_.push_back(TKropkaKlatki{s, pioro, wypelnienie});
+  }
+  void Pusta(TPunktPx s, QRgb pioro) { Kropka(s, pioro, KolorSrebrny); }
+  void Pelna(TPunktPx s, QRgb pioro) { Kropka(s, pioro, pioro); }
+
+ private:
+  std::vector<TElementKlatki>& e_;
+};
+
+}  // namespace
+
+QString TekstPi() { return QString::fromStdString(TekstOgolny(Pi)); }
+QString TekstPiPrzez2() { return QString::fromStdString(TekstOgolny(Pi / 2)); }
+QString TekstTrzyPiPrzez2() { return QString::fromStdString(TekstOgolny(3 * Pi / 2)); }
+QString TekstDwaPi() { return QString::fromStdString(TekstOgolny(2 * Pi)); }
+
+TUkladPrezentacji ObliczUkladPrezentacji(int nrFunkcji, int lewa, int prawa, int gorna, int dolna,
+                                         int pozycjaObrazuX, int pozycjaObrazuY) {
+  TUkladPrezentacji u;
+  u.NrFunkcji = nrFunkcji;
+  const bool sc = !TangensLubCotangens(nrFunkcji);
+  u.xl = lewa - pozycjaObrazuX + (sc ? 0 : 100);
+  u.xr = prawa - pozycjaObrazuX - (sc ? 0 : 150);
+  u.yt = gorna - pozycjaObrazuY - (sc ? 0 : 20);
+  u.yb = dolna - pozycjaObrazuY;
+  u.x0 = u.xl + ZaokraglijPiksel(static_cast<long double>(u.xr - u.xl) * 0.25L);
+  u.y0 = u.yt + ZaokraglijPiksel(static_cast<long double>(u.yb - u.yt) * 0.5L);
+  const int szerokosc = u.xr - u.x0;
+  u.Rs = Zaokraglij4(static_cast<long double>(szerokosc) * OdwrotnoscDwaPi);
+  u.r = ZaokraglijPiksel(u.Rs);
+  u.cx = u.x0 - u.r;
+  u.cy = u.y0;
+  u.dx = Zaokraglij4(static_cast<long double>(szerokosc) * 0.01L);
+  u.q = szerokosc / 4;  // integer division truncates: the whole part
+
+  const int x0 = u.x0, y0 = u.y0, q = u.q;
+  u.Obrazki = {
+      {"Pi0.bmp", {x0 + 5, y0 + 5}},        {"PiPrzez2.bmp", {x0 + q + 5, y0}},
+      {"Pi.bmp", {x0 + 2 * q + 5, y0 + 5}}, {"Pi32.bmp", {x0 + 3 * q + 4, y0}},
+      {"Pi2.bmp", {x0 + 4 * q, y0}},
+  };
+  if (sc) u.Obrazki.push_back({"Pi1.bmp", {x0 + 2, y0 - u.r - 20}});
+  u.Obrazki.push_back({"SX.bmp", {u.xr + 25, y0 - 8}});
+  u.Obrazki.push_back({"X.bmp", {u.xr + 22, y0 - 19}});
+  const int ySY = sc ? u.yt - 32 : u.yt - 12;
+  u.Obrazki.push_back({"SY.bmp", {x0 - 8, ySY}});
+  u.Obrazki.push_back({"Y.bmp", {x0 + 10, ySY}});
+  return u;
+}
+
+std::vector<int> PrzerzedzSlad(const TTabelaSladu& slad, int y0) {
+  std::vector<int> wynik;
+  auto tak = [&](int k) { return slad[k].Flaga == TakNie::tak; };
+  if (tak(1)) wynik.push_back(1);
+  int i = 1;
+  for (;;) {
+    int j = i + 1;
+    for (;; ++j) {
+      if (tak(j)) {
+        const int ddx = std::abs(slad[j].Punkt.x - slad[i].Punkt.x);
+        const int ddy = std::abs(slad[j].Punkt.y - slad[i].Punkt.y);
+        if (ddx > 12 || ddy > 12) break;
+        if (slad[j].Punkt.y == y0) break;
+      }
+      if (j == LiczbaKlatek - 1) break;
+    }
+    if (tak(j)) wynik.push_back(j);
+    if (j == LiczbaKlatek - 1) break;
+    i = j;
+  }
+  if (tak(LiczbaKlatek)) wynik.push_back(LiczbaKlatek);
+  return wynik;
+}
+
+TPrzebiegPrezentacji::TPrzebiegPrezentacji(const TUkladPrezentacji& uklad) : uklad_(uklad) {
+  if (Cotangens(uklad_.NrFunkcji)) wyniki_.DlaZeraE = TekstNieMa;
+}
+
+TKlatka TPrzebiegPrezentacji::Klatka(int i) {
+  const TUkladPrezentacji& u = uklad_;
+  const int k = u.NrFunkcji;
+  TKlatka f;
+  f.Nr = i;
+  f.Kat = static_cast<long double>(i) * KrokKata;
+
+  // The point on the circle.
+  const long double th = f.Kat;
+  if (Sinus(k) || Tangens(k))
+    f.px = Zaokraglij4(u.cx + u.Rs * std::cos(th));
+  else if (Cosinus(k))
+    f.px = Zaokraglij4(u.cx - u.Rs * std::sin(th));
+  else
+    f.px = Zaokraglij4(u.cx + u.Rs * std::sin(th));
+  const long double wys = std::sqrt(std::fabs(u.Rs * u.Rs - (f.px - u.cx) * (f.px - u.cx)));
+  const bool gora = (Sinus(k) || Tangens(k)) ? i <= 50 : (i <= 25 || i > 75);
+  f.py = Zaokraglij4(gora ? u.cy - wys : u.cy + wys);
+  f.pxI = ZaokraglijPiksel(f.px);
+  f.pyI = ZaokraglijPiksel(f.py);
+
+  // Where the radius meets the tangent line x = x0.
+  if (TangensLubCotangens(k)) {
+    f.StycznaWazna = TakNie::tak;
+    const long double mianownik = f.px - u.cx;
+    if (mianownik == 0) {
+      f.StycznaWazna = TakNie::nie;
+    } else {
+      try {
+        f.ty = Zaokraglij4(u.y0 - (u.x0 - u.cx) * (u.cy - f.py) / mianownik);
+        f.tyI = ZaokraglijPiksel(f.ty);
+      } catch (const EPrzepelnienie&) {
+        f.StycznaWazna = TakNie::nie;
+      }
+    }
+    if (f.StycznaWazna == TakNie::tak && (f.tyI < u.yt || f.tyI > u.yb)) f.StycznaWazna = TakNie::nie;
+  }
+  const bool styczna = f.StycznaWazna == TakNie::tak;
+
+  f.gx = u.x0 + ZaokraglijPiksel(static_cast<long double>(i) * u.dx);
+
+  const int x0 = u.x0, y0 = u.y0, cx = u.cx, cy = u.cy, r = u.r, q = u.q, gx = f.gx;
+  const int pxI = f.pxI, pyI = f.pyI, tyI = f.tyI;
+  Zbior z(f.Elementy);
+
+  // Background and x axis.
+  f.Elementy.push_back(TTloKlatki{});
+  const std::size_t obrazkiOsiX = u.Obrazki.size() - 2;
+  for (std::size_t n = 0; n < obrazkiOsiX; ++n) z.Obrazek(u.Obrazki[n]);
+  z.Linia(u.xr, y0, u.xr + 26, y0, Ciagle(KolorNiebieski));
+  z.Linia(x0, y0, gx, y0, Ciagle(KolorNiebieski));
+  z.Linia(gx, y0, u.xr, y0, Ciagle(KolorSzary));
+
+  // y axis.
+  z.Obrazek(u.Obrazki[obrazkiOsiX]);
+  z.Obrazek(u.Obrazki[obrazkiOsiX + 1]);
+  z.Linia(x0, u.yb - 20, x0, SinusLubCosinus(k) ? u.yt - 30 : u.yt - 10, Ciagle(KolorBordowy));
+
+  // Guide lines and ticks.
+  if (SinusLubCosinus(k)) {
+    z.Linia(cx, cy - r, u.xr, cy - r, Ciagle(KolorSzary));
+    z.Linia(u.xr, cy + r, cx, cy + r, Ciagle(KolorSzary));
+  }
+  for (int x : {x0 + q, x0 + 2 * q, x0 + 3 * q, u.xr}) z.Linia(x, u.yt, x, u.yb - 20, Ciagle(KolorSzary));
+  for (int x : {x0 + q, x0 + 2 * q, x0 + 3 * q, x0 + 4 * q + 2})
+    z.Linia(x, y0 - 5, x, y0 + 5, Ciagle(KolorNiebieski));
+  if (SinusLubCosinus(k))
+    for (int y : {y0 - r, y0 + r}) z.Linia(x0 - 5, y, x0 + 5, y, Ciagle(KolorBordowy));
+
+  // Unit circle with its diameters, and the angle arc.
+  f.Elementy.push_back(TOkragKlatki{cx - r, cy - r, cx + r, cy + r, KolorSzary});
+  z.Linia(cx - r, cy, cx + r, cy, Ciagle(KolorSzary));
+  z.Linia(cx, cy - r, cx, cy + r, Ciagle(KolorSzary));
+  TLukKlatki luk{cx - r, cy - r, cx + r, cy + r, {}, {}, KolorNiebieski};
+  if (Sinus(k) || Tangens(k)) {
+    luk.Poczatek = {cx + r, cy};
+    luk.Koniec = {pxI, pyI};
+  } else if (Cosinus(k)) {
+    luk.Poczatek = {cx, cy - r};
+    luk.Koniec = {pxI, pyI};
+  } else {
+    luk.Poczatek = {pxI, pyI};
+    luk.Koniec = {cx, cy - r};
+  }
+  f.Elementy.push_back(luk);
+
+  // The value on the circle and the radius.
+  if (SinusLubCosinus(k)) {
+    z.Linia(pxI, pyI, pxI, cy, Ciagle(KolorBordowy));
+    z.Linia(cx, cy, pxI, pyI, Kropkowane(KolorSzary));
+  } else if (styczna) {
+    if (pxI < cx)
+      z.Linia(pxI, pyI, x0, tyI, Kropkowane(KolorSzary));
+    else
+      z.Linia(cx, cy, x0, tyI, Kropkowane(KolorSzary));
+  }
+
+  // The graph point and its mark.
+  TPunktPx zrodlo;
+  if (SinusLubCosinus(k)) {
+    f.PunktWazny = TakNie::tak;
+    f.G = {gx, pyI};
+    zrodlo = {pxI, pyI};
+  } else if (styczna) {
+    f.PunktWazny = TakNie::tak;
+    f.G = {gx, tyI};
+    zrodlo = {x0, tyI};
+  } else {
+    f.PunktWazny = TakNie::nie;
+  }
+  const bool punkt = f.PunktWazny == TakNie::tak;
+  if (punkt) slad_[i] = {f.G, TakNie::tak};
+  if (i < LiczbaKlatek && punkt) {
+    z.Linia(zrodlo.x, zrodlo.y, f.G.x, f.G.y, Kropkowane(KolorCzerwony));
+    z.Linia(f.G.x, f.G.y, gx, y0, Kropkowane(KolorCzerwony));
+  }
+
+  // Dots.
+  for (TPunktPx p : {TPunktPx{cx, cy}, TPunktPx{cx + r, cy}, TPunktPx{cx - r, cy}, TPunktPx{cx, cy + r},
+                     TPunktPx{cx, cy - r}})
+    z.Pusta(p, KolorCzarny);
+  if (SinusLubCosinus(k))
+    z.Pusta({pxI, cy}, KolorCzarny);
+  else if (styczna)
+    z.Pusta({x0, tyI}, KolorBordowy);
+  z.Pusta({pxI, pyI}, KolorNiebieski);
+  z.Pusta({gx, y0}, KolorNiebieski);
+  if (punkt) z.Pusta(f.G, KolorCzerwony);
+  if (Sinus(k) || Tangens(k)) {
+    z.Pelna({x0, y0}, KolorBordowy);
+    wyniki_.DlaZeraE = QStringLiteral("0");
+  } else if (Cosinus(k)) {
+    z.Pelna({x0, y0 - r}, KolorBordowy);
+    wyniki_.DlaZeraE = QStringLiteral("1");
+  }
+
+  // The thinned trace; marks on the x axis are zeros.
+  f.NarysowaneSlady = PrzerzedzSlad(slad_, y0);
+  for (int m : f.NarysowaneSlady) {
+    const TPunktPx p = slad_[m].Punkt;
+    if (p.y == y0) {
+      z.Pelna(p, KolorNiebieski);
+      if (wyniki_.Zerowe1E.isEmpty())
+        wyniki_.Zerowe1E = (Cosinus(k) || Cotangens(k)) ? TekstPiPrzez2() : TekstPi();
+      if ((Cosinus(k) || Cotangens(k)) && m == 75 && !wyniki_.Zerowe1E.isEmpty())
+        wyniki_.Zerowe2E = TekstTrzyPiPrzez2();
+    } else {
+      z.Pelna(p, KolorCzerwony);
+    }
+  }
+  f.Wyniki = wyniki_;
+  return f;
+}
+
+const TWynikiPrezentacji& TPrzebiegPrezentacji::Zakoncz() {
+  const int k = uklad_.NrFunkcji;
+  if (Sinus(k) || Tangens(k)) wyniki_.Zerowe2E = TekstDwaPi();
+  if (wyniki_.Zerowe2E.isEmpty()) wyniki_.Zerowe2E = TekstNieMa;
+  return wyniki_;
+}
+
+}  // namespace grafinka

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/PrezentacjaTryg.h"
+
+#include <type_traits>
+
+#include "ui/Bitmapa.h"
+#include "ui/Plotno.h"
+#include "ui/Zdarzenia.h"
+
+namespace grafinka {
+
+namespace {
+
+void UstawPioro(Plotno& p, const TPioroKlatki& pioro) {
+  p.Pioro.Kolor = QColor(pioro.Kolor);
+  p.Pioro.Grubosc = pioro.Szerokosc;
+  p.Pioro.Styl = pioro.Styl == StylLinii::kropkowana ? StylPiora::kropkowany : StylPiora::ciagly;
+}
+
+void UstawPioro(Plotno& p, QRgb kolor) { UstawPioro(p, TPioroKlatki{kolor, 1, StylLinii::ciagla}); }
+
+}  // namespace
+
+void RysujKlatke(QImage& bitmapa, const TKlatka& f) { RysujKlatke(bitmapa, f, WczytajBitmape); }
+
+void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj) {
+  Plotno p(bitmapa);
+  for (const TElementKlatki& e : f.Elementy) {
+    std::visit(
+        [&p, &wczytaj](const auto& el) {
+          using T = std::decay_t<decltype(el)>;
+          if constexpr (std::is_same_v<T, TTloKlatki>) {
+            p.WypelnijProstokat(0, 0, SzerokoscBitmapy, WysokoscBitmapy, QColor(KolorSrebrny));
+            UstawPioro(p, TPioroKlatki{KolorZolty, 4, StylLinii::ciagla});
+            p.Pedzel.Pusty = true;
+            p.Prostokat(0, 0, SzerokoscBitmapy, WysokoscBitmapy);
+            UstawPioro(p, KolorSrebrny);
+            p.Pedzel = TPedzel{QColor(KolorSrebrny), false};
+          } else if constexpr (std::is_same_v<T, TObrazekKlatki>) {
+            // Loaded at each use and released at once, like every label picture.
+            const QImage obrazekOpisu = wczytaj(QString::fromLatin1(el.Obrazek.Plik));
+            p.RysujBitmape(el.Obrazek.Miejsce.x, el.Obrazek.Miejsce.y, obrazekOpisu);
+          } else if constexpr (std::is_same_v<T, TLiniaKlatki>) {
+            UstawPioro(p, el.Pioro);
+            p.Linia(el.A.x, el.A.y, el.B.x, el.B.y);
+          } else if constexpr (std::is_same_v<T, TOkragKlatki>) {
+            UstawPioro(p, el.Kolor);
+            p.Pedzel.Pusty = true;
+            p.Elipsa(el.x1, el.y1, el.x2, el.y2);
+          } else if constexpr (std::is_same_v<T, TLukKlatki>) {
+            UstawPioro(p, el.Kolor);
+            p.Luk(el.x1, el.y1, el.x2, el.y2, el.Poczatek.x, el.Poczatek.y, el.Koniec.x, el.Koniec.y);
+          } else if constexpr (std::is_same_v<T, TKropkaKlatki>) {
+            UstawPioro(p, el.Pioro);
+            p.Pedzel = TPedzel{QColor(el.Wypelnienie), false};
+            p.Elipsa(el.Srodek.x - 3, el.Srodek.y - 3, el.Srodek.x + 3, el.Srodek.y + 3);
+          }
+        },
+        e);
+  }
+  p.Zakoncz();
+}
+
+WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno) {
+  if (!RodzajTrygonometryczny(stan.NrFunkcji)) return WynikPrezentacji::zakonczona;
+  auto przerwana = [&] { return stan.Zamykanie || (okno.OknoIstnieje && !okno.OknoIstnieje()); };
+  auto piszWyniki = [&](const TWynikiPrezentacji& w) {
+    if (okno.Wyniki) okno.Wyniki(w);
+  };
+  if (przerwana()) return WynikPrezentacji::przerwana;
+
+  // The bitmap normally exists from the title window's creation; a missing or
+  // foreign one would make every frame paint into nothing.
+  if (stan.BitmapWykresu.size() != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
+      stan.BitmapWykresu.format() != QImage::Format_RGB32)
+    stan.BitmapWykresu = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+
+  roboczy.PozycjaObrazuX = okno.Obszar.Lewa;
+  roboczy.PozycjaObrazuY = okno.Obszar.Gorna;
+  TPrzebiegPrezentacji przebieg(ObliczUkladPrezentacji(stan.NrFunkcji, stan.LewaKrawedz, stan.PrawaKrawedz,
+                                                       stan.GornaKrawedz, stan.DolnaKrawedz,
+                                                       roboczy.PozycjaObrazuX, roboczy.PozycjaObrazuY));
+  TWynikiPrezentacji pokazane = przebieg.Wyniki();
+  piszWyniki(pokazane);
+
+  for (int i = 1; i <= LiczbaKlatek; ++i) {
+    PrzetworzZdarzenia();
+    if (przerwana()) return WynikPrezentacji::przerwana;
+    const TKlatka f = przebieg.Klatka(i);
+    RysujKlatke(stan.BitmapWykresu, f);
+    if (f.Wyniki != pokazane) {
+      pokazane = f.Wyniki;
+      piszWyniki(pokazane);
+    }
+    // Read every frame: the tempo slider may move while the presentation runs.
+    Pauza(roboczy.Opoznienie);
+    if (przerwana()) return WynikPrezentacji::przerwana;
+    if (okno.Obszar.Pokaz) okno.Obszar.Pokaz(stan.BitmapWykresu);
+  }
+  const TWynikiPrezentacji& koniec = przebieg.Zakoncz();
+  if (koniec != pokazane) piszWyniki(koniec);
+  return WynikPrezentacji::zakonczona;
+}
+
+}  // namespace grafinka

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/Uklad.h"
+
+#include <QHash>
+#include <QPoint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "ui/Bitmapa.h"
+#include "ui/Plotno.h"
+
+namespace grafinka {
+
+namespace {
+
+// The bitmap is created by the title window; a missing one is made here rather
+// than drawn into as a null image.
+QImage& Bitmapa(TStan& stan) {
+  QImage& b = stan.BitmapWykresu;
+  if (b.isNull() || b.width() != SzerokoscBitmapy || b.height() != WysokoscBitmapy ||
+      b.format() != QImage::Format_RGB32) {
+    b = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    b.fill(QColor(kolor::srebrny));
+  }
+  return b;
+}
+
+void Ramka(Plotno& p, const QColor& kolor) {
+  p.Pedzel.Pusty = true;
+  p.Pioro = TPioro{kolor, 4, StylPiora::ciagly};
+  p.Prostokat(0, 0, SzerokoscBitmapy, WysokoscBitmapy);
+  p.Pioro = TPioro{QColor(kolor::srebrny), 1, StylPiora::ciagly};
+  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
+}
+
+void Pokaz(Plotno& p, const TObszarRysunku& obszar) {
+  p.Zakoncz();
+  if (obszar.Pokaz) obszar.Pokaz(p.Obraz());
+}
+
+// Round((a - b) * skala) for four-decimal values, halves to even.
+int Odcinek(TLiczba a, TLiczba b, TLiczba skala) {
+  long double d = static_cast<long double>(a.n) - static_cast<long double>(b.n);
+  return ZaokraglijPiksel(d * static_cast<long double>(skala.n) / 1.0e8L);
+}
+
+// Window position -> bitmap position.
+struct Przesuniecie {
+  int x, y;
+  explicit Przesuniecie(const TStanRoboczy& r) : x(r.PozycjaObrazuX), y(r.PozycjaObrazuY) {}
+};
+
+void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) {
+  QImage b = WczytajBitmape(QString::fromLatin1(plik));
+  p.RysujBitmape(x - o.x, y - o.y, b);
+}
+
+// A label as the canvas draws it: its opaque box and any glyph pixels that
+// fall outside the box. Rendered once per text and colour, then replayed;
+// aliased text at an integer offset gives the same pixels wherever it is drawn.
+struct TObrazOpisu {
+  QImage pudelko;
+  std::vector<std::pair<QPoint, QRgb>> poza;  // offsets from the box's top-left
+};
+
+const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
+  static QHash<QString, TObrazOpisu> pamiec;
+  const QString klucz = tekst + QChar(0) + QString::number(wzor.Czcionka.Kolor.rgb(), 16) + QChar(0) +
+                        QString::number(wzor.Pedzel.Kolor.rgb(), 16) + QChar(0) + wzor.Czcionka.Rodzina +
+                        QChar(0) + QString::number(wzor.Czcionka.WysokoscPikseli());
+  if (auto it = pamiec.constFind(klucz); it != pamiec.constEnd()) return *it;
+  if (pamiec.size() > 1000) pamiec.clear();  // distinct labels of a long session
+
+  constexpr int M = 8;
+  constexpr QRgb Znacznik = 0xFF010203u;
+  const QSize r = wzor.RozmiarTekstu(tekst);
+  QImage obraz(r.width() + 2 * M, r.height() + 2 * M, QImage::Format_RGB32);
+  obraz.fill(Znacznik);
+  {
+    Plotno q(obraz);
+    q.Czcionka = wzor.Czcionka;
+    q.Pedzel = wzor.Pedzel;
+    q.Tekst(M, M, tekst);
+  }
+  TObrazOpisu o;
+  o.pudelko = obraz.copy(M, M, r.width(), r.height());
+  const QRect pudelko(M, M, r.width(), r.height());
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x)
+      if (!pudelko.contains(x, y) && obraz.pixel(x, y) != Znacznik)
+        o.poza.push_back({QPoint(x - M, y - M), obraz.pixel(x, y)});
+  return *pamiec.insert(klucz, std::move(o));
+}
+
+void Opis(Plotno& p, int x, int y, TLiczba v) {
+  const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v));
+  p.RysujBitmape(x, y, o.pudelko);
+  for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
+}
+
+}  // namespace
+
+QString TekstOpisu(TLiczba v) {
+  // The decimals follow the fraction of the count, never a floating difference.
+  const long long f = std::llabs(v.n % 10000);
+  int d = 0;
+  if (f == 0)
+    d = 0;
+  else if (f >= 1000)
+    d = 1;
+  else if (f >= 100)
+    d = 2;
+  else
+    d = 3;
+  return QString::fromStdString(TekstStaly(v, d));
+}
+
+void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obszar) {
+  roboczy.PozycjaObrazuX = obszar.Lewa;
+  roboczy.PozycjaObrazuY = obszar.Gorna;
+  {
+    // The whole-bitmap fill straight on the image: the same pixels at half the cost.
+    Bitmapa(stan).fill(QColor(kolor::srebrny));
+    Plotno p(stan.BitmapWykresu);
+    Ramka(p, KolorTlaPodpowiedzi());
+    Pokaz(p, obszar);
+  }
+  roboczy.LicznikWykresow = 0;
+  stan.Przesuniety = TakNie::nie;
+  stan.UkladNarysowany = TakNie::nie;
+  stan.WybraneA = stan.WybraneB = stan.WybraneC = BrakWartosci;
+}
+
+void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar) {
+  roboczy.PozycjaObrazuX = obszar.Lewa;
+  roboczy.PozycjaObrazuY = obszar.Gorna;
+  QImage& bitmapa = Bitmapa(stan);
+  const bool czysc = roboczy.IleWykresow == IleWykresowT::jeden || stan.Przesuniety == TakNie::tak ||
+                     (roboczy.IleWykresow == IleWykresowT::kilka && roboczy.LicznikWykresow == 0) ||
+                     roboczy.ZmianaSkali == TakNie::tak || roboczy.ZmianaPodzialki == TakNie::tak ||
+                     roboczy.TrybEdycji == TakNie::tak;
+  if (czysc) bitmapa.fill(QColor(kolor::srebrny));
+  Plotno p(bitmapa);
+  Ramka(p, QColor(kolor::zolty));
+  RysujSiatke(p, roboczy, skala);
+  RysujOpisy(p, roboczy, skala);
+  RysujKreski(p, roboczy, skala);
+  RysujOsX(p, roboczy, skala, stan);
+  RysujOsY(p, roboczy, skala, stan);
+  Pokaz(p, obszar);
+}
+
+void RysujSiatke(Plotno& p, TStanRoboczy& r, const TSkala& s) {
+  const int OX = s.PrzecieciePxX, OY = s.PrzecieciePxY;
+  r.SiatkaLewa = s.ZakresXmin.n >= 0 ? OX : OX - std::abs(Odcinek(s.PrzeciecieX, s.ZakresXmin, s.SkalaX));
+  r.SiatkaPrawa = s.ZakresXmax.n > 0 ? OX + Odcinek(s.ZakresXmax, s.PrzeciecieX, s.SkalaX) : OX;
+  r.SiatkaDolna = s.ZakresYmin.n >= 0 ? OY : OY + std::abs(Odcinek(s.PrzeciecieY, s.ZakresYmin, s.SkalaY));
+  r.SiatkaGorna = s.ZakresYmax.n > 0 ? OY - Odcinek(s.ZakresYmax, s.PrzeciecieY, s.SkalaY) : OY;
+
+  const Przesuniecie o(r);
+  const int L = r.SiatkaLewa - o.x, P = r.SiatkaPrawa - o.x;
+  const int D = r.SiatkaDolna - o.y, G = r.SiatkaGorna - o.y;
+  p.Pioro = TPioro{QColor(kolor::szary), 1, StylPiora::ciagly};
+  p.PrzesunDo(L, D);
+  p.LiniaDo(L, G);
+  p.LiniaDo(P, G);
+  p.LiniaDo(P, D);
+  p.LiniaDo(L, D);
+
+  // Grid lines stop short of the axes.
+  const int ox = OX - o.x, oy = OY - o.y;
+  for (int i = 0; i < RozmiarListySiatki && s.LinieXPx[i] != 0; ++i) {
+    if (s.LinieXPx[i] == OX) continue;
+    const int x = s.LinieXPx[i] - o.x;
+    p.Linia(x, D, x, oy + 4);
+    p.Linia(x, oy - 5, x, G);
+  }
+  for (int i = 0; i < RozmiarListySiatki && s.LinieYPx[i] != 0; ++i) {
+    if (s.LinieYPx[i] == OY) continue;
+    const int y = s.LinieYPx[i] - o.y;
+    p.Linia(L, y, ox - 5, y);
+    p.Linia(ox + 5, y, P, y);
+  }
+}
+
+void RysujOpisy(Plotno& p, const TStanRoboczy& r, const TSkala& s) {
+  const Przesuniecie o(r);
+  const int OX = s.PrzecieciePxX, OY = s.PrzecieciePxY;
+  p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
+  p.Czcionka.Rozmiar = 10;
+  p.Czcionka.Wysokosc = 0;
+  p.Czcionka.Pogrubiona = false;
+  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
+
+  p.Czcionka.Kolor = QColor(kolor::niebieski);
+  for (int i = 0; i < RozmiarListySiatki && s.LinieXPx[i] != 0; ++i) {
+    const int x = s.LinieXPx[i];
+    if (x == OX)
+      Opis(p, x + 7 - o.x, OY - 20 - o.y, s.OpisyX[i]);
+    else if (s.OpisyX[i].n != 0)
+      Opis(p, x - 4 - o.x, OY - 20 - o.y, s.OpisyX[i]);
+  }
+  p.Czcionka.Kolor = QColor(kolor::bordowy);
+  for (int i = 0; i < RozmiarListySiatki && s.LinieYPx[i] != 0; ++i) {
+    const int y = s.LinieYPx[i];
+    if (y == OY)
+      Opis(p, OX + 7 - o.x, y + 2 - o.y, s.OpisyY[i]);
+    else if (s.OpisyY[i].n != 0)
+      Opis(p, OX + 7 - o.x, y - 8 - o.y, s.OpisyY[i]);
+  }
+}
+
+void RysujKreski(Plotno& p, const TStanRoboczy& r, const TSkala& s) {
+  const Przesuniecie o(r);
+  const int OX = s.PrzecieciePxX, OY = s.PrzecieciePxY;
+  p.Pioro = TPioro{QColor(kolor::niebieski), 1, StylPiora::ciagly};
+  for (int i = 0; i < RozmiarListySiatki && s.LinieXPx[i] != 0; ++i) {
+    const int x = s.LinieXPx[i];
+    if (x > 0 && x != OX) p.Linia(x - o.x, OY - 5 - o.y, x - o.x, OY + 5 - o.y);
+  }
+  p.Pioro = TPioro{QColor(kolor::bordowy), 1, StylPiora::ciagly};
+  for (int i = 0; i < RozmiarListySiatki && s.LinieYPx[i] != 0; ++i) {
+    const int y = s.LinieYPx[i];
+    if (y > 0 && y != OY) p.Linia(OX - 5 - o.x, y - o.y, OX + 5 - o.x, y - o.y);
+  }
+}
+
+void RysujOsX(Plotno& p, const TStanRoboczy& r, const TSkala& s, const TStan& stan) {
+  const Przesuniecie o(r);
+  const int OY = s.PrzecieciePxY;
+  Etykieta(p, o, "SX.bmp", stan.PrawaKrawedz + 25, OY - 8);
+  Etykieta(p, o, "X.bmp", stan.PrawaKrawedz + 22, OY - 19);
+  p.Pioro = TPioro{QColor(kolor::niebieski), 1, StylPiora::ciagly};
+  p.Linia(stan.LewaKrawedz - 5 - o.x, OY - o.y, stan.PrawaKrawedz + 26 - o.x, OY - o.y);
+}
+
+void RysujOsY(Plotno& p, const TStanRoboczy& r, const TSkala& s, const TStan& stan) {
+  const Przesuniecie o(r);
+  const int OX = s.PrzecieciePxX;
+  Etykieta(p, o, "SY.bmp", OX - 8, stan.GornaKrawedz - 32);
+  Etykieta(p, o, "Y.bmp", OX + 10, stan.GornaKrawedz - 32);
+  p.Pioro = TPioro{QColor(kolor::bordowy), 1, StylPiora::ciagly};
+  p.Linia(OX - o.x, stan.DolnaKrawedz + 5 - o.y, OX - o.x, stan.GornaKrawedz - 30 - o.y);
+}
+
+}  // namespace grafinka

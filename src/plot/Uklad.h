@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Clearing the drawing area and drawing the coordinate system of the current
+// scale into BitmapWykresu.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "liczba/Liczba.h"
+#include "plot/Skala.h"
+#include "stan/Stan.h"
+
+namespace grafinka {
+
+class Plotno;
+
+// What the drawing needs of the drawing area Image1: its place in the window and
+// the copy of the whole bitmap onto it (empty: nothing is shown).
+struct TObszarRysunku {
+  int Lewa = 19, Gorna = 120;
+  std::function<void(const QImage&)> Pokaz;
+};
+
+// Silver area with the tooltip-coloured 4-pixel frame, shown at once; forgets
+// the drawn graphs (LicznikWykresow 0, Przesuniety and UkladNarysowany "nie",
+// WybraneA..C BrakWartosci).
+void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obszar);
+
+// Background (cleared unless graphs of "kilka" mode are kept), the yellow
+// frame, grid, labels, ticks and both axes, then the copy onto the area. A label
+// bitmap that cannot be loaded throws EBladPliku from WczytajBitmape; the rest,
+// including the copy, is then skipped and the bitmap keeps what was painted.
+void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar);
+
+// The steps of RysujUklad, in window coordinates shifted by PozycjaObrazuX/Y.
+void RysujSiatke(Plotno& p, TStanRoboczy& roboczy, const TSkala& s);  // sets the grid box
+void RysujOpisy(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s);
+void RysujKreski(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s);
+void RysujOsX(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s, const TStan& stan);
+void RysujOsY(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s, const TStan& stan);
+
+// Text of a grid label: fixed notation with 0..3 decimals chosen by the
+// fractional part (2, -1,6, 0,05, 0,001, 0,000).
+QString TekstOpisu(TLiczba v);
+
+}  // namespace grafinka

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/Wykres.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "plot/Charakterystyka.h"
+#include "plot/WykresWartosci.h"
+#include "ui/Plotno.h"
+
+namespace grafinka {
+
+static_assert(RozmiarTablicyPunktow == 2 * RozmiarListySiatki - 1,
+              "the sample-point table holds every point of the largest grid");
+
+namespace {
+
+constexpr long double Dwa63 = 9223372036854775808.0L;
+
+// Nearest integer, halves to even (v finite and within 64 bits).
+std::int64_t Rnd(long double v) {
+  long double d = std::floor(v);
+  const long double r = v - d;
+  if (r > 0.5L || (r == 0.5L && std::fmod(d, 2.0L) != 0.0L)) d += 1.0L;
+  return static_cast<std::int64_t>(d);
+}
+
+// A pixel offset far beyond the bitmap is as good as any other: outside the grid box.
+int PikselOdcinka(long double v) {
+  constexpr long double Maks = 1.0e9L;
+  if (v > Maks) return static_cast<int>(Maks);
+  if (v < -Maks) return -static_cast<int>(Maks);
+  return static_cast<int>(Rnd(v));
+}
+
+QImage& Bitmapa(TStan& stan) {
+  QImage& b = stan.BitmapWykresu;
+  if (b.isNull() || b.width() != SzerokoscBitmapy || b.height() != WysokoscBitmapy ||
+      b.format() != QImage::Format_RGB32) {
+    b = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    b.fill(QColor(kolor::srebrny));
+  }
+  return b;
+}
+
+bool DrugaPolowaOkregu(const TStan& stan, const TStanRoboczy& r) {
+  return stan.NrFunkcji == 4 && r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie;
+}
+
+const TWspWykresu& Slot(const TStanRoboczy& r, int nr) {
+  return r.WspWykresu[static_cast<std::size_t>(nr >= 1 && nr <= 3 ? nr : 1)];
+}
+
+void Wpisz(TWykres& w, const TTekstyPol& t) {
+  if (!w.WpiszPole) return;
+  for (int i = 0; i < LiczbaPolWynikow; ++i)
+    if (t.Tekst[static_cast<std::size_t>(i)]) w.WpiszPole(static_cast<TPoleWyniku>(i), *t.Tekst[static_cast<std::size_t>(i)]);
+}
+
+// Dots, zero markers, the marker on OY and (quadratic) the vertex.
+void RysujPunkty(TWykres& w, int tryb, int nrWykresu) {
+  const TStanRoboczy& r = w.Roboczy;
+  Plotno p(Bitmapa(w.Stan));
+  const QColor k = KolorTrybu(tryb);
+  p.Pioro = TPioro{k, 1, StylPiora::ciagly};
+  p.Pedzel = TPedzel{k, false};
+  for (int i = 0; i < RozmiarTablicyPunktow; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    if (r.PunktX[j].n == 0 || r.PunktJest[j] != TakNie::tak) continue;
+    const int x = r.PunktPxX[j], y = r.PunktPxY[j];
+    if (y < r.SiatkaGorna || y > r.SiatkaDolna || x < r.SiatkaLewa || x > r.SiatkaPrawa) continue;
+    const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
+    p.Elipsa(bx - 3, by - 3, bx + 3, by + 3);
+  }
+  RysujZnacznikiZer(p, r, w.Skala, tryb);
+  RysujZnacznikOY(p, r, w.Skala, tryb, w.Stan.NrFunkcji);
+  if (w.Stan.NrFunkcji == 2) RysujWierzcholek(p, r, w.Stan.Przesuwanie, tryb, Slot(r, nrWykresu).A);
+}
+
+void Pokaz(TWykres& w) {
+  if (w.Obszar.Pokaz) w.Obszar.Pokaz(w.Stan.BitmapWykresu);
+}
+
+}  // namespace
+
+QColor KolorTrybu(int tryb) {
+  switch (tryb) {
+    case 1:
+      return QColor(kolor::czerwony);
+    case 2:
+      return QColor(kolor::niebieski);
+    case 3:
+      return QColor(kolor::zielony);
+    default:
+      return QColor(kolor::srebrny);
+  }
+}
+
+void UstalPunkty(TStanRoboczy& r, const TSkala& s) {
+  r.PunktX.fill(TLiczba{});
+  r.PunktPxX.fill(0);
+  if (s.LinieXPx[0] == 0) return;
+  std::size_t n = 0;
+  r.PunktX[n] = s.LinieX[0];
+  r.PunktPxX[n] = s.LinieXPx[0];
+  ++n;
+  for (std::size_t g = 1; g < s.LinieXPx.size() && s.LinieXPx[g] != 0 && n + 2 <= r.PunktX.size(); ++g) {
+    const std::int64_t xp = s.LinieX[g - 1].n, xg = s.LinieX[g].n;
+    const int pxp = s.LinieXPx[g - 1], pxg = s.LinieXPx[g];
+    r.PunktX[n] = TLiczba::surowa(
+        Rnd(static_cast<long double>(xp) + static_cast<long double>(xg - xp) * 0.5L));
+    r.PunktPxX[n] = static_cast<int>(Rnd(static_cast<long double>(pxg - pxp) * 0.5L)) + pxp;
+    ++n;
+    r.PunktX[n] = s.LinieX[g];
+    r.PunktPxX[n] = pxg;
+    ++n;
+  }
+}
+
+TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrWykresu) {
+  TTekstyPol t;
+  const int rodzaj = stan.NrFunkcji;
+  const TWspWykresu w = Slot(r, nrWykresu);
+  UstalPunkty(r, s);
+  r.PunktPxY.fill(0);
+  r.PunktJest.fill(TakNie::tak);
+  r.JestDlaZera = TakNie::nie;
+
+  TRegulaWartosci regula = TRegulaWartosci::gornaPolowa;
+  if (rodzaj == 4 && r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
+    regula = TRegulaWartosci::dolnaPolowa;
+  const long double vy = static_cast<long double>(s.PrzeciecieY.n);
+  const long double sy = static_cast<long double>(s.SkalaY.n);
+  for (std::size_t i = 0; i < r.PunktPxX.size() && r.PunktPxX[i] != 0; ++i) {
+    const auto y = WartoscFunkcji(rodzaj, r.PunktX[i], w.A, w.B, w.C, regula);
+    if (!y) {
+      r.PunktJest[i] = TakNie::nie;
+      continue;
+    }
+    r.PunktPxY[i] = s.PrzecieciePxY - PikselOdcinka((static_cast<long double>(y->n) - vy) * sy / 1.0e8L);
+    RegulaPunktuOY(rodzaj, r.PunktX[i], *y, r.PunktPxY[i], r, t);
+  }
+  ObliczCharakterystyke(rodzaj, w, r, s, t);
+  return t;
+}
+
+void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
+  TStanRoboczy& r = w.Roboczy;
+  const bool okrag = w.Stan.NrFunkcji == 4;
+  const bool druga = DrugaPolowaOkregu(w.Stan, r);
+  // An error in the middle of a circle must not leave the passes half done.
+  struct Polowy {
+    TStanRoboczy& r;
+    bool pilnuj;
+    ~Polowy() {
+      if (pilnuj && std::uncaught_exceptions() > 0) r.GornaPolowa = r.DolnaPolowa = TakNie::nie;
+    }
+  } polowy{r, okrag && !druga};
+
+  if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar);
+  Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
+  RysujPunkty(w, tryb, nrWykresu);
+
+  if (okrag) {
+    if (r.GornaPolowa == TakNie::nie && r.DolnaPolowa == TakNie::nie)
+      r.GornaPolowa = TakNie::tak;
+    else if (r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
+      r.DolnaPolowa = TakNie::tak;
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) {
+      Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
+      RysujFunkcje(w, tryb, nrWykresu);  // the lower half, over the upper one
+    }
+    {
+      Plotno p(Bitmapa(w.Stan));
+      RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);
+    }
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::tak) r.GornaPolowa = r.DolnaPolowa = TakNie::nie;
+  }
+  if (!DrugaPolowaOkregu(w.Stan, r)) Pokaz(w);
+}
+
+}  // namespace grafinka

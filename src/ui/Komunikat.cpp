@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Komunikat.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace grafinka {
+
+namespace {
+
+ZbieraczKomunikatow* biezacy = nullptr;
+
+void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
+  if (auto* z = ZbieraczKomunikatow::Biezacy()) {
+    z->Dodaj({rodzaj, tekst});
+    return;
+  }
+  // The title is set here, never taken from the display name (which the
+  // platform would append to every window title).
+  QMessageBox okno(rodzaj == RodzajKomunikatu::blad ? QMessageBox::Critical : QMessageBox::Information,
+                   QStringLiteral("Grafinka"), tekst, QMessageBox::Ok, QApplication::activeWindow());
+  okno.setWindowModality(Qt::ApplicationModal);
+  okno.exec();
+}
+
+}  // namespace
+
+void PokazKomunikat(const QString& tekst) { Pokaz(RodzajKomunikatu::informacja, tekst); }
+void PokazBlad(const QString& tekst) { Pokaz(RodzajKomunikatu::blad, tekst); }
+
+ZbieraczKomunikatow::ZbieraczKomunikatow() : poprzedni_(biezacy) { biezacy = this; }
+
+ZbieraczKomunikatow::~ZbieraczKomunikatow() {
+  // Out-of-order destruction would leave a dangling pointer; unlink wherever we are.
+  if (biezacy == this) {
+    biezacy = poprzedni_;
+    return;
+  }
+  for (auto* z = biezacy; z; z = z->poprzedni_)
+    if (z->poprzedni_ == this) {
+      z->poprzedni_ = poprzedni_;
+      break;
+    }
+}
+
+ZbieraczKomunikatow* ZbieraczKomunikatow::Biezacy() { return biezacy; }
+
+QStringList ZbieraczKomunikatow::Teksty() const {
+  QStringList w;
+  for (const auto& k : komunikaty_) w << k.Tekst;
+  return w;
+}
+
+}  // namespace grafinka

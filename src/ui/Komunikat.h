@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one way messages reach the user: a modal box titled "Grafinka" with one
+// OK button. Tests install a ZbieraczKomunikatow and read the exact texts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace grafinka {
+
+enum class RodzajKomunikatu { informacja, blad };
+
+struct TKomunikat {
+  RodzajKomunikatu Rodzaj;
+  QString Tekst;
+};
+
+// Modal information box over the active window; returns when OK is pressed.
+void PokazKomunikat(const QString& tekst);
+// Modal error box (critical icon), the same title and button.
+void PokazBlad(const QString& tekst);
+
+// While an instance lives, messages are recorded instead of shown (no modal
+// loop runs). Instances nest: the innermost one records.
+class ZbieraczKomunikatow {
+ public:
+  ZbieraczKomunikatow();
+  ~ZbieraczKomunikatow();
+  ZbieraczKomunikatow(const ZbieraczKomunikatow&) = delete;
+  ZbieraczKomunikatow& operator=(const ZbieraczKomunikatow&) = delete;
+
+  const std::vector<TKomunikat>& Wszystkie() const { return komunikaty_; }
+  QStringList Teksty() const;
+  void Wyczysc() { komunikaty_.clear(); }
+  void Dodaj(TKomunikat k) { komunikaty_.push_back(std::move(k)); }
+
+  // The innermost living instance, or nullptr.
+  static ZbieraczKomunikatow* Biezacy();
+
+ private:
+  std::vector<TKomunikat> komunikaty_;
+  ZbieraczKomunikatow* poprzedni_;
+};
+
+}  // namespace grafinka

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The visible drawing area: shows the last picture copied onto it. Copying
+// takes a deep copy, so drawing that goes on in the off-screen bitmap is not
+// seen until the next copy.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+namespace grafinka {
+
+class ObszarRysunku : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ObszarRysunku(QWidget* rodzic = nullptr);
+
+  // Copies the whole picture onto the area (drawn at (0, 0)) and repaints.
+  void Kopiuj(const QImage& obraz);
+  const QImage& Obraz() const { return obraz_; }
+  int LiczbaKopii() const { return kopie_; }
+
+  QSize sizeHint() const override;
+
+ signals:
+  void wcisniety(Qt::MouseButton przycisk, QPoint pozycja);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  QImage obraz_;
+  int kopie_ = 0;
+};
+
+}  // namespace grafinka

@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Plotno.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace grafinka {
+
+QColor KolorTlaPodpowiedzi() { return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase); }
+
+void UstawZamiennikiCzcionek() {
+  static bool zrobione = false;
+  if (zrobione) return;
+  zrobione = true;
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+// Every program that draws links this file: the classic names resolve from the start.
+Q_COREAPP_STARTUP_FUNCTION(UstawZamiennikiCzcionek)
+
+int TCzcionka::WysokoscPikseli() const {
+  if (Wysokosc > 0) return Wysokosc;
+  const int pt = std::max(1, Rozmiar);
+  return (pt * 96 + 36) / 72;  // points at 96 DPI, rounded as the classic platform does
+}
+
+QFont TCzcionka::DoQFont() const {
+  UstawZamiennikiCzcionek();
+  QFont f(Rodzina);
+  f.setPixelSize(WysokoscPikseli());
+  f.setBold(Pogrubiona);
+  // The render hint alone leaves text antialiased; the strategy turns it off.
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+namespace {
+
+inline QRgb Nieprzezroczysty(const QColor& k) { return k.rgb() | 0xFF000000u; }
+
+// A small ellipse rendered once by QPainter and replayed pixel by pixel:
+// integer translation does not change aliased rasterisation, so the pixels are
+// the same as drawing it in place, at a fraction of the cost.
+struct Stempel {
+  std::vector<std::tuple<int, int, QRgb>> punkty;  // offsets from the box's top-left
+};
+
+constexpr int MaksStempla = 40;
+
+using KluczStempla =
+    std::tuple<int, int, int, QRgb, QRgb, bool>;  // w, h, pen width (0 none), pen, brush, brush empty
+
+std::map<KluczStempla, Stempel>& Stemple() {
+  static std::map<KluczStempla, Stempel> m;
+  return m;
+}
+
+void UstawMalarzElipsy(QPainter& p, const TPioro& pioro, const TPedzel& pedzel) {
+  if (pioro.Styl == StylPiora::brak) {
+    p.setPen(Qt::NoPen);
+  } else {
+    QPen pen(QColor::fromRgb(Nieprzezroczysty(pioro.Kolor)));
+    const int w = std::max(1, pioro.Grubosc);
+    pen.setWidth(w == 1 ? 0 : w);
+    if (pioro.Styl == StylPiora::kropkowany && w == 1) pen.setDashPattern({3, 3});
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+  }
+  if (pedzel.Pusty)
+    p.setBrush(Qt::NoBrush);
+  else
+    p.setBrush(QColor::fromRgb(Nieprzezroczysty(pedzel.Kolor)));
+}
+
+// Curves are drawn only within this reach: a box of billions of pixels (a
+// value gone wild) would make the painter flatten a gigantic curve.
+bool RozsadnePudelko(int l, int t, int r, int b) {
+  constexpr long long zasieg = 1 << 16;
+  return l > -zasieg && t > -zasieg && r < zasieg && b < zasieg;
+}
+
+// QPainter rectangle that covers the classic box l..r-1 x t..b-1.
+QRect ProstokatMalarza(int l, int t, int r, int b, bool zPiorem) {
+  return zPiorem ? QRect(l, t, r - l - 1, b - t - 1) : QRect(l, t, r - l, b - t);
+}
+
+}  // namespace
+
+struct Plotno::PamiecCzcionki {
+  QString rodzina;
+  int piksele;
+  bool pogrubiona;
+  QFont czcionka;
+  QFontMetrics miary;
+};
+
+const Plotno::PamiecCzcionki& Plotno::Czcionki() const {
+  const int piksele = Czcionka.WysokoscPikseli();
+  if (!czcionki_ || czcionki_->rodzina != Czcionka.Rodzina || czcionki_->piksele != piksele ||
+      czcionki_->pogrubiona != Czcionka.Pogrubiona) {
+    QFont f = Czcionka.DoQFont();
+    QFontMetrics m(f, obraz_.isNull() ? nullptr : &obraz_);
+    czcionki_.reset(new PamiecCzcionki{Czcionka.Rodzina, piksele, Czcionka.Pogrubiona, f, m});
+  }
+  return *czcionki_;
+}
+
+Plotno::Plotno(QImage& obraz) : obraz_(obraz) {
+  if (!obraz_.isNull() && obraz_.format() != QImage::Format_RGB32)
+    obraz_ = obraz_.convertToFormat(QImage::Format_RGB32);
+}
+
+Plotno::~Plotno() { Zakoncz(); }
+
+void Plotno::Zakoncz() {
+  if (malarz_) {
+    malarz_->end();
+    malarz_.reset();
+  }
+}
+
+QPainter& Plotno::Malarz() {
+  if (!malarz_) {
+    malarz_ = std::make_unique<QPainter>(&obraz_);
+    malarz_->setRenderHint(QPainter::Antialiasing, false);
+    malarz_->setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  return *malarz_;
+}
+
+QRgb* Plotno::Bity() {
+  Zakoncz();
+  return reinterpret_cast<QRgb*>(obraz_.bits());
+}
+
+void Plotno::Piksele(int x, int y, int w, int h, QRgb kolor) {
+  const int x1 = std::max(x, 0), y1 = std::max(y, 0);
+  const int x2 = std::min<long long>(static_cast<long long>(x) + w, obraz_.width());
+  const int y2 = std::min<long long>(static_cast<long long>(y) + h, obraz_.height());
+  if (x1 >= x2 || y1 >= y2) return;
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (int yy = y1; yy < y2; ++yy) std::fill(bity + yy * krok + x1, bity + yy * krok + x2, kolor);
+}
+
+void Plotno::PrzesunDo(int x, int y) {
+  px_ = x;
+  py_ = y;
+}
+
+void Plotno::LiniaDo(int x, int y) {
+  LiniaWewn(px_, py_, x, y);
+  px_ = x;
+  py_ = y;
+}
+
+void Plotno::Linia(int x1, int y1, int x2, int y2) {
+  PrzesunDo(x1, y1);
+  LiniaDo(x2, y2);
+}
+
+void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
+  if (obraz_.isNull() || Pioro.Styl == StylPiora::brak) return;
+  if (x1 == x2 && y1 == y2) return;
+  const int w = std::max(1, Pioro.Grubosc);
+  const bool kropki = w == 1 && Pioro.Styl == StylPiora::kropkowany;
+  const QRgb kolor = Nieprzezroczysty(Pioro.Kolor);
+
+  // Solid 1-pixel axis-aligned lines: one run, end pixel left out.
+  if (w == 1 && !kropki && (x1 == x2 || y1 == y2)) {
+    if (y1 == y2) {
+      const long long a = x2 > x1 ? x1 : static_cast<long long>(x2) + 1;
+      const long long z = x2 > x1 ? static_cast<long long>(x2) - 1 : x1;
+      const long long lewy = std::max<long long>(a, -1), prawy = std::min<long long>(z, obraz_.width());
+      if (lewy <= prawy) Piksele(static_cast<int>(lewy), y1, static_cast<int>(prawy - lewy + 1), 1, kolor);
+    } else {
+      const long long a = y2 > y1 ? y1 : static_cast<long long>(y2) + 1;
+      const long long z = y2 > y1 ? static_cast<long long>(y2) - 1 : y1;
+      const long long gora = std::max<long long>(a, -1), dol = std::min<long long>(z, obraz_.height());
+      if (gora <= dol) Piksele(x1, static_cast<int>(gora), 1, static_cast<int>(dol - gora + 1), kolor);
+    }
+    return;
+  }
+
+  // Step k = 0 .. n-1 along the major axis (n included for wide pens, whose
+  // square caps cover both ends); the minor coordinate is k * d / n rounded,
+  // computed directly, so only the steps inside the image are visited.
+  const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+  const bool poziomo = std::llabs(dx) >= std::llabs(dy);
+  const long long n = poziomo ? std::llabs(dx) : std::llabs(dy);
+  const long long dm = poziomo ? std::llabs(dy) : std::llabs(dx);
+  const int sg = (poziomo ? dx : dy) > 0 ? 1 : -1;
+  const int sm = (poziomo ? dy : dx) > 0 ? 1 : -1;
+  const long long a0 = poziomo ? x1 : y1, b0 = poziomo ? y1 : x1;
+  const long long rozmiar = poziomo ? obraz_.width() : obraz_.height();
+  const long long kOst = w == 1 ? n - 1 : n;
+  // Range of k with the major coordinate within [-w, rozmiar + w].
+  long long kMin, kMax;
+  if (sg > 0) {
+    kMin = std::max<long long>(0, -w - a0);
+    kMax = std::min<long long>(kOst, rozmiar + w - a0);
+  } else {
+    kMin = std::max<long long>(0, a0 - (rozmiar + w));
+    kMax = std::min<long long>(kOst, a0 + w);
+  }
+  const int pol = w / 2;
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (long long k = kMin; k <= kMax; ++k) {
+    if (kropki && (k % 6) >= 3) continue;
+    const long long a = a0 + sg * k;
+    const long long b = b0 + sm * static_cast<long long>((2 * static_cast<__int128>(k) * dm + n) /
+                                                         (2 * static_cast<__int128>(n)));
+    const long long x = poziomo ? a : b, y = poziomo ? b : a;
+    if (x < -w || y < -w || x > obraz_.width() + w || y > obraz_.height() + w) continue;
+    if (w == 1) {
+      if (x >= 0 && y >= 0 && x < obraz_.width() && y < obraz_.height()) bity[y * krok + x] = kolor;
+    } else {
+      Piksele(static_cast<int>(x) - pol, static_cast<int>(y) - pol, w, w, kolor);
+    }
+  }
+}
+
+void Plotno::Prostokat(int x1, int y1, int x2, int y2) {
+  if (obraz_.isNull()) return;
+  int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+  if (r == l || b == t) return;
+  // Sides far outside the image are moved to just outside it: what shows is the same.
+  const int m = std::max(1, Pioro.Grubosc) + 2;
+  l = std::max(l, -m);
+  t = std::max(t, -m);
+  r = std::min(r, obraz_.width() + m);
+  b = std::min(b, obraz_.height() + m);
+  if (r <= l || b <= t) return;
+  if (!Pedzel.Pusty) Piksele(l, t, r - l, b - t, Nieprzezroczysty(Pedzel.Kolor));
+  if (Pioro.Styl == StylPiora::brak) return;
+  const int w = std::max(1, Pioro.Grubosc);
+  const QRgb kolor = Nieprzezroczysty(Pioro.Kolor);
+  if (w == 1) {
+    if (r - l <= 2 || b - t <= 2) {
+      Piksele(l, t, r - l, b - t, kolor);
+      return;
+    }
+    // A closed outline along l..r-1, t..b-1 (each side leaves its end to the next).
+    const int px = px_, py = py_;
+    PrzesunDo(l, t);
+    LiniaDo(r - 1, t);
+    LiniaDo(r - 1, b - 1);
+    LiniaDo(l, b - 1);
+    LiniaDo(l, t);
+    PrzesunDo(px, py);
+    return;
+  }
+  // A wide pen is centred on the same path: c - w/2 .. c - w/2 + w - 1.
+  const int o = w / 2;
+  const int zew = r - 1 - l + w;  // outer width
+  const int zewH = b - 1 - t + w;
+  Piksele(l - o, t - o, zew, w, kolor);
+  Piksele(l - o, b - 1 - o, zew, w, kolor);
+  Piksele(l - o, t - o, w, zewH, kolor);
+  Piksele(r - 1 - o, t - o, w, zewH, kolor);
+}
+
+void Plotno::WypelnijProstokat(int x1, int y1, int x2, int y2, const QColor& kolor) {
+  if (obraz_.isNull() || x2 <= x1 || y2 <= y1) return;
+  Piksele(x1, y1, x2 - x1, y2 - y1, Nieprzezroczysty(kolor));
+}
+
+void Plotno::ElipsaMalarzem(int l, int t, int r, int b) {
+  QPainter& p = Malarz();
+  UstawMalarzElipsy(p, Pioro, Pedzel);
+  p.drawEllipse(ProstokatMalarza(l, t, r, b, Pioro.Styl != StylPiora::brak));
+}
+
+void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
+  if (obraz_.isNull()) return;
+  const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+  if (r == l || b == t || !RozsadnePudelko(l, t, r, b)) return;
+  if (Pioro.Styl == StylPiora::brak && Pedzel.Pusty) return;
+  const int w = r - l, h = b - t;
+  if (w == 1 || h == 1) {  // QPainter would paint nothing; the box is the ellipse
+    Piksele(l, t, w, h, Nieprzezroczysty(Pioro.Styl == StylPiora::brak ? Pedzel.Kolor : Pioro.Kolor));
+    return;
+  }
+  const bool stempel = w <= MaksStempla && h <= MaksStempla && Pioro.Styl != StylPiora::kropkowany;
+  if (!stempel) {
+    ElipsaMalarzem(l, t, r, b);
+    return;
+  }
+  const int grub = Pioro.Styl == StylPiora::brak ? 0 : std::max(1, Pioro.Grubosc);
+  const KluczStempla klucz{w,
+                           h,
+                           grub,
+                           grub ? Nieprzezroczysty(Pioro.Kolor) : 0,
+                           Pedzel.Pusty ? 0 : Nieprzezroczysty(Pedzel.Kolor),
+                           Pedzel.Pusty};
+  auto& stemple = Stemple();
+  auto it = stemple.find(klucz);
+  if (it == stemple.end()) {
+    if (stemple.size() > 512) stemple.clear();
+    const int m = 2 + grub;
+    QImage tmp(w + 2 * m, h + 2 * m, QImage::Format_ARGB32);
+    tmp.fill(0);
+    {
+      QPainter p(&tmp);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      UstawMalarzElipsy(p, Pioro, Pedzel);
+      p.drawEllipse(ProstokatMalarza(m, m, m + w, m + h, grub > 0));
+    }
+    Stempel s;
+    for (int y = 0; y < tmp.height(); ++y) {
+      const QRgb* linia = reinterpret_cast<const QRgb*>(tmp.constScanLine(y));
+      for (int x = 0; x < tmp.width(); ++x)
+        if (qAlpha(linia[x]) != 0) s.punkty.emplace_back(x - m, y - m, linia[x] | 0xFF000000u);
+    }
+    it = stemple.emplace(klucz, std::move(s)).first;
+  }
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  const int W = obraz_.width(), H = obraz_.height();
+  for (const auto& [dx, dy, k] : it->second.punkty) {
+    const int x = l + dx, y = t + dy;
+    if (x >= 0 && y >= 0 && x < W && y < H) bity[y * krok + x] = k;
+  }
+}
+
+void Plotno::Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (obraz_.isNull() || Pioro.Styl == StylPiora::brak) return;
+  const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+  if (r == l || b == t || !RozsadnePudelko(l, t, r, b)) return;
+  const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
+  constexpr double stopnie = 180.0 / 3.14159265358979323846;
+  // Angles counter-clockwise on the screen (y grows downwards).
+  const double a3 = std::atan2(cy - y3, x3 - cx) * stopnie;
+  const double a4 = std::atan2(cy - y4, x4 - cx) * stopnie;
+  double rozpietosc = a4 - a3;
+  while (rozpietosc <= 0) rozpietosc += 360.0;
+  while (rozpietosc > 360.0) rozpietosc -= 360.0;
+  QPainter& p = Malarz();
+  TPedzel bezPedzla;
+  bezPedzla.Pusty = true;
+  UstawMalarzElipsy(p, Pioro, bezPedzla);
+  p.drawArc(ProstokatMalarza(l, t, r, b, true), static_cast<int>(std::lround(a3 * 16)),
+            static_cast<int>(std::lround(rozpietosc * 16)));
+}
+
+void Plotno::UstawPiksel(int x, int y, const QColor& kolor) {
+  if (x < 0 || y < 0 || x >= obraz_.width() || y >= obraz_.height()) return;
+  Bity()[y * (obraz_.bytesPerLine() / 4) + x] = Nieprzezroczysty(kolor);
+}
+
+QColor Plotno::Piksel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= obraz_.width() || y >= obraz_.height()) return {};
+  return QColor::fromRgb(obraz_.pixel(x, y));
+}
+
+QSize Plotno::RozmiarTekstu(const QString& tekst) const {
+  const QFontMetrics& fm = Czcionki().miary;
+  return {fm.horizontalAdvance(tekst), fm.height()};
+}
+
+void Plotno::Tekst(int x, int y, const QString& tekst) {
+  if (obraz_.isNull() || tekst.isEmpty()) return;
+  const PamiecCzcionki& c = Czcionki();
+  const QFontMetrics& fm = c.miary;
+  QPainter& p = Malarz();
+  if (!Pedzel.Pusty)
+    p.fillRect(QRect(x, y, fm.horizontalAdvance(tekst), fm.height()),
+               QColor::fromRgb(Nieprzezroczysty(Pedzel.Kolor)));
+  if (p.font() != c.czcionka) p.setFont(c.czcionka);
+  p.setPen(QColor::fromRgb(Nieprzezroczysty(Czcionka.Kolor)));
+  p.drawText(x, y + fm.ascent(), tekst);
+}
+
+void Plotno::RysujBitmape(int x, int y, const QImage& bitmapa) {
+  if (obraz_.isNull() || bitmapa.isNull()) return;
+  const QImage zrodlo =
+      bitmapa.format() == QImage::Format_RGB32 ? bitmapa : bitmapa.convertToFormat(QImage::Format_RGB32);
+  const int x1 = std::max(x, 0), y1 = std::max(y, 0);
+  const int x2 = std::min<long long>(static_cast<long long>(x) + zrodlo.width(), obraz_.width());
+  const int y2 = std::min<long long>(static_cast<long long>(y) + zrodlo.height(), obraz_.height());
+  if (x1 >= x2 || y1 >= y2) return;
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (int yy = y1; yy < y2; ++yy) {
+    const QRgb* z = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(yy - y)) + (x1 - x);
+    QRgb* d = bity + yy * krok + x1;
+    for (int i = 0; i < x2 - x1; ++i) d[i] = z[i] | 0xFF000000u;
+  }
+}
+
+}  // namespace grafinka

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The canvas: draws on a QImage with the classic raster rules the drawings are
+// written for, where they differ from QPainter's:
+//  - a line from A to B does not paint B;
+//  - a rectangle or ellipse given by its bounding box (x1, y1)-(x2, y2) covers
+//    x1..x2-1 and y1..y2-1 (outline and fill together);
+//  - the dotted pen is 3 pixels on, 3 off;
+//  - text is drawn on an opaque box in the brush colour (none with an empty brush);
+//  - bitmaps are drawn opaquely at their own size.
+// Pen, brush and font are public and read at each call, as on the classic
+// canvas: p.Pioro.Kolor = kolor::szary; p.Linia(...).
+//
+// Lines, rectangles, fills, pixels, bitmaps and small ellipses (precomputed
+// stamps) are written straight into the image memory; text, arcs and large
+// ellipses go through one QPainter kept open between such calls and closed
+// before the next direct write and in Zakoncz() / the destructor. So copy the
+// image onto the screen only after Zakoncz() or with a deep copy (QImage::copy).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QPainter;
+
+namespace grafinka {
+
+// The classic standard colours (red, green, blue).
+namespace kolor {
+inline constexpr QRgb czarny = 0xFF000000;
+inline constexpr QRgb bordowy = 0xFF800000;    // maroon
+inline constexpr QRgb zielony = 0xFF008000;    // green
+inline constexpr QRgb oliwkowy = 0xFF808000;   // olive
+inline constexpr QRgb granatowy = 0xFF000080;  // navy
+inline constexpr QRgb purpurowy = 0xFF800080;  // purple
+inline constexpr QRgb morski = 0xFF008080;     // teal
+inline constexpr QRgb szary = 0xFF808080;      // gray
+inline constexpr QRgb srebrny = 0xFFC0C0C0;    // silver
+inline constexpr QRgb czerwony = 0xFFFF0000;
+inline constexpr QRgb limonkowy = 0xFF00FF00;  // lime
+inline constexpr QRgb zolty = 0xFFFFFF00;
+inline constexpr QRgb niebieski = 0xFF0000FF;
+inline constexpr QRgb fuksja = 0xFFFF00FF;
+inline constexpr QRgb akwamaryna = 0xFF00FFFF;  // aqua
+inline constexpr QRgb bialy = 0xFFFFFFFF;
+}  // namespace kolor
+
+// The system's tooltip background ("info background"), from the application palette.
+QColor KolorTlaPodpowiedzi();
+
+// "MS Sans Serif" and the other classic family names resolve to installed
+// fonts (Liberation Sans/Serif). Idempotent; the canvas and TAplikacjaQt call it.
+void UstawZamiennikiCzcionek();
+
+enum class StylPiora { ciagly, kropkowany, brak };
+
+struct TPioro {
+  QColor Kolor = QColor(kolor::czarny);
+  int Grubosc = 1;  // pixels; 0 counts as 1
+  StylPiora Styl = StylPiora::ciagly;
+};
+
+struct TPedzel {
+  QColor Kolor = QColor(kolor::bialy);
+  bool Pusty = false;  // no fill; text then has a transparent background
+};
+
+struct TCzcionka {
+  QString Rodzina = QStringLiteral("MS Sans Serif");
+  int Rozmiar = 8;   // points at 96 DPI (10 points = 13 pixels)
+  int Wysokosc = 0;  // character height in pixels; when > 0 it wins over Rozmiar
+  bool Pogrubiona = false;
+  QColor Kolor = QColor(kolor::czarny);
+
+  // The QFont drawn with: pixel size, no antialiasing.
+  QFont DoQFont() const;
+  int WysokoscPikseli() const;
+};
+
+class Plotno {
+ public:
+  // The image is converted to Format_RGB32 first when it has another format.
+  explicit Plotno(QImage& obraz);
+  ~Plotno();
+  Plotno(const Plotno&) = delete;
+  Plotno& operator=(const Plotno&) = delete;
+
+  TPioro Pioro;
+  TPedzel Pedzel;
+  TCzcionka Czcionka;
+
+  QImage& Obraz() { return obraz_; }
+  int Szerokosc() const { return obraz_.width(); }
+  int Wysokosc() const { return obraz_.height(); }
+
+  // Closes the painter (if open) so that the image may be copied.
+  void Zakoncz();
+
+  // Lines with the pen; the end point is not painted. A wide pen paints a
+  // Grubosc x Grubosc square centred (c - Grubosc/2 ...) on every pixel of the
+  // path including the end (square caps). The dotted style applies to 1-pixel
+  // pens only (wider ones are solid) and restarts "on" at each line.
+  void PrzesunDo(int x, int y);
+  void LiniaDo(int x, int y);  // from the current position; it moves to (x, y)
+  void Linia(int x1, int y1, int x2, int y2);
+  int PozycjaX() const { return px_; }
+  int PozycjaY() const { return py_; }
+
+  // Outline with the pen along x1..x2-1, y1..y2-1 (a pen of width w is centred:
+  // c - w/2 .. c - w/2 + w - 1), inside filled with the brush. Corners are
+  // normalised.
+  void Prostokat(int x1, int y1, int x2, int y2);
+  // Fills x1..x2-1, y1..y2-1 with the colour; nothing when x2 <= x1 or y2 <= y1.
+  void WypelnijProstokat(int x1, int y1, int x2, int y2, const QColor& kolor);
+  // Ellipse in the bounding box: outline with the pen, fill with the brush.
+  void Elipsa(int x1, int y1, int x2, int y2);
+  // Arc of the ellipse in the bounding box, counter-clockwise from the ray
+  // towards (x3, y3) to the ray towards (x4, y4); the same rays draw the whole
+  // ellipse outline.
+  void Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+  void UstawPiksel(int x, int y, const QColor& kolor);
+  // Invalid QColor outside the image.
+  QColor Piksel(int x, int y) const;
+
+  // Text with its top-left corner at (x, y) in the font colour, on a box of
+  // RozmiarTekstu in the brush colour unless the brush is empty.
+  void Tekst(int x, int y, const QString& tekst);
+  QSize RozmiarTekstu(const QString& tekst) const;
+
+  // Draws the bitmap opaquely with its top-left corner at (x, y).
+  void RysujBitmape(int x, int y, const QImage& bitmapa);
+
+ private:
+  QPainter& Malarz();
+  QRgb* Bity();                                          // closes the painter first
+  void Piksele(int x, int y, int w, int h, QRgb kolor);  // direct fill, clipped
+  void LiniaWewn(int x1, int y1, int x2, int y2);
+  void ElipsaMalarzem(int x1, int y1, int x2, int y2);
+
+  struct PamiecCzcionki;                   // the last font and its metrics
+  const PamiecCzcionki& Czcionki() const;  // rebuilt when Czcionka changes
+
+  QImage& obraz_;
+  std::unique_ptr<QPainter> malarz_;
+  mutable std::unique_ptr<PamiecCzcionki> czcionki_;
+  int px_ = 0, py_ = 0;
+};
+
+}  // namespace grafinka

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/PrzyciskMyszy.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace grafinka {
+
+TPrzyciskMyszy::TPrzyciskMyszy(QWidget* rodzic) : QWidget(rodzic) {
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // to notice a release that a modal window took
+  resize(37, 34);
+}
+
+void TPrzyciskMyszy::UstawObrazek(const QPixmap& obrazek) {
+  obrazek_ = obrazek;
+  update();
+}
+
+void TPrzyciskMyszy::UstawNapis(const QString& napis) {
+  napis_ = napis;
+  update();
+}
+
+void TPrzyciskMyszy::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  p.fillRect(r, palette().color(QPalette::Button));
+
+  // Two-pixel classic bevel: raised, or sunken while held down.
+  const QColor bialy(255, 255, 255), jasny(223, 223, 223), ciemny(128, 128, 128), czarny(0, 0, 0);
+  auto ramka = [&](QRect k, const QColor& lg, const QColor& pd) {
+    p.setPen(lg);
+    p.drawLine(k.left(), k.top(), k.right() - 1, k.top());
+    p.drawLine(k.left(), k.top(), k.left(), k.bottom() - 1);
+    p.setPen(pd);
+    p.drawLine(k.left(), k.bottom(), k.right(), k.bottom());
+    p.drawLine(k.right(), k.top(), k.right(), k.bottom());
+  };
+  if (wcisnietyLewy_) {
+    ramka(r, czarny, bialy);
+    ramka(r.adjusted(1, 1, -1, -1), ciemny, jasny);
+  } else {
+    ramka(r, bialy, czarny);
+    ramka(r.adjusted(1, 1, -1, -1), jasny, ciemny);
+  }
+
+  const int przes = wcisnietyLewy_ ? 1 : 0;
+  QPixmap obraz = obrazek_;
+  if (!obraz.isNull() && !isEnabled()) {
+    QStyleOption opt;
+    opt.initFrom(this);
+    obraz = style()->generatedIconPixmap(QIcon::Disabled, obrazek_, &opt);
+  }
+  // A caption wider than the button is set smaller rather than cut.
+  QFont czcionka = font();
+  if (!napis_.isEmpty() && czcionka.pixelSize() <= 0) czcionka.setPixelSize(QFontInfo(czcionka).pixelSize());
+  while (!napis_.isEmpty() && QFontMetrics(czcionka).horizontalAdvance(napis_) > r.width() - 4 &&
+         czcionka.pixelSize() > 8)
+    czcionka.setPixelSize(czcionka.pixelSize() - 1);
+  p.setFont(czcionka);
+  const QFontMetrics fm(czcionka);
+  const int wysNapisu = napis_.isEmpty() ? 0 : fm.height();
+  const int wysObrazu = obraz.isNull() ? 0 : obraz.height() / std::max<qreal>(1, obraz.devicePixelRatio());
+  const int szerObrazu = obraz.isNull() ? 0 : obraz.width() / std::max<qreal>(1, obraz.devicePixelRatio());
+  const int odstep = (wysNapisu && wysObrazu) ? 1 : 0;
+  int y = (r.height() - wysObrazu - odstep - wysNapisu) / 2 + przes;
+  if (!obraz.isNull()) {
+    p.drawPixmap((r.width() - szerObrazu) / 2 + przes, y, obraz);
+    y += wysObrazu + odstep;
+  }
+  if (!napis_.isEmpty()) {
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(QRect(przes, y, r.width(), wysNapisu), Qt::AlignHCenter | Qt::AlignTop, napis_);
+  }
+}
+
+void TPrzyciskMyszy::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (!isEnabled()) return;
+  if (e->button() == Qt::LeftButton) {
+    wcisnietyLewy_ = true;
+    repaint();
+  }
+  emit wcisniety(e->button());
+}
+
+void TPrzyciskMyszy::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() != Qt::LeftButton || !wcisnietyLewy_) return;
+  wcisnietyLewy_ = false;
+  update();
+  if (isEnabled() && rect().contains(e->position().toPoint())) emit klikniety();
+}
+
+void TPrzyciskMyszy::mouseMoveEvent(QMouseEvent* e) {
+  // A modal window opened by the press may have taken the release.
+  if (wcisnietyLewy_ && !(e->buttons() & Qt::LeftButton)) {
+    wcisnietyLewy_ = false;
+    update();
+  }
+}
+
+void TPrzyciskMyszy::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::EnabledChange) {
+    if (!isEnabled()) wcisnietyLewy_ = false;
+    update();
+  }
+  QWidget::changeEvent(e);
+}
+
+void TPrzyciskMyszy::hideEvent(QHideEvent* e) {
+  wcisnietyLewy_ = false;
+  QWidget::hideEvent(e);
+}
+
+}  // namespace grafinka

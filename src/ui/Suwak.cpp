@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Suwak.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace grafinka {
+
+Suwak::Suwak(QWidget* rodzic) : QSlider(Qt::Horizontal, rodzic) {
+  setRange(0, 10);
+  setSingleStep(1);
+  setPageStep(2);
+  setTickPosition(QSlider::TicksBelow);
+  setTickInterval(1);
+  setFocusPolicy(Qt::ClickFocus);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  // valueChanged also fires for code; UstawPozycje marks its own changes, so
+  // every other change is the user's.
+  connect(this, &QSlider::valueChanged, this, [this](int v) {
+    if (!zKodu_) emit zmieniony(v);
+  });
+}
+
+void Suwak::UstawPozycje(int pozycja) {
+  zKodu_ = true;
+  setValue(std::clamp(pozycja, minimum(), maximum()));
+  zKodu_ = false;
+}
+
+void Suwak::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) {
+    e->accept();
+    emit prawyPrzycisk();
+    return;
+  }
+  QSlider::mousePressEvent(e);
+}
+
+}  // namespace grafinka

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Track bar 0..10 with a tick at every step below it. A position set from code
+// raises nothing; every change the user makes (mouse, keyboard, wheel) raises
+// zmieniony with the new position, which Pozycja() already returns.
+#pragma once
+
+#include <QSlider>
+
+namespace grafinka {
+
+class Suwak : public QSlider {
+  Q_OBJECT
+ public:
+  explicit Suwak(QWidget* rodzic = nullptr);
+
+  int Pozycja() const { return value(); }
+  // Clamped to the range; no signal.
+  void UstawPozycje(int pozycja);
+
+ signals:
+  void zmieniony(int pozycja);
+  void prawyPrzycisk();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  bool zKodu_ = false;
+};
+
+}  // namespace grafinka

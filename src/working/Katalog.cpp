@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "working/Katalog.h"
+
+#include <stdexcept>
+
+namespace grafinka {
+
+namespace {
+
+using G = TGrupaRodzaju;
+
+// Index 0 is a placeholder so that kind k sits at index k.
+const std::array<TRodzajFunkcji, 12> Rodzaje = {{
+    {0, "", "", "", "", false, false, false, G::algebraiczna},
+    {1, "Funkcja liniowa", "Liniowa", "LiniowaIm", "y = ax + b", true, true, false, G::algebraiczna},
+    {2, "Fun. kwadratowa", "Parabola", "ParabolaIm", "y = ax² + bx + c", true, true, true, G::algebraiczna},
+    {3, "Hiperbola", "Hiperbola", "HiperbolaIm", "xy = a", true, false, false, G::algebraiczna},
+    {4, "Okrąg", "Elipsa", "ElipsaIm", "(x − a)² + (y − b)² = c²", true, true, true, G::algebraiczna},
+    {5, "Sinusoida", "Sinusoida", "SinusoidaIm", "y = sin x", false, false, false, G::trygonometryczna},
+    {6, "Cosinusoida", "Cosinusoida", "CosinusoidaIm", "y = cos x", false, false, false, G::trygonometryczna},
+    {7, "Funkcja tangens", "Tangens", "TangensIm", "y = tg x", false, false, false, G::trygonometryczna},
+    {8, "Fun. cotangens", "Cotangens", "CotangensIm", "y = ctg x", false, false, false, G::trygonometryczna},
+    {9, "Fun. potęgowa", "Potegowa", "PotegowaIm", "y = xᵃ", true, false, false, G::algebraiczna},
+    {10, "Fun. wykładnicza", "Wykladnicza", "WykladniczaIm", "y = aˣ", true, false, false, G::algebraiczna},
+    {11, "Fun. logarytmiczna", "Logarytmiczna", "LogarytmicznaIm", "y = logₐ x", true, false, false,
+     G::algebraiczna},
+}};
+
+// Values in ten-thousandths.
+constexpr TLiczba L(long long tysieczne) { return TLiczba::surowa(tysieczne); }
+constexpr TLiczba C(long long cale) { return TLiczba::surowa(cale * 10000); }
+
+TPropozycje Wiersz(std::array<TLiczba, 10> a, std::array<TLiczba, 10> b, std::array<TLiczba, 10> c,
+                   std::array<TLiczba, 4> skala) {
+  return TPropozycje{a, b, c, skala};
+}
+
+const std::array<TPropozycje, 12>& Propozycje() {
+  static const std::array<TPropozycje, 12> t = [] {
+    std::array<TPropozycje, 12> p{};
+    const std::array<TLiczba, 10> zera{};
+    p[1] = Wiersz({C(-6), C(-4), C(-2), C(-1), C(0), C(1), C(2), C(4), C(6), C(8)},
+                  {C(-4), C(-3), C(-2), C(-1), C(0), L(5000), C(1), C(2), C(3), C(4)}, zera,
+                  {C(-2), C(2), C(-4), C(4)});
+    p[2] = Wiersz({C(40), C(30), C(20), C(10), C(5), C(-40), C(-30), C(-20), C(-10), C(-5)},
+                  {C(0), C(10), C(20), C(30), C(40), C(-10), C(-20), C(-30), C(-40), C(-50)},
+                  {C(0), C(4), C(8), C(12), C(16), C(-4), C(-8), C(-12), C(-16), C(-20)},
+                  {C(-2), C(2), C(-20), C(20)});
+    p[3] = Wiersz({C(1), C(5), C(10), C(20), C(30), C(-1), C(-5), C(-10), C(-20), C(-30)}, zera, zera,
+                  {C(-2), C(2), C(-20), C(20)});
+    p[4] =
+        Wiersz({C(0), C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9)},
+               {C(0), C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9)},
+               {C(10), C(9), C(8), C(7), C(6), C(5), C(4), C(3), C(2), C(1)}, {C(-10), C(10), C(-10), C(10)});
+    p[9] = Wiersz({C(0), C(2), C(4), C(1), C(3), C(-2), C(-3), L(2500), L(5000), L(8000)}, zera, zera,
+                  {C(-2), C(2), C(-2), C(2)});
+    p[10] = Wiersz({L(1000), L(3000), L(8000), L(12000), L(16000), C(2), L(24000), L(28000), L(29000), C(3)},
+                   zera, zera, {C(-2), C(2), C(0), C(8)});
+    p[11] = Wiersz({L(1000), L(2000), L(5000), L(16000), L(18000), C(2), L(22000), L(24000), L(26000), C(3)},
+                   zera, zera, {C(0), C(8), C(-2), C(2)});
+    return p;
+  }();
+  return t;
+}
+
+bool Trygonometryczny(int k) { return RodzajTrygonometryczny(k); }
+
+QString Tekst(TLiczba v) { return QString::fromStdString(TekstOgolny(v)); }
+
+}  // namespace
+
+const TRodzajFunkcji& RodzajFunkcji(int k) {
+  if (k < 1 || k > LiczbaRodzajowFunkcji) throw std::out_of_range("kind number");
+  return Rodzaje[k];
+}
+
+QString ZasobWzoru(int k) { return QStringLiteral(":/grafinka/wzor_%1.png").arg(k); }
+
+const TPropozycje& PropozycjeRodzaju(int k) {
+  if (k < 1 || k > LiczbaRodzajowFunkcji) throw std::out_of_range("kind number");
+  return Propozycje()[k];
+}
+
+QString NazwaFunkcji(int k) {
+  if (k < 1 || k > LiczbaRodzajowFunkcji) return QString();
+  return QString::fromUtf8(Rodzaje[k].Nazwa);
+}
+
+int RozpoznajFunkcje(TStan& stan, const QString& tekst) {
+  int znaleziony = 0;
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
+    bool rowny = tekst == QString::fromUtf8(Rodzaje[k].Nazwa);
+    stan.Wybrany[k] = rowny ? TakNie::tak : TakNie::nie;
+    if (rowny && znaleziony == 0) znaleziony = k;
+  }
+  if (znaleziony != 0) stan.NrFunkcji = znaleziony;
+  return znaleziony;
+}
+
+TWidokWzoru PokazWzor(const TStan& stan) {
+  TWidokWzoru w;
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) w.Widoczny[k] = stan.Wybrany[k] == TakNie::tak;
+  w.PaneleSymboli = stan.Wybrany[2] == TakNie::tak;
+  return w;
+}
+
+void UstawProponowane(TStan& stan, int k) {
+  stan.ProponowaneA.fill(TLiczba{});
+  stan.ProponowaneB.fill(TLiczba{});
+  stan.ProponowaneC.fill(TLiczba{});
+  stan.ProponowanaSkala.fill(TLiczba{});
+  if (k < 1 || k > LiczbaRodzajowFunkcji || Trygonometryczny(k)) return;
+  const TPropozycje& p = Propozycje()[k];
+  stan.ProponowaneA = p.A;
+  stan.ProponowaneB = p.B;
+  stan.ProponowaneC = p.C;
+  stan.ProponowanaSkala = p.Skala;
+}
+
+TPodzialka PodzialkaStartowa(int k) {
+  if (k == 4) return TPodzialka::Jednakowa;
+  if (Trygonometryczny(k)) return TPodzialka::brak;
+  return TPodzialka::Rozna;
+}
+
+TOpisSkali WypelnijSkale(int k, int opcja, const TUstawienia& rekord, const TStan& stan) {
+  TOpisSkali o;
+  if (Trygonometryczny(k)) {
+    o.Teksty.fill(WypelniaczX5);
+    o.Kolor = KolorNieuzywany;
+    o.Opcja = -1;
+    return o;
+  }
+  o.Kolor = KolorUzywany;
+  o.Opcja = opcja;
+  if (opcja == 0) {
+    o.Teksty = {Tekst(rekord.Xmin), Tekst(rekord.Xmax), Tekst(rekord.Ymin), Tekst(rekord.Ymax)};
+  } else if (opcja == 1) {
+    for (int i = 0; i < 4; ++i) o.Teksty[i] = Tekst(stan.ProponowanaSkala[i]);
+  }
+  return o;
+}
+
+TOpisWspolczynnikow WypelnijWspolczynniki(int k, int opcja, const TUstawienia& rekord, const TStan& stan) {
+  TOpisWspolczynnikow o;
+  const bool tryg = k < 1 || k > LiczbaRodzajowFunkcji || Trygonometryczny(k);
+  o.Opcja = Trygonometryczny(k) ? -1 : opcja;
+  const std::array<bool, 3> uzywa =
+      tryg ? std::array<bool, 3>{false, false, false}
+           : std::array<bool, 3>{Rodzaje[k].UzywaA, Rodzaje[k].UzywaB, Rodzaje[k].UzywaC};
+  const std::array<const std::array<TLiczba, 10>*, 3> moje = {&rekord.WartA, &rekord.WartB, &rekord.WartC};
+  const std::array<const std::array<TLiczba, 10>*, 3> proponowane = {&stan.ProponowaneA, &stan.ProponowaneB,
+                                                                     &stan.ProponowaneC};
+  const std::array<const char*, 3> naglowki = {"   a", "   b", "   c"};
+  for (int t = 0; t < 3; ++t) {
+    TOpisTabeli& tab = o.Tabele[t];
+    tab.Uzywana = uzywa[t];
+    if (!uzywa[t]) {
+      tab.Kolor = KolorNieuzywany;
+      tab.Komorki.fill(WypelniaczX4);
+      continue;
+    }
+    tab.Kolor = KolorUzywany;
+    tab.Komorki[0] = QString::fromLatin1(naglowki[t]);
+    for (int i = 0; i < 10; ++i) {
+      if (o.Opcja == 0)
+        tab.Komorki[i + 1] = Tekst((*moje[t])[i]);
+      else if (o.Opcja == 1)
+        tab.Komorki[i + 1] = Tekst((*proponowane[t])[i]);
+      else
+        tab.Komorki[i + 1] = QString();
+    }
+  }
+  return o;
+}
+
+TOpisPolWynikow UstawPolaWynikow(int k) {
+  TOpisPolWynikow o;
+  if (k == 2) {
+    o.Edit1 = o.Edit2 = o.Edit3 = o.DlaZeraE = o.Zerowe1E = o.Zerowe2E = QString();
+  } else if (Trygonometryczny(k)) {
+    o.Edit1 = o.Edit2 = o.Edit3 = o.DlaZeraE = o.Zerowe1E = o.Zerowe2E = WypelniaczX7;
+  } else {
+    o.Edit1 = o.Edit2 = o.Edit3 = WypelniaczX7;
+    o.DlaZeraE = o.Zerowe1E = o.Zerowe2E = QString();
+  }
+  return o;
+}
+
+TOpisPolWynikow OznaczPolaWynikow(int k) {
+  TOpisPolWynikow o;
+  if (k >= 1 && k <= LiczbaRodzajowFunkcji && k != 2 && k != 10) o.Edit1 = o.Edit2 = o.Edit3 = WypelniaczX7;
+  if (k == 3 || k == 4) o.Zerowe1E = o.Zerowe2E = o.DlaZeraE = WypelniaczX7;
+  if (Trygonometryczny(k)) o.Zerowe1E = o.Zerowe2E = o.DlaZeraE = QString();
+  return o;
+}
+
+}  // namespace grafinka

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The function catalogue: the eleven kinds as data and the operations that
+// say what the working window's tables, fields and pictures show for a kind.
+// No widgets here: each operation returns a plain description that the window
+// applies to its controls.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "liczba/Liczba.h"
+#include "plot/Skala.h"
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
+
+namespace grafinka {
+
+enum class TGrupaRodzaju { algebraiczna, trygonometryczna };
+
+struct TRodzajFunkcji {
+  int Nr;                      // 1..11
+  const char* Nazwa;           // UTF-8, the kind selector's text
+  const char* PrzyciskTytulu;  // "Liniowa", "Parabola", ...
+  const char* ObrazWzoru;      // picture control: "LiniowaIm", ...
+  const char* Wzor;            // the formula it shows (UTF-8, for reading only)
+  bool UzywaA, UzywaB, UzywaC;
+  TGrupaRodzaju Grupa;
+};
+
+inline constexpr int LiczbaRodzajowFunkcji = 11;
+
+// Kind k (1..11); throws std::out_of_range for another number.
+const TRodzajFunkcji& RodzajFunkcji(int k);
+
+// Resource of the formula picture of kind k: ":/grafinka/wzor_k.png" (140 x 100).
+QString ZasobWzoru(int k);
+// The three symbol pictures beside Edit1..Edit3 (13 x 18): delta, p, q.
+inline const std::array<const char*, 3> ZasobySymboli = {
+    ":/grafinka/symbol_delta.png", ":/grafinka/symbol_p.png", ":/grafinka/symbol_q.png"};
+
+// The proposals of a kind, fixed in the program.
+struct TPropozycje {
+  std::array<TLiczba, 10> A{}, B{}, C{};  // columns 1..10 at 0..9
+  std::array<TLiczba, 4> Skala{};         // Xmin, Xmax, Ymin, Ymax
+};
+const TPropozycje& PropozycjeRodzaju(int k);
+
+// Fillers of cells and fields that carry no value.
+inline const QString WypelniaczX7 = QStringLiteral("      X");  // result fields
+inline const QString WypelniaczX5 = QStringLiteral("    X");    // axis-limit fields
+inline const QString WypelniaczX4 = QStringLiteral("   X");     // coefficient tables
+
+inline const QColor KolorUzywany = QColor(0, 0, 0);       // black
+inline const QColor KolorNieuzywany = QColor(255, 0, 0);  // red
+
+// The kind's name; empty for a number outside 1..11.
+QString NazwaFunkcji(int k);
+
+// Sets Wybrany[1..11]: "tak" for the kind whose name equals `tekst` exactly,
+// "nie" for the others; NrFunkcji becomes that kind, or stays when none matched.
+// Wybrany[12], [13] are left alone. Returns the matched kind or 0.
+int RozpoznajFunkcje(TStan& stan, const QString& tekst);
+
+struct TWidokWzoru {
+  std::array<bool, 12> Widoczny{};  // picture of kind k at index k (0 unused)
+  bool PaneleSymboli = false;       // Panel1..Panel3 with the delta, p, q pictures
+};
+TWidokWzoru PokazWzor(const TStan& stan);
+
+// Zeroes the proposals in `stan` and loads those of kind k (5..8 keep zeros).
+void UstawProponowane(TStan& stan, int k);
+
+// The axis-division item a kind starts with: "jednakowa" for 4, none for 5..8,
+// "różna" otherwise.
+TPodzialka PodzialkaStartowa(int k);
+
+// The four axis-limit fields XminE, XmaxE, YminE, YmaxE.
+struct TOpisSkali {
+  std::array<QString, 4> Teksty;
+  QColor Kolor;
+  int Opcja;  // item of SkalaOsiOXOY after the call (-1 none, 0 "moja", 1 "proponowana")
+};
+// `opcja` is the current item of SkalaOsiOXOY; `rekord` the kind's own record.
+TOpisSkali WypelnijSkale(int k, int opcja, const TUstawienia& rekord, const TStan& stan);
+
+// One coefficient table: cell 0 is the fixed header, 1..10 the values.
+struct TOpisTabeli {
+  std::array<QString, 11> Komorki;
+  QColor Kolor;
+  bool Uzywana = false;
+};
+struct TOpisWspolczynnikow {
+  std::array<TOpisTabeli, 3> Tabele;  // WspA, WspB, WspC
+  int Opcja;                          // item of WartAB after the call (-1 none, 0 "moje", 1 "proponowane")
+};
+TOpisWspolczynnikow WypelnijWspolczynniki(int k, int opcja, const TUstawienia& rekord, const TStan& stan);
+
+// The six result fields; nullopt keeps the field's text.
+struct TOpisPolWynikow {
+  std::optional<QString> Edit1, Edit2, Edit3, DlaZeraE, Zerowe1E, Zerowe2E;
+};
+TOpisPolWynikow UstawPolaWynikow(int k);   // names all six
+TOpisPolWynikow OznaczPolaWynikow(int k);  // names some; the rest keep their text
+
+}  // namespace grafinka

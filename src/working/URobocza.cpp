@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The working window: its controls at their designed places and the wiring of
+// their events to the handlers (URoboczaZdarzenia.cpp, URoboczaEdycja.cpp).
+#include "working/URobocza.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include "app/Aplikacja.h"
+#include "app/Panel.h"
+#include "assets/Zasoby.h"
+#include "plot/Uklad.h"
+#include "ui/GrupaOpcji.h"
+#include "ui/ObszarRysunku.h"
+#include "ui/PoleEdycji.h"
+#include "ui/PoleWyboru.h"
+#include "ui/PrzyciskMyszy.h"
+#include "ui/Suwak.h"
+#include "ui/TabelaWartosci.h"
+#include "working/Katalog.h"
+
+namespace grafinka {
+
+namespace {
+
+const QColor Zielony(0, 128, 0);
+const QColor Szary(128, 128, 128);
+const QColor JasnyZolty(255, 255, 225);  // the tooltip colour of the classic palette
+const QColor TloWyboru(222, 253, 219);
+const QColor Bordowy(128, 0, 0);
+const QColor Niebieski(0, 0, 255);
+const QColor Bialy(255, 255, 255);
+const QColor Czarny(0, 0, 0);
+const QColor TloSymboli(217, 204, 196);
+
+void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, tlo);
+  p.setColor(QPalette::Window, tlo);
+  p.setColor(QPalette::Text, tekst);
+  p.setColor(QPalette::WindowText, tekst);
+  p.setColor(QPalette::ButtonText, tekst);
+  w->setPalette(p);
+}
+
+PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int s, int h, const QColor& tlo, const QColor& tekst,
+                     bool tylkoOdczyt, const char* podpowiedz) {
+  auto* e = new PoleEdycji(rodzic);
+  e->setGeometry(x, y, s, h);
+  Koloruj(e, tlo, tekst);
+  e->setReadOnly(tylkoOdczyt);
+  e->setFocusPolicy(Qt::ClickFocus);
+  e->setContextMenuPolicy(Qt::NoContextMenu);
+  if (podpowiedz) e->setToolTip(QString::fromUtf8(podpowiedz));
+  return e;
+}
+
+TPrzyciskMyszy* NowyPrzycisk(QWidget* rodzic, int x, int y, const char* glif, const char* podpowiedz) {
+  auto* b = new TPrzyciskMyszy(rodzic);
+  b->setGeometry(x, y, 37, 34);
+  b->UstawObrazek(QPixmap(QStringLiteral(":/grafinka/%1.png").arg(QLatin1String(glif))));
+  b->setToolTip(QString::fromUtf8(podpowiedz));
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+GrupaOpcji* NowaGrupa(QWidget* rodzic, int x, int y, const char* napis, const char* e0, const char* e1,
+                      const char* podpowiedz) {
+  auto* g = new GrupaOpcji(QString::fromUtf8(napis), {QString::fromUtf8(e0), QString::fromUtf8(e1)}, rodzic);
+  g->setGeometry(x, y, 150, 58);
+  g->UstawKolorTla(Szary);
+  g->UstawKolorTekstu(JasnyZolty);
+  g->setToolTip(QString::fromUtf8(podpowiedz));
+  g->setContextMenuPolicy(Qt::NoContextMenu);
+  g->setFocusPolicy(Qt::ClickFocus);
+  return g;
+}
+
+TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* podpowiedz) {
+  auto* t = new TabelaWartosci(rodzic);
+  t->setGeometry(x, y, s, 42);
+  t->UstawKolorNaglowka(QColor(139, 177, 154));
+  t->UstawKolorKomorek(JasnyZolty, Czarny);
+  t->setToolTip(QString::fromUtf8(podpowiedz));
+  t->setFocusPolicy(Qt::ClickFocus);
+  t->setContextMenuPolicy(Qt::NoContextMenu);
+  return t;
+}
+
+// The picture the drawing area shows before anything is drawn.
+QImage ObrazPoczatkowy() {
+  QImage obraz(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+  obraz.fill(QColor(192, 192, 192));
+  QPainter p(&obraz);
+  const int g = 4;
+  p.fillRect(0, 0, SzerokoscBitmapy, g, QColor(255, 255, 0));
+  p.fillRect(0, WysokoscBitmapy - g, SzerokoscBitmapy, g, QColor(255, 255, 0));
+  p.fillRect(0, 0, g, WysokoscBitmapy, QColor(255, 255, 0));
+  p.fillRect(SzerokoscBitmapy - g, 0, g, WysokoscBitmapy, QColor(255, 255, 0));
+  return obraz;
+}
+
+}  // namespace
+
+int OpoznienieTempa(int pozycja, int poprzednie) {
+  if (pozycja <= 0 || pozycja > 10) return poprzednie;
+  return 500 - 50 * pozycja;
+}
+
+TFRobocza::TFRobocza(TAplikacjaGrafinki& app) : QWidget(nullptr), app_(app) {
+  InicjujZasoby();
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPixelSize(13);
+  setFont(f);
+  setAutoFillBackground(true);
+  Koloruj(this, Zielony, Czarny);
+  resize(812, 591);
+  Zbuduj();
+  ZbudujUkryte();
+  PolaczZdarzenia();
+  if (app_.Edycja() == TEdycja::pelna) UlozPelne();
+  // No control takes part in keyboard tabbing: focus comes by click only, so
+  // Tab never runs an entry check.
+  for (QWidget* c : findChildren<QWidget*>())
+    if (c->focusPolicy() & Qt::TabFocus) c->setFocusPolicy(Qt::ClickFocus);
+}
+
+TFRobocza::~TFRobocza() = default;
+
+TStan& TFRobocza::S() { return app_.Stan(); }
+TStanRoboczy& TFRobocza::R() { return app_.StanRoboczy(); }
+TMagazynUstawien& TFRobocza::M() { return app_.Magazyn(); }
+TUstawienia& TFRobocza::RekordBiezacy() { return M().Rekord(S().NrFunkcji); }
+
+TObszarRysunku TFRobocza::Obszar() {
+  TObszarRysunku o;
+  o.Lewa = Image1->x();
+  o.Gorna = Image1->y();
+  o.Pokaz = [this](const QImage& b) { Image1->Kopiuj(b); };
+  return o;
+}
+
+std::array<QWidget*, 22> TFRobocza::Ukryte() const {
+  return {Zapisz, LiczbaWykresow, WartAB, SkalaOsiOXOY, Podzialka, WspA,  WspB,  WspC,
+          Edit1,  Edit2,          Edit3,  XminE,        XmaxE,     YminE, YmaxE, Czysc,
+          Edytuj, EditStop,       WLewo1, WPrawo1,      WGore1,    WDol1};
+}
+
+void TFRobocza::Zbuduj() {
+  // The toolbar panel; the positions of its controls are inside it.
+  PLiniowa = new TPanel(this, Szary, 3);
+  PLiniowa->setGeometry(18, 4, 475, 112);
+  QWidget* p = PLiniowa;
+
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
+    auto* im = new QLabel(p);
+    im->setGeometry(k == 1 ? 5 : 4, 4, 140, 100);
+    im->setPixmap(QPixmap(ZasobWzoru(k)));
+    im->setObjectName(QString::fromUtf8(RodzajFunkcji(k).ObrazWzoru));
+    im->hide();
+    Wzory[k] = im;
+  }
+
+  WyborWykresu = new PoleWyboru(p);
+  WyborWykresu->setGeometry(164, 8, 148, 24);
+  WyborWykresu->UstawKolorTla(TloWyboru);
+  WyborWykresu->addItems({QStringLiteral("Sinusoida"), QStringLiteral("Cosinusoida"),
+                          QStringLiteral("Funkcja tangens"), QStringLiteral("Fun. cotangens")});
+  WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
+  WyborWykresu->setToolTip(QString::fromUtf8("Wybierz funkcję"));
+  WyborWykresu->setFocusPolicy(Qt::ClickFocus);
+  WyborWykresu->setContextMenuPolicy(Qt::NoContextMenu);
+
+  WartXE = NowePole(p, 164, 39, 73, 23, Zielony, JasnyZolty, false, "Wpisz wartość x");
+  WartYE = NowePole(p, 237, 39, 74, 23, Zielony, JasnyZolty, true, "Wartość y dla podanego x");
+
+  Zadania = NowyPrzycisk(p, 164, 68, "glif_zadania", "Instrukcje i zadania");
+  Test = NowyPrzycisk(p, 201, 68, "glif_test", "Sprawdź swoje wiadomości");
+  Zamknij = NowyPrzycisk(p, 238, 68, "glif_zamknij", "Zakończ program");
+  Zamknij->UstawNapis(QStringLiteral("Zamknij"));
+  {
+    // The caption shares the 37 x 34 button with the glyph.
+    QFont m = Zamknij->font();
+    m.setPixelSize(9);
+    Zamknij->setFont(m);
+  }
+  RysWykres = NowyPrzycisk(p, 275, 68, "glif_rysuj", "Rysuj wykres");
+
+  Label5 = new QLabel(QStringLiteral("min"), p);
+  Label5->move(321, 8);
+  Label5->adjustSize();
+  Koloruj(Label5, Szary, JasnyZolty);
+  Label7 = new QLabel(QStringLiteral("max"), p);
+  Label7->move(437, 9);
+  Label7->adjustSize();
+  Koloruj(Label7, Szary, JasnyZolty);
+
+  TempoE = new Suwak(p);
+  TempoE->setGeometry(341, 6, 93, 35);
+  TempoE->UstawPozycje(5);
+  TempoE->setToolTip(QStringLiteral("Tempo animacji"));
+  TempoE->setFocusPolicy(Qt::ClickFocus);
+  TempoE->setContextMenuPolicy(Qt::NoContextMenu);
+
+  DlaZeraE = NowePole(p, 348, 34, 80, 23, Bordowy, Bialy, true,
+                      "Współrzędna y punktu przecięcia się wykresu z osią OY");
+  Zerowe1E = NowePole(p, 348, 56, 80, 23, Niebieski, Bialy, true, "Miejsce zerowe");
+  Zerowe2E = NowePole(p, 348, 78, 80, 23, Niebieski, Bialy, true, "Miejsce zerowe");
+
+  Image1 = new ObszarRysunku(this);
+  Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
+  Image1->Kopiuj(ObrazPoczatkowy());
+  Image1->setFocusPolicy(Qt::NoFocus);
+  Image1->lower();
+}
+
+// The hidden controls: their designed places overlap, so they get a layout of
+// their own right of the toolbar panel (over the drawing area, which they never
+// share the screen with in the trigonometric edition; the full edition moves
+// them beside it, URoboczaPelna.cpp).
+void TFRobocza::ZbudujUkryte() {
+  int x = 500;
+  Zapisz = NowyPrzycisk(this, x, 4, "glif_zapisz", "Zapisz ustawienia");
+  Czysc = NowyPrzycisk(this, x += 37, 4, "glif_czysc", "Czyść obszar wykresu");
+  Edytuj = NowyPrzycisk(this, x += 37, 4, "glif_edytuj", "Edycja - możliwa");
+  EditStop = NowyPrzycisk(this, x += 37, 4, "glif_editstop", "Edycja - stop");
+  WLewo1 = NowyPrzycisk(this, x += 37, 4, "glif_wlewo", "Przesuń wykres w lewo");
+  WPrawo1 = NowyPrzycisk(this, x += 37, 4, "glif_wprawo", "Przesuń wykres w prawo");
+  WGore1 = NowyPrzycisk(this, x += 37, 4, "glif_wgore", "Przesuń wykres w górę");
+  WDol1 = NowyPrzycisk(this, x += 37, 4, "glif_wdol", "Przesuń wykres w dół");
+
+  WspA = NowaTabela(this, 500, 42, 150, "Wartości \"a\"");
+  WspB = NowaTabela(this, 655, 42, 150, "Wartości \"b\"");
+  WspC = NowaTabela(this, 500, 88, 151, "Wartości \"c\"");
+
+  XminE = NowePole(this, 652, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość minimalną osi OX");
+  XmaxE = NowePole(this, 692, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość maksymalną osi OX");
+  YminE = NowePole(this, 732, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość minimalną osi OY");
+  YmaxE = NowePole(this, 772, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość maksymalną osi OY");
+
+  LiczbaWykresow = NowaGrupa(this, 500, 134, "Wykresy", "jeden", "kilka",
+                             "...pokazywanych(animacja działa po wyborze \"jeden\")");
+  WartAB = NowaGrupa(this, 655, 134, "Wartości  a, b, c", "moje", "proponowane", "Spójrz na wzór funkcji");
+  SkalaOsiOXOY =
+      NowaGrupa(this, 500, 196, "Skala osi OX i OY", "moja", "proponowana",
+                "Wartości min. i max. wpiszesz niżej po wyborze opcji \"moja\" i uaktywnieniu edycji");
+  Podzialka = NowaGrupa(this, 655, 196, "Podziałka osi", "różna", "jednakowa",
+                        "...\"różna\" dostosuje wartości min i max do długości obu osi niezależnie");
+
+  // Edit1..Edit3 with the delta, p, q symbol panels beside them.
+  std::array<TPanel**, 3> panele = {&Panel1, &Panel2, &Panel3};
+  std::array<QLabel**, 3> symbole = {&Image4, &Image8, &Image9};
+  std::array<PoleEdycji**, 3> pola = {&Edit1, &Edit2, &Edit3};
+  for (int i = 0; i < 3; ++i) {
+    int px = 500 + 100 * i;
+    auto* panel = new TPanel(this, TloSymboli, 0);
+    panel->setGeometry(px, 258, 15, 20);
+    auto* sym = new QLabel(panel);
+    sym->setGeometry(1, 1, 13, 18);
+    sym->setPixmap(QPixmap(QString::fromLatin1(ZasobySymboli[static_cast<std::size_t>(i)])));
+    panel->hide();
+    *panele[static_cast<std::size_t>(i)] = panel;
+    *symbole[static_cast<std::size_t>(i)] = sym;
+    *pola[static_cast<std::size_t>(i)] =
+        NowePole(this, px + 17, 258, 80, 20, TloSymboli, Czarny, true, "Wartość zależna od rodzaju funcji");
+    (*pola[static_cast<std::size_t>(i)])->setFrame(false);
+  }
+}
+
+void TFRobocza::PolaczZdarzenia() {
+  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this, [this] { WyborWykresuChange(); });
+  connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
+  connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
+  connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });
+  connect(Podzialka, &GrupaOpcji::klikniety, this, [this] { PodzialkaClick(); });
+  connect(WartAB, &GrupaOpcji::prawyPrzycisk, this, [this] { PWartosciABCPopup(); });
+  connect(SkalaOsiOXOY, &GrupaOpcji::prawyPrzycisk, this, [this] { PSkalaOsiPopup(); });
+  connect(Podzialka, &GrupaOpcji::prawyPrzycisk, this, [this] { PPodzialkaOsiPopup(); });
+  connect(TempoE, &Suwak::zmieniony, this, [this](int) { TempoEChange(); });
+
+  connect(Czysc, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { CzyscMouseDown(b); });
+  connect(Zadania, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { ZadaniaMouseDown(b); });
+  connect(Test, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { TestMouseDown(b); });
+  connect(Zamknij, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { ZamknijMouseDown(b); });
+  connect(RysWykres, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { RysWykresMouseDown(b); });
+  connect(Edytuj, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { EdytujMouseDown(b); });
+  connect(EditStop, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { EditStopMouseDown(b); });
+  connect(Zapisz, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { ZapiszMouseDown(b); });
+  for (TPrzyciskMyszy* s : {WLewo1, WPrawo1, WGore1, WDol1})
+    connect(s, &TPrzyciskMyszy::wcisniety, this, [this, s](Qt::MouseButton b) { StrzalkaMouseDown(s, b); });
+
+  for (PoleEdycji* e : {Edit1, Edit2, Edit3})
+    connect(e, &PoleEdycji::wcisniety, this, [this](Qt::MouseButton b) { EditMouseDown(b); });
+
+  for (TabelaWartosci* t : {WspA, WspB, WspC}) {
+    connect(t, &TabelaWartosci::wcisniety, this,
+            [this, t](Qt::MouseButton b, QPoint poz) { WspMouseDown(t, b, poz); });
+    connect(t, &TabelaWartosci::wejscie, this, [this, t] { WspEnter(t); });
+    connect(t, &TabelaWartosci::klawiszPuszczony, this, [this, t](int) { WspKeyUp(t); });
+    t->UstawFiltr([this, t](QChar c) { return WspKeyPress(t, c); });
+  }
+  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) {
+    connect(f, &PoleEdycji::wejscie, this, [this, f] { GranicaEnter(f); });
+    connect(f, &PoleEdycji::klawiszPuszczony, this, [this, f](int) { GranicaKeyUp(f); });
+    connect(f, &PoleEdycji::wcisniety, this, [this, f](Qt::MouseButton b) { GranicaMouseDown(f, b); });
+    f->UstawFiltr([this, f](QChar c) { return GranicaKeyPress(f, c); });
+  }
+
+  WartXE->UstawFiltr([this](QChar c) { return WartXEKeyPress(c); });
+  connect(WartXE, &PoleEdycji::klawiszPuszczony, this, [this](int) { WartXEKeyUp(); });
+  WartYE->UstawFiltr([this](QChar c) { return WartYEKeyPress(c); });
+}
+
+void TFRobocza::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();
+  hide();
+  app_.RoboczaZamknieta();
+}
+
+}  // namespace grafinka

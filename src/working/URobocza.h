@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The working window: toolbar, kind selector, options, tempo, coefficient
+// tables, axis-limit fields, edit mode, saving and the y-for-x calculator.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "plot/Skala.h"
+#include "stan/Stan.h"
+
+class QCloseEvent;
+class QLabel;
+
+namespace grafinka {
+
+class TAplikacjaGrafinki;
+class TMagazynUstawien;
+struct TUstawienia;
+class TPanel;
+class TPrzyciskMyszy;
+class GrupaOpcji;
+class Suwak;
+class TabelaWartosci;
+class PoleEdycji;
+class PoleWyboru;
+class ObszarRysunku;
+struct TObszarRysunku;
+enum class TKierunek;
+
+// Pause between frames for a tempo position; position 0 keeps `poprzednie`.
+int OpoznienieTempa(int pozycja, int poprzednie);
+
+class TFRobocza : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFRobocza(TAplikacjaGrafinki& app);
+  ~TFRobocza() override;
+
+  // Run by the application object when the window is shown by the program or
+  // becomes the active window again after the title window.
+  void FormActivate();
+
+  // --- Controls, by their names. Visible ones first. ---
+  TPanel* PLiniowa;
+  std::array<QLabel*, 12> Wzory{};  // LiniowaIm .. LogarytmicznaIm at the kind's number; [0] unused
+  PoleWyboru* WyborWykresu;
+  PoleEdycji* WartXE;
+  PoleEdycji* WartYE;
+  TPrzyciskMyszy* Zadania;
+  TPrzyciskMyszy* Test;
+  TPrzyciskMyszy* Zamknij;
+  TPrzyciskMyszy* RysWykres;
+  QLabel* Label5;
+  QLabel* Label7;
+  Suwak* TempoE;
+  PoleEdycji* DlaZeraE;
+  PoleEdycji* Zerowe1E;
+  PoleEdycji* Zerowe2E;
+  TPanel* Panel1;
+  TPanel* Panel2;
+  TPanel* Panel3;
+  QLabel* Image4;
+  QLabel* Image8;
+  QLabel* Image9;
+  ObszarRysunku* Image1;
+
+  // Hidden at every activation.
+  TPrzyciskMyszy* Zapisz;
+  GrupaOpcji* LiczbaWykresow;
+  GrupaOpcji* WartAB;
+  GrupaOpcji* SkalaOsiOXOY;
+  GrupaOpcji* Podzialka;
+  TabelaWartosci* WspA;
+  TabelaWartosci* WspB;
+  TabelaWartosci* WspC;
+  PoleEdycji* Edit1;
+  PoleEdycji* Edit2;
+  PoleEdycji* Edit3;
+  PoleEdycji* XminE;
+  PoleEdycji* XmaxE;
+  PoleEdycji* YminE;
+  PoleEdycji* YmaxE;
+  TPrzyciskMyszy* Czysc;
+  TPrzyciskMyszy* Edytuj;
+  TPrzyciskMyszy* EditStop;
+  TPrzyciskMyszy* WLewo1;
+  TPrzyciskMyszy* WPrawo1;
+  TPrzyciskMyszy* WGore1;
+  TPrzyciskMyszy* WDol1;
+
+  // The 22 controls hidden at every activation, in the order they are hidden.
+  std::array<QWidget*, 22> Ukryte() const;
+
+  // Full edition only (nullptr in the other): the grey panels behind the 22
+  // controls, beside the toolbar and right of the drawing area, and the labels
+  // Xmin, Xmax, Ymin, Ymax of the axis-limit fields.
+  static constexpr int SzerokoscPelna = 1140;
+  static constexpr int WysokoscPelna = 591;
+  TPanel* PPasekDodatkowy = nullptr;
+  TPanel* PKolumnaDodatkowa = nullptr;
+  std::array<QLabel*, 4> EtykietyGranic{};
+
+  // --- Handlers (each runs inside the error boundary). ---
+  void WyborWykresuChange();
+  void LiczbaWykresowClick();
+  void WartABClick();
+  void SkalaOsiOXOYClick();
+  void PodzialkaClick();
+  void TempoEChange();
+  void CzyscMouseDown(Qt::MouseButton przycisk);
+  void ZadaniaMouseDown(Qt::MouseButton przycisk);
+  void TestMouseDown(Qt::MouseButton przycisk);
+  void ZamknijMouseDown(Qt::MouseButton przycisk);
+  void RysWykresMouseDown(Qt::MouseButton przycisk);
+  void FormClose();
+  void EditMouseDown(Qt::MouseButton przycisk);  // Edit1, Edit2, Edit3
+  void PWartosciABCPopup();
+  void PSkalaOsiPopup();
+  void PPodzialkaOsiPopup();
+  // The shift arrows: right button opens their help; the shifts come with the graphs.
+  void StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przycisk);
+  // The four shift arrows by name (each is StrzalkaMouseDown of its button).
+  void WLewo1MouseDown(Qt::MouseButton przycisk);
+  void WPrawo1MouseDown(Qt::MouseButton przycisk);
+  void WGore1MouseDown(Qt::MouseButton przycisk);
+  void WDol1MouseDown(Qt::MouseButton przycisk);
+
+  // Coefficient tables (WspAMouseDown, WspAEnter, WspAKeyPress, WspAKeyUp, ...).
+  void WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja);
+  void WspEnter(TabelaWartosci* t);
+  bool WspKeyPress(TabelaWartosci* t, QChar znak);  // false discards the character
+  void WspKeyUp(TabelaWartosci* t);
+  // Axis-limit fields (XminEEnter, XminEKeyPress, XminEKeyUp, XminEMouseDown, ...).
+  void GranicaEnter(PoleEdycji* f);
+  bool GranicaKeyPress(PoleEdycji* f, QChar znak);
+  void GranicaKeyUp(PoleEdycji* f);
+  void GranicaMouseDown(PoleEdycji* f, Qt::MouseButton przycisk);
+  void EdytujMouseDown(Qt::MouseButton przycisk);
+  void EditStopMouseDown(Qt::MouseButton przycisk);
+  void ZapiszMouseDown(Qt::MouseButton przycisk);
+  // The calculator.
+  bool WartXEKeyPress(QChar znak);
+  void WartXEKeyUp();
+  bool WartYEKeyPress(QChar znak);
+
+  // --- Operations. ---
+  void WylaczEdycje();
+  void WlaczEdycje(int rodzaj);
+  void ObliczY(int rodzaj);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  TStan& S();
+  TStanRoboczy& R();
+  TMagazynUstawien& M();
+  TUstawienia& RekordBiezacy();
+  TObszarRysunku Obszar();
+
+  void Zbuduj();
+  void ZbudujUkryte();
+  void UlozPelne();  // URoboczaPelna.cpp
+  void PolaczZdarzenia();
+
+  // Steps shared by activation and kind change.
+  void ZastosujWzor();
+  void UstawZapamietaneOpcje();   // step 9 of the activation
+  void WypelnijKatalogiem();      // step 10
+  void UstawPodzialkeStartowa();  // step 11 (first half)
+  void ZastosujPolaWynikow(bool wszystkie);
+  void OdswiezWspolczynniki();
+  void OdswiezSkale();
+  void SprawdzPodzialke();
+  void PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga);
+  void CzyscXY();
+  void CzyscWyniki();  // WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E, Edit1..Edit3
+
+  // Edit mode.
+  void SprawdzWejscie(QWidget* kontrolka);
+  void SprawdzZnak(QChar znak);
+  void CzytajWspolczynniki(TabelaWartosci* t, int rodzaj);
+  void CzytajGranice(PoleEdycji* f, int rodzaj);
+  int NrTabeli(const TabelaWartosci* t) const;  // 0 a, 1 b, 2 c
+  bool RodzajUzywaTabeli(int rodzaj, int nrTabeli) const;
+  PoleEdycji* NastepnaGranica(PoleEdycji* f) const;
+
+  TPodzialka PodzialkaBiezaca() const;
+
+  // Graphs of the algebraic kinds (URoboczaWykresy.cpp): the draw command's
+  // branch for kinds other than 5..8, the coefficient check, the next graph,
+  // one graph drawn into the area with its result fields, the shift.
+  void RysujAlgebraicznie();
+  bool SprawdzWspolczynniki();
+  void RysujKolejny();
+  void RysujFunkcje(int tryb, int nrWykresu);
+  void Przesun(TKierunek k);
+
+  TAplikacjaGrafinki& app_;
+  bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
+};
+
+}  // namespace grafinka

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Choosing coefficients, edit mode, the entry check, the key filters, reading
+// typed values back into the kind's record, saving, and the y-for-x calculator.
+#include "app/Aplikacja.h"
+#include "plot/Kalkulator.h"
+#include "settings/Ustawienia.h"
+#include "ui/GranicaBledow.h"
+#include "ui/GrupaOpcji.h"
+#include "ui/Komunikat.h"
+#include "ui/PoleEdycji.h"
+#include "ui/TabelaWartosci.h"
+#include "working/Katalog.h"
+#include "working/StrazZajetosci.h"
+#include "working/URobocza.h"
+
+namespace grafinka {
+
+namespace {
+
+const QString KomunikatFiltr =
+    QString::fromUtf8("Możesz wpisać tylko cyfrę lub znaki minus i przecinek oraz użyć Backspace i Enter!");
+const QString KomunikatBladLiczby =
+    QString::fromUtf8("Wystąpił błąd w zapisie liczby - przyjęto wartość 0 !");
+const QString KomunikatNajpierwMoje = QString::fromUtf8("Najpierw wybierz \"Wartości a, b, c - moje\" !");
+const QString KomunikatNajpierwMoja = QString::fromUtf8("Najpierw wybierz \"Skala osi OX i OY - moja\" !");
+const QString KomunikatTrygEdycja =
+    QString::fromUtf8("W przypadku funkcji trygonometrycznych nie możesz edytować swoich danych !");
+const QString KomunikatNajpierwWybierz =
+    QString::fromUtf8("Najpierw wybierz \"moje\" - Wartości a, b, c lub \"moja\" - Skala osi OX i OY !");
+const QString KomunikatZapisz = QString::fromUtf8(
+    "Sprawdź wartości wyznaczające skalę osi ! Zuważono tam błąd i w tej chwili Twoje ustawienia nie "
+    "zostały zapisane !");
+
+constexpr char16_t Backspace = 0x08;
+constexpr char16_t Enter = 0x0D;
+
+bool ZnakLiczby(QChar c) {
+  return c == QChar(Backspace) || c == QChar(Enter) || c == u',' || c == u'-' || (c >= u'0' && c <= u'9');
+}
+
+const QString WypelniaczTabeli = QStringLiteral("   X");
+
+}  // namespace
+
+int TFRobocza::NrTabeli(const TabelaWartosci* t) const { return t == WspA ? 0 : t == WspB ? 1 : 2; }
+
+bool TFRobocza::RodzajUzywaTabeli(int rodzaj, int nrTabeli) const {
+  if (rodzaj < 1 || rodzaj > LiczbaRodzajowFunkcji) return false;
+  const TRodzajFunkcji& r = RodzajFunkcji(rodzaj);
+  return nrTabeli == 0 ? r.UzywaA : nrTabeli == 1 ? r.UzywaB : r.UzywaC;
+}
+
+PoleEdycji* TFRobocza::NastepnaGranica(PoleEdycji* f) const {
+  if (f == XminE) return XmaxE;
+  if (f == XmaxE) return YminE;
+  if (f == YminE) return YmaxE;
+  return XminE;
+}
+
+// --- Choosing a value --------------------------------------------------------
+
+void TFRobocza::WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja) {
+  Chron([&] {
+    if (przycisk == Qt::RightButton) {
+      static const char* const pomoc[3] = {"FInfWartA", "FInfWartB", "FInfWartC"};
+      app_.PokazPomoc(QString::fromLatin1(pomoc[NrTabeli(t)]));
+      return;
+    }
+    if (przycisk != Qt::LeftButton) return;
+    CzyscXY();
+    const QString tekst = t->Tekst(t->KomorkaPod(pozycja));
+    if (tekst.isEmpty() || tekst == WypelniaczTabeli) return;
+    // A header or a text that is no number ends here in the error box.
+    const TLiczba w = ZamienNaLiczbe(tekst.toStdString());
+    (NrTabeli(t) == 0 ? S().WybraneA : NrTabeli(t) == 1 ? S().WybraneB : S().WybraneC) = w;
+  });
+}
+
+// --- Edit mode ---------------------------------------------------------------
+
+void TFRobocza::WylaczEdycje() {
+  for (TabelaWartosci* t : {WspA, WspB, WspC}) t->UstawEdycje(false);
+  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) f->setReadOnly(true);
+}
+
+void TFRobocza::WlaczEdycje(int rodzaj) {
+  if (RodzajTrygonometryczny(rodzaj)) {
+    PokazKomunikat(KomunikatTrygEdycja);
+    WylaczEdycje();
+    return;
+  }
+  if (WartAB->Indeks() != 0 && SkalaOsiOXOY->Indeks() != 0) {
+    PokazKomunikat(KomunikatNajpierwWybierz);
+    return;
+  }
+  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
+  for (int i = 0; i < 3; ++i) tabele[static_cast<std::size_t>(i)]->UstawEdycje(RodzajUzywaTabeli(rodzaj, i));
+  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) f->setReadOnly(false);
+}
+
+void TFRobocza::EdytujMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    if (przycisk == Qt::LeftButton) {
+      CzyscXY();
+      WlaczEdycje(S().NrFunkcji);
+      R().TrybEdycji = TakNie::tak;
+      S().UkladNarysowany = TakNie::nie;
+    } else if (przycisk == Qt::RightButton) {
+      app_.PokazPomoc(QStringLiteral("FInfEdit"));
+    }
+  });
+}
+
+void TFRobocza::EditStopMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    if (przycisk == Qt::LeftButton) {
+      CzyscXY();
+      WylaczEdycje();
+      R().TrybEdycji = TakNie::nie;
+    } else if (przycisk == Qt::RightButton) {
+      app_.PokazPomoc(QStringLiteral("FInfEditStop"));
+    }
+  });
+}
+
+// --- Entry check and key filters ----------------------------------------------
+
+void TFRobocza::SprawdzWejscie(QWidget* kontrolka) {
+  R().PoleDostepne = TakNie::tak;
+  const int k = S().NrFunkcji;
+  if (RodzajTrygonometryczny(k)) return;
+  if (auto* t = qobject_cast<TabelaWartosci*>(kontrolka)) {
+    if (RodzajUzywaTabeli(k, NrTabeli(t)) && WartAB->Indeks() != 0) {
+      PokazKomunikat(KomunikatNajpierwMoje);
+      R().PoleDostepne = TakNie::nie;
+    }
+    return;
+  }
+  if (SkalaOsiOXOY->Indeks() != 0) {
+    PokazKomunikat(KomunikatNajpierwMoja);
+    R().PoleDostepne = TakNie::nie;
+  }
+}
+
+void TFRobocza::SprawdzZnak(QChar znak) {
+  if (ZnakLiczby(znak))
+    S().ZnakDozwolony = TakNie::tak;
+  else
+    PokazKomunikat(KomunikatFiltr);
+}
+
+void TFRobocza::WspEnter(TabelaWartosci* t) {
+  Chron([&] {
+    if (R().TrybEdycji == TakNie::tak) SprawdzWejscie(t);
+  });
+}
+
+bool TFRobocza::WspKeyPress(TabelaWartosci* /*t*/, QChar znak) {
+  bool przepusc = false;
+  Chron([&] {
+    CzyscXY();
+    if (R().TrybEdycji != TakNie::tak) {
+      przepusc = true;
+      return;
+    }
+    S().ZnakDozwolony = TakNie::nie;
+    if (R().PoleDostepne == TakNie::nie) return;
+    SprawdzZnak(znak);
+    przepusc = S().ZnakDozwolony == TakNie::tak;
+  });
+  return przepusc;
+}
+
+void TFRobocza::WspKeyUp(TabelaWartosci* t) {
+  Chron([&] {
+    if (R().TrybEdycji == TakNie::tak && S().ZnakDozwolony == TakNie::tak)
+      CzytajWspolczynniki(t, S().NrFunkcji);
+  });
+}
+
+void TFRobocza::GranicaEnter(PoleEdycji* f) {
+  Chron([&] { SprawdzWejscie(f); });
+}
+
+bool TFRobocza::GranicaKeyPress(PoleEdycji* f, QChar znak) {
+  bool przepusc = false;
+  Chron([&] {
+    CzyscXY();
+    S().ZnakDozwolony = TakNie::nie;
+    if (R().PoleDostepne == TakNie::nie) return;
+    SprawdzZnak(znak);
+    przepusc = S().ZnakDozwolony == TakNie::tak;
+    if (przepusc && znak == QChar(Enter)) NastepnaGranica(f)->setFocus(Qt::OtherFocusReason);
+  });
+  return przepusc;
+}
+
+void TFRobocza::GranicaKeyUp(PoleEdycji* f) {
+  Chron([&] {
+    if (S().ZnakDozwolony == TakNie::tak) CzytajGranice(f, S().NrFunkcji);
+  });
+}
+
+void TFRobocza::GranicaMouseDown(PoleEdycji* f, Qt::MouseButton przycisk) {
+  Chron([&] {
+    if (przycisk != Qt::RightButton) return;
+    const char* pomoc = f == XminE   ? "FInfXmin"
+                        : f == XmaxE ? "FInfXmax"
+                        : f == YminE ? "FInfYmin"
+                                     : "FInfYmax";
+    app_.PokazPomoc(QString::fromLatin1(pomoc));
+  });
+}
+
+// --- Reading typed values ------------------------------------------------------
+
+void TFRobocza::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
+  const int nr = NrTabeli(t);
+  if (WartAB->Indeks() != 0 || !RodzajUzywaTabeli(rodzaj, nr)) return;
+  TUstawienia& r = M().Rekord(rodzaj);
+  std::array<TLiczba, 10>& wart = nr == 0 ? r.WartA : nr == 1 ? r.WartB : r.WartC;
+  bool blad = false;
+  for (int i = 1; i <= 10 && !blad; ++i) {
+    const QString tekst = t->Tekst(i);
+    TLiczba& w = wart[static_cast<std::size_t>(i - 1)];
+    if (tekst == QStringLiteral("-")) continue;
+    if (tekst.isEmpty()) {
+      w = TLiczba{};
+      continue;
+    }
+    if (auto l = CzytajLiczbe(tekst.toStdString())) {
+      w = *l;
+    } else {
+      w = TLiczba{};
+      t->UstawTekst(i, QStringLiteral("0"));
+      blad = true;
+    }
+  }
+  if (blad) PokazKomunikat(KomunikatBladLiczby);
+}
+
+void TFRobocza::CzytajGranice(PoleEdycji* f, int rodzaj) {
+  if (SkalaOsiOXOY->Indeks() != 0 || RodzajTrygonometryczny(rodzaj)) return;
+  TUstawienia& r = M().Rekord(rodzaj);
+  TLiczba& w = f == XminE ? r.Xmin : f == XmaxE ? r.Xmax : f == YminE ? r.Ymin : r.Ymax;
+  const QString tekst = f->text();
+  if (tekst == QStringLiteral("-")) return;
+  if (tekst.isEmpty()) {
+    w = TLiczba{};
+    return;
+  }
+  if (auto l = CzytajLiczbe(tekst.toStdString())) {
+    w = *l;
+  } else {
+    w = TLiczba{};
+    f->UstawTekstOdPoczatku(QStringLiteral("0"));
+    PokazKomunikat(KomunikatBladLiczby);
+  }
+}
+
+// --- Saving ------------------------------------------------------------------
+
+void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    if (S().Zajety != TakNie::nie || przycisk != Qt::LeftButton) return;
+    TStrazZajetosci z(S());
+    CzyscXY();
+    const int k = S().NrFunkcji;
+    SprawdzGranice(app_.Skala(), k, XminE->text().toStdString(), XmaxE->text().toStdString(),
+                   YminE->text().toStdString(), YmaxE->text().toStdString());
+    if (app_.Skala().SkalaPoprawna == TakNie::nie) {
+      PokazKomunikat(KomunikatZapisz);
+      return;
+    }
+    M().ZapiszFunkcje(k);
+  });
+}
+
+// --- The calculator ----------------------------------------------------------
+
+bool TFRobocza::WartXEKeyPress(QChar znak) {
+  bool przepusc = false;
+  Chron([&] {
+    if (!ZnakLiczby(znak)) {
+      PokazKomunikat(KomunikatFiltr);
+      return;
+    }
+    przepusc = true;
+    if (znak == QChar(Enter)) WartYE->setFocus(Qt::OtherFocusReason);
+  });
+  return przepusc;
+}
+
+void TFRobocza::WartXEKeyUp() {
+  Chron([&] { ObliczY(S().NrFunkcji); });
+}
+
+bool TFRobocza::WartYEKeyPress(QChar znak) {
+  Chron([&] {
+    if (znak == QChar(Enter)) WartXE->setFocus(Qt::OtherFocusReason);
+  });
+  return false;
+}
+
+void TFRobocza::ObliczY(int rodzaj) {
+  TWynikKalkulatora w =
+      grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB, S().WybraneC);
+  for (const std::string& k : w.Komunikaty) PokazKomunikat(QString::fromStdString(k));
+  if (w.ZmienY) WartYE->UstawTekstOdPoczatku(QString::fromStdString(w.TekstY));
+}
+
+}  // namespace grafinka

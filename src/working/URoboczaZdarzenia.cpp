@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The working window's own handlers: activation, kind change, the option
+// groups with the redraw after an option change, tempo, clearing, the buttons
+// that open other windows, closing and the right-button help openers.
+#include <QLabel>
+#include <QPointer>
+
+#include "app/Aplikacja.h"
+#include "app/Panel.h"
+#include "plot/PrezentacjaTryg.h"
+#include "plot/Przesuniecie.h"
+#include "plot/Uklad.h"
+#include "settings/Ustawienia.h"
+#include "ui/GranicaBledow.h"
+#include "ui/GrupaOpcji.h"
+#include "ui/Komunikat.h"
+#include "ui/ObszarRysunku.h"
+#include "ui/PoleEdycji.h"
+#include "ui/PoleWyboru.h"
+#include "ui/PrzyciskMyszy.h"
+#include "ui/Suwak.h"
+#include "ui/TabelaWartosci.h"
+#include "working/Katalog.h"
+#include "working/StrazZajetosci.h"
+#include "working/URobocza.h"
+
+namespace grafinka {
+
+namespace {
+
+const QString KomunikatTrygWykresy =
+    QString::fromUtf8("Wykresy funkcji trygonometrycznych prezentowane są tylko wg ustawień programu !");
+const QString KomunikatTrygWartosci =
+    QString::fromUtf8("W funkcjach trygonometrycznych wartości \"a\", \"b\", \"c\" nie występują!");
+const QString KomunikatOkrag =
+    QString::fromUtf8("Wykres okręgu wykonywany jest tylko w jednakowej podziałce osi !");
+const QString KomunikatZlaSkala =
+    QString::fromUtf8("Wartości wyznaczające skalę osi są zapisane nieprawidłowo ! Sprawdź i popraw !");
+
+// Options stored in a record exist for the algebraic kinds only.
+bool ZapamietujeOpcje(int k) { return k >= 1 && k <= 11 && !RodzajTrygonometryczny(k); }
+
+void Wpisz(PoleEdycji* f, const QString& t) { f->UstawTekstOdPoczatku(t); }
+
+void KolorTekstu(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Text, c);
+  w->setPalette(p);
+}
+
+std::string Utf8(const PoleEdycji* f) { return f->text().toStdString(); }
+
+}  // namespace
+
+TPodzialka TFRobocza::PodzialkaBiezaca() const {
+  switch (Podzialka->Indeks()) {
+    case 0:
+      return TPodzialka::Rozna;
+    case 1:
+      return TPodzialka::Jednakowa;
+    default:
+      return TPodzialka::brak;
+  }
+}
+
+void TFRobocza::CzyscXY() {
+  Wpisz(WartXE, QString());
+  Wpisz(WartYE, QString());
+}
+
+void TFRobocza::CzyscWyniki() {
+  for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E, Edit1, Edit2, Edit3})
+    Wpisz(f, QString());
+}
+
+// --- Catalogue steps --------------------------------------------------------
+
+void TFRobocza::ZastosujWzor() {
+  TWidokWzoru w = PokazWzor(S());
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) Wzory[k]->setVisible(w.Widoczny[k]);
+  for (TPanel* p : {Panel1, Panel2, Panel3}) p->setVisible(w.PaneleSymboli);
+}
+
+void TFRobocza::UstawZapamietaneOpcje() {
+  // Setting the groups may raise their click handlers (guarded and phase-checked).
+  WartAB->UstawIndeks(RekordBiezacy().OpcjaWartosci);
+  SkalaOsiOXOY->UstawIndeks(RekordBiezacy().OpcjaSkali);
+  TempoE->UstawPozycje(RekordBiezacy().Tempo);
+  // The pause follows the position the bar shows, so the window never runs
+  // another tempo than it displays; nothing is stored.
+  R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
+}
+
+void TFRobocza::WypelnijKatalogiem() {
+  const int k = S().NrFunkcji;
+  UstawProponowane(S(), k);
+
+  TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
+  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
+  for (std::size_t i = 0; i < granice.size(); ++i) {
+    KolorTekstu(granice[i], sk.Kolor);
+    Wpisz(granice[i], sk.Teksty[i]);
+  }
+  if (sk.Opcja != SkalaOsiOXOY->Indeks()) SkalaOsiOXOY->UstawIndeks(sk.Opcja);
+
+  TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
+  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
+  for (std::size_t t = 0; t < tabele.size(); ++t) {
+    tabele[t]->UstawKolorKomorek(QColor(255, 255, 225), ws.Tabele[t].Kolor);
+    for (int c = 0; c < TabelaWartosci::LiczbaKolumn; ++c)
+      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
+  }
+  if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
+
+  ZastosujPolaWynikow(true);
+}
+
+void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {
+  const int k = S().NrFunkcji;
+  TOpisPolWynikow o = wszystkie ? UstawPolaWynikow(k) : OznaczPolaWynikow(k);
+  auto zastosuj = [](PoleEdycji* f, const std::optional<QString>& t) {
+    if (t) Wpisz(f, *t);
+  };
+  zastosuj(Edit1, o.Edit1);
+  zastosuj(Edit2, o.Edit2);
+  zastosuj(Edit3, o.Edit3);
+  zastosuj(DlaZeraE, o.DlaZeraE);
+  zastosuj(Zerowe1E, o.Zerowe1E);
+  zastosuj(Zerowe2E, o.Zerowe2E);
+}
+
+void TFRobocza::UstawPodzialkeStartowa() {
+  Podzialka->UstawIndeks(static_cast<int>(PodzialkaStartowa(S().NrFunkcji)));
+}
+
+// --- Activation and kind change --------------------------------------------
+
+void TFRobocza::FormActivate() {
+  Chron([&] {
+    // A failed step (the records' file missing) must not leave the phase at
+    // "poczatek", or no option change would ever redraw again.
+    struct KoniecFazy {
+      FazaT& f;
+      ~KoniecFazy() { f = FazaT::koniec; }
+    } koniecFazy{R().FazaAktywacji};
+    for (QWidget* w : Ukryte()) w->hide();
+    S().Przesuniety = TakNie::nie;
+    R().FazaAktywacji = FazaT::poczatek;
+    R().IleWykresow = IleWykresowT::jeden;
+    S().FazaWyboru = FazaT::koniec;
+    R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
+    for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) Wpisz(f, QString());
+    R().GornaPolowa = R().DolnaPolowa = TakNie::nie;
+    Image1->setGeometry(19, 120, SzerokoscBitmapy, WysokoscBitmapy);
+
+    ++S().LicznikRoboczej;
+    // Loaded once; a load that failed is tried again at the next activation.
+    if (!rekordyWczytane_) {
+      M().WczytajWszystkie();
+      rekordyWczytane_ = true;
+    }
+    ZastosujWzor();
+    UstawZapamietaneOpcje();
+    WypelnijKatalogiem();
+    UstawPodzialkeStartowa();
+    LiczbaWykresow->UstawIndeks(0);
+    WylaczEdycje();
+    // Written without raising the kind change.
+    WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+    S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+    UstawSkale(app_.Skala(), S(), S().NrFunkcji, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE),
+               PodzialkaBiezaca());
+    R().TrybEdycji = TakNie::nie;
+    R().LicznikWykresow = 0;
+    R().FazaAktywacji = FazaT::koniec;
+    ZastosujPolaWynikow(false);
+  });
+}
+
+void TFRobocza::WyborWykresuChange() {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
+    S().Przesuniety = TakNie::nie;
+    S().FazaWyboru = FazaT::poczatek;
+    S().UkladNarysowany = TakNie::nie;
+    CzyscObszar(S(), R(), Obszar());
+    CzyscWyniki();
+    RozpoznajFunkcje(S(), WyborWykresu->Tekst());
+    ZastosujWzor();
+    UstawZapamietaneOpcje();
+    WypelnijKatalogiem();
+    UstawPodzialkeStartowa();
+    LiczbaWykresow->UstawIndeks(0);
+    R().IleWykresow = IleWykresowT::jeden;
+    WylaczEdycje();
+    S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+    R().TrybEdycji = TakNie::nie;
+    R().LicznikWykresow = 0;
+    S().FazaWyboru = FazaT::koniec;
+    ZastosujPolaWynikow(false);
+  });
+}
+
+// --- Option groups -----------------------------------------------------------
+
+void TFRobocza::LiczbaWykresowClick() {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    CzyscXY();
+    if (RodzajTrygonometryczny(S().NrFunkcji) && LiczbaWykresow->Indeks() != 0) {
+      PokazKomunikat(KomunikatTrygWykresy);
+      LiczbaWykresow->UstawIndeks(0);
+    }
+    if (LiczbaWykresow->Indeks() == 0)
+      R().IleWykresow = IleWykresowT::jeden;
+    else if (LiczbaWykresow->Indeks() == 1)
+      R().IleWykresow = IleWykresowT::kilka;
+  });
+}
+
+void TFRobocza::OdswiezWspolczynniki() {
+  const int k = S().NrFunkcji;
+  if (RodzajTrygonometryczny(k)) {
+    PokazKomunikat(KomunikatTrygWartosci);
+    WartAB->UstawIndeks(-1);
+    return;
+  }
+  // Only the values of the used tables; headers and colours stay.
+  TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
+  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
+  for (std::size_t t = 0; t < tabele.size(); ++t) {
+    if (!ws.Tabele[t].Uzywana) continue;
+    for (int c = 1; c < TabelaWartosci::LiczbaKolumn; ++c)
+      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
+  }
+}
+
+void TFRobocza::WartABClick() {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    CzyscXY();
+    OdswiezWspolczynniki();
+    if (ZapamietujeOpcje(S().NrFunkcji)) RekordBiezacy().OpcjaWartosci = WartAB->Indeks();
+  });
+}
+
+void TFRobocza::OdswiezSkale() {
+  const int k = S().NrFunkcji;
+  if (RodzajTrygonometryczny(k)) {
+    PokazKomunikat(KomunikatTrygWykresy);
+    SkalaOsiOXOY->UstawIndeks(-1);
+    return;
+  }
+  TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
+  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
+  for (std::size_t i = 0; i < granice.size(); ++i) Wpisz(granice[i], sk.Teksty[i]);
+}
+
+void TFRobocza::SkalaOsiOXOYClick() {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    CzyscWyniki();
+    ZastosujPolaWynikow(false);
+    OdswiezSkale();
+    if (ZapamietujeOpcje(S().NrFunkcji)) RekordBiezacy().OpcjaSkali = SkalaOsiOXOY->Indeks();
+    PrzerysujPoZmianieOpcji(&TStanRoboczy::ZmianaSkali);
+  });
+}
+
+void TFRobocza::SprawdzPodzialke() {
+  const int k = S().NrFunkcji;
+  if (RodzajTrygonometryczny(k)) {
+    PokazKomunikat(KomunikatTrygWykresy);
+    Podzialka->UstawIndeks(-1);
+  } else if (k == 4 && Podzialka->Indeks() == 0) {
+    PokazKomunikat(KomunikatOkrag);
+    Podzialka->UstawIndeks(1);
+  }
+}
+
+void TFRobocza::PodzialkaClick() {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    CzyscWyniki();
+    ZastosujPolaWynikow(false);
+    SprawdzPodzialke();
+    PrzerysujPoZmianieOpcji(&TStanRoboczy::ZmianaPodzialki);
+  });
+}
+
+void TFRobocza::PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga) {
+  const int k = S().NrFunkcji;
+  if (R().FazaAktywacji != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k))
+    return;
+  UstawSkale(app_.Skala(), S(), k, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE), PodzialkaBiezaca());
+  if (app_.Skala().BladSkali != TakNie::nie) {
+    PokazKomunikat(KomunikatZlaSkala);
+    return;
+  }
+  // The flag makes the drawing clear the area first; it never outlives the
+  // redraw, also when a label bitmap fails to load.
+  struct Flaga {
+    TakNie& f;
+    ~Flaga() { f = TakNie::nie; }
+  } f{R().*flaga};
+  f.f = TakNie::tak;
+  RysujUklad(S(), R(), app_.Skala(), Obszar());
+  S().UkladNarysowany = TakNie::tak;
+  S().Przesuniety = TakNie::nie;
+  S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+  R().LicznikWykresow = 0;
+}
+
+// --- Tempo -------------------------------------------------------------------
+
+void TFRobocza::TempoEChange() {
+  Chron([&] {
+    R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
+    RekordBiezacy().Tempo = TempoE->Pozycja();
+  });
+}
+
+// --- Buttons -----------------------------------------------------------------
+
+void TFRobocza::CzyscMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    if (przycisk == Qt::LeftButton) {
+      CzyscXY();
+      CzyscObszar(S(), R(), Obszar());
+      Wpisz(Zerowe1E, QString());
+      Wpisz(DlaZeraE, QString());
+    } else if (przycisk == Qt::RightButton) {
+      app_.PokazPomoc(QStringLiteral("FInfCzysc"));
+    }
+  });
+}
+
+void TFRobocza::ZadaniaMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial() || przycisk != Qt::LeftButton) return;
+    CzyscXY();
+    app_.PokazZadania();
+  });
+}
+
+void TFRobocza::TestMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial() || przycisk != Qt::LeftButton) return;
+    CzyscXY();
+    app_.PokazTest();
+  });
+}
+
+void TFRobocza::ZamknijMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial() || przycisk != Qt::LeftButton) return;
+    CzyscXY();
+    app_.PokazKoniecProgramu();
+  });
+}
+
+void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    if (S().Zajety != TakNie::nie) return;
+    R().JestDlaZera = R().JestZerowe1 = R().JestZerowe2 = TakNie::nie;
+    if (przycisk != Qt::LeftButton) return;
+    TStrazZajetosci z(S());
+    if (RodzajTrygonometryczny(S().NrFunkcji)) {
+      // Every left press runs the whole presentation; the axis limits play no part.
+      auto piszWyniki = [this](const TWynikiPrezentacji& w) {
+        // The fields are narrower than the numbers: they show the beginning.
+        Wpisz(DlaZeraE, w.DlaZeraE);
+        Wpisz(Zerowe1E, w.Zerowe1E);
+        Wpisz(Zerowe2E, w.Zerowe2E);
+      };
+      PrezentacjaTryg(S(), R(), {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] {
+                                   return okno && okno->isVisible();
+                                 }});
+    } else {
+      CzyscXY();
+      // The first press draws the axes; later presses (outside edit mode) the
+      // next graph of the picked coefficients.
+      RysujAlgebraicznie();
+    }
+  });
+  // Whatever happened above (a failed drawing included), the mode follows the group.
+  Chron([&] {
+    if (LiczbaWykresow->Indeks() == 0)
+      R().IleWykresow = IleWykresowT::jeden;
+    else if (LiczbaWykresow->Indeks() == 1)
+      R().IleWykresow = IleWykresowT::kilka;
+  });
+}
+
+void TFRobocza::StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przycisk) {
+  Chron([&] {
+    TStrazZajetosci z(S());
+    if (!z.Wzial()) return;
+    if (przycisk == Qt::RightButton) {
+      const char* pomoc = strzalka == WLewo1    ? "FInfWLewo"
+                          : strzalka == WPrawo1 ? "FInfWPrawo"
+                          : strzalka == WGore1  ? "FInfWGore"
+                                                : "FInfWDol";
+      app_.PokazPomoc(QString::fromLatin1(pomoc));
+    } else if (przycisk == Qt::LeftButton) {
+      CzyscXY();
+      if (RodzajPrzesuwalny(S().NrFunkcji))
+        Przesun(strzalka == WLewo1    ? TKierunek::lewo
+                : strzalka == WPrawo1 ? TKierunek::prawo
+                : strzalka == WGore1  ? TKierunek::gora
+                                      : TKierunek::dol);
+    }
+  });
+}
+
+void TFRobocza::WLewo1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WLewo1, przycisk); }
+void TFRobocza::WPrawo1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WPrawo1, przycisk); }
+void TFRobocza::WGore1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WGore1, przycisk); }
+void TFRobocza::WDol1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WDol1, przycisk); }
+
+void TFRobocza::EditMouseDown(Qt::MouseButton przycisk) {
+  Chron([&] {
+    if (przycisk == Qt::RightButton) app_.PokazPomoc(QStringLiteral("FInfWartosciDodatkowe"));
+  });
+}
+
+void TFRobocza::PWartosciABCPopup() {
+  Chron([&] { app_.PokazPomoc(QStringLiteral("FInfWartosciABC")); });
+}
+void TFRobocza::PSkalaOsiPopup() {
+  Chron([&] { app_.PokazPomoc(QStringLiteral("FInfSkalaOsi")); });
+}
+void TFRobocza::PPodzialkaOsiPopup() {
+  Chron([&] { app_.PokazPomoc(QStringLiteral("FInfPodzialkaOsi")); });
+}
+
+// --- Closing -----------------------------------------------------------------
+
+void TFRobocza::FormClose() {
+  Chron([&] { CzyscObszar(S(), R(), Obszar()); });
+  // The title window must enable its buttons again whatever happened above.
+  S().RoboczaZamknieta = TakNie::tak;
+}
+
+}  // namespace grafinka

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/Charakterystyka.h"
+
+#include <gtest/gtest.h>
+
+#include "WykresPomoc.h"
+#include "plot/Przesuniecie.h"
+#include "ui/Plotno.h"
+
+using namespace grafinka;
+using namespace grafinka::test;
+
+namespace {
+
+// Field texts after one draw; "-" stands for a field left unwritten.
+struct Pola {
+  const char *dlaZera, *zerowe1, *zerowe2, *e1, *e2, *e3;
+};
+
+struct Przypadek {
+  const char* nazwa;
+  int rodzaj;
+  const char *xmin, *xmax, *ymin, *ymax;
+  const char *a, *b, *c;
+  Pola pola;
+  TakNie dlaZera, zerowe1, zerowe2;
+};
+
+std::string Pole(const TTekstyPol& t, TPoleWyniku p) { return t[p].value_or("-"); }
+
+class WartosciCharakterystyczne : public WykresTest, public ::testing::WithParamInterface<Przypadek> {};
+
+TEST_P(WartosciCharakterystyczne, TextsAndMarkerFlags) {
+  const Przypadek& p = GetParam();
+  Skala(p.rodzaj, p.xmin, p.xmax, p.ymin, p.ymax);
+  Slot(1, L(p.a), L(p.b), L(p.c));
+  roboczy.JestZerowe1 = roboczy.JestZerowe2 = TakNie::nie;  // as the draw command leaves them
+  const TTekstyPol t = ObliczWartosci(stan, roboczy, skala, 1);
+  EXPECT_EQ(Pole(t, TPoleWyniku::DlaZeraE), p.pola.dlaZera);
+  EXPECT_EQ(Pole(t, TPoleWyniku::Zerowe1E), p.pola.zerowe1);
+  EXPECT_EQ(Pole(t, TPoleWyniku::Zerowe2E), p.pola.zerowe2);
+  EXPECT_EQ(Pole(t, TPoleWyniku::Edit1), p.pola.e1);
+  EXPECT_EQ(Pole(t, TPoleWyniku::Edit2), p.pola.e2);
+  EXPECT_EQ(Pole(t, TPoleWyniku::Edit3), p.pola.e3);
+  EXPECT_EQ(roboczy.JestDlaZera, p.dlaZera);
+  EXPECT_EQ(roboczy.JestZerowe1, p.zerowe1);
+  EXPECT_EQ(roboczy.JestZerowe2, p.zerowe2);
+}
+
+const TakNie T = TakNie::tak, N = TakNie::nie;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rodzaje, WartosciCharakterystyczne,
+    ::testing::Values(
+        Przypadek{"Line2xMinus3", 1, "-5", "5", "-5", "5", "2", "-3", "0", {"-3", "1,5", "nie ma", "-", "-", "-"}, T, T, N},
+        Przypadek{"LineHalf", 1, "-5", "5", "-5", "5", "0,5", "1", "0", {"1", "-2", "nie ma", "-", "-", "-"}, T, T, N},
+        Przypadek{"LineFourDecimals", 1, "-5", "5", "-5", "5", "1", "0,3333", "0", {"0,3333", "-0,3333", "nie ma", "-", "-", "-"}, T, T, N},
+        Przypadek{"LineExactQuotient", 1, "-5", "5", "-5", "5", "3", "1", "0", {"1", "-0,333333333333333", "nie ma", "-", "-", "-"}, T, T, N},
+        Przypadek{"LineIsTheAxis", 1, "-5", "5", "-5", "5", "0", "0", "0", {"0", "oś OX", "-", "-", "-", "-"}, T, N, N},
+        Przypadek{"LineParallel", 1, "-5", "5", "-5", "5", "0", "2", "0", {"2", "nie ma", "-", "-", "-", "-"}, T, N, N},
+        // OX without 0: the y-intercept field is not rewritten.
+        Przypadek{"LineRightOfZero", 1, "1", "5", "-5", "5", "2", "-3", "0", {"-", "1,5", "nie ma", "-", "-", "-"}, N, T, N},
+        Przypadek{"ParabolaTwoZeros", 2, "-5", "5", "-20", "20", "1", "0", "-4", {"-4", "-2", "2", "16", "0", "-4"}, T, T, T},
+        Przypadek{"ParabolaMirror", 2, "-5", "5", "-20", "20", "-1", "0", "4", {"4", "2", "-2", "16", "0", "4"}, T, T, T},
+        Przypadek{"ParabolaNoZeros", 2, "-5", "5", "-20", "20", "1", "0", "1", {"1", "nie ma", "nie ma", "-4", "0", "1"}, T, N, N},
+        Przypadek{"ParabolaOneZero", 2, "-5", "5", "-20", "20", "1", "2", "1", {"1", "-1", "nie ma", "0", "-1", "0"}, T, T, N},
+        // a = 0: Δ is written, p fails, the rest keeps its texts.
+        Przypadek{"ParabolaFlat", 2, "-5", "5", "-20", "20", "0", "2", "1", {"1", "-", "-", "4", "-", "-"}, T, N, N},
+        Przypadek{"Hyperbola", 3, "-2", "2", "-20", "20", "2", "0", "0", {"-", "-", "-", "-", "-", "-"}, N, N, N},
+        Przypadek{"Circle", 4, "-10", "10", "-10", "10", "2", "3", "4", {"-", "-", "-", "-", "-", "-"}, T, N, N},
+        Przypadek{"PowerZero", 9, "-2", "2", "-2", "2", "0", "0", "0", {"1", "nie ma", "nie ma", "-", "-", "-"}, T, N, N},
+        Przypadek{"PowerTwo", 9, "-2", "2", "-2", "2", "2", "0", "0", {"0", "0", "nie ma", "-", "-", "-"}, T, T, N},
+        Przypadek{"PowerRoot", 9, "-2", "2", "-2", "2", "0,5", "0", "0", {"0", "0", "nie ma", "-", "-", "-"}, T, T, N},
+        Przypadek{"PowerMinusTwo", 9, "-2", "2", "-2", "2", "-2", "0", "0", {"nie ma", "nie ma", "nie ma", "-", "-", "-"}, N, N, N},
+        Przypadek{"PowerMinusHalf", 9, "-2", "2", "-2", "2", "-0,5", "0", "0", {"nie ma", "nie ma", "nie ma", "-", "-", "-"}, N, N, N},
+        Przypadek{"Exponential", 10, "-2", "2", "0", "8", "2", "0", "0", {"1", "nie ma", "nie ma", "-", "-", "-"}, T, N, N},
+        Przypadek{"ExponentialNegativeBase", 10, "-2", "2", "0", "8", "-2", "0", "0", {"1", "nie ma", "nie ma", "-", "-", "-"}, T, N, N},
+        Przypadek{"ExponentialZeroBase", 10, "-2", "2", "0", "8", "0", "0", "0", {"-", "nie ma", "nie ma", "-", "-", "-"}, N, N, N},
+        Przypadek{"LogBase2", 11, "0", "8", "-2", "2", "2", "0", "0", {"nie ma", "1", "nie ma", "-", "-", "-"}, N, T, N},
+        Przypadek{"LogBaseTenth", 11, "0", "8", "-2", "2", "0,1", "0", "0", {"nie ma", "1", "nie ma", "-", "-", "-"}, N, T, N},
+        Przypadek{"LogBase1", 11, "0", "8", "-2", "2", "1", "0", "0", {"nie ma", "1", "nie ma", "-", "-", "-"}, N, T, N},
+        Przypadek{"LogBaseNegative", 11, "0", "8", "-2", "2", "-2", "0", "0", {"nie ma", "1", "nie ma", "-", "-", "-"}, N, T, N},
+        Przypadek{"LogBaseZero", 11, "0", "8", "-2", "2", "0", "0", "0", {"nie ma", "1", "nie ma", "-", "-", "-"}, N, T, N}),
+    [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
+
+TEST_F(WykresTest, MarkerPlacesOfThePowerAndLogarithmicKinds) {
+  Skala(9, "-2", "2", "-2", "2");
+  Slot(1, L("0"));
+  Rysuj(1, 1);
+  // a = 0: the maroon marker at height 1 on OY, no zero marker.
+  SprawdzKropke(skala.PrzecieciePxX, PxY("1"), Bordowy);
+  EXPECT_EQ(roboczy.DlaZeraPx, PxY("1"));
+
+  Slot(1, L("2"));
+  Rysuj(1, 1);
+  // a = 2: blue first, then maroon over it at the crossing point.
+  SprawdzKropke(skala.PrzecieciePxX, skala.PrzecieciePxY, Bordowy);
+  EXPECT_EQ(roboczy.Zerowe1Px, skala.PrzecieciePxX);
+  EXPECT_EQ(roboczy.DlaZeraPx, skala.PrzecieciePxY);
+
+  Skala(11, "0", "8", "-2", "2");
+  Slot(1, L("1"));  // no point has a value, the zero is still marked
+  Rysuj(1, 1);
+  EXPECT_EQ(Policz(Czerwony), 0);
+  SprawdzKropke(PxX("1"), skala.PrzecieciePxY, Niebieski);
+}
+
+TEST_F(WykresTest, ZeroMarkersOfAParabolaAndTheirOrder) {
+  Skala(2, "-5", "5", "-20", "20");
+  Slot(1, L("-1"), L("1"), L("6"));  // zeros 3 and -2: the first one is the larger for a < 0
+  Rysuj(1, 1);
+  EXPECT_EQ(pola[TPoleWyniku::Zerowe1E], "3");
+  EXPECT_EQ(pola[TPoleWyniku::Zerowe2E], "-2");
+  SprawdzKropke(PxX("3"), skala.PrzecieciePxY, Niebieski);
+  SprawdzKropke(PxX("-2"), skala.PrzecieciePxY, Niebieski);
+  SprawdzKropke(skala.PrzecieciePxX, PxY("6"), Bordowy);
+  // Drawn by the draw command: no vertex disc.
+  const int wx = PxX("0,5"), wy = PxY("6,25");
+  EXPECT_EQ(roboczy.WierzcholekPxX, wx);
+  EXPECT_EQ(roboczy.WierzcholekPxY, wy);
+  EXPECT_NE(W(wx, wy), Zielony);
+}
+
+TEST_F(WykresTest, ShiftedParabolaShowsItsVertexWithLabel) {
+  Skala(2, "-5", "5", "-20", "20");
+  ASSERT_EQ(skala.SkokX, L("0,5"));
+  stan.WybraneA = L("1");
+  stan.WybraneB = L("0");
+  stan.WybraneC = L("0");
+  roboczy.LicznikWykresow = 1;
+  TWykres w = Wykres();
+  auto rysuj = [&](int t, int n) { RysujFunkcje(w, t, n); };
+  Przesun(stan, roboczy, TKierunek::lewo, L("1"), skala.SkokY, rysuj);
+  EXPECT_EQ(stan.WybraneB, L("2"));
+  EXPECT_EQ(stan.WybraneC, L("1"));
+  const int wx = PxX("-1"), wy = PxY("0");
+  EXPECT_EQ(W(wx, wy), Zielony);
+  EXPECT_EQ(W(wx - 4, wy), Czarny);
+  // The label "(-1,00 , 0,00)" in green on silver below the vertex.
+  QImage wzor(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+  wzor.fill(Srebrny);
+  {
+    Plotno p(wzor);
+    p.Czcionka.Rozmiar = 10;
+    p.Czcionka.Kolor = QColor(Zielony);
+    p.Pedzel = TPedzel{QColor(Srebrny), false};
+    p.Tekst(wx - 20 - 19, wy + 10 - 120, "(-1,00 , 0,00)");
+  }
+  int zielone = 0, zgodne = 0;
+  for (int y = wy + 10; y < wy + 24; ++y)
+    for (int x = wx - 20; x < wx + 60; ++x) {
+      const QRgb z = wzor.pixel(x - 19, y - 120);
+      if (z != Zielony) continue;
+      ++zielone;
+      zgodne += W(x, y) == Zielony;
+    }
+  EXPECT_GT(zielone, 20);
+  EXPECT_EQ(zgodne, zielone);
+  EXPECT_EQ(stan.Przesuwanie, TakNie::nie);
+}
+
+TEST(OpisyZnacznikow, FixedTexts) {
+  EXPECT_EQ(OpisWierzcholka(L("-1"), L("0")), "(-1,00 , 0,00)");
+  EXPECT_EQ(OpisWierzcholka(L("0,125"), L("-2,5")), "(0,13 , -2,50)");
+  EXPECT_EQ(OpisSrodka(L("1"), L("0")), "(1 , 0)");
+  EXPECT_EQ(OpisSrodka(L("2"), L("3")), "(2 , 3)");
+  EXPECT_EQ(OpisSrodka(L("-1,4"), L("2,6")), "(-1 , 3)");
+}
+
+TEST_F(WykresTest, CentreLabelOnlyWhileShifting) {
+  Skala(4, "-10", "10", "-10", "10", TPodzialka::Jednakowa);
+  Slot(1, L("2"), L("3"), L("4"));
+  Rysuj(1, 1);
+  const int sx = PxX("2"), sy = PxY("3");
+  EXPECT_EQ(W(sx, sy), Zielony);
+  auto zieloneWOpisie = [&] {
+    int n = 0;
+    for (int y = sy + 10; y < sy + 24; ++y)
+      for (int x = sx - 10; x < sx + 30; ++x) n += W(x, y) == Zielony;
+    return n;
+  };
+  EXPECT_EQ(zieloneWOpisie(), 0);
+  stan.Przesuwanie = TakNie::tak;
+  Rysuj(1, 1);
+  EXPECT_GT(zieloneWOpisie(), 10);
+}
+
+TEST(ZnacznikPx, MarkersUseTheValueAtTheCrossing) {
+  TSkala s;
+  s.PrzecieciePxX = 40;
+  s.PrzecieciePxY = 555;
+  s.PrzeciecieX = L("2");
+  s.PrzeciecieY = L("-1");
+  s.SkalaX = L("34,5");
+  s.SkalaY = L("10");
+  EXPECT_EQ(ZnacznikPxX(s, 2.0L), 40);
+  EXPECT_EQ(ZnacznikPxX(s, 3.0L), 74);  // 34,5 rounds to even
+  EXPECT_EQ(ZnacznikPxX(s, 5.0L), 144);  // 103,5 to 104
+  EXPECT_EQ(ZnacznikPxY(s, 1.0L), 535);
+  // Far away: outside every grid box, never an overflow.
+  EXPECT_GT(ZnacznikPxX(s, 1e30L), 100000);
+  EXPECT_LT(ZnacznikPxY(s, 1e30L), -100000);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Komunikat.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace grafinka {
+namespace {
+
+struct WidzianeOkno {
+  bool bylo = false;
+  QString tytul, tekst;
+  QMessageBox::Icon ikona = QMessageBox::NoIcon;
+  int przyciski = 0;
+};
+
+// Reads the modal box that the call opens and dismisses it with its OK button.
+WidzianeOkno PrzechwycOkno(const std::function<void()>& wywolanie) {
+  WidzianeOkno w;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    w.bylo = true;
+    w.tytul = box->windowTitle();
+    w.tekst = box->text();
+    w.ikona = box->icon();
+    w.przyciski = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::Ok)->click();
+  });
+  wywolanie();
+  return w;
+}
+
+TEST(Komunikat, RealBoxesAreTitledGrafinkaWithOneOkButton) {
+  struct Przypadek {
+    std::function<void(const QString&)> pokaz;
+    QMessageBox::Icon ikona;
+  };
+  const Przypadek przypadki[] = {{PokazKomunikat, QMessageBox::Information},
+                                 {PokazBlad, QMessageBox::Critical}};
+  QWidget okno;
+  okno.setWindowTitle("Inne okno");
+  okno.show();
+  okno.activateWindow();
+  for (const auto& p : przypadki) {
+    const QString tekst = "Wykres okręgu wykonywany jest tylko w jednakowej podziałce osi !";
+    const auto w = PrzechwycOkno([&] { p.pokaz(tekst); });
+    ASSERT_TRUE(w.bylo);
+    EXPECT_EQ(w.tytul, "Grafinka");
+    EXPECT_EQ(w.tekst, tekst);
+    EXPECT_EQ(w.ikona, p.ikona);
+    EXPECT_EQ(w.przyciski, 1);
+  }
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(Komunikat, CollectorRecordsInsteadOfShowingAndNests) {
+  ZbieraczKomunikatow zewn;
+  PokazKomunikat("pierwszy");
+  {
+    ZbieraczKomunikatow wewn;
+    PokazBlad("File not found");
+    EXPECT_EQ(wewn.Teksty(), QStringList{"File not found"});
+    ASSERT_EQ(wewn.Wszystkie().size(), 1u);
+    EXPECT_EQ(wewn.Wszystkie()[0].Rodzaj, RodzajKomunikatu::blad);
+  }
+  PokazKomunikat("drugi");
+  EXPECT_EQ(zewn.Teksty(), (QStringList{"pierwszy", "drugi"}));
+  EXPECT_EQ(zewn.Wszystkie()[0].Rodzaj, RodzajKomunikatu::informacja);
+  zewn.Wyczysc();
+  EXPECT_TRUE(zewn.Wszystkie().empty());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(Komunikat, CollectorsDestroyedOutOfOrderLeaveNoDanglingRecorder) {
+  auto* a = new ZbieraczKomunikatow;
+  auto* b = new ZbieraczKomunikatow;
+  delete a;  // the outer one goes first
+  PokazKomunikat("do b");
+  EXPECT_EQ(b->Teksty(), QStringList{"do b"});
+  delete b;
+  EXPECT_EQ(ZbieraczKomunikatow::Biezacy(), nullptr);
+}
+
+}  // namespace
+}  // namespace grafinka
