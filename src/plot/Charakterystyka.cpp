@@ -225,13 +225,15 @@ void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tr
   const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
   Kolory(p, k, k);
   const int oy = s.PrzecieciePxY;
-  if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa)) Kolko(p, r, r.Zerowe1Px, oy, 3);
-  if (r.JestZerowe2 == TakNie::tak && W(r.Zerowe2Px, r.SiatkaLewa, r.SiatkaPrawa)) Kolko(p, r, r.Zerowe2Px, oy, 3);
+  if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa))
+    Kolko(p, r, r.Zerowe1Px, oy, 3);
+  if (r.JestZerowe2 == TakNie::tak && W(r.Zerowe2Px, r.SiatkaLewa, r.SiatkaPrawa))
+    Kolko(p, r, r.Zerowe2Px, oy, 3);
 }
 
 void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj) {
   if (r.JestDlaZera != TakNie::tak || !W(r.DlaZeraPx, r.SiatkaGorna, r.SiatkaDolna)) return;
-  const QColor k = rodzaj == 4   ? KolorTrybu(tryb)
+  const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
                    : tryb == 0 ? QColor(kolor::srebrny)
                                : QColor(kolor::bordowy);
   Kolory(p, k, k);

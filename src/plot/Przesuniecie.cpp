@@ -11,7 +11,9 @@ long double L(TLiczba v) { return static_cast<long double>(v.n); }
 TLiczba Z(long double surowa) { return TLiczba::surowa(ZaokraglijDoCalkowitej(surowa)); }
 
 // (b² - 4ac) / (4a) in counts.
-TLiczba Wysokosc(TLiczba a, TLiczba b, TLiczba c) { return Z((L(b) * L(b) - 4.0L * L(a) * L(c)) / (4.0L * L(a))); }
+TLiczba Wysokosc(TLiczba a, TLiczba b, TLiczba c) {
+  return Z((L(b) * L(b) - 4.0L * L(a) * L(c)) / (4.0L * L(a)));
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ TWspWykresu PrzesunietyWykres(int rodzaj, TKierunek k, const TWspWykresu& w, TLi
   return n;
 }
 
-void Przesun(TStan& stan, TStanRoboczy& r, TKierunek k, TLiczba dx, TLiczba dy, const TRysowanieWykresu& rysuj) {
+void Przesun(TStan& stan, TStanRoboczy& r, TKierunek k, TLiczba dx, TLiczba dy,
+             const TRysowanieWykresu& rysuj) {
   struct Flaga {
     TakNie& f;
     ~Flaga() { f = TakNie::nie; }

@@ -26,6 +26,7 @@ TWspWykresu PrzesunietyWykres(int rodzaj, TKierunek k, const TWspWykresu& w, TLi
 // takes the chosen coefficients, they are shifted (WybraneA..C and slot 1) and
 // the graph is drawn in red with the vertex and centre labelled. Przesuwanie
 // is "tak" during the call and "nie" after it, also when the drawing fails.
-void Przesun(TStan& stan, TStanRoboczy& r, TKierunek k, TLiczba dx, TLiczba dy, const TRysowanieWykresu& rysuj);
+void Przesun(TStan& stan, TStanRoboczy& r, TKierunek k, TLiczba dx, TLiczba dy,
+             const TRysowanieWykresu& rysuj);
 
 }  // namespace grafinka

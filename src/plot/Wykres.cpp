@@ -54,7 +54,8 @@ const TWspWykresu& Slot(const TStanRoboczy& r, int nr) {
 void Wpisz(TWykres& w, const TTekstyPol& t) {
   if (!w.WpiszPole) return;
   for (int i = 0; i < LiczbaPolWynikow; ++i)
-    if (t.Tekst[static_cast<std::size_t>(i)]) w.WpiszPole(static_cast<TPoleWyniku>(i), *t.Tekst[static_cast<std::size_t>(i)]);
+    if (t.Tekst[static_cast<std::size_t>(i)])
+      w.WpiszPole(static_cast<TPoleWyniku>(i), *t.Tekst[static_cast<std::size_t>(i)]);
 }
 
 // Dots, zero markers, the marker on OY and (quadratic) the vertex.
@@ -107,8 +108,8 @@ void UstalPunkty(TStanRoboczy& r, const TSkala& s) {
   for (std::size_t g = 1; g < s.LinieXPx.size() && s.LinieXPx[g] != 0 && n + 2 <= r.PunktX.size(); ++g) {
     const std::int64_t xp = s.LinieX[g - 1].n, xg = s.LinieX[g].n;
     const int pxp = s.LinieXPx[g - 1], pxg = s.LinieXPx[g];
-    r.PunktX[n] = TLiczba::surowa(
-        Rnd(static_cast<long double>(xp) + static_cast<long double>(xg - xp) * 0.5L));
+    r.PunktX[n] =
+        TLiczba::surowa(Rnd(static_cast<long double>(xp) + static_cast<long double>(xg - xp) * 0.5L));
     r.PunktPxX[n] = static_cast<int>(Rnd(static_cast<long double>(pxg - pxp) * 0.5L)) + pxp;
     ++n;
     r.PunktX[n] = s.LinieX[g];
@@ -174,7 +175,8 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
       Plotno p(Bitmapa(w.Stan));
       RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);
     }
-    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::tak) r.GornaPolowa = r.DolnaPolowa = TakNie::nie;
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::tak)
+      r.GornaPolowa = r.DolnaPolowa = TakNie::nie;
   }
   if (!DrugaPolowaOkregu(w.Stan, r)) Pokaz(w);
 }

@@ -66,9 +66,18 @@ void TPrzyciskMyszy::paintEvent(QPaintEvent*) {
   p.setFont(czcionka);
   const QFontMetrics fm(czcionka);
   const int wysNapisu = napis_.isEmpty() ? 0 : fm.height();
-  const int wysObrazu = obraz.isNull() ? 0 : obraz.height() / std::max<qreal>(1, obraz.devicePixelRatio());
-  const int szerObrazu = obraz.isNull() ? 0 : obraz.width() / std::max<qreal>(1, obraz.devicePixelRatio());
+  int wysObrazu = obraz.isNull() ? 0 : obraz.height() / std::max<qreal>(1, obraz.devicePixelRatio());
+  int szerObrazu = obraz.isNull() ? 0 : obraz.width() / std::max<qreal>(1, obraz.devicePixelRatio());
   const int odstep = (wysNapisu && wysObrazu) ? 1 : 0;
+  // A glyph and a caption that do not fit together: the glyph gives way, so
+  // the caption stays whole.
+  const int miejsce = r.height() - 4 - wysNapisu - odstep;
+  if (wysNapisu && wysObrazu > miejsce && miejsce > 4) {
+    obraz = obraz.scaledToHeight(miejsce, Qt::SmoothTransformation);
+    obraz.setDevicePixelRatio(1);
+    wysObrazu = obraz.height();
+    szerObrazu = obraz.width();
+  }
   int y = (r.height() - wysObrazu - odstep - wysNapisu) / 2 + przes;
   if (!obraz.isNull()) {
     p.drawPixmap((r.width() - szerObrazu) / 2 + przes, y, obraz);

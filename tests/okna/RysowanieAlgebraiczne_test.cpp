@@ -138,7 +138,8 @@ TEST_F(RysowanieAlgebraiczne, SeveralGraphsRedBlueGreenThenRedAlone) {
     const char* y;
     QRgb kolor;
     int licznik;
-  } naciski[] = {{4, "0,7", Czerwony, 1}, {6, "-0,7", Niebieski, 2}, {7, "-1,4", Zielony, 3}, {3, "1,4", Czerwony, 1}};
+  } naciski[] = {
+      {4, "0,7", Czerwony, 1}, {6, "-0,7", Niebieski, 2}, {7, "-1,4", Zielony, 3}, {3, "1,4", Czerwony, 1}};
   for (const auto& n : naciski) {
     NacisnijKomorke(w.WspA, n.kolumnaA);
     Rysuj();

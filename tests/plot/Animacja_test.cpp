@@ -78,17 +78,21 @@ TEST_F(AnimacjaTest, LinearRunsOnlyThePhasesThatChange) {
   const struct {
     const char *a0, *b0, *a1, *b1;
     std::size_t klatek;
-  } przypadki[] = {{"1", "0", "1", "3"}, {"1", "2", "-1", "2"}, {"1", "2", "1", "2"}, {"1", "0", "1,0001", "0"}};
+  } przypadki[] = {{"1", "0", "1", "3", 50},
+                   {"1", "2", "-1", "2", 50},
+                   {"1", "2", "1", "2", 0},
+                   {"1", "0", "1,0001", "0", 50}};
   for (const auto& p : przypadki) {
     klatki.clear();
     Pokazany(p.a0, p.b0);
     Wybierz(p.a1, p.b1);
     Animuj();
-    EXPECT_EQ(klatki.size(), p.a0 == std::string(p.a1) && p.b0 == std::string(p.b1) ? 0u : 50u) << p.a1 << p.b1;
+    EXPECT_EQ(klatki.size(), p.klatek) << p.a1 << " " << p.b1;
     if (!klatki.empty()) {
       EXPECT_EQ(klatki.back().A, L(p.a1));
       EXPECT_EQ(klatki.back().B, L(p.b1));
     }
+    EXPECT_EQ(r.LicznikWykresow, 1);
   }
   // A change that rounds to a step of 0 shows the new value in all 50 frames.
   for (const auto& k : klatki) EXPECT_EQ(k.A, L("1,0001"));
@@ -103,7 +107,7 @@ TEST_F(AnimacjaTest, QuadraticCoefficientsTravelTogether) {
   for (int i = 0; i < 50; ++i) {
     EXPECT_EQ(klatki[i].A, TLiczba::surowa(10200 + 200 * i)) << i;  // step 0,02
     EXPECT_EQ(klatki[i].B, TLiczba::surowa(800 + 800 * i)) << i;    // step 0,08
-    EXPECT_EQ(klatki[i].C, L("0")) << i;                             // step 0
+    EXPECT_EQ(klatki[i].C, L("0")) << i;                            // step 0
   }
 }
 

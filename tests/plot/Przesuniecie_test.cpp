@@ -46,8 +46,8 @@ TEST(PrzesunietyWykres, OneGridStepInEachDirection) {
       {3, K::lewo, "2", "0", "0", "1", "1", "2", "0", "0"},
   };
   for (const auto& p : przypadki) {
-    SCOPED_TRACE("kind " + std::to_string(p.rodzaj) + " dir " + std::to_string(static_cast<int>(p.k)) + " a " +
-                 p.a + " b " + p.b + " c " + p.c);
+    SCOPED_TRACE("kind " + std::to_string(p.rodzaj) + " dir " + std::to_string(static_cast<int>(p.k)) +
+                 " a " + p.a + " b " + p.b + " c " + p.c);
     const TWspWykresu n = PrzesunietyWykres(p.rodzaj, p.k, {L(p.a), L(p.b), L(p.c)}, L(p.dx), L(p.dy));
     EXPECT_EQ(TekstOgolny(n.A), p.na);
     EXPECT_EQ(TekstOgolny(n.B), p.nb);
@@ -99,7 +99,8 @@ TEST_F(PrzesunTest, ShiftsTheChosenCoefficientsAndDrawsSlotOneInRed) {
 }
 
 TEST_F(PrzesunTest, NothingWithoutAGraphOrForOtherKinds) {
-  for (auto [rodzaj, licznik] : {std::pair{1, 0}, std::pair{3, 1}, std::pair{9, 1}, std::pair{10, 1}, std::pair{11, 1}}) {
+  for (auto [rodzaj, licznik] :
+       {std::pair{1, 0}, std::pair{3, 1}, std::pair{9, 1}, std::pair{10, 1}, std::pair{11, 1}}) {
     stan.NrFunkcji = rodzaj;
     r.LicznikWykresow = licznik;
     Przesun(stan, r, TKierunek::lewo, L("0,5"), L("1"), rysuj);
@@ -125,7 +126,8 @@ TEST_F(WykresTest, ShiftedCircleCentreLabel) {
   stan.WybraneC = L("3");
   roboczy.LicznikWykresow = 1;
   TWykres w = Wykres();
-  Przesun(stan, roboczy, TKierunek::prawo, skala.SkokX, skala.SkokY, [&](int t, int n) { RysujFunkcje(w, t, n); });
+  Przesun(stan, roboczy, TKierunek::prawo, skala.SkokX, skala.SkokY,
+          [&](int t, int n) { RysujFunkcje(w, t, n); });
   EXPECT_EQ(roboczy.SrodekX, L("1"));
   const int sx = PxX("1"), sy = PxY("0");
   EXPECT_EQ(W(sx, sy), Zielony);

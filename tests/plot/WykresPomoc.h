@@ -64,10 +64,13 @@ class WykresTest : public ::testing::Test {
     kopie = 0;
   }
 
-  void Slot(int n, TLiczba a, TLiczba b = {}, TLiczba c = {}) { roboczy.WspWykresu[n] = TWspWykresu{a, b, c}; }
+  void Slot(int n, TLiczba a, TLiczba b = {}, TLiczba c = {}) {
+    roboczy.WspWykresu[n] = TWspWykresu{a, b, c};
+  }
 
   TWykres Wykres() {
-    return TWykres{stan, roboczy, skala, obszar, [this](TPoleWyniku p, const std::string& t) { pola[p] = t; }};
+    return TWykres{stan, roboczy, skala, obszar,
+                   [this](TPoleWyniku p, const std::string& t) { pola[p] = t; }};
   }
 
   void Rysuj(int tryb, int nr) {
