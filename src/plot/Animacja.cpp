@@ -16,11 +16,15 @@ bool Rozne(const TStan& s, const TWspWykresu& w) {
 }
 
 // Pending events, then the pause of the current tempo; false when the program is closing.
+// The program or the working window is closing: the animation stops.
+bool Koniec(const TStan& stan, const TStanRoboczy& r) { return stan.Zamykanie || r.PrzerwijRysowanie; }
+
+// Pending events, then the pause of the current tempo; false when the animation must stop.
 bool Przerwa(const TStan& stan, const TStanRoboczy& r) {
-  if (stan.Zamykanie) return false;
+  if (Koniec(stan, r)) return false;
   PrzetworzZdarzenia();
   Pauza(r.Opoznienie);
-  return !stan.Zamykanie;
+  return !Koniec(stan, r);
 }
 
 // Phase of the linear animation for one coefficient (A or B).
@@ -32,7 +36,7 @@ void FazaLiniowa(TStan& stan, TStanRoboczy& r, const TRysowanieWykresu& rysuj, T
     if (!Przerwa(stan, r)) klatka = 0;
     stan.*wybrany = WartoscKlatki(nowa, klatka, krok);
     Slot(r, 1).*wsp = stan.*wybrany;
-    if (stan.Zamykanie) return;
+    if (Koniec(stan, r)) return;
     rysuj(1, 1);
   }
 }
@@ -92,7 +96,7 @@ void Animuj(TStan& stan, TStanRoboczy& r, const TRysowanieWykresu& rysuj) {
   if (stan.NrFunkcji == 1) {
     // The line turns about its point on OY, then moves parallel to itself.
     if (stan.WybraneA != Slot(r, 1).A) FazaLiniowa(stan, r, rysuj, &TStan::WybraneA, &TWspWykresu::A, ka);
-    if (!stan.Zamykanie && stan.WybraneB != Slot(r, 1).B)
+    if (!Koniec(stan, r) && stan.WybraneB != Slot(r, 1).B)
       FazaLiniowa(stan, r, rysuj, &TStan::WybraneB, &TWspWykresu::B, kb);
   } else {
     const TWspWykresu nowe{stan.WybraneA, stan.WybraneB, stan.WybraneC};
@@ -100,7 +104,7 @@ void Animuj(TStan& stan, TStanRoboczy& r, const TRysowanieWykresu& rysuj) {
       --klatka;
       if (!Przerwa(stan, r)) klatka = 0;
       UstawKlatke(stan, r, nowe, klatka, ka, kb, kc);
-      if (stan.Zamykanie) break;
+      if (Koniec(stan, r)) break;
       try {
         rysuj(1, 1);
       } catch (const EPrzepelnienie&) {

@@ -63,7 +63,9 @@ void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& w
 
 WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno) {
   if (!RodzajTrygonometryczny(stan.NrFunkcji)) return WynikPrezentacji::zakonczona;
-  auto przerwana = [&] { return stan.Zamykanie || (okno.OknoIstnieje && !okno.OknoIstnieje()); };
+  auto przerwana = [&] {
+    return stan.Zamykanie || roboczy.PrzerwijRysowanie || (okno.OknoIstnieje && !okno.OknoIstnieje());
+  };
   auto piszWyniki = [&](const TWynikiPrezentacji& w) {
     if (okno.Wyniki) okno.Wyniki(w);
   };

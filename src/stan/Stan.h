@@ -72,6 +72,9 @@ struct TStanRoboczy {
   // Drawing area's left and top in the window, copied by each coordinate-system
   // drawing; a window pixel (x, y) is painted at (x - PozycjaObrazuX, y - PozycjaObrazuY).
   int PozycjaObrazuX = 0, PozycjaObrazuY = 0;
+  // Set when the working window closes: a presentation or animation still
+  // running stops at its next frame; the next drawing starts afresh.
+  bool PrzerwijRysowanie = false;
   // Grid box in window pixels (top is the smaller y), set by RysujSiatke.
   int SiatkaLewa = 0, SiatkaPrawa = 0, SiatkaDolna = 0, SiatkaGorna = 0;
 

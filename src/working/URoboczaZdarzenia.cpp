@@ -20,6 +20,7 @@
 #include "ui/PrzyciskMyszy.h"
 #include "ui/Suwak.h"
 #include "ui/TabelaWartosci.h"
+#include "ui/Zdarzenia.h"
 #include "working/Katalog.h"
 #include "working/StrazZajetosci.h"
 #include "working/URobocza.h"
@@ -377,6 +378,7 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
     R().JestDlaZera = R().JestZerowe1 = R().JestZerowe2 = TakNie::nie;
     if (przycisk != Qt::LeftButton) return;
     TStrazZajetosci z(S());
+    R().PrzerwijRysowanie = false;
     if (RodzajTrygonometryczny(S().NrFunkcji)) {
       // Every left press runs the whole presentation; the axis limits play no part.
       auto piszWyniki = [this](const TWynikiPrezentacji& w) {
@@ -415,6 +417,7 @@ void TFRobocza::StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przy
                                                 : "FInfWDol";
       app_.PokazPomoc(QString::fromLatin1(pomoc));
     } else if (przycisk == Qt::LeftButton) {
+      R().PrzerwijRysowanie = false;
       CzyscXY();
       if (RodzajPrzesuwalny(S().NrFunkcji))
         Przesun(strzalka == WLewo1    ? TKierunek::lewo
@@ -449,6 +452,10 @@ void TFRobocza::PPodzialkaOsiPopup() {
 // --- Closing -----------------------------------------------------------------
 
 void TFRobocza::FormClose() {
+  // A drawing still running stops at its next frame instead of going on
+  // into the hidden window (or into the window opened again meanwhile).
+  R().PrzerwijRysowanie = true;
+  PrzerwijPauze();
   Chron([&] { CzyscObszar(S(), R(), Obszar()); });
   // The title window must enable its buttons again whatever happened above.
   S().RoboczaZamknieta = TakNie::tak;

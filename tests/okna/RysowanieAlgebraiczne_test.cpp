@@ -196,6 +196,32 @@ TEST_F(RysowanieAlgebraiczne, OneGraphModeAnimatesAndIgnoresPressesMeanwhile) {
   EXPECT_EQ(Ile(Czerwony), kopie);
 }
 
+// Closing the working window mid-animation stops it at that frame: nothing
+// more is drawn into the cleared area, and the window works when opened again.
+TEST_F(RysowanieAlgebraiczne, ClosingTheWindowStopsTheAnimation) {
+  TFRobocza& w = OtworzZPropozycjami(2, 10);
+  Rysuj();
+  NacisnijKomorke(w.WspA, 4);  // 10
+  NacisnijKomorke(w.WspB, 1);  // 0
+  NacisnijKomorke(w.WspC, 1);  // 0
+  Rysuj();
+  NacisnijKomorke(w.WspA, 5);  // 5
+  ZerujLicznikPauz();
+  int kopie = -1;
+  UstawSluchaczaPauzy([&](int) {
+    if (LicznikPauz() == 10) {
+      w.close();
+      kopie = w.Image1->LiczbaKopii();
+    }
+  });
+  Rysuj();
+  UstawSluchaczaPauzy({});
+  EXPECT_EQ(LicznikPauz(), 10);
+  EXPECT_EQ(w.Image1->LiczbaKopii(), kopie);
+  EXPECT_EQ(Ile(Czerwony), 0);
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+}
+
 TEST_F(RysowanieAlgebraiczne, ArrowsShiftTheParabolaAndLabelItsVertex) {
   TFRobocza& w = OtworzZPropozycjami(2);
   Rysuj();

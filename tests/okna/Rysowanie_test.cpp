@@ -365,6 +365,29 @@ TEST_F(Rysowanie, ZamkniecieWTrakcieKonczyPrzebiegWJednejKlatce) {
   }
 }
 
+// Closed and opened again within one pause: the old run must not go on into
+// the window opened again.
+TEST_F(Rysowanie, ZamknieciePonowneOtwarcieWTejSamejPauzieKonczyStaryPrzebieg) {
+  TFRobocza& w = OtworzZTempem(5, 9);
+  int kopiePrzyZamknieciu = -1;
+  WKlatce(40, [&] {
+    w.close();
+    QTest::mouseClick(App().FTytul().PrzyciskFlagi(5), Qt::LeftButton);
+    kopiePrzyZamknieciu = w.Image1->LiczbaKopii();
+  });
+  Rysuj();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(LicznikPauz(), 40);
+  EXPECT_EQ(w.Image1->LiczbaKopii(), kopiePrzyZamknieciu);
+  EXPECT_EQ(P(300, 238), Srebrny);
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+  // The next press runs in full.
+  UstawSluchaczaPauzy({});
+  ZerujLicznikPauz();
+  Rysuj();
+  EXPECT_EQ(LicznikPauz(), LiczbaKlatek);
+}
+
 TEST_F(Rysowanie, InnyPrzyciskIZajetoscTylkoOdswiezajaIleWykresow) {
   TFRobocza& w = OtworzZTempem(5, 10);
   const int kopie = w.Image1->LiczbaKopii();
