@@ -20,6 +20,15 @@ GrupaOpcji::GrupaOpcji(const QString& napis, const QStringList& elementy, QWidge
   UstawElementy(elementy);
 }
 
+namespace {
+// The round indicator stays white with a black dot whatever the colours of
+// the window around it, so the chosen item reads at a glance.
+void WskaznikKlasyczny(QPalette& p) {
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+}
+}  // namespace
+
 void GrupaOpcji::UstawElementy(const QStringList& elementy) {
   for (auto* b : przyciski_) {
     grupa_->removeButton(b);
@@ -31,12 +40,13 @@ void GrupaOpcji::UstawElementy(const QStringList& elementy) {
     b->setFocusPolicy(Qt::ClickFocus);
     b->setContextMenuPolicy(Qt::NoContextMenu);
     b->installEventFilter(this);
+    QPalette pw = b->palette();
     if (kolorTekstu_.isValid()) {
-      QPalette p = b->palette();
-      p.setColor(QPalette::WindowText, kolorTekstu_);
-      p.setColor(QPalette::ButtonText, kolorTekstu_);
-      b->setPalette(p);
+      pw.setColor(QPalette::WindowText, kolorTekstu_);
+      pw.setColor(QPalette::ButtonText, kolorTekstu_);
     }
+    WskaznikKlasyczny(pw);
+    b->setPalette(pw);
     grupa_->addButton(b, i);
     // clicked() comes only from the user (mouse, keyboard), never from setChecked.
     connect(b, &QAbstractButton::clicked, this, [this, i] { KliknietyPrzycisk(i); });
@@ -74,6 +84,7 @@ void GrupaOpcji::UstawKolorTekstu(const QColor& kolor) {
   p.setColor(QPalette::WindowText, kolor);
   p.setColor(QPalette::ButtonText, kolor);
   setPalette(p);
+  WskaznikKlasyczny(p);
   for (auto* b : przyciski_) b->setPalette(p);
 }
 
@@ -87,6 +98,7 @@ void GrupaOpcji::UstawKolorTla(const QColor& kolor) {
     QPalette pb = b->palette();
     pb.setColor(QPalette::Window, kolor);
     pb.setColor(QPalette::Button, kolor);
+    WskaznikKlasyczny(pb);
     b->setPalette(pb);
   }
 }

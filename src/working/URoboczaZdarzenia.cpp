@@ -144,7 +144,9 @@ void TFRobocza::FormActivate() {
       FazaT& f;
       ~KoniecFazy() { f = FazaT::koniec; }
     } koniecFazy{R().FazaAktywacji};
-    for (QWidget* w : Ukryte()) w->hide();
+    // Only the full edition shows them (laid out in URoboczaPelna.cpp).
+    if (app_.Edycja() == TEdycja::trygonometryczna)
+      for (QWidget* w : Ukryte()) w->hide();
     S().Przesuniety = TakNie::nie;
     R().FazaAktywacji = FazaT::poczatek;
     R().IleWykresow = IleWykresowT::jeden;

@@ -46,12 +46,9 @@ const char* const Jedenascie[] = {
 
 class PelnaRobocza : public Robocza {
  protected:
-  void TYMCZAS() { PokazUkryte(); }
   TFRobocza& OtworzPelna(int k) {
     app_ = std::make_unique<TAplikacjaGrafinki>(TEdycja::pelna);
-    Otworz(k);
-    TYMCZAS();
-    return W();
+    return Otworz(k);
   }
   // Back to the title window and on with another kind's button.
   TFRobocza& Przejdz(int k) {
@@ -61,7 +58,6 @@ class PelnaRobocza : public Robocza {
     QApplication::setActiveWindow(&W());
     QApplication::processEvents();
     CzyscKomunikaty();
-    if (App().Edycja() == TEdycja::pelna) TYMCZAS();
     return W();
   }
   // The visible direct children of the working window.
