@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trigonometric presentation: one frame of each kind (with its label
-// picture loads), the loads alone, and the whole 100-frame run with the pause
-// 0, beside the floor of filling and copying the whole bitmap once.
+// picture loads), the loads alone (kept and changed files), and the whole
+// 100-frame run with the pause 0, beside the floor of filling and copying the
+// whole bitmap once.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
@@ -11,7 +13,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <map>
+#include <ctime>
+#include <vector>
 
 #include "Zasoby.h"
 #include "plot/Prezentacja.h"
@@ -22,6 +25,20 @@
 namespace {
 
 using namespace grafinka;
+
+// An hour ago: the pictures as installed, long unchanged.
+timespec DawnyCzas() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  t.tv_sec -= 3600;
+  return t;
+}
+
+void UstawDawnyCzas() {
+  const timespec t = DawnyCzas();
+  const timespec czasy[2] = {t, t};
+  for (const QString& n : NazwyEtykiet()) utimensat(AT_FDCWD, QFile::encodeName(n).constData(), czasy, 0);
+}
 
 QImage NowaBitmapa() { return QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32); }
 
@@ -35,8 +52,9 @@ void Podstawa(benchmark::State& s) {
 }
 BENCHMARK(Podstawa);
 
-// Frame 37 of the kind: its description, the painting with every picture
-// loaded from disk, and the copy onto the screen.
+// Frame 37 of the kind: its description, the painting with its ten picture
+// loads (each file opened and checked; unchanged, its kept picture serves),
+// and the copy onto the screen.
 void Klatka(benchmark::State& s) {
   const int k = static_cast<int>(s.range(0));
   QImage bitmapa = NowaBitmapa();
@@ -51,44 +69,6 @@ void Klatka(benchmark::State& s) {
 }
 BENCHMARK(Klatka)->DenseRange(5, 8)->ArgName("rodzaj");
 
-// What keeping the loaded pictures while their files are unchanged would give:
-// one stat per use (inode, size, modification and change times), a load only
-// when any of them differs, the load's own error when the file is gone.
-// Measured here only; the program loads at each use.
-struct TZapamietanyObrazek {
-  struct stat st {};
-  QImage obraz;
-};
-bool TenSam(const struct stat& a, const struct stat& b) {
-  return a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
-void KlatkaZPamieciaObrazkow(benchmark::State& s) {
-  const int k = static_cast<int>(s.range(0));
-  QImage bitmapa = NowaBitmapa();
-  TPrzebiegPrezentacji p(ObliczUkladPrezentacji(k, 40, 730, 180, 555, 19, 120));
-  for (int i = 1; i < 37; ++i) p.Klatka(i);
-  std::map<QString, TZapamietanyObrazek> pamiec;
-  auto wczytaj = [&](const QString& nazwa) {
-    struct stat st;
-    if (::stat(QFile::encodeName(nazwa).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-      return WczytajBitmape(nazwa);  // raises the file's own error
-    auto it = pamiec.find(nazwa);
-    if (it != pamiec.end() && TenSam(it->second.st, st)) return it->second.obraz;
-    QImage obraz = WczytajBitmape(nazwa);
-    pamiec[nazwa] = {st, obraz};
-    return obraz;
-  };
-  for (auto _ : s) {
-    const TKlatka f = p.Klatka(37);
-    RysujKlatke(bitmapa, f, wczytaj);
-    QImage ekran = bitmapa.copy();
-    benchmark::DoNotOptimize(ekran.constBits());
-  }
-}
-BENCHMARK(KlatkaZPamieciaObrazkow)->Arg(5)->Arg(7)->ArgName("rodzaj");
-
 // Only the description of a frame (no drawing).
 void OpisKlatki(benchmark::State& s) {
   TPrzebiegPrezentacji p(ObliczUkladPrezentacji(static_cast<int>(s.range(0)), 40, 730, 180, 555, 19, 120));
@@ -97,7 +77,8 @@ void OpisKlatki(benchmark::State& s) {
 }
 BENCHMARK(OpisKlatki)->Arg(5)->Arg(7)->ArgName("rodzaj");
 
-// The ten label loads of one sine frame.
+// The ten label loads of one sine frame, the files unchanged since their
+// last use (the kept pictures serve).
 void WczytanieEtykiet(benchmark::State& s) {
   const QStringList nazwy = NazwyEtykiet();
   for (auto _ : s)
@@ -105,8 +86,25 @@ void WczytanieEtykiet(benchmark::State& s) {
 }
 BENCHMARK(WczytanieEtykiet);
 
-// What a check for "file unchanged" would cost instead of a load: one stat
-// per picture (size and modification time).
+// The same ten loads when every file has changed since its last use (a new
+// modification time before each load): each one is read and decoded.
+void WczytanieZmienionychEtykiet(benchmark::State& s) {
+  const QStringList nazwy = NazwyEtykiet();
+  std::vector<QByteArray> sciezki;
+  for (const QString& n : nazwy) sciezki.push_back(QFile::encodeName(n));
+  timespec czas = DawnyCzas();
+  for (auto _ : s)
+    for (int i = 0; i < nazwy.size(); ++i) {
+      czas.tv_nsec = (czas.tv_nsec + 1) % 1'000'000'000;
+      const timespec czasy[2] = {czas, czas};
+      utimensat(AT_FDCWD, sciezki[i].constData(), czasy, 0);
+      benchmark::DoNotOptimize(WczytajBitmape(nazwy[i]).constBits());
+    }
+  UstawDawnyCzas();
+}
+BENCHMARK(WczytanieZmienionychEtykiet);
+
+// What the check for "file unchanged" costs alone: one stat per picture.
 void SprawdzenieEtykiet(benchmark::State& s) {
   const QStringList nazwy = NazwyEtykiet();
   std::vector<QByteArray> sciezki;
@@ -155,6 +153,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   QDir::setCurrent(katalog.path());
+  UstawDawnyCzas();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

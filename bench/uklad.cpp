@@ -118,8 +118,12 @@ void CzescUkladu(benchmark::State& state) {
     }
     p.Zakoncz();
   }
-  const char* nazwy[] = {"RysujSiatke",       "RysujOpisy",    "RysujKreski",
-                         "RysujOsX+RysujOsY", "4 label loads", "background fill through the canvas"};
+  const char* nazwy[] = {"RysujSiatke",
+                         "RysujOpisy",
+                         "RysujKreski",
+                         "RysujOsX+RysujOsY",
+                         "4 label loads (files unchanged)",
+                         "background fill through the canvas"};
   state.SetLabel(nazwy[czesc]);
 }
 BENCHMARK(CzescUkladu)->DenseRange(0, 5);

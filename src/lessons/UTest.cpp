@@ -393,6 +393,8 @@ void TFTest::Sprawdz() {
   } else {
     OcenTest();
     LicznikSprawdzen += 1;
+    // A warning still on screen would offer one more scoring of changed answers.
+    Ostrzezenie->hide();
   }
 }
 

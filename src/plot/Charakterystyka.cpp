@@ -73,16 +73,20 @@ void OpisZielony(Plotno& p, const TStanRoboczy& r, int x, int y, const std::stri
 void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
     r.JestZerowe1 = TakNie::nie;
-    t[TPoleWyniku::Zerowe1E] = Napis(w.B.n != 0 ? TekstNieMa : TekstOsOX);
+    t[TPoleWyniku::Zerowe1E] = Napis(w.B.n != 0 ? TekstNieMaU8 : TekstOsOX);
     return;
   }
   // The exact quotient, not rounded to four decimals.
-  const long double x0 = -static_cast<long double>(w.B.n) / static_cast<long double>(w.A.n);
-  r.Zerowe1Px = ZnacznikPxX(s, x0);
+  const long double a = static_cast<long double>(w.A.n), b = static_cast<long double>(w.B.n);
+  const long double x0 = -b / a;
+  // (x0 - VX) * sX in one division of counts: a zero that is a sample point
+  // lands on the pixel of its dot.
+  const long double vx = static_cast<long double>(s.PrzeciecieX.n), sx = static_cast<long double>(s.SkalaX.n);
+  r.Zerowe1Px = s.PrzecieciePxX + Piksel((-b * 10000.0L - vx * a) * sx / (a * 1.0e8L));
   r.JestZerowe1 = TakNie::tak;
   r.JestZerowe2 = TakNie::nie;
   t[TPoleWyniku::Zerowe1E] = TekstOgolny(x0);
-  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
 }
 
 void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
@@ -104,22 +108,22 @@ void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyP
       const TLiczba x2 = TLiczba::surowa(R(Dziel(sq - b, 2.0L * a) * 10000.0L));
       r.JestZerowe1 = TakNie::tak;
       r.JestZerowe2 = TakNie::tak;
-      r.Zerowe1Px = ZnacznikPxX(s, x1.wartosc());
-      r.Zerowe2Px = ZnacznikPxX(s, x2.wartosc());
+      r.Zerowe1Px = ZnacznikPxX(s, x1);
+      r.Zerowe2Px = ZnacznikPxX(s, x2);
       t[TPoleWyniku::Zerowe1E] = Tekst(x1);
       t[TPoleWyniku::Zerowe2E] = Tekst(x2);
     } else if (delta.n == 0) {
       r.JestZerowe1 = TakNie::tak;
       r.JestZerowe2 = TakNie::nie;
       const TLiczba x0 = TLiczba::surowa(R(Dziel(-b, 2.0L * a) * 10000.0L));
-      r.Zerowe1Px = ZnacznikPxX(s, x0.wartosc());
+      r.Zerowe1Px = ZnacznikPxX(s, x0);
       t[TPoleWyniku::Zerowe1E] = Tekst(x0);
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
     } else {
       r.JestZerowe1 = TakNie::nie;
       r.JestZerowe2 = TakNie::nie;
-      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
     }
   } catch (const BladKroku&) {
     r.JestZerowe1 = TakNie::nie;
@@ -130,8 +134,8 @@ void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyP
     const TLiczba wy = TLiczba::surowa(R(Dziel(-licznik, 4.0L * a)));
     r.WierzcholekX = wx;
     r.WierzcholekY = wy;
-    r.WierzcholekPxX = ZnacznikPxX(s, wx.wartosc());
-    r.WierzcholekPxY = ZnacznikPxY(s, wy.wartosc());
+    r.WierzcholekPxX = ZnacznikPxX(s, wx);
+    r.WierzcholekPxY = ZnacznikPxY(s, wy);
   } catch (const BladKroku&) {
     r.WierzcholekX = r.WierzcholekY = BrakWartosci;
   }
@@ -140,42 +144,42 @@ void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyP
 void Potegowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
   const std::int64_t a = w.A.n;
   r.JestZerowe2 = TakNie::nie;
-  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
   if (a == 0) {  // y = 1
     r.JestDlaZera = TakNie::tak;
-    r.DlaZeraPx = ZnacznikPxY(s, 1.0L);
+    r.DlaZeraPx = ZnacznikPxY(s, TLiczba::surowa(10000));
     r.JestZerowe1 = TakNie::nie;
-    t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
+    t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
   } else if (a > 0) {  // through the origin
     r.JestDlaZera = TakNie::tak;
-    r.DlaZeraPx = ZnacznikPxY(s, 0.0L);
+    r.DlaZeraPx = ZnacznikPxY(s, TLiczba{});
     r.JestZerowe1 = TakNie::tak;
-    r.Zerowe1Px = ZnacznikPxX(s, 0.0L);
+    r.Zerowe1Px = ZnacznikPxX(s, TLiczba{});
     t[TPoleWyniku::Zerowe1E] = Napis("0");
   } else {  // negative exponents, -1 < a < 0 included: neither axis is met
     r.JestDlaZera = TakNie::nie;
     r.JestZerowe1 = TakNie::nie;
-    t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
+    t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
   }
-  t[TPoleWyniku::DlaZeraE] = Napis(r.JestDlaZera != TakNie::tak ? TekstNieMa : (a == 0 ? "1" : "0"));
+  t[TPoleWyniku::DlaZeraE] = Napis(r.JestDlaZera != TakNie::tak ? TekstNieMaU8 : (a == 0 ? "1" : "0"));
 }
 
 }  // namespace
 
-int ZnacznikPxX(const TSkala& s, long double x) {
-  const long double d = (x - s.PrzeciecieX.wartosc()) * s.SkalaX.wartosc();
-  return s.PrzecieciePxX + Piksel(d);
+int ZnacznikPxX(const TSkala& s, TLiczba x) {
+  const long double d = static_cast<long double>(x.n) - static_cast<long double>(s.PrzeciecieX.n);
+  return s.PrzecieciePxX + Piksel(d * static_cast<long double>(s.SkalaX.n) / 1.0e8L);
 }
 
-int ZnacznikPxY(const TSkala& s, long double y) {
-  const long double d = (y - s.PrzeciecieY.wartosc()) * s.SkalaY.wartosc();
-  return s.PrzecieciePxY - Piksel(d);
+int ZnacznikPxY(const TSkala& s, TLiczba y) {
+  const long double d = static_cast<long double>(y.n) - static_cast<long double>(s.PrzeciecieY.n);
+  return s.PrzecieciePxY - Piksel(d * static_cast<long double>(s.SkalaY.n) / 1.0e8L);
 }
 
 void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, TTekstyPol& t) {
   if (x.n != 0) return;
   if (rodzaj == 9) {
-    t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMa);  // settled by the final computation
+    t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);  // settled by the final computation
     return;
   }
   if (rodzaj == 11) return;
@@ -196,8 +200,8 @@ void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, co
     case 4:
       r.SrodekX = w.A;
       r.SrodekY = w.B;
-      r.SrodekPxX = ZnacznikPxX(s, w.A.wartosc());
-      r.SrodekPxY = ZnacznikPxY(s, w.B.wartosc());
+      r.SrodekPxX = ZnacznikPxX(s, w.A);
+      r.SrodekPxY = ZnacznikPxY(s, w.B);
       break;
     case 9:
       Potegowa(w, r, s, t);
@@ -205,16 +209,16 @@ void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, co
     case 10:
       r.JestZerowe1 = TakNie::nie;
       r.JestZerowe2 = TakNie::nie;
-      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMa);
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
+      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
       break;
     case 11:  // log_a 1 = 0 for every base
-      r.Zerowe1Px = ZnacznikPxX(s, 1.0L);
+      r.Zerowe1Px = ZnacznikPxX(s, TLiczba::surowa(10000));
       r.JestZerowe1 = TakNie::tak;
       r.JestZerowe2 = TakNie::nie;
       t[TPoleWyniku::Zerowe1E] = Napis("1");
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMa);
-      t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMa);
+      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
+      t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);
       break;
     default:  // the hyperbola has none
       break;

@@ -16,14 +16,18 @@ namespace grafinka {
 
 class Plotno;
 
-inline constexpr std::string_view TekstNieMa = "nie ma";
+// UTF-8 texts of the result fields (the presentation keeps its own QString
+// TekstNieMa in the same namespace, so this one needs a name of its own).
+inline constexpr std::string_view TekstNieMaU8 = "nie ma";
 inline constexpr std::string_view TekstOsOX = "o\u015b OX";  // the whole OX axis
 
 // Window pixel of a marker for the world point (x, y): the crossing pixel plus
-// the rounded distance from the value shown there, times the scale. Far-away
-// points get a pixel far outside the grid box (never an overflow).
-int ZnacznikPxX(const TSkala& s, long double x);
-int ZnacznikPxY(const TSkala& s, long double y);
+// the rounded distance from the value shown there, times the scale. Computed
+// on the counts as the sample points are, so that an exact half pixel rounds
+// alike and a marker covers its point's dot. Far-away points get a pixel far
+// outside the grid box (never an overflow).
+int ZnacznikPxX(const TSkala& s, TLiczba x);
+int ZnacznikPxY(const TSkala& s, TLiczba y);
 
 // The rule for a sample point that has a value: at x = 0 it gives the point on
 // OY (not for the power and logarithmic kinds; the circle writes no text).

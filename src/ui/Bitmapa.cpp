@@ -1,27 +1,148 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Bitmapa.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "liczba/Bledy.h"
 
 namespace grafinka {
+namespace {
+
+// A picture as it was decoded, with the identity of the file it came from.
+struct TZapamietana {
+  dev_t urzadzenie;
+  ino_t wezel;
+  off_t rozmiar;
+  timespec zmiana;
+  bool pewna;  // its modification time lay well before the read
+  QImage obraz;
+  std::uint64_t uzycie;
+};
+
+// The program uses ten names in one folder; tests walk through many folders.
+constexpr std::size_t NajwiecejZapamietanych = 32;
+// Timestamps are coarse (a clock tick, whole seconds on some file systems):
+// a file changed this close to its read may change again with the same time.
+constexpr std::int64_t ZapasNs = 2'000'000'000;
+
+std::mutex blokada;
+std::unordered_map<std::string, TZapamietana> pamiec;
+std::uint64_t licznikUzyc = 0;
+
+std::int64_t Ns(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+bool TenSamPlik(const TZapamietana& z, const struct stat& st) {
+  return z.urzadzenie == st.st_dev && z.wezel == st.st_ino && z.rozmiar == st.st_size &&
+         z.zmiana.tv_sec == st.st_mtim.tv_sec && z.zmiana.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+// The key of the cache; empty (nothing kept) when the current folder is unknown.
+std::string SciezkaBezwzgledna(const QByteArray& nazwa) {
+  if (nazwa.startsWith('/')) return nazwa.toStdString();
+  char katalog[PATH_MAX];
+  if (!::getcwd(katalog, sizeof katalog)) return {};
+  std::string s(katalog);
+  if (s.empty() || s.back() != '/') s += '/';
+  return s + nazwa.toStdString();
+}
+
+class TDeskryptor {
+ public:
+  explicit TDeskryptor(int fd) : fd_(fd) {}
+  ~TDeskryptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TDeskryptor(const TDeskryptor&) = delete;
+  TDeskryptor& operator=(const TDeskryptor&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+QByteArray CzytajWszystko(int fd, off_t rozmiar) {
+  QByteArray bajty;
+  // A label is a few kilobytes; a huge file of that name must not reserve its size up front.
+  bajty.reserve(static_cast<qsizetype>(std::min<off_t>(rozmiar, 1 << 20)) + 1);
+  char bufor[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, bufor, sizeof bufor);
+    if (n == 0) return bajty;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EBladPliku("File access denied", 5);
+    }
+    bajty.append(bufor, static_cast<qsizetype>(n));
+  }
+}
+
+void Zapamietaj(const std::string& klucz, const struct stat& st, std::int64_t odczyt, const QImage& obraz) {
+  const std::lock_guard<std::mutex> l(blokada);
+  if (pamiec.size() >= NajwiecejZapamietanych && !pamiec.count(klucz)) {
+    auto najstarsza = pamiec.begin();
+    for (auto it = pamiec.begin(); it != pamiec.end(); ++it)
+      if (it->second.uzycie < najstarsza->second.uzycie) najstarsza = it;
+    pamiec.erase(najstarsza);
+  }
+  pamiec[klucz] = TZapamietana{
+      st.st_dev, st.st_ino, st.st_size, st.st_mtim, Ns(st.st_mtim) + ZapasNs < odczyt, obraz, ++licznikUzyc};
+}
+
+void Zapomnij(const std::string& klucz) {
+  const std::lock_guard<std::mutex> l(blokada);
+  pamiec.erase(klucz);
+}
+
+}  // namespace
 
 QImage WczytajBitmape(const QString& nazwa) {
-  const QFileInfo info(QDir::current(), nazwa);
-  if (nazwa.isEmpty() || !info.exists()) throw EBladPliku("File not found", 2);
-  if (info.isDir()) throw EBladPliku("File access denied", 5);
-  QFile plik(info.filePath());
-  if (!plik.open(QIODevice::ReadOnly)) throw EBladPliku("File access denied", 5);
-  const QByteArray bajty = plik.readAll();
-  if (plik.error() != QFileDevice::NoError) throw EBladPliku("File access denied", 5);
+  if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
+  const QByteArray plik = QFile::encodeName(nazwa);
+  // Non-blocking, so that a pipe of that name cannot hang the program.
+  const TDeskryptor d(::open(plik.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (d.fd() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP)
+      throw EBladPliku("File not found", 2);
+    throw EBladPliku("File access denied", 5);
+  }
+  timespec teraz{};
+  ::clock_gettime(CLOCK_REALTIME, &teraz);
+  struct stat st {};
+  if (::fstat(d.fd(), &st) != 0 || !S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
+
+  const std::string klucz = SciezkaBezwzgledna(plik);
+  if (!klucz.empty()) {
+    const std::lock_guard<std::mutex> l(blokada);
+    auto it = pamiec.find(klucz);
+    if (it != pamiec.end() && it->second.pewna && TenSamPlik(it->second, st)) {
+      it->second.uzycie = ++licznikUzyc;
+      return it->second.obraz;
+    }
+  }
+
+  const QByteArray bajty = CzytajWszystko(d.fd(), st.st_size);
   // Only a real BMP is accepted, whatever else Qt could decode under that name.
   QImage obraz;
-  if (!bajty.startsWith("BM") || !obraz.loadFromData(bajty, "BMP") || obraz.isNull())
+  if (!bajty.startsWith("BM") || !obraz.loadFromData(bajty, "BMP") || obraz.isNull()) {
+    if (!klucz.empty()) Zapomnij(klucz);
     throw EBlad("Bitmap image is not valid");
-  return obraz.convertToFormat(QImage::Format_RGB32);
+  }
+  obraz = obraz.convertToFormat(QImage::Format_RGB32);
+  if (!klucz.empty()) Zapamietaj(klucz, st, Ns(teraz), obraz);
+  return obraz;
 }
 
 }  // namespace grafinka

@@ -2,6 +2,7 @@
 #include "ui/Suwak.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 namespace grafinka {
@@ -25,6 +26,11 @@ void Suwak::UstawPozycje(int pozycja) {
   zKodu_ = true;
   setValue(std::clamp(pozycja, minimum(), maximum()));
   zKodu_ = false;
+}
+
+void Suwak::initStyleOption(QStyleOptionSlider* opcje) const {
+  QSlider::initStyleOption(opcje);
+  if (orientation() == Qt::Horizontal) opcje->rect.setHeight(std::min(opcje->rect.height(), WysokoscPasma));
 }
 
 void Suwak::mousePressEvent(QMouseEvent* e) {

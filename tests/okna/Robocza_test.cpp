@@ -569,6 +569,27 @@ TEST_F(Robocza, UkryteKontrolkiNieNachodzaNaSiebieAniNaPasekNarzedzi) {
   }
 }
 
+// The result fields sit close below the tempo bar: all eleven ticks must
+// still show above them.
+TEST_F(Robocza, PodzialkaSuwakaTempaWidocznaNadPolemWyniku) {
+  TFRobocza& w = Otworz(5);
+  const QImage obraz = w.grab().toImage();
+  const QRect suwak(w.TempoE->mapTo(&w, QPoint(0, 0)), w.TempoE->size());
+  const int dolWidoczny = std::min(suwak.bottom(), w.DlaZeraE->mapTo(&w, QPoint(0, 0)).y() - 1);
+  int najwiecejKresek = 0;
+  for (int y = suwak.top(); y <= dolWidoczny; ++y) {
+    int kreski = 0;
+    bool ciemny = false;
+    for (int x = suwak.left(); x <= suwak.right(); ++x) {
+      const bool teraz = qGray(obraz.pixel(x, y)) < 110;
+      if (teraz && !ciemny) ++kreski;
+      ciemny = teraz;
+    }
+    najwiecejKresek = std::max(najwiecejKresek, kreski);
+  }
+  EXPECT_EQ(najwiecejKresek, 11);
+}
+
 TEST_F(Robocza, TabNiePrzenosiFokusu) {
   ZmienRekord(1, [](TUstawienia& r) {
     r.OpcjaWartosci = 1;

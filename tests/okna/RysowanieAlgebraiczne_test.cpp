@@ -155,6 +155,48 @@ TEST_F(RysowanieAlgebraiczne, SeveralGraphsRedBlueGreenThenRedAlone) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
+// Three graphs, then a shift: the area shows the shifted graph alone, and the
+// next graph counts from 1, so it is graph 2, blue, alone on a cleared area.
+TEST_F(RysowanieAlgebraiczne, AShiftInSeveralGraphModeClearsAndCountsFromOne) {
+  TFRobocza& w = OtworzZPropozycjami(1);
+  KliknijOpcje(w.LiczbaWykresow, 1);
+  Rysuj();
+  NacisnijKomorke(w.WspB, 5);       // b = 0
+  for (int kolumnaA : {4, 6, 7}) {  // slopes -1, 1, 2
+    NacisnijKomorke(w.WspA, kolumnaA);
+    Rysuj();
+  }
+  ASSERT_EQ(R().LicznikWykresow, 3);
+  ASSERT_GT(Ile(Niebieski), 0);
+  ASSERT_GT(Ile(Zielony), 0);
+
+  QTest::mousePress(w.WLewo1, Qt::LeftButton);  // y = 2x + 0,4
+  EXPECT_EQ(S().WybraneB, ZamienNaLiczbe("0,4"));
+  EXPECT_EQ(S().Przesuniety, TakNie::tak);
+  Kropka(PxX("-0,7"), PxY("-1"), Czerwony);
+  EXPECT_EQ(Ile(Zielony), 0);
+  // Blue is left only in the zero marker of the shifted line.
+  Kropka(PxX("-0,2"), PxY("0"), Niebieski);
+  EXPECT_NE(P(PxX("-0,7"), PxY("0,7")), Czerwony);    // graph 1 gone
+  EXPECT_NE(P(PxX("-0,7"), PxY("-0,7")), Niebieski);  // graph 2 gone
+
+  NacisnijKomorke(w.WspA, 3);  // -2
+  Rysuj();
+  EXPECT_EQ(R().LicznikWykresow, 2);
+  EXPECT_EQ(S().Przesuniety, TakNie::nie);
+  Kropka(PxX("-0,7"), PxY("1,8"), Niebieski);  // y = -2x + 0,4
+  EXPECT_EQ(Ile(Czerwony), 0);
+  EXPECT_EQ(Ile(Zielony), 0);
+
+  // The next press adds graph 3 beside it.
+  NacisnijKomorke(w.WspA, 6);  // 1
+  Rysuj();
+  EXPECT_EQ(R().LicznikWykresow, 3);
+  Kropka(PxX("-0,7"), PxY("-0,3"), Zielony);
+  Kropka(PxX("-0,7"), PxY("1,8"), Niebieski);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
 TEST_F(RysowanieAlgebraiczne, OneGraphModeAnimatesAndIgnoresPressesMeanwhile) {
   TFRobocza& w = OtworzZPropozycjami(2, 10);  // tempo 10: no pause, but animated
   Rysuj();

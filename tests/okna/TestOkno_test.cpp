@@ -265,6 +265,30 @@ TEST_F(OknoTestu, ZaMaloZaznaczenOstrzegaRazPotemJednoSprawdzenie) {
   }
 }
 
+// The warning does not block the window: a pupil may press SPRAWDŹ again
+// while it is still up. That press scores, and the warning must go with it,
+// or "DECYDUJĘ SIĘ NA SPRAWDZENIE" would score changed answers once more.
+TEST_F(OknoTestu, SprawdzeniePrzyWidocznymOstrzezeniuZamykaJe) {
+  ZapiszTrzy();
+  WOknie(5, [&](TFTest& t) {
+    Zaznacz(t, 1, 2);
+    Zaznacz(t, 2, 4);
+    Sprawdz(t);
+    ASSERT_TRUE(t.Ostrzezenie->isVisible());
+    Zaznacz(t, 3, 1);
+    Sprawdz(t);
+    EXPECT_EQ(t.Wynik->text(), QStringLiteral("   3"));
+    EXPECT_FALSE(t.Ostrzezenie->isVisible());
+    // A changed answer gets no further score in this opening.
+    Zaznacz(t, 1, 2);
+    Zaznacz(t, 1, 1);
+    if (t.Ostrzezenie->isVisible()) QTest::mouseClick(t.Button10, Qt::LeftButton);
+    Sprawdz(t);
+    EXPECT_EQ(t.Wynik->text(), QStringLiteral("   3"));
+    EXPECT_EQ(Komunikaty(), QStringList{JuzSprawdzales});
+  });
+}
+
 TEST_F(OknoTestu, KlikniecieZaznaczaTylkoPrawaKolumneOdpowiedzi) {
   ZapiszTrzy();
   WOknie(5, [&](TFTest& t) {

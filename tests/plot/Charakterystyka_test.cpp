@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "WykresPomoc.h"
 #include "plot/Przesuniecie.h"
 #include "ui/Plotno.h"
@@ -498,6 +500,75 @@ TEST_F(WykresTest, CentreLabelOnlyWhileShifting) {
   EXPECT_GT(zieloneWOpisie(), 10);
 }
 
+// Index of the sample point at world x, or -1.
+int Punkt(const TStanRoboczy& r, const char* x) {
+  for (int i = 0; i < RozmiarTablicyPunktow && r.PunktPxX[i] != 0; ++i)
+    if (r.PunktX[i] == L(x)) return i;
+  return -1;
+}
+
+// A marker of a point that is also a sample point sits exactly on its dot,
+// also when neither axis range holds 0 and the crossing shows other values.
+TEST_F(WykresTest, MarkersSitOnTheDotsOfTheirPoints) {
+  // Circle (5, 5), radius 2, on 1..9 x 1..9: the crossing shows (1, 1).
+  Skala(4, "1", "9", "1", "9");
+  ASSERT_EQ(skala.PrzeciecieX, L("1"));
+  ASSERT_EQ(skala.PrzeciecieY, L("1"));
+  Slot(1, L("5"), L("5"), L("2"));
+  Rysuj(1, 1);
+  const int srodek = Punkt(roboczy, "5"), lewy = Punkt(roboczy, "3");
+  ASSERT_GE(srodek, 0);
+  ASSERT_GE(lewy, 0);
+  // (3, 5) is on both halves; the lower pass left its pixel in the table.
+  EXPECT_EQ(roboczy.SrodekPxX, roboczy.PunktPxX[srodek]);
+  EXPECT_EQ(roboczy.SrodekPxY, roboczy.PunktPxY[lewy]);
+  SprawdzKropke(roboczy.PunktPxX[lewy], roboczy.SrodekPxY, Czerwony);
+  EXPECT_EQ(W(roboczy.SrodekPxX, roboczy.SrodekPxY), Zielony);
+
+  // The zero 1,5 of y = 2x - 3 on OX from 0,5: the blue marker covers the dot at 1,5.
+  Skala(1, "0,5", "4,5", "-5", "5");
+  Slot(1, L("2"), L("-3"));
+  Rysuj(1, 1);
+  const int zero = Punkt(roboczy, "1,5");
+  ASSERT_GE(zero, 0);
+  EXPECT_EQ(roboczy.Zerowe1Px, roboczy.PunktPxX[zero]);
+  EXPECT_EQ(roboczy.PunktPxY[zero], skala.PrzecieciePxY);
+  SprawdzKropke(roboczy.Zerowe1Px, skala.PrzecieciePxY, Niebieski);
+
+  // y = 1 of the power kind with a = 0 on OY from 0,5: the maroon marker at height 1.
+  Skala(9, "-2", "2", "0,5", "8");
+  ASSERT_EQ(skala.PrzeciecieY, L("0,5"));
+  Slot(1, L("0"));
+  Rysuj(1, 1);
+  EXPECT_EQ(roboczy.DlaZeraPx, roboczy.PunktPxY[Punkt(roboczy, "1")]);
+  SprawdzKropke(skala.PrzecieciePxX, roboczy.DlaZeraPx, Bordowy);
+}
+
+// The vertex (-0,5; 8,4) on a scale of 3,75 px per unit lies 31,5 px above
+// OX: the disc is rounded like the dot under it (half to even, 32), not 31.
+TEST_F(WykresTest, VertexDiscCentredOnTheDotAtAnExactHalfPixel) {
+  Skala(2, "-5", "5", "0", "100");
+  ASSERT_EQ(skala.SkalaY, L("3,75"));
+  ASSERT_EQ(skala.SkokX, L("0,5"));
+  stan.WybraneA = L("1");
+  stan.WybraneB = L("0");
+  stan.WybraneC = L("8,4");
+  roboczy.LicznikWykresow = 1;
+  TWykres w = Wykres();
+  Przesun(stan, roboczy, TKierunek::lewo, skala.SkokX, skala.SkokY,
+          [&](int t, int n) { RysujFunkcje(w, t, n); });
+  ASSERT_EQ(roboczy.WierzcholekY, L("8,4"));
+  const int i = Punkt(roboczy, "-0,5");
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(roboczy.PunktPxY[i], skala.PrzecieciePxY - 32);
+  EXPECT_EQ(roboczy.WierzcholekPxX, roboczy.PunktPxX[i]);
+  EXPECT_EQ(roboczy.WierzcholekPxY, roboczy.PunktPxY[i]);
+  // The black outline runs 4 px above and 3 px below the dot's centre.
+  EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i] - 4), Czarny);
+  EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i] + 3), Czarny);
+  EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i]), Zielony);
+}
+
 TEST(ZnacznikPx, MarkersUseTheValueAtTheCrossing) {
   TSkala s;
   s.PrzecieciePxX = 40;
@@ -506,13 +577,15 @@ TEST(ZnacznikPx, MarkersUseTheValueAtTheCrossing) {
   s.PrzeciecieY = L("-1");
   s.SkalaX = L("34,5");
   s.SkalaY = L("10");
-  EXPECT_EQ(ZnacznikPxX(s, 2.0L), 40);
-  EXPECT_EQ(ZnacznikPxX(s, 3.0L), 74);   // 34,5 rounds to even
-  EXPECT_EQ(ZnacznikPxX(s, 5.0L), 144);  // 103,5 to 104
-  EXPECT_EQ(ZnacznikPxY(s, 1.0L), 535);
+  EXPECT_EQ(ZnacznikPxX(s, L("2")), 40);
+  EXPECT_EQ(ZnacznikPxX(s, L("3")), 74);   // 34,5 rounds to even
+  EXPECT_EQ(ZnacznikPxX(s, L("5")), 144);  // 103,5 to 104
+  EXPECT_EQ(ZnacznikPxY(s, L("1")), 535);
   // Far away: outside every grid box, never an overflow.
-  EXPECT_GT(ZnacznikPxX(s, 1e30L), 100000);
-  EXPECT_LT(ZnacznikPxY(s, 1e30L), -100000);
+  const TLiczba daleko = TLiczba::surowa(INT64_MAX);
+  EXPECT_GT(ZnacznikPxX(s, daleko), 100000);
+  EXPECT_LT(ZnacznikPxY(s, daleko), -100000);
+  EXPECT_LT(ZnacznikPxX(s, TLiczba::surowa(INT64_MIN)), -100000);
 }
 
 }  // namespace

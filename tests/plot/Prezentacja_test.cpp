@@ -14,6 +14,7 @@
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Etykiety.h"
 #include "wspolne/Pomoc.h"
 
 namespace grafinka {
@@ -434,16 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PrezentacjaNaEkranie : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const QString& n : NazwyEtykiet()) {
-      const QString zrodlo = KatalogEtykiet() + "/" + n;
-      if (QFile::exists(zrodlo)) {
-        ASSERT_TRUE(QFile::copy(zrodlo, n)) << n.toStdString();
-      } else {
-        QImage obraz(20, 16, QImage::Format_RGB32);
-        obraz.fill(KolorSrebrny);
-        ASSERT_TRUE(obraz.save(n, "BMP")) << n.toStdString();
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(test::SkopiujEtykiety());
     UstawTrybBezPauz(true);
     ZerujLicznikPauz();
     ZerujLicznikPrzetworzen();

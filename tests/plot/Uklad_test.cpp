@@ -11,6 +11,7 @@
 #include "assets/Zasoby.h"
 #include "ui/Bitmapa.h"
 #include "ui/Plotno.h"
+#include "wspolne/Etykiety.h"
 #include "wspolne/Pomoc.h"
 
 using namespace grafinka;
@@ -27,16 +28,7 @@ struct Granice {
 class UkladTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const QString& n : NazwyEtykiet()) {
-      const QString zrodlo = KatalogEtykiet() + "/" + n;
-      if (QFile::exists(zrodlo)) {
-        ASSERT_TRUE(QFile::copy(zrodlo, n)) << n.toStdString();
-      } else {  // a plain silver stand-in when the generated set is absent
-        QImage obraz(17, 17, QImage::Format_RGB32);
-        obraz.fill(Srebrny);
-        ASSERT_TRUE(obraz.save(n, "BMP")) << n.toStdString();
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(test::SkopiujEtykiety());
     stan.LewaKrawedz = 40;
     stan.PrawaKrawedz = 730;
     stan.GornaKrawedz = 180;

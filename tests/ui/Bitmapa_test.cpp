@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Bitmapa.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,8 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <ctime>
+#include <string>
 
+#include "assets/Zasoby.h"
 #include "liczba/Bledy.h"
+#include "wspolne/Etykiety.h"
 #include "wspolne/Pomoc.h"
 
 namespace grafinka {
@@ -26,6 +31,46 @@ QImage Wzor(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) i.setPixel(x, y, qRgb(x * 20, y * 30, 192));
   return i;
+}
+
+QImage Jednolity(int w, int h, QRgb kolor) {
+  QImage i(w, h, QImage::Format_RGB32);
+  i.fill(kolor);
+  return i;
+}
+
+timespec Teraz() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return t;
+}
+
+// An hour ago: a file as installed, long unchanged.
+timespec Dawno() {
+  timespec t = Teraz();
+  t.tv_sec -= 3600;
+  return t;
+}
+
+void UstawCzas(const char* nazwa, timespec t) {
+  const timespec czasy[2] = {t, t};
+  ASSERT_EQ(utimensat(AT_FDCWD, nazwa, czasy, 0), 0) << nazwa;
+}
+
+struct stat Stat(const char* nazwa) {
+  struct stat st {};
+  EXPECT_EQ(stat(nazwa, &st), 0) << nazwa;
+  return st;
+}
+
+// What loading gives: the error text, or "" for a picture.
+std::string Blad(const char* nazwa) {
+  try {
+    WczytajBitmape(nazwa);
+    return "";
+  } catch (const EBlad& e) {
+    return e.what();
+  }
 }
 
 TEST(Bitmapa, LoadsFromTheCurrentFolderAsRgb32AtEveryCall) {
@@ -60,6 +105,7 @@ TEST(Bitmapa, FailuresRaiseTheFileErrorTexts) {
     f.write("to nie jest obrazek");
   }
   ZapiszObraz("Png.bmp", Wzor(4, 4), "PNG");
+  ASSERT_EQ(mkfifo("Rura.bmp", 0644), 0);
   {
     ZapiszObraz("Pelny.bmp", Wzor(20, 20));
     QFile f("Pelny.bmp");
@@ -78,6 +124,7 @@ TEST(Bitmapa, FailuresRaiseTheFileErrorTexts) {
       {"Brak.bmp", "File not found", 2},
       {"", "File not found", 2},
       {"Folder.bmp", "File access denied", 5},
+      {"Rura.bmp", "File access denied", 5},  // a pipe nobody writes to must not hang
       {"Tekst.bmp", "Bitmap image is not valid", -1},
       {"Png.bmp", "Bitmap image is not valid", -1},
       {"Uciety.bmp", "Bitmap image is not valid", -1},
@@ -96,31 +143,171 @@ TEST(Bitmapa, FailuresRaiseTheFileErrorTexts) {
   }
 }
 
-// Root reads everything: the unreadable file is tried by a child that has
-// given up its rights.
+// Root reads everything: the unreadable files are tried by a child that has
+// given up its rights. Z.bmp was loaded (and kept) before it lost its rights.
 TEST(Bitmapa, UnreadableFileIsAccessDenied) {
   KatalogTymczasowy k;
   ZapiszObraz("Y.bmp", Wzor(3, 3));
+  ZapiszObraz("Z.bmp", Wzor(3, 3));
+  UstawCzas("Z.bmp", Dawno());
+  ASSERT_EQ(WczytajBitmape("Z.bmp").pixel(1, 1), qRgb(20, 30, 192));
+  ASSERT_EQ(WczytajBitmape("Z.bmp").pixel(1, 1), qRgb(20, 30, 192));
   ASSERT_EQ(chmod(".", 0755), 0);
   ASSERT_EQ(chmod("Y.bmp", 0000), 0);
+  ASSERT_EQ(chmod("Z.bmp", 0000), 0);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    int kod = 1;
-    try {
-      WczytajBitmape("Y.bmp");
-    } catch (const EBladPliku& e) {
-      if (e.Kod == 5 && std::string(e.what()) == "File access denied") kod = 0;
-    } catch (...) {
+    int kod = 0;
+    for (const char* n : {"Y.bmp", "Z.bmp"}) {
+      try {
+        WczytajBitmape(n);
+        kod |= 1;
+      } catch (const EBladPliku& e) {
+        if (e.Kod != 5 || std::string(e.what()) != "File access denied") kod |= 1;
+      } catch (...) {
+        kod |= 1;
+      }
+      kod <<= 1;
     }
     _exit(kod);
   }
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "bit 2: Y.bmp, bit 1: Z.bmp, 3: could not drop rights";
   chmod("Y.bmp", 0644);
+  chmod("Z.bmp", 0644);
+}
+
+// The same size, so only the file's identity tells the new picture from the old.
+TEST(Bitmapa, ReplacedFileOfTheSameSizeIsSeenAtOnce) {
+  enum class Jak { wMiejscu, przemianowanie };
+  struct Przypadek {
+    const char* nazwa;
+    Jak jak;
+    bool tenSamCzas;  // the new content gets the old modification time back
+    bool stary;       // the first version was long unchanged when loaded
+  };
+  const Przypadek przypadki[] = {
+      {"rewritten in place", Jak::wMiejscu, false, true},
+      {"renamed over, same time", Jak::przemianowanie, true, true},
+      // Same inode, size and time: a second write within one clock tick.
+      {"rewritten in place within the same tick", Jak::wMiejscu, true, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    KatalogTymczasowy k;
+    ZapiszObraz("SX.bmp", Jednolity(6, 4, qRgb(0, 0, 255)));
+    const timespec czas = p.stary ? Dawno() : Teraz();
+    UstawCzas("SX.bmp", czas);
+    ASSERT_EQ(WczytajBitmape("SX.bmp").pixel(2, 2), qRgb(0, 0, 255));
+    ASSERT_EQ(WczytajBitmape("SX.bmp").pixel(2, 2), qRgb(0, 0, 255));
+    const struct stat przed = Stat("SX.bmp");
+    if (p.jak == Jak::wMiejscu) {
+      ZapiszObraz("SX.bmp", Jednolity(6, 4, qRgb(255, 0, 0)));
+    } else {
+      ZapiszObraz("Nowy.bmp", Jednolity(6, 4, qRgb(255, 0, 0)));
+      ASSERT_EQ(rename("Nowy.bmp", "SX.bmp"), 0);
+    }
+    if (p.tenSamCzas) UstawCzas("SX.bmp", czas);
+    const struct stat po = Stat("SX.bmp");
+    ASSERT_EQ(po.st_size, przed.st_size);
+    ASSERT_EQ(po.st_ino == przed.st_ino, p.jak == Jak::wMiejscu);
+    EXPECT_EQ(WczytajBitmape("SX.bmp").pixel(2, 2), qRgb(255, 0, 0));
+  }
+}
+
+// A file long unchanged is decoded once; the nanoseconds of its time count.
+TEST(Bitmapa, KeptPictureServesOnlyWhileTheFileIsUnchanged) {
+  KatalogTymczasowy k;
+  ZapiszObraz("X.bmp", Jednolity(5, 5, qRgb(0, 128, 0)));
+  timespec czas = Dawno();
+  czas.tv_nsec = 500;
+  UstawCzas("X.bmp", czas);
+  ASSERT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(0, 128, 0));
+  // Other bytes behind the same inode, size and time: the kept picture.
+  ZapiszObraz("X.bmp", Jednolity(5, 5, qRgb(255, 255, 0)));
+  UstawCzas("X.bmp", czas);
+  EXPECT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(0, 128, 0));
+  czas.tv_nsec += 1;
+  UstawCzas("X.bmp", czas);
+  EXPECT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(255, 255, 0));
+}
+
+// A kept picture never stands in for a file that is gone or spoilt.
+TEST(Bitmapa, KeptPictureDoesNotHideAFailure) {
+  struct Przypadek {
+    const char* nazwa;
+    void (*zepsuj)();
+    const char* tekst;
+  };
+  const Przypadek przypadki[] = {
+      {"removed", [] { ASSERT_TRUE(QFile::remove("Pi.bmp")); }, "File not found"},
+      {"replaced by a folder",
+       [] {
+         ASSERT_TRUE(QFile::remove("Pi.bmp"));
+         ASSERT_TRUE(QDir().mkdir("Pi.bmp"));
+       },
+       "File access denied"},
+      {"replaced by a pipe",
+       [] {
+         ASSERT_TRUE(QFile::remove("Pi.bmp"));
+         ASSERT_EQ(mkfifo("Pi.bmp", 0644), 0);
+       },
+       "File access denied"},
+      {"overwritten with text",
+       [] {
+         QFile f("Pi.bmp");
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("BM zepsuty");
+       },
+       "Bitmap image is not valid"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    KatalogTymczasowy k;
+    ZapiszObraz("Pi.bmp", Wzor(4, 4));
+    UstawCzas("Pi.bmp", Dawno());
+    ASSERT_EQ(Blad("Pi.bmp"), "");
+    ASSERT_EQ(Blad("Pi.bmp"), "");
+    ASSERT_NO_FATAL_FAILURE(p.zepsuj());
+    EXPECT_EQ(Blad("Pi.bmp"), p.tekst);
+    EXPECT_EQ(Blad("Pi.bmp"), p.tekst) << "second try";
+  }
+}
+
+// The same name, size and time in another folder is another picture.
+TEST(Bitmapa, EachFolderHasItsOwnPictures) {
+  const timespec czas = Dawno();
+  KatalogTymczasowy a;
+  ZapiszObraz("Y.bmp", Jednolity(4, 4, qRgb(0, 0, 255)));
+  UstawCzas("Y.bmp", czas);
+  ASSERT_EQ(WczytajBitmape("Y.bmp").pixel(0, 0), qRgb(0, 0, 255));
+  {
+    KatalogTymczasowy b;
+    ZapiszObraz("Y.bmp", Jednolity(4, 4, qRgb(255, 0, 0)));
+    UstawCzas("Y.bmp", czas);
+    EXPECT_EQ(WczytajBitmape("Y.bmp").pixel(0, 0), qRgb(255, 0, 0));
+  }
+  EXPECT_EQ(WczytajBitmape("Y.bmp").pixel(0, 0), qRgb(0, 0, 255));
+}
+
+// Painting on a loaded label must not reach the picture the next use gets.
+TEST(Bitmapa, ChangingALoadedLabelLeavesTheNextLoadIntact) {
+  KatalogTymczasowy k;
+  ASSERT_NO_FATAL_FAILURE(test::SkopiujEtykiety());
+  for (const QString& n : NazwyEtykiet()) {
+    SCOPED_TRACE(n.toStdString());
+    UstawCzas(QFile::encodeName(n).constData(), Dawno());
+    const QImage plik = QImage(n).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(plik.isNull());
+    QImage a = WczytajBitmape(n);
+    EXPECT_EQ(a, plik);
+    a.fill(qRgb(1, 2, 3));
+    EXPECT_EQ(WczytajBitmape(n), plik);
+  }
 }
 
 }  // namespace
