@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/UTest.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,6 +75,12 @@ TSiatkaPytan::TSiatkaPytan(QWidget* rodzic) : QTableWidget(WierszeTestu, 2, rodz
   setPalette(pal);
   for (int w = 0; w < WierszeTestu; ++w)
     for (int k = 0; k < 2; ++k) setItem(w, k, new QTableWidgetItem());
+  // Bold questions keep a block's question apart from its four answers. Only
+  // the weight is set, so the rest of the font still follows the grid's own.
+  QFont gruba;
+  gruba.setBold(true);
+  for (int w = 0; w < WierszeTestu; ++w)
+    if (JestWierszemPytania(w)) item(w, 0)->setFont(gruba);
   UstawEdycje(false);
 }
 

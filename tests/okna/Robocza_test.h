@@ -28,6 +28,7 @@
 #include "ui/Suwak.h"
 #include "ui/TabelaWartosci.h"
 #include "working/URobocza.h"
+#include "wspolne/Etykiety.h"
 
 namespace grafinka::test {
 
@@ -35,8 +36,7 @@ class Robocza : public Powloka {
  protected:
   void SetUp() override {
     Powloka::SetUp();
-    for (const QString& n : NazwyEtykiet())
-      QFile::copy(KatalogEtykiet() + QStringLiteral("/") + n, QDir::currentPath() + QStringLiteral("/") + n);
+    ASSERT_NO_FATAL_FAILURE(SkopiujEtykiety());
   }
 
   // Changes record k of the settings file before the program reads it.

@@ -161,6 +161,58 @@ TEST_F(OknoTestu, TrzyZapisanePytaniaWypelniajaPietnascieWierszy) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
+// The font a cell is painted with: the item's own font over the grid's.
+QFont CzcionkaKomorki(const TSiatkaPytan& s, int wiersz, int kol) {
+  return qvariant_cast<QFont>(s.model()->index(wiersz, kol).data(Qt::FontRole)).resolve(s.font());
+}
+
+// Dark pixels inside a cell as the grid shows it (the frame of the chosen cell left out).
+int Tusz(TSiatkaPytan& s, int wiersz, int kol) {
+  const QRect r = s.visualItemRect(s.item(wiersz, kol)).adjusted(2, 2, -2, -2);
+  const QImage obraz = s.viewport()->grab().toImage();
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += qGray(obraz.pixel(x, y)) < 128;
+  return n;
+}
+
+TEST_F(OknoTestu, PytaniaPogrubioneOdpowiedziIZnakiNie) {
+  ZapiszTrzy();
+  WOknie(5, [&](TFTest& t) {
+    TSiatkaPytan& s = *t.PytaniaS;
+    for (int w = 0; w < 50; ++w) {
+      EXPECT_EQ(CzcionkaKomorki(s, w, 0).bold(), w % 5 == 0) << w;
+      EXPECT_FALSE(CzcionkaKomorki(s, w, 1).bold()) << w;
+      // Only the weight differs from the grid's own font.
+      EXPECT_EQ(CzcionkaKomorki(s, w, 0).family(), s.font().family()) << w;
+      EXPECT_EQ(CzcionkaKomorki(s, w, 0).pointSizeF(), s.font().pointSizeF()) << w;
+    }
+    // As painted: the same words take more ink in a question row than in an answer row.
+    const QString slowa = QString::fromUtf8("Okres funkcji sinus");
+    s.UstawTekst(10, 0, slowa);
+    s.UstawTekst(11, 0, slowa);
+    s.scrollToItem(s.item(10, 0));
+    QApplication::processEvents();
+    const int pytanie = Tusz(s, 10, 0), odpowiedz = Tusz(s, 11, 0);
+    EXPECT_GT(odpowiedz, 0);
+    EXPECT_GT(pytanie, odpowiedz + odpowiedz / 10);
+    // Marks stay as they were: a mark beside an answer is " X" in the normal weight.
+    Zaznacz(t, 1, 2);
+    EXPECT_EQ(s.Tekst(2, 1), QStringLiteral(" X"));
+    EXPECT_FALSE(CzcionkaKomorki(s, 2, 1).bold());
+    // The teacher's editing keeps the weights: a rewritten question stays bold.
+    Odblokuj(t, QString());
+    QTest::mouseClick(t.Button8, Qt::LeftButton);
+    ASSERT_EQ(t.Edycja, TakNie::tak);
+    Wpisz(t, 15, QStringLiteral("Nowe pytanie"));
+    EXPECT_EQ(s.Tekst(15, 0), QStringLiteral("Nowe pytanie"));
+    EXPECT_TRUE(CzcionkaKomorki(s, 15, 0).bold());
+    Wpisz(t, 16, QStringLiteral("a"));
+    EXPECT_FALSE(CzcionkaKomorki(s, 16, 0).bold());
+  });
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
 struct Odpowiedzi {
   const char* opis;
   std::vector<std::pair<int, int>> znaki;  // (question, answer) in the order clicked

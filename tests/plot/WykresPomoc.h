@@ -14,6 +14,7 @@
 #include "plot/Skala.h"
 #include "plot/Wykres.h"
 #include "stan/Stan.h"
+#include "wspolne/Etykiety.h"
 #include "wspolne/Pomoc.h"
 
 namespace grafinka::test {
@@ -28,16 +29,7 @@ inline TLiczba L(const char* t) { return ZamienNaLiczbe(t); }
 class WykresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const QString& n : NazwyEtykiet()) {
-      const QString zrodlo = KatalogEtykiet() + "/" + n;
-      if (QFile::exists(zrodlo)) {
-        ASSERT_TRUE(QFile::copy(zrodlo, n)) << n.toStdString();
-      } else {  // a plain silver stand-in when the generated set is absent
-        QImage obraz(17, 17, QImage::Format_RGB32);
-        obraz.fill(Srebrny);
-        ASSERT_TRUE(obraz.save(n, "BMP")) << n.toStdString();
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(SkopiujEtykiety());
     stan.LewaKrawedz = 40;
     stan.PrawaKrawedz = 730;
     stan.GornaKrawedz = 180;
