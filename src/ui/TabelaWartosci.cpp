@@ -170,6 +170,13 @@ void TabelaWartosci::UstawKolorKomorek(const QColor& tlo, const QColor& tekst) {
   setPalette(p);
 }
 
+// The cell editors die with the viewport, after this part of the table is
+// gone: their signals must not reach it any more.
+TabelaWartosci::~TabelaWartosci() {
+  for (auto* e : findChildren<PoleEdycji*>()) QObject::disconnect(e, nullptr, this, nullptr);
+  edytor_ = nullptr;
+}
+
 PoleEdycji* TabelaWartosci::Edytor() const { return edytor_; }
 
 bool TabelaWartosci::Przepusc(QChar c) {

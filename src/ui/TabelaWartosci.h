@@ -21,6 +21,7 @@ class TabelaWartosci : public QTableWidget {
   static constexpr int LiczbaKolumn = 11;
 
   explicit TabelaWartosci(QWidget* rodzic = nullptr);
+  ~TabelaWartosci() override;
 
   void UstawEdycje(bool mozna);  // off also closes an open editor, keeping its text
   bool Edycja() const { return edycja_; }

@@ -130,7 +130,11 @@ TFRobocza::TFRobocza(TAplikacjaGrafinki& app) : QWidget(nullptr), app_(app) {
     if (c->focusPolicy() & Qt::TabFocus) c->setFocusPolicy(Qt::ClickFocus);
 }
 
-TFRobocza::~TFRobocza() = default;
+// The controls are destroyed after this part of the window; signals they send
+// on the way (focus, text) must not reach its handlers any more.
+TFRobocza::~TFRobocza() {
+  for (QObject* o : findChildren<QObject*>()) QObject::disconnect(o, nullptr, this, nullptr);
+}
 
 TStan& TFRobocza::S() { return app_.Stan(); }
 TStanRoboczy& TFRobocza::R() { return app_.StanRoboczy(); }
