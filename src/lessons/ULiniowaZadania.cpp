@@ -45,7 +45,7 @@ void TPoleZadan::keyPressEvent(QKeyEvent* e) {
 }
 
 TFLiniowaZadania::TFLiniowaZadania(TAplikacjaGrafinki& app)
-    : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
+    : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
   UstawZamiennikiCzcionek();
   UstawOknoDialogowe(this, QStringLiteral("Twoje zadania"), 590, 487, QColor(kolor::srebrny));
   setFont(CzcionkaFormularza(11));
@@ -161,21 +161,6 @@ void TFLiniowaZadania::FormClose() {
 void TFLiniowaZadania::done(int wynik) {
   Chron([this] { FormClose(); });
   QDialog::done(wynik);
-}
-
-// Escape does not close the window: it has no cancel button.
-void TFLiniowaZadania::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    e->accept();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
-// Centred on the screen, not over the window that opened it.
-void TFLiniowaZadania::showEvent(QShowEvent* e) {
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  QDialog::showEvent(e);
 }
 
 }  // namespace grafinka

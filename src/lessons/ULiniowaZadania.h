@@ -11,6 +11,8 @@
 class QLabel;
 class QPushButton;
 
+#include "lessons/OknoLekcji.h"
+
 namespace grafinka {
 
 class TAplikacjaGrafinki;
@@ -28,7 +30,7 @@ class TPoleZadan : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* e) override;
 };
 
-class TFLiniowaZadania : public QDialog {
+class TFLiniowaZadania : public TOknoLekcji {
   Q_OBJECT
  public:
   explicit TFLiniowaZadania(TAplikacjaGrafinki& app);
@@ -59,8 +61,6 @@ class TFLiniowaZadania : public QDialog {
 
  protected:
   void done(int wynik) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   TAplikacjaGrafinki& app_;

@@ -165,7 +165,7 @@ TPanel* TFTest::NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wys
   return p;
 }
 
-TFTest::TFTest(TAplikacjaGrafinki& app) : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
+TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
   UstawZamiennikiCzcionek();
   UstawOknoDialogowe(this, QString::fromUtf8("Sprawdź swoje wiadomości"), 743, 493, QColor(kolor::srebrny));
   setFont(CzcionkaFormularza(11));
@@ -444,22 +444,6 @@ void TFTest::ZapiszTest() {
   m.ZapiszRekord(k);
   m.Zamknij();
   m.Rekord(k) = m.Rekord(0);
-}
-
-// Escape does not close the window, and Enter presses nothing: it has
-// neither a cancel nor a default button.
-void TFTest::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    e->accept();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
-// Centred on the screen, not over the window that opened it.
-void TFTest::showEvent(QShowEvent* e) {
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  QDialog::showEvent(e);
 }
 
 }  // namespace grafinka

@@ -15,6 +15,8 @@
 class QLabel;
 class QPushButton;
 
+#include "lessons/OknoLekcji.h"
+
 namespace grafinka {
 
 class TAplikacjaGrafinki;
@@ -58,7 +60,7 @@ class TSiatkaPytan : public QTableWidget {
   bool edycja_ = false;
 };
 
-class TFTest : public QDialog {
+class TFTest : public TOknoLekcji {
   Q_OBJECT
  public:
   explicit TFTest(TAplikacjaGrafinki& app);
@@ -119,10 +121,6 @@ class TFTest : public QDialog {
   TPanel* Ostrzezenie;
   QPushButton* Button9;
   QPushButton* Button10;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   TPanel* NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wysokosc);
