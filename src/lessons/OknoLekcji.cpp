@@ -2,9 +2,46 @@
 #include "lessons/OknoLekcji.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 
+#include "app/Panel.h"
+#include "app/help/OknoDialogowe.h"
+#include "lessons/PoleHasla.h"
+#include "ui/Plotno.h"
+
 namespace grafinka {
+
+QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QString& napis,
+                          const QString& podpowiedz) {
+  auto* b = new QPushButton(napis, rodzic);
+  b->setGeometry(x, y, w, h);
+  b->setAutoDefault(false);
+  if (!podpowiedz.isEmpty()) b->setToolTip(podpowiedz);
+  return b;
+}
+
+TPanelHasla UtworzPanelHasla(QWidget* rodzic, int x, int y) {
+  TPanelHasla p;
+  p.Panel = new TPanel(rodzic, QColor(kolor::zielony));
+  p.Panel->setGeometry(x, y, 233, 31);
+  p.Etykieta = new QLabel(QString::fromUtf8("WPISZ HASŁO"), p.Panel);
+  p.Etykieta->move(12, 9);
+  p.Etykieta->adjustSize();
+  QPalette pl = p.Etykieta->palette();
+  pl.setColor(QPalette::WindowText, KolorTlaPodpowiedzi());
+  p.Etykieta->setPalette(pl);
+  p.Pole = new TPoleHasla(p.Panel);
+  p.Pole->setGeometry(102, 4, 67, 24);
+  p.Pole->setFont(CzcionkaFormularza(13));
+  p.Pole->setFocusPolicy(Qt::StrongFocus);
+  p.Pole->UstawKomunikat(PoczatekHasla);
+  p.Ok = NowyPrzycisk(p.Panel, 177, 5, 47, 23, QStringLiteral("OK"));
+  p.Panel->hide();
+  return p;
+}
 
 void TOknoLekcji::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {

@@ -4,8 +4,33 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
 
 namespace grafinka {
+
+class TPanel;
+class TPoleHasla;
+
+// The program's own texts in the password entries.
+inline const QString PoczatekHasla = QString::fromUtf8("Hasło?");
+inline const QString BladHasla = QString::fromUtf8("Błąd !!!");
+
+// A push button of the lesson windows: Enter never presses it by focus alone.
+QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QString& napis,
+                          const QString& podpowiedz = {});
+
+// The green "WPISZ HASŁO" panel with its masked entry and OK button, at
+// (x, y), 233 x 31, hidden.
+struct TPanelHasla {
+  TPanel* Panel;
+  QLabel* Etykieta;
+  TPoleHasla* Pole;
+  QPushButton* Ok;
+};
+TPanelHasla UtworzPanelHasla(QWidget* rodzic, int x, int y);
 
 class TOknoLekcji : public QDialog {
   Q_OBJECT

@@ -17,22 +17,6 @@
 
 namespace grafinka {
 
-namespace {
-
-const QString PoczatekHasla = QString::fromUtf8("Hasło?");
-const QString BladHasla = QString::fromUtf8("Błąd !!!");
-
-QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QString& napis,
-                          const QString& podpowiedz = {}) {
-  auto* b = new QPushButton(napis, rodzic);
-  b->setGeometry(x, y, w, h);
-  b->setAutoDefault(false);
-  if (!podpowiedz.isEmpty()) b->setToolTip(podpowiedz);
-  return b;
-}
-
-}  // namespace
-
 TPoleZadan::TPoleZadan(QWidget* rodzic) : QPlainTextEdit(rodzic) {}
 
 void TPoleZadan::keyPressEvent(QKeyEvent* e) {
@@ -59,21 +43,11 @@ TFLiniowaZadania::TFLiniowaZadania(TAplikacjaGrafinki& app)
   // Not reached by Tab, but still by a click.
   for (QPushButton* b : {OKBtn, Button2, Button1}) b->setFocusPolicy(Qt::ClickFocus);
 
-  PPodajHaslo = new TPanel(this, QColor(kolor::zielony));
-  PPodajHaslo->setGeometry(334, 6, 233, 31);
-  LPodajHaslo = new QLabel(QString::fromUtf8("WPISZ HASŁO"), PPodajHaslo);
-  LPodajHaslo->move(12, 9);
-  LPodajHaslo->adjustSize();
-  QPalette pl = LPodajHaslo->palette();
-  pl.setColor(QPalette::WindowText, KolorTlaPodpowiedzi());
-  LPodajHaslo->setPalette(pl);
-  EPodajHaslo = new TPoleHasla(PPodajHaslo);
-  EPodajHaslo->setGeometry(102, 4, 67, 24);
-  EPodajHaslo->setFont(CzcionkaFormularza(13));
-  EPodajHaslo->setFocusPolicy(Qt::StrongFocus);
-  EPodajHaslo->UstawKomunikat(PoczatekHasla);
-  Button3 = NowyPrzycisk(PPodajHaslo, 177, 5, 47, 23, QStringLiteral("OK"));
-  PPodajHaslo->hide();
+  const TPanelHasla ph = UtworzPanelHasla(this, 334, 6);
+  PPodajHaslo = ph.Panel;
+  LPodajHaslo = ph.Etykieta;
+  EPodajHaslo = ph.Pole;
+  Button3 = ph.Ok;
 
   Memox = new TPoleZadan(this);
   Memox->setGeometry(18, 47, 555, 423);

@@ -24,21 +24,9 @@ namespace grafinka {
 
 namespace {
 
-const QString PoczatekHasla = QString::fromUtf8("Hasło?");
-const QString BladHasla = QString::fromUtf8("Błąd !!!");
-
 constexpr int Margines = 16;
 constexpr int WysokoscWiersza = 24;
 constexpr int WidoczneWiersze = 15;
-
-QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QString& napis,
-                          const QString& podpowiedz = {}) {
-  auto* b = new QPushButton(napis, rodzic);
-  b->setGeometry(x, y, w, h);
-  b->setAutoDefault(false);
-  if (!podpowiedz.isEmpty()) b->setToolTip(podpowiedz);
-  return b;
-}
 
 PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int w, int h, const QString& tekst = {}) {
   auto* p = new PoleEdycji(rodzic);
@@ -205,22 +193,12 @@ TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogow
                                  "prawą kolumnę by zaznaczyć jedną prawidłową odpowiedź"));
   Nagl2->hide();
 
-  PEdytuj = new TPanel(this, QColor(kolor::zielony));
-  PEdytuj->setGeometry(Margines + szerNagl - 233, 7, 233, 31);
-  LHaslo = new QLabel(QString::fromUtf8("WPISZ HASŁO"), PEdytuj);
-  LHaslo->move(12, 9);
-  LHaslo->adjustSize();
-  QPalette pl = LHaslo->palette();
-  pl.setColor(QPalette::WindowText, KolorTlaPodpowiedzi());
-  LHaslo->setPalette(pl);
-  EHaslo = new TPoleHasla(PEdytuj);
-  EHaslo->setGeometry(102, 4, 67, 24);
-  EHaslo->setFont(CzcionkaFormularza(13));
-  EHaslo->setFocusPolicy(Qt::StrongFocus);
+  const TPanelHasla ph = UtworzPanelHasla(this, Margines + szerNagl - 233, 7);
+  PEdytuj = ph.Panel;
+  LHaslo = ph.Etykieta;
+  EHaslo = ph.Pole;
   EHaslo->UstawLimitZnakow(5);
-  EHaslo->UstawKomunikat(PoczatekHasla);
-  Button3 = NowyPrzycisk(PEdytuj, 177, 5, 47, 23, QStringLiteral("OK"));
-  PEdytuj->hide();
+  Button3 = ph.Ok;
 
   const QColor czerwony(kolor::czerwony);
   Uwaga1 =

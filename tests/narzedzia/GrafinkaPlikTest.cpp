@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool, run as a separate program in a fresh folder.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -13,47 +10,14 @@
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
 
-extern char** environ;
-
 namespace grafinka {
 namespace {
 
 using Plik = std::vector<unsigned char>;
 constexpr std::size_t R = RozmiarRekordu;
 
-struct Wynik {
-  int kod = -1;
-  std::string wyjscie, bledy;
-};
-
-std::string Tresc(const char* plik) {
-  std::ifstream f(plik, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-Wynik Uruchom(std::vector<std::string> argumenty) {
-  argumenty.insert(argumenty.begin(), GRAFINKA_BUDOWA "/grafinka-plik");
-  std::vector<char*> argv;
-  for (auto& a : argumenty) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t akcje;
-  posix_spawn_file_actions_init(&akcje);
-  posix_spawn_file_actions_addopen(&akcje, 1, ".wyjscie", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&akcje, 2, ".bledy", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  Wynik w;
-  pid_t pid;
-  if (posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&akcje);
-  w.wyjscie = Tresc(".wyjscie");
-  w.bledy = Tresc(".bledy");
-  return w;
-}
+using Wynik = test::TWynikNarzedzia;
+using test::UruchomGrafinkaPlik;
 
 bool Zawiera(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
 
@@ -66,7 +30,7 @@ Plik PlikDomyslny() {
 
 TEST(GrafinkaPlik, UtworzDajeTeSameBajtyCoZerujPlikINieNadpisuje) {
   test::KatalogTymczasowy kat;
-  Wynik w = Uruchom({"utworz", "Nowy.rob"});
+  Wynik w = UruchomGrafinkaPlik({"utworz", "Nowy.rob"});
   EXPECT_EQ(w.kod, 0) << w.bledy;
   EXPECT_TRUE(Zawiera(w.wyjscie, "Nowy.rob")) << w.wyjscie;
   EXPECT_EQ(w.bledy, "");
@@ -74,14 +38,14 @@ TEST(GrafinkaPlik, UtworzDajeTeSameBajtyCoZerujPlikINieNadpisuje) {
 
   Plik inny(13 * R, 0x41);
   test::ZapiszBajty("Nowy.rob", inny);
-  w = Uruchom({"utworz", "Nowy.rob"});
+  w = UruchomGrafinkaPlik({"utworz", "Nowy.rob"});
   EXPECT_EQ(w.kod, 1);
   EXPECT_TRUE(Zawiera(w.bledy, "Nowy.rob: plik już istnieje")) << w.bledy;
   EXPECT_TRUE(Zawiera(w.bledy, "--nadpisz")) << w.bledy;
   EXPECT_EQ(w.wyjscie, "");
   EXPECT_EQ(test::CzytajBajty("Nowy.rob"), inny);
 
-  w = Uruchom({"utworz", "--nadpisz", "Nowy.rob"});
+  w = UruchomGrafinkaPlik({"utworz", "--nadpisz", "Nowy.rob"});
   EXPECT_EQ(w.kod, 0) << w.bledy;
   EXPECT_EQ(test::CzytajBajty("Nowy.rob"), PlikDomyslny());
 }
@@ -104,14 +68,14 @@ TEST(GrafinkaPlik, ZleUzycieKod2ZOpisemUzycia) {
       {"importuj", "U.rob"},
   };
   for (const auto& a : zle) {
-    Wynik w = Uruchom(a);
+    Wynik w = UruchomGrafinkaPlik(a);
     std::string opis = a.empty() ? "(none)" : a[0] + " ... (" + std::to_string(a.size()) + ")";
     EXPECT_EQ(w.kod, 2) << opis;
     EXPECT_TRUE(Zawiera(w.bledy, "Użycie:")) << opis << ": " << w.bledy;
     EXPECT_EQ(w.wyjscie, "") << opis;
   }
   EXPECT_FALSE(std::filesystem::exists("a.rob"));
-  Wynik w = Uruchom({"--pomoc"});
+  Wynik w = UruchomGrafinkaPlik({"--pomoc"});
   EXPECT_EQ(w.kod, 0);
   EXPECT_TRUE(Zawiera(w.wyjscie, "grafinka-plik utworz PLIK [--nadpisz]"));
 }
@@ -133,7 +97,7 @@ TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {
       {{"importuj", "Brak.rob", "lekcja.txt"}, "lekcja.txt: nie można otworzyć"},
   };
   for (const auto& p : przypadki) {
-    Wynik w = Uruchom(p.a);
+    Wynik w = UruchomGrafinkaPlik(p.a);
     EXPECT_EQ(w.kod, 1) << p.fragment;
     EXPECT_TRUE(Zawiera(w.bledy, std::string("grafinka-plik: ") + p.fragment)) << w.bledy;
     EXPECT_EQ(w.wyjscie, "") << p.fragment;
@@ -163,7 +127,7 @@ TEST(GrafinkaPlik, PokazCzytelnieBezTekstuHasla) {
     m.ZapiszFunkcje(2);
     m.ZapiszHaslo("Sekr3");
   }
-  Wynik w = Uruchom({"pokaz", "Ustawienia.rob"});
+  Wynik w = UruchomGrafinkaPlik({"pokaz", "Ustawienia.rob"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   const std::string& o = w.wyjscie;
   const char* oczekiwane[] = {
@@ -194,7 +158,8 @@ TEST(GrafinkaPlik, PokazCzytelnieBezTekstuHasla) {
 
   TMagazynUstawien m;
   m.CzyscHaslo();
-  EXPECT_TRUE(Zawiera(Uruchom({"pokaz", "Ustawienia.rob"}).wyjscie, "Hasło nauczyciela: nie ustawione\n"));
+  EXPECT_TRUE(Zawiera(UruchomGrafinkaPlik({"pokaz", "Ustawienia.rob"}).wyjscie,
+                      "Hasło nauczyciela: nie ustawione\n"));
 }
 
 const char* const Lekcja =
@@ -211,43 +176,43 @@ const char* const Lekcja =
 
 TEST(GrafinkaPlik, EksportIImportPrzenosza) {
   test::KatalogTymczasowy kat;
-  ASSERT_EQ(Uruchom({"utworz", "A.rob"}).kod, 0);
-  ASSERT_EQ(Uruchom({"utworz", "B.rob"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "A.rob"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "B.rob"}).kod, 0);
   {
     TMagazynUstawien m("B.rob");
     m.ZapiszHaslo("abc");
   }
   std::ofstream("lekcja.txt") << Lekcja;
-  Wynik w = Uruchom({"importuj", "A.rob", "lekcja.txt"});
+  Wynik w = UruchomGrafinkaPlik({"importuj", "A.rob", "lekcja.txt"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   EXPECT_TRUE(Zawiera(w.wyjscie, "7")) << w.wyjscie;
 
-  w = Uruchom({"eksportuj", "A.rob", "7"});
+  w = UruchomGrafinkaPlik({"eksportuj", "A.rob", "7"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   EXPECT_EQ(w.wyjscie, Lekcja);
   std::ofstream("z-A.txt") << w.wyjscie;
 
   // Into another file: kind 7 becomes A's, the password and the rest stay B's.
   Plik b = test::CzytajBajty("B.rob");
-  ASSERT_EQ(Uruchom({"importuj", "B.rob", "z-A.txt"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "z-A.txt"}).kod, 0);
   Plik a = test::CzytajBajty("A.rob"), b2 = test::CzytajBajty("B.rob");
   for (std::size_t i = 0; i < b2.size(); ++i) {
     bool lekcja7 = i >= 6 * R + 364 && i < 6 * R + 38064;
     ASSERT_EQ(b2[i], lekcja7 ? a[i] : b[i]) << i;
   }
   // Exporting all kinds and importing them back leaves the file as it was.
-  w = Uruchom({"eksportuj", "B.rob"});
+  w = UruchomGrafinkaPlik({"eksportuj", "B.rob"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   for (int k = 1; k <= 11; ++k)
     EXPECT_TRUE(Zawiera(w.wyjscie, "=== RODZAJ " + std::to_string(k) + ": ")) << k;
   std::ofstream("wszystkie.txt") << w.wyjscie;
-  ASSERT_EQ(Uruchom({"importuj", "B.rob", "wszystkie.txt"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "wszystkie.txt"}).kod, 0);
   EXPECT_EQ(test::CzytajBajty("B.rob"), b2);
 }
 
 TEST(GrafinkaPlik, ZlaLekcjaNieZmieniaPliku) {
   test::KatalogTymczasowy kat;
-  ASSERT_EQ(Uruchom({"utworz", "U.rob"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   Plik przed = test::CzytajBajty("U.rob");
   struct Przypadek {
     std::string tekst;
@@ -262,7 +227,7 @@ TEST(GrafinkaPlik, ZlaLekcjaNieZmieniaPliku) {
   };
   for (const auto& p : przypadki) {
     std::ofstream("zla.txt", std::ios::binary) << p.tekst;
-    Wynik w = Uruchom({"importuj", "U.rob", "zla.txt"});
+    Wynik w = UruchomGrafinkaPlik({"importuj", "U.rob", "zla.txt"});
     EXPECT_EQ(w.kod, 1) << p.fragment;
     EXPECT_TRUE(Zawiera(w.bledy, p.fragment)) << w.bledy;
     EXPECT_EQ(test::CzytajBajty("U.rob"), przed) << p.fragment;

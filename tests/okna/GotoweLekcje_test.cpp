@@ -4,9 +4,6 @@
 // file; the real tasks and test windows then show every lesson exactly as
 // stored, so saving it back from a window changes no byte. And the step of
 // start.sh that fills a new working folder's settings file with them.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QPlainTextDocumentLayout>
 #include <QPushButton>
@@ -27,8 +24,6 @@
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"
 #include "settings/Lekcja.h"
-
-extern char** environ;
 
 namespace grafinka::test {
 namespace {
@@ -229,33 +224,7 @@ TEST(GotoweLekcje, KazdyZnakJestWUtf8IIstniejeWWindows1250) {
   }
 }
 
-// Runs the settings tool in the current folder; its output lands in files there.
-struct Wynik {
-  int kod = -1;
-  std::string wyjscie, bledy;
-};
-
-Wynik UruchomNarzedzie(std::vector<std::string> argumenty) {
-  argumenty.insert(argumenty.begin(), GRAFINKA_BUDOWA "/grafinka-plik");
-  std::vector<char*> argv;
-  for (auto& a : argumenty) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t akcje;
-  posix_spawn_file_actions_init(&akcje);
-  posix_spawn_file_actions_addopen(&akcje, 1, ".wyjscie", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&akcje, 2, ".bledy", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  Wynik w;
-  pid_t pid;
-  if (posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&akcje);
-  w.wyjscie = Tresc(".wyjscie");
-  w.bledy = Tresc(".bledy");
-  return w;
-}
+using Wynik = TWynikNarzedzia;
 
 TEST(GotoweLekcje, KrokStartShTworzyPlikZLekcjamiIPustymHaslem) {
   // The test runs the commands start.sh runs; make sure they still are its commands.
@@ -270,11 +239,11 @@ TEST(GotoweLekcje, KrokStartShTworzyPlikZLekcjamiIPustymHaslem) {
   TMagazynUstawien("Domyslny.rob").ZerujPlik();
   const auto domyslny = CzytajBajty("Domyslny.rob");
 
-  Wynik w = UruchomNarzedzie({"utworz", "Ustawienia.rob"});
+  Wynik w = UruchomGrafinkaPlik({"utworz", "Ustawienia.rob"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   for (const fs::path& p : PlikiLekcji()) {
     SCOPED_TRACE(p.filename().string());
-    w = UruchomNarzedzie({"importuj", "Ustawienia.rob", p.string()});
+    w = UruchomGrafinkaPlik({"importuj", "Ustawienia.rob", p.string()});
     EXPECT_EQ(w.kod, 0);
     EXPECT_EQ(w.bledy, "");
     std::vector<TLekcja> l;

@@ -25,6 +25,14 @@ class KatalogTymczasowy {
   bool wszedl_;
 };
 
+// Runs build/grafinka-plik with the arguments in the current folder; its
+// standard output and error land in files there and come back here.
+struct TWynikNarzedzia {
+  int kod = -1;
+  std::string wyjscie, bledy;
+};
+TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty);
+
 std::vector<unsigned char> CzytajBajty(const std::filesystem::path& plik);
 void ZapiszBajty(const std::filesystem::path& plik, const std::vector<unsigned char>& bajty);
 
