@@ -1,15 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Uruchom.h"
 
-#include <QIcon>
+#include <unistd.h>
 
+#include <QIcon>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "app/Opcje.h"
 #include "assets/Zasoby.h"
 #include "ui/GranicaBledow.h"
 
 namespace grafinka {
 
+namespace {
+
+int ZleOpcje(const std::string& blad) {
+  std::cerr << "Grafinka: " << blad << "\nWięcej: --help\n";
+  return KodZlychOpcji;
+}
+
+}  // namespace
+
 int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
-  TAplikacjaQt aplikacja(argc, argv);
+  const TWynikOpcji wynik = CzytajOpcje(std::vector<std::string>(argv, argv + argc));
+  if (!wynik.blad.empty()) return ZleOpcje(wynik.blad);
+  const TOpcjeStartu& opcje = wynik.opcje;
+  if (opcje.pomoc) {
+    std::cout << TekstPomocyOpcji(edycja);
+    return 0;
+  }
+  if (opcje.wersja) {
+    std::cout << TekstWersji(edycja);
+    return 0;
+  }
+  // The program opens its files by bare name in the current folder.
+  if (opcje.katalog && chdir(opcje.katalog->c_str()) != 0) {
+    std::cerr << "Grafinka: nie mogę wejść do katalogu roboczego " << *opcje.katalog << ": "
+              << std::strerror(errno) << "\n";
+    return KodBleduStartu;
+  }
+
+  // Qt takes its own options out of what is left; anything after that is unknown.
+  std::vector<std::string> reszta = wynik.reszta;
+  std::vector<char*> argvQt;
+  for (auto& a : reszta) argvQt.push_back(a.data());
+  argvQt.push_back(nullptr);
+  int argcQt = static_cast<int>(reszta.size());
+  TAplikacjaQt aplikacja(argcQt, argvQt.data());
+  if (argcQt > 1) return ZleOpcje(std::string("nieznana opcja: ") + argvQt[1]);
+
   // Titles of windows and boxes are set explicitly; a display name would be
   // appended to every window title by the platform.
   QApplication::setApplicationName(QStringLiteral("Grafinka"));

@@ -41,7 +41,11 @@ std::string TrescPliku(const char* plik) {
 }  // namespace
 
 TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty) {
-  argumenty.insert(argumenty.begin(), GRAFINKA_BUDOWA "/grafinka-plik");
+  return UruchomProgram(GRAFINKA_BUDOWA "/grafinka-plik", std::move(argumenty));
+}
+
+TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::string> argumenty) {
+  argumenty.insert(argumenty.begin(), program);
   std::vector<char*> argv;
   for (auto& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);

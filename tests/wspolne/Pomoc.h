@@ -32,6 +32,8 @@ struct TWynikNarzedzia {
   std::string wyjscie, bledy;
 };
 TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty);
+// The same for any program of the build, by its full path.
+TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::string> argumenty);
 
 std::vector<unsigned char> CzytajBajty(const std::filesystem::path& plik);
 void ZapiszBajty(const std::filesystem::path& plik, const std::vector<unsigned char>& bajty);

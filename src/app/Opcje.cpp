@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Opcje.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Aplikacja.h"
+
+#ifndef GRAFINKA_WERSJA
+#define GRAFINKA_WERSJA "1.0"
+#endif
+
+namespace grafinka {
+
+namespace {
+
+const std::string kDozwoloneSkale = "1, 1,25, 1,5, 1,75, 2, ... 3,75, 4";
+
+std::string NazwaProgramu(TEdycja edycja) { return edycja == TEdycja::pelna ? "grafinka-pelna" : "grafinka"; }
+
+// "--name=value" -> value; "--name value" takes the next argument.
+bool WezWartosc(const std::vector<std::string>& a, size_t& i, const std::string& nazwa, std::string& wartosc,
+                bool& jest) {
+  const std::string& arg = a[i];
+  if (arg == nazwa) {
+    jest = i + 1 < a.size();
+    if (jest) wartosc = a[++i];
+    return true;
+  }
+  if (arg.rfind(nazwa + "=", 0) == 0) {
+    wartosc = arg.substr(nazwa.size() + 1);
+    jest = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<double> CzytajSkale(const std::string& tekst) {
+  if (tekst.empty() || tekst.size() > 8) return std::nullopt;
+  std::string t = tekst;
+  for (char& c : t) {
+    if (c == ',')
+      c = '.';
+    else if ((c < '0' || c > '9') && c != '.')
+      return std::nullopt;
+  }
+  char* koniec = nullptr;
+  const double v = std::strtod(t.c_str(), &koniec);
+  if (koniec != t.c_str() + t.size()) return std::nullopt;
+  const double czwartki = v * 4;
+  if (czwartki != std::floor(czwartki) || v < 1 || v > 4) return std::nullopt;
+  return v;
+}
+
+TWynikOpcji CzytajOpcje(const std::vector<std::string>& argumenty) {
+  TWynikOpcji w;
+  if (!argumenty.empty()) w.reszta.push_back(argumenty[0]);
+  for (size_t i = 1; i < argumenty.size(); ++i) {
+    const std::string& arg = argumenty[i];
+    std::string wartosc;
+    bool jest = false;
+    if (arg == "-h" || arg == "--help") {
+      w.opcje.pomoc = true;
+    } else if (arg == "--version") {
+      w.opcje.wersja = true;
+    } else if (WezWartosc(argumenty, i, "--skala", wartosc, jest)) {
+      const auto s = jest ? CzytajSkale(wartosc) : std::nullopt;
+      if (!s) {
+        w.blad = (jest ? "niedozwolona skala \"" + wartosc + "\"" : std::string("po --skala podaj skalę")) +
+                 ". Dozwolone wartości: od 1 do 4 co 0,25 (" + kDozwoloneSkale + ").";
+        return w;
+      }
+      w.opcje.skala = s;
+    } else if (WezWartosc(argumenty, i, "--katalog", wartosc, jest)) {
+      if (!jest || wartosc.empty()) {
+        w.blad = "po --katalog podaj nazwę katalogu.";
+        return w;
+      }
+      w.opcje.katalog = wartosc;
+    } else {
+      w.reszta.push_back(arg);
+    }
+  }
+  return w;
+}
+
+std::string TekstPomocyOpcji(TEdycja edycja) {
+  const bool pelna = edycja == TEdycja::pelna;
+  return "Użycie: " + NazwaProgramu(edycja) +
+         " [--skala N] [--katalog KATALOG]\n"
+         "\n" +
+         (pelna ? "Grafinka, pełne wydanie: wykresy jedenastu rodzajów funkcji,\n"
+                  "lekcje i testy dla każdego z nich.\n"
+                : "Grafinka: jak wykresy funkcji sinus, cosinus, tangens i cotangens\n"
+                  "powstają z okręgu jednostkowego; lekcje i testy.\n") +
+         "\n"
+         "  --skala N          powiększenie całego programu: od 1 do 4 co 0,25\n"
+         "                     (domyślnie największe, przy którym okno mieści się\n"
+         "                     na ekranie; zmienna QT_SCALE_FACTOR ma pierwszeństwo)\n"
+         "  --katalog KATALOG  katalog roboczy z plikiem \"Ustawienia.rob\" (lekcje,\n"
+         "                     testy, hasło nauczyciela) i obrazkami opisów osi\n"
+         "  -h, --help         ta pomoc\n"
+         "  --version          wersja programu\n";
+}
+
+std::string TekstWersji(TEdycja edycja) { return NazwaProgramu(edycja) + " " GRAFINKA_WERSJA "\n"; }
+
+}  // namespace grafinka

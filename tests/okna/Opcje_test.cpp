@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The programs' command-line options: reading them, and what a bad one does.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+
+#include "app/Aplikacja.h"
+#include "app/Opcje.h"
+#include "wspolne/Pomoc.h"
+
+namespace grafinka::test {
+namespace {
+
+struct PrzypadekSkali {
+  const char* tekst;
+  double oczekiwana;  // 0 = refused
+};
+
+void PrintTo(const PrzypadekSkali& p, std::ostream* os) { *os << '"' << p.tekst << "\" -> " << p.oczekiwana; }
+
+class SkalaZOpcji : public ::testing::TestWithParam<PrzypadekSkali> {};
+
+TEST_P(SkalaZOpcji, PrzyjmujeTylkoKrokiCoCwiercOdJednegoDoCzterech) {
+  const auto p = GetParam();
+  const auto s = CzytajSkale(p.tekst);
+  if (p.oczekiwana == 0) {
+    EXPECT_FALSE(s.has_value()) << p.tekst;
+  } else {
+    ASSERT_TRUE(s.has_value()) << p.tekst;
+    EXPECT_EQ(*s, p.oczekiwana);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, SkalaZOpcji,
+                         ::testing::Values(PrzypadekSkali{"1", 1}, PrzypadekSkali{"1,25", 1.25},
+                                           PrzypadekSkali{"1.75", 1.75}, PrzypadekSkali{"4", 4},
+                                           PrzypadekSkali{"2,0", 2}, PrzypadekSkali{"0,75", 0},
+                                           PrzypadekSkali{"4,25", 0}, PrzypadekSkali{"1,3", 0},
+                                           PrzypadekSkali{"", 0}, PrzypadekSkali{"dwa", 0},
+                                           PrzypadekSkali{"-2", 0}, PrzypadekSkali{"1e0", 0},
+                                           PrzypadekSkali{"2,", 2}, PrzypadekSkali{"1,,5", 0}),
+                         [](const auto& info) {
+                           std::string n = "nr" + std::to_string(info.index) + "_";
+                           for (const char* c = info.param.tekst; *c; ++c) n += std::isalnum(*c) ? *c : '_';
+                           return n;
+                         });
+
+TEST(OpcjeStartu, CzytaSwojeAInneZostawiaDlaQt) {
+  const auto w = CzytajOpcje({"grafinka", "--skala", "2", "-platform", "offscreen", "--katalog=/tmp/x"});
+  EXPECT_TRUE(w.blad.empty());
+  EXPECT_EQ(w.opcje.skala, 2.0);
+  EXPECT_EQ(w.opcje.katalog, "/tmp/x");
+  EXPECT_EQ(w.reszta, (std::vector<std::string>{"grafinka", "-platform", "offscreen"}));
+
+  const auto k = CzytajOpcje({"grafinka", "--katalog", "K", "--skala=1,5"});
+  EXPECT_EQ(k.opcje.katalog, "K");
+  EXPECT_EQ(k.opcje.skala, 1.5);
+  EXPECT_FALSE(CzytajOpcje({"grafinka"}).opcje.skala.has_value());
+}
+
+TEST(OpcjeStartu, BrakWartosciToBlad) {
+  EXPECT_EQ(CzytajOpcje({"grafinka", "--katalog"}).blad, "po --katalog podaj nazwę katalogu.");
+  EXPECT_EQ(CzytajOpcje({"grafinka", "--katalog="}).blad, "po --katalog podaj nazwę katalogu.");
+  EXPECT_NE(CzytajOpcje({"grafinka", "--skala"}).blad.find("od 1 do 4 co 0,25"), std::string::npos);
+}
+
+// The real programs: a bad option ends them with code 2 before any window.
+TEST(OpcjeStartu, ProgramyOdrzucajaZleOpcjeKodemDwa) {
+  KatalogTymczasowy k;
+  for (const char* program : {"grafinka", "grafinka-pelna"}) {
+    const std::string sciezka = std::string(GRAFINKA_BUDOWA "/") + program;
+    for (const char* skala : {"5", "0", "1,3", "abc"}) {
+      const auto w = UruchomProgram(sciezka, {"-platform", "offscreen", "--skala", skala});
+      EXPECT_EQ(w.kod, 2) << program << " " << skala;
+      EXPECT_NE(w.bledy.find("Dozwolone wartości: od 1 do 4 co 0,25"), std::string::npos) << w.bledy;
+      EXPECT_TRUE(w.wyjscie.empty());
+    }
+    const auto nieznana = UruchomProgram(sciezka, {"-platform", "offscreen", "--skal", "2"});
+    EXPECT_EQ(nieznana.kod, 2);
+    EXPECT_NE(nieznana.bledy.find("nieznana opcja: --skal"), std::string::npos) << nieznana.bledy;
+  }
+}
+
+TEST(OpcjeStartu, PomocIWersjaPoPolskuBezOkna) {
+  KatalogTymczasowy k;
+  const auto pomoc = UruchomProgram(GRAFINKA_BUDOWA "/grafinka", {"--help"});
+  EXPECT_EQ(pomoc.kod, 0);
+  EXPECT_EQ(pomoc.wyjscie, TekstPomocyOpcji(TEdycja::trygonometryczna));
+  EXPECT_NE(pomoc.wyjscie.find("Użycie: grafinka [--skala N]"), std::string::npos);
+  const auto wersja = UruchomProgram(GRAFINKA_BUDOWA "/grafinka-pelna", {"--version"});
+  EXPECT_EQ(wersja.kod, 0);
+  EXPECT_EQ(wersja.wyjscie.rfind("grafinka-pelna 1.", 0), 0u) << wersja.wyjscie;
+}
+
+}  // namespace
+}  // namespace grafinka::test
