@@ -22,8 +22,8 @@
 #include <sstream>
 
 #include "Robocza_test.h"
-#include "app/help/TekstyPomocy.h"
 #include "app/Panel.h"
+#include "app/help/TekstyPomocy.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
@@ -239,8 +239,8 @@ std::vector<TTekstLekcji> TekstyLekcji(const GotowaLekcja& g) {
   std::vector<TTekstLekcji> w;
   const std::string plik = g.plik.filename().string();
   for (std::size_t j = 0; j < g.lekcja.Zadania.size(); ++j)
-    w.push_back({QString::fromStdString(g.lekcja.Zadania[j].Utf8()),
-                 plik + ":" + std::to_string(g.linieZadan[j])});
+    w.push_back(
+        {QString::fromStdString(g.lekcja.Zadania[j].Utf8()), plik + ":" + std::to_string(g.linieZadan[j])});
   for (int q = 0; q < 10; ++q) {
     const TPytanie& p = g.lekcja.Pytania[static_cast<std::size_t>(q)];
     const std::string gdzie = plik + ", question " + std::to_string(q + 1);
@@ -252,7 +252,8 @@ std::vector<TTekstLekcji> TekstyLekcji(const GotowaLekcja& g) {
 
 std::string Klucz(const TLekcja& l) {
   std::string k;
-  for (const TPytanie& p : l.Pytania) k += p.NrDobrej >= 1 && p.NrDobrej <= 4 ? char('A' + p.NrDobrej - 1) : '?';
+  for (const TPytanie& p : l.Pytania)
+    k += p.NrDobrej >= 1 && p.NrDobrej <= 4 ? char('A' + p.NrDobrej - 1) : '?';
   return k;
 }
 
@@ -316,8 +317,8 @@ TEST(GotoweLekcje, CudzyslowyIMyslnikiSaPolskie) {
 // phrase must stand in the tasks text of its lesson (line breaks read as
 // spaces), so a lesson changed without its row here fails as well.
 struct TWartoscWLekcji {
-  int lekcja;  // the kind whose tasks text says it
-  int rodzaj;  // the kind chosen in the working window
+  int lekcja;             // the kind whose tasks text says it
+  int rodzaj;             // the kind chosen in the working window
   const char *a, *b, *c;  // "" for a coefficient the kind does not use
   const char* x;
   const char* y;
@@ -433,7 +434,8 @@ TEST(GotoweLekcje, WartosciPodaneWLekcjiPokazujeKalkulator) {
     return *t ? CzytajLiczbe(t).value_or(TLiczba{}) : BrakWartosci;
   };
   for (const TWartoscWLekcji& w : WartosciWLekcjach) {
-    SCOPED_TRACE("lesson " + std::to_string(w.lekcja) + ", kind " + std::to_string(w.rodzaj) + ", x = " + w.x);
+    SCOPED_TRACE("lesson " + std::to_string(w.lekcja) + ", kind " + std::to_string(w.rodzaj) +
+                 ", x = " + w.x);
     const auto g = GotoweLekcje().find(w.lekcja);
     ASSERT_NE(g, GotoweLekcje().end());
     EXPECT_NE(JednymCiagiem(g->second.lekcja).find(w.fraza), std::string::npos)
@@ -477,8 +479,8 @@ TEST(GotoweLekcje, PisowniaLekcjiIPomocy) {
   QStringList lista;
   for (const auto& [s, gdzie] : slowa) lista << s;
   QProcess p;
-  p.start(hunspell, {QStringLiteral("-d"), QStringLiteral("pl_PL"), QStringLiteral("-i"), QStringLiteral("utf-8"),
-                     QStringLiteral("-l")});
+  p.start(hunspell, {QStringLiteral("-d"), QStringLiteral("pl_PL"), QStringLiteral("-i"),
+                     QStringLiteral("utf-8"), QStringLiteral("-l")});
   ASSERT_TRUE(p.waitForStarted());
   p.write(lista.join(u'\n').toUtf8() + '\n');
   p.closeWriteChannel();
