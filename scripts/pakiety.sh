@@ -5,7 +5,7 @@
 set -e
 
 PAKIETY="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core \
-libgtest-dev libgmock-dev libbenchmark-dev"
+libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-pl"
 if [ "$1" = "--xvfb" ]; then
   PAKIETY="$PAKIETY xvfb xauth"
 fi

@@ -174,7 +174,7 @@ TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogow
   PytaniaS->setGeometry(Margines, 112, szerSiatki, wysSiatki);
 
   const int y2 = 46;
-  Edit1 = NowePole(this, Margines, y2, 150, 22, QString::fromUtf8("Puntków można uzyskać"));
+  Edit1 = NowePole(this, Margines, y2, 150, 22, QString::fromUtf8("Punktów można uzyskać"));
   Edit2 = NowePole(this, Margines + 152, y2, 44, 22);
   Edit3 = NowePole(this, Margines + 220, y2, 80, 22, QString::fromUtf8("Twój wynik"));
   Wynik = NowePole(this, Margines + 302, y2, 44, 22);
@@ -202,11 +202,11 @@ TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogow
 
   const QColor czerwony(kolor::czerwony);
   Uwaga1 =
-      NowyPanelOstrzezenia(QString::fromUtf8("Zaznaczyłeś(aś) więcej jak jedną odpowiedź ! Popraw, ponieważ "
+      NowyPanelOstrzezenia(QString::fromUtf8("Zaznaczyłeś(aś) więcej niż jedną odpowiedź ! Popraw, ponieważ "
                                              "odpowiedź na to pytanie uznana będzie za błędną !"),
                            czerwony, 100);
   Uwaga2 = NowyPanelOstrzezenia(
-      QString::fromUtf8("Zaznaczyłeś(aś) więcej jak jedną prawidłową odpowiedź ! Musisz poprawić test !"),
+      QString::fromUtf8("Zaznaczyłeś(aś) więcej niż jedną prawidłową odpowiedź ! Musisz poprawić test !"),
       czerwony, 100);
   Uwaga3 =
       NowyPanelOstrzezenia(QString::fromUtf8("Test nie będzie zapisany, ponieważ zauważono błędy w Twoich "

@@ -28,7 +28,7 @@ const QString KomunikatTrygEdycja =
 const QString KomunikatNajpierwWybierz =
     QString::fromUtf8("Najpierw wybierz \"moje\" - Wartości a, b, c lub \"moja\" - Skala osi OX i OY !");
 const QString KomunikatZapisz = QString::fromUtf8(
-    "Sprawdź wartości wyznaczające skalę osi ! Zuważono tam błąd i w tej chwili Twoje ustawienia nie "
+    "Sprawdź wartości wyznaczające skalę osi ! Zauważono tam błąd i w tej chwili Twoje ustawienia nie "
     "zostały zapisane !");
 
 constexpr char16_t Backspace = 0x08;

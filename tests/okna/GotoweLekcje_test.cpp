@@ -2,11 +2,15 @@
 // The lessons shipped in lekcje/: each file reads, holds only what the
 // settings file's code page can store, and imports into a fresh settings
 // file; the real tasks and test windows then show every lesson exactly as
-// stored, so saving it back from a window changes no byte. And the step of
-// start.sh that fills a new working folder's settings file with them.
+// stored, so saving it back from a window changes no byte. Their content as a
+// teacher checks it: answer keys, typography, the values they say the
+// calculator shows, and the spelling (with the help and About texts). And the
+// step of start.sh that fills a new working folder's settings file with them.
 
 #include <QPlainTextDocumentLayout>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBlock>
@@ -19,10 +23,12 @@
 
 #include "Robocza_test.h"
 #include "app/Panel.h"
+#include "app/help/TekstyPomocy.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"
+#include "plot/Kalkulator.h"
 #include "settings/Lekcja.h"
 
 namespace grafinka::test {
@@ -222,6 +228,284 @@ TEST(GotoweLekcje, KazdyZnakJestWUtf8IIstniejeWWindows1250) {
       }
     }
   }
+}
+
+// Every text of a lesson as the windows show it, with where it comes from.
+struct TTekstLekcji {
+  QString tekst;
+  std::string gdzie;
+};
+std::vector<TTekstLekcji> TekstyLekcji(const GotowaLekcja& g) {
+  std::vector<TTekstLekcji> w;
+  const std::string plik = g.plik.filename().string();
+  for (std::size_t j = 0; j < g.lekcja.Zadania.size(); ++j)
+    w.push_back(
+        {QString::fromStdString(g.lekcja.Zadania[j].Utf8()), plik + ":" + std::to_string(g.linieZadan[j])});
+  for (int q = 0; q < 10; ++q) {
+    const TPytanie& p = g.lekcja.Pytania[static_cast<std::size_t>(q)];
+    const std::string gdzie = plik + ", question " + std::to_string(q + 1);
+    w.push_back({QString::fromStdString(p.Tresc.Utf8()), gdzie});
+    for (const auto& o : p.Odpowiedzi) w.push_back({QString::fromStdString(o.Utf8()), gdzie});
+  }
+  return w;
+}
+
+std::string Klucz(const TLekcja& l) {
+  std::string k;
+  for (const TPytanie& p : l.Pytania)
+    k += p.NrDobrej >= 1 && p.NrDobrej <= 4 ? char('A' + p.NrDobrej - 1) : '?';
+  return k;
+}
+
+// The rule of lekcje/README.md: a pupil must not be able to tell the right
+// letters from their pattern, nor one test's key from another's.
+TEST(GotoweLekcje, KluczOdpowiedziNieMaWzoru) {
+  ASSERT_FALSE(GotoweLekcje().empty());
+  std::vector<std::pair<int, std::string>> klucze;
+  for (const auto& [k, g] : GotoweLekcje()) {
+    const std::string klucz = Klucz(g.lekcja);
+    SCOPED_TRACE(g.plik.filename().string() + ", key " + klucz);
+    for (char litera : std::string("ABCD")) {
+      const auto ile = std::count(klucz.begin(), klucz.end(), litera);
+      EXPECT_TRUE(ile == 2 || ile == 3) << litera << " is right " << ile << " times";
+    }
+    for (std::size_t od : {0u, 4u}) {
+      const std::string czworka = klucz.substr(od, 4);
+      EXPECT_NE(std::set<char>(czworka.begin(), czworka.end()).size(), 4u)
+          << "questions " << od + 1 << "-" << od + 4 << " use each letter once";
+    }
+    klucze.emplace_back(k, klucz);
+  }
+  for (std::size_t i = 0; i < klucze.size(); ++i)
+    for (std::size_t j = i + 1; j < klucze.size(); ++j) {
+      int rozne = 0;
+      for (std::size_t q = 0; q < 10; ++q) rozne += klucze[i].second[q] != klucze[j].second[q];
+      EXPECT_GE(rozne, 3) << "kinds " << klucze[i].first << " and " << klucze[j].first << ": "
+                          << klucze[i].second << " and " << klucze[j].second;
+    }
+}
+
+// Quotes are „…” and a dash is "–": a straight quote or a hyphen between words
+// reads as an inch mark or as a minus sign.
+TEST(GotoweLekcje, CudzyslowyIMyslnikiSaPolskie) {
+  // Words that may follow a minus sign in a formula.
+  const std::set<QString> poMinusie = {"pierw", "sin", "cos", "ctg", "log"};
+  for (const auto& [k, g] : GotoweLekcje())
+    for (const TTekstLekcji& t : TekstyLekcji(g)) {
+      const QString& s = t.tekst;
+      EXPECT_FALSE(s.contains(u'"')) << t.gdzie << ": " << s.toStdString();
+      bool otwarty = false;
+      for (QChar c : s) {
+        if (c == u'„' || c == u'”') {
+          EXPECT_EQ(c == u'”', otwarty) << t.gdzie << ": quotes out of pairs in " << s.toStdString();
+          otwarty = c == u'„';
+        }
+      }
+      EXPECT_FALSE(otwarty) << t.gdzie << ": a quote left open in " << s.toStdString();
+      EXPECT_FALSE(s.startsWith(u"- ")) << t.gdzie << ": a list item starts with a hyphen";
+      for (qsizetype i = s.indexOf(u" - "); i >= 0; i = s.indexOf(u" - ", i + 1)) {
+        qsizetype j = i + 3;
+        while (j < s.size() && s[j].isLetter()) ++j;
+        const QString slowo = s.mid(i + 3, j - i - 3);
+        EXPECT_FALSE(slowo.size() >= 3 && !poMinusie.count(slowo))
+            << t.gdzie << ": a hyphen as a dash before \"" << slowo.toStdString() << "\"";
+      }
+    }
+}
+
+// What a lesson says the calculator shows, as the calculator shows it. Each
+// phrase must stand in the tasks text of its lesson (line breaks read as
+// spaces), so a lesson changed without its row here fails as well.
+struct TWartoscWLekcji {
+  int lekcja;             // the kind whose tasks text says it
+  int rodzaj;             // the kind chosen in the working window
+  const char *a, *b, *c;  // "" for a coefficient the kind does not use
+  const char* x;
+  const char* y;
+  const char* fraza;
+};
+
+const TWartoscWLekcji WartosciWLekcjach[] = {
+    {1, 1, "-2", "3", "", "1,5", "0", "5. y = 0 i y = 7."},
+    {1, 1, "-2", "3", "", "-2", "7", "5. y = 0 i y = 7."},
+    {1, 1, "2", "1,4", "", "0", "1,4", "6. y = 2x + 1,4"},
+    {2, 2, "10", "4", "0,4", "0", "0,4", "w polu y: 0,4 i 0."},
+    {2, 2, "10", "4", "0,4", "-0,2", "0", "w polu y: 0,4 i 0."},
+    {3, 3, "10", "", "", "2", "5", "1. y = 5, y = 20; dla x = 0 „brak”."},
+    {3, 3, "10", "", "", "0,5", "20", "1. y = 5, y = 20; dla x = 0 „brak”."},
+    {3, 3, "10", "", "", "0", "brak", "1. y = 5, y = 20; dla x = 0 „brak”."},
+    {3, 3, "20", "", "", "3", "6,6667", "pokazuje liczbę 6,6667"},
+    {3, 3, "10", "", "", "4", "2,5", "dla x = 4 program pokaże 2,5."},
+    {4, 4, "0", "0", "5", "3", "4", "1. x^2 + y^2 = 25; y = 4, y = 0 i „brak”"},
+    {4, 4, "0", "0", "5", "-5", "0", "1. x^2 + y^2 = 25; y = 4, y = 0 i „brak”"},
+    {4, 4, "0", "0", "5", "6", "brak", "1. x^2 + y^2 = 25; y = 4, y = 0 i „brak”"},
+    {4, 4, "0", "0", "5", "4", "3", "program dla x = 4 podaje y = 3."},
+    {4, 4, "2", "3", "4", "0", "6,4641", "program pokazuje 6,4641."},
+    {5, 5, "", "", "", "0,5236", "0,5", "2. 0,5; 0,7071; 0,866; 1 –"},
+    {5, 5, "", "", "", "0,7854", "0,7071", "2. 0,5; 0,7071; 0,866; 1 –"},
+    {5, 5, "", "", "", "1,0472", "0,866", "2. 0,5; 0,7071; 0,866; 1 –"},
+    {5, 5, "", "", "", "1,5708", "1", "2. 0,5; 0,7071; 0,866; 1 –"},
+    {5, 5, "", "", "", "2,618", "0,5", "w programie 0,5236 i 2,618 dają 0,5"},
+    {5, 5, "", "", "", "2,4981", "0,6", "sin 2,4981 = 0,6."},
+    {5, 6, "", "", "", "2,4981", "-0,8", "Program: -0,8 i -0,75."},
+    {5, 7, "", "", "", "2,4981", "-0,75", "Program: -0,8 i -0,75."},
+    {5, 5, "", "", "", "0,3047", "0,3", "sin 0,3047 i sin 2,8369 są równe 0,3."},
+    {5, 5, "", "", "", "2,8369", "0,3", "sin 0,3047 i sin 2,8369 są równe 0,3."},
+    {6, 6, "", "", "", "0,5236", "0,866", "2. 0,866; 0,7071; 0,5; -1 –"},
+    {6, 6, "", "", "", "0,7854", "0,7071", "2. 0,866; 0,7071; 0,5; -1 –"},
+    {6, 6, "", "", "", "1,0472", "0,5", "2. 0,866; 0,7071; 0,5; -1 –"},
+    {6, 6, "", "", "", "3,1416", "-1", "2. 0,866; 0,7071; 0,5; -1 –"},
+    {6, 6, "", "", "", "5,236", "0,5", "w programie 1,0472 i 5,236 dają 0,5"},
+    {6, 6, "", "", "", "3,7851", "-0,8", "cos 3,7851 = -0,8."},
+    {6, 5, "", "", "", "3,7851", "-0,6", "Program: -0,6 i 0,75."},
+    {6, 7, "", "", "", "3,7851", "0,75", "Program: -0,6 i 0,75."},
+    {6, 5, "", "", "", "1,5708", "1", "obie liczby są równe 1."},
+    {6, 6, "", "", "", "0", "1", "obie liczby są równe 1."},
+    {7, 7, "", "", "", "1,5708", "-272241,8084", "zobaczysz -272241,8084"},
+    {7, 7, "", "", "", "0,5236", "0,5774", "2. 0,5774; 1; 1,7321"},
+    {7, 7, "", "", "", "0,7854", "1", "2. 0,5774; 1; 1,7321"},
+    {7, 7, "", "", "", "1,0472", "1,7321", "2. 0,5774; 1; 1,7321"},
+    {7, 7, "", "", "", "1,5", "14,1014", "4. 14,1014; 1255,7656; 10381,3274"},
+    {7, 7, "", "", "", "1,57", "1255,7656", "4. 14,1014; 1255,7656; 10381,3274"},
+    {7, 7, "", "", "", "1,5707", "10381,3274", "4. 14,1014; 1255,7656; 10381,3274"},
+    {7, 7, "", "", "", "1,5708", "-272241,8084", "Dla 1,5708 (już za pi/2) -272241,8084"},
+    {7, 7, "", "", "", "1,6", "-34,2325", "dla 1,6 -34,2325"},
+    {7, 7, "", "", "", "5,3559", "-1,3333", "Program: -1,3333; -0,8; 0,6."},
+    {7, 5, "", "", "", "5,3559", "-0,8", "Program: -1,3333; -0,8; 0,6."},
+    {7, 6, "", "", "", "5,3559", "0,6", "Program: -1,3333; -0,8; 0,6."},
+    {8, 8, "", "", "", "0,5236", "1,732", "2. 1,732; 1; 0,5773; 0 –"},
+    {8, 8, "", "", "", "0,7854", "1", "2. 1,732; 1; 0,5773; 0 –"},
+    {8, 8, "", "", "", "1,0472", "0,5773", "2. 1,732; 1; 0,5773; 0 –"},
+    {8, 8, "", "", "", "1,5708", "0", "2. 1,732; 1; 0,5773; 0 –"},
+    {8, 8, "", "", "", "0", "brak", "4. Dla 0 „brak”; 99,9967; -99,9967; 10000."},
+    {8, 8, "", "", "", "0,01", "99,9967", "4. Dla 0 „brak”; 99,9967; -99,9967; 10000."},
+    {8, 8, "", "", "", "-0,01", "-99,9967", "4. Dla 0 „brak”; 99,9967; -99,9967; 10000."},
+    {8, 8, "", "", "", "0,0001", "10000", "4. Dla 0 „brak”; 99,9967; -99,9967; 10000."},
+    {8, 8, "", "", "", "2,2143", "-0,75", "Program: -0,75; 0,8; -0,6."},
+    {8, 5, "", "", "", "2,2143", "0,8", "Program: -0,75; 0,8; -0,6."},
+    {8, 6, "", "", "", "2,2143", "-0,6", "Program: -0,75; 0,8; -0,6."},
+    {8, 8, "", "", "", "0,5", "1,8305", "Program pokazuje dla obu 1,8305."},
+    {8, 7, "", "", "", "1,0708", "1,8305", "Program pokazuje dla obu 1,8305."},
+    {9, 9, "3", "", "", "-2", "-8", "3. -8 i 3,375."},
+    {9, 9, "3", "", "", "1,5", "3,375", "3. -8 i 3,375."},
+    {9, 9, "-2", "", "", "2", "0,25", "4. Dla x = 2: 0,25 i 0,125; dla x = 0 „brak”."},
+    {9, 9, "-3", "", "", "2", "0,125", "4. Dla x = 2: 0,25 i 0,125; dla x = 0 „brak”."},
+    {9, 9, "-2", "", "", "0", "brak", "4. Dla x = 2: 0,25 i 0,125; dla x = 0 „brak”."},
+    {9, 9, "0,5", "", "", "2", "1,4142", "5. 1,4142 i „brak”"},
+    {9, 9, "0,5", "", "", "-4", "brak", "5. 1,4142 i „brak”"},
+    {9, 9, "0,25", "", "", "16", "2", "6. 2 i 4, bo"},
+    {9, 9, "0,5", "", "", "16", "4", "6. 2 i 4, bo"},
+    {9, 9, "0,8", "", "", "0,5", "0,5743", "(0,5743; 0,7071; 0,8409)"},
+    {9, 9, "0,5", "", "", "0,5", "0,7071", "(0,5743; 0,7071; 0,8409)"},
+    {9, 9, "0,25", "", "", "0,5", "0,8409", "(0,5743; 0,7071; 0,8409)"},
+    {9, 9, "4", "", "", "-1,2", "2,0736", "program: 2,0736 dla obu x przy a = 4"},
+    {9, 9, "3", "", "", "-1,2", "-1,728", "1,728 i -1,728 przy a = 3."},
+    {10, 10, "2", "", "", "3", "8", "1. 8; 0,5; 1."},
+    {10, 10, "2", "", "", "-1", "0,5", "1. 8; 0,5; 1."},
+    {10, 10, "2", "", "", "0", "1", "1. 8; 0,5; 1."},
+    {10, 10, "1,6", "", "", "2", "2,56", "5. 2,56 i 0,3906"},
+    {10, 10, "1,6", "", "", "-2", "0,3906", "5. 2,56 i 0,3906"},
+    {10, 10, "2,8", "", "", "-1", "0,3571", "2,8^(-1) = 0,3571 > 2,9^(-1) = 0,3448"},
+    {10, 10, "2,9", "", "", "-1", "0,3448", "2,8^(-1) = 0,3571 > 2,9^(-1) = 0,3448"},
+    {11, 11, "2", "", "", "8", "3", "1. 3; -1; 0; „brak”."},
+    {11, 11, "2", "", "", "0,5", "-1", "1. 3; -1; 0; „brak”."},
+    {11, 11, "2", "", "", "1", "0", "1. 3; -1; 0; „brak”."},
+    {11, 11, "2", "", "", "0", "brak", "1. 3; -1; 0; „brak”."},
+    {11, 11, "3", "", "", "9", "2", "4. 2, bo 3^2 = 9; -2, bo 2^(-2) = 0,25; -2, bo 0,5^(-2) = 4."},
+    {11, 11, "2", "", "", "0,25", "-2", "4. 2, bo 3^2 = 9; -2, bo 2^(-2) = 0,25; -2, bo 0,5^(-2) = 4."},
+    {11, 11, "0,5", "", "", "4", "-2", "4. 2, bo 3^2 = 9; -2, bo 2^(-2) = 0,25; -2, bo 0,5^(-2) = 4."},
+    {11, 11, "2", "", "", "3", "1,585", "5. 1,585 i 0,6309"},
+    {11, 11, "3", "", "", "2", "0,6309", "5. 1,585 i 0,6309"},
+    {11, 11, "2", "", "", "5,6569", "2,5", "program dla x = 5,6569 pokaże 2,5."},
+};
+
+std::string JednymCiagiem(const TLekcja& l) {
+  std::string w;
+  for (const auto& z : l.Zadania) {
+    std::string t = z.Utf8();
+    t.erase(0, t.find_first_not_of(' '));
+    if (!t.empty()) w += (w.empty() ? "" : " ") + t;
+  }
+  return w;
+}
+
+TEST(GotoweLekcje, WartosciPodaneWLekcjiPokazujeKalkulator) {
+  const auto Wspolczynnik = [](const char* t) {
+    return *t ? CzytajLiczbe(t).value_or(TLiczba{}) : BrakWartosci;
+  };
+  for (const TWartoscWLekcji& w : WartosciWLekcjach) {
+    SCOPED_TRACE("lesson " + std::to_string(w.lekcja) + ", kind " + std::to_string(w.rodzaj) +
+                 ", x = " + w.x);
+    const auto g = GotoweLekcje().find(w.lekcja);
+    ASSERT_NE(g, GotoweLekcje().end());
+    EXPECT_NE(JednymCiagiem(g->second.lekcja).find(w.fraza), std::string::npos)
+        << "the lesson no longer says: " << w.fraza;
+    const TWynikKalkulatora y =
+        ObliczY(w.rodzaj, w.x, Wspolczynnik(w.a), Wspolczynnik(w.b), Wspolczynnik(w.c));
+    EXPECT_TRUE(y.Komunikaty.empty());
+    EXPECT_EQ(y.TekstY, w.y);
+  }
+}
+
+// Every word a pupil or a teacher reads in a lesson, a help window or the
+// About window, checked with Debian's Polish dictionary. Words it does not know
+// on purpose (axis names, symbols, names) are listed in lekcje/wyjatki.txt.
+TEST(GotoweLekcje, PisowniaLekcjiIPomocy) {
+  const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
+  if (hunspell.isEmpty()) GTEST_SKIP() << "no hunspell: scripts/pakiety.sh installs hunspell and hunspell-pl";
+  ASSERT_FALSE(GotoweLekcje().empty());
+
+  std::map<QString, std::string> slowa;  // each word and where it first stands
+  const auto Dodaj = [&](const QString& tekst, const std::string& gdzie) {
+    QString slowo;
+    for (qsizetype i = 0; i <= tekst.size(); ++i) {
+      // Letters of the Latin alphabets; π and Δ are symbols, a digit ends a word ("3pi").
+      if (i < tekst.size() && tekst[i].isLetter() && tekst[i].unicode() < 0x250) {
+        slowo += tekst[i];
+      } else if (!slowo.isEmpty()) {
+        slowa.emplace(slowo, gdzie);
+        slowo.clear();
+      }
+    }
+  };
+  for (const auto& [k, g] : GotoweLekcje())
+    for (const TTekstLekcji& t : TekstyLekcji(g)) Dodaj(t.tekst, t.gdzie);
+  for (const TOpisPomocy& o : OpisyPomocy) {
+    Dodaj(QString::fromUtf8(o.Tytul), o.Nazwa);
+    Dodaj(QString::fromUtf8(o.Tekst), o.Nazwa);
+  }
+  Dodaj(QString::fromUtf8(TekstOProgramie), "About");
+
+  QStringList lista;
+  for (const auto& [s, gdzie] : slowa) lista << s;
+  QProcess p;
+  p.start(hunspell, {QStringLiteral("-d"), QStringLiteral("pl_PL"), QStringLiteral("-i"),
+                     QStringLiteral("utf-8"), QStringLiteral("-l")});
+  ASSERT_TRUE(p.waitForStarted());
+  p.write(lista.join(u'\n').toUtf8() + '\n');
+  p.closeWriteChannel();
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString bledy = QString::fromUtf8(p.readAllStandardError()).trimmed();
+  ASSERT_EQ(p.exitCode(), 0) << bledy.toStdString();
+  ASSERT_TRUE(bledy.isEmpty()) << bledy.toStdString() << " (is hunspell-pl installed?)";
+  std::set<QString> nieznane;
+  for (const QString& s : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+    nieznane.insert(s.trimmed());
+
+  std::set<QString> wyjatki;
+  for (const std::string& l : Linie(Tresc(fs::path(GRAFINKA_ZRODLA) / "lekcje" / "wyjatki.txt")))
+    if (!l.empty()) wyjatki.insert(QString::fromStdString(l).trimmed());
+  ASSERT_FALSE(wyjatki.empty()) << "lekcje/wyjatki.txt";
+
+  std::string bez;
+  for (const QString& s : nieznane)
+    if (!wyjatki.count(s)) bez += "\n  " + s.toStdString() + " (" + slowa[s] + ")";
+  EXPECT_EQ(bez, "") << "misspelt, or add the word to lekcje/wyjatki.txt";
+  // An exception no text needs any more would hide the next misspelling of it.
+  std::string zbedne;
+  for (const QString& s : wyjatki)
+    if (!nieznane.count(s)) zbedne += " " + s.toStdString();
+  EXPECT_EQ(zbedne, "") << "words in lekcje/wyjatki.txt that the dictionary knows or no text uses";
 }
 
 using Wynik = TWynikNarzedzia;

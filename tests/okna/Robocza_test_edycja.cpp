@@ -16,8 +16,8 @@ const QString BladLiczby = QString::fromUtf8("Wystąpił błąd w zapisie liczby
 const QString NajpierwMoje = QString::fromUtf8("Najpierw wybierz \"Wartości a, b, c - moje\" !");
 const QString NajpierwMoja = QString::fromUtf8("Najpierw wybierz \"Skala osi OX i OY - moja\" !");
 const QString ZapiszBlad = QString::fromUtf8(
-    "Sprawdź wartości wyznaczające skalę osi ! Zuważono tam błąd i w tej chwili Twoje ustawienia nie zostały "
-    "zapisane !");
+    "Sprawdź wartości wyznaczające skalę osi ! Zauważono tam błąd i w tej chwili Twoje ustawienia nie "
+    "zostały zapisane !");
 
 TLiczba L(long double v) { return TLiczba::z(v); }
 

@@ -26,10 +26,10 @@ const QString PoOtwarciu =
 const QString TylkoPodczasEdycji =
     QString::fromUtf8("Zapisywanie jest możliwe tylko podczas \"włączonej\" edycji !");
 const QString TekstUwaga1 = QString::fromUtf8(
-    "Zaznaczyłeś(aś) więcej jak jedną odpowiedź ! Popraw, ponieważ odpowiedź na to pytanie uznana będzie za "
+    "Zaznaczyłeś(aś) więcej niż jedną odpowiedź ! Popraw, ponieważ odpowiedź na to pytanie uznana będzie za "
     "błędną !");
 const QString TekstUwaga2 =
-    QString::fromUtf8("Zaznaczyłeś(aś) więcej jak jedną prawidłową odpowiedź ! Musisz poprawić test !");
+    QString::fromUtf8("Zaznaczyłeś(aś) więcej niż jedną prawidłową odpowiedź ! Musisz poprawić test !");
 const QString TekstUwaga3 = QString::fromUtf8(
     "Test nie będzie zapisany, ponieważ zauważono błędy w Twoich wpisach ! Popraw i zapisz ponownie !");
 const QString TekstInformacji = QString::fromUtf8(
@@ -140,7 +140,7 @@ TEST_F(OknoTestu, TrzyZapisanePytaniaWypelniajaPietnascieWierszy) {
     for (int w = 0; w < 50; ++w) EXPECT_EQ(t.PytaniaS->Tekst(w, 1), QString()) << w;
     EXPECT_EQ(t.Edit2->text(), QStringLiteral("   3"));
     EXPECT_EQ(t.Wynik->text(), QStringLiteral("    0"));
-    EXPECT_EQ(t.Edit1->text(), QString::fromUtf8("Puntków można uzyskać"));
+    EXPECT_EQ(t.Edit1->text(), QString::fromUtf8("Punktów można uzyskać"));
     EXPECT_EQ(t.Edit3->text(), QString::fromUtf8("Twój wynik"));
     EXPECT_TRUE(t.Nagl1->isVisible());
     EXPECT_FALSE(t.Nagl2->isVisible());

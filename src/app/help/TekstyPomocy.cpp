@@ -7,8 +7,8 @@ namespace grafinka {
 // "Zamknij" button, with an 11-pixel font.
 const std::array<TOpisPomocy, 31> OpisyPomocy = {{
     {"FInfZapisz", "Zapisz ustawienia", 320, 215,
-     "Klikając ten przycisk zapisujesz w pliku \"Ustawienia.rob\" ustawienia wybranej funkcji: "
-     "Twoje wartości a, b, c (opcja \"moje\"), Twoje wartości min i max osi (opcja \"moja\"), "
+     "Klikając ten przycisk zapisujesz w pliku „Ustawienia.rob” ustawienia wybranej funkcji: "
+     "Twoje wartości a, b, c (opcja „moje”), Twoje wartości min i max osi (opcja „moja”), "
      "tempo animacji oraz wybrane opcje. Przed zapisaniem program sprawdza pola Xmin, Xmax, Ymin "
      "i Ymax. Jeżeli któreś pole jest puste, zawiera błędną liczbę, minimum jest większe od "
      "maksimum albo oba krańce osi są równe 0, ustawienia nie zostaną zapisane, a Ty zobaczysz "
@@ -22,7 +22,7 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
     {"FInfCzysc", "Czyść obszar wykresu", 313, 136,
      "Przycisku tego używasz, gdy chcesz zacząć rysowanie od nowa, na przykład gdy na obszarze "
      "jest kilka wykresów albo wykres przesunięty. Kliknięcie zawsze czyści obszar wykresu. "
-     "Następne kliknięcie przycisku \"Rysuj wykres\" narysuje najpierw nowy układ współrzędnych."},
+     "Następne kliknięcie przycisku „Rysuj wykres” narysuje najpierw nowy układ współrzędnych."},
     {"FInfWLewo", "Przesuń wykres w lewo", 283, 131,
      "Klikając ten przycisk przesuwasz wykres w lewo o jedną działkę osi OX. Działa to dla "
      "funkcji liniowej, kwadratowej i dla okręgu. Obserwuj, jak zmieniają się wartości "
@@ -42,12 +42,12 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
     {"FInfTest", "Sprawdź swoje wiadomości", 313, 128,
      "Otwiera test do wybranej funkcji: dziesięć pytań, a do każdego cztery odpowiedzi, z których "
      "tylko jedna jest prawidłowa. Zaznacz po jednej odpowiedzi w każdym pytaniu i kliknij "
-     "\"SPRAWDŹ\", aby poznać swój wynik."},
+     "„SPRAWDŹ”, aby poznać swój wynik."},
     {"FInfEdit", "Edycja - możliwa", 327, 162,
      "Po kliknięciu tego przycisku będzie możliwe wprowadzenie Twoich wartości a, b, c do tabel "
-     "(po wyborze opcji \"moje\") oraz Twoich wartości min i max osi (po wyborze opcji \"moja\"). "
+     "(po wyborze opcji „moje”) oraz Twoich wartości min i max osi (po wyborze opcji „moja”). "
      "Wpisywać możesz cyfry, minus i przecinek. Dla funkcji trygonometrycznych edycja nie jest "
-     "możliwa. Wykres narysujesz dopiero po wyłączeniu edycji przyciskiem \"Edycja - stop\"."},
+     "możliwa. Wykres narysujesz dopiero po wyłączeniu edycji przyciskiem „Edycja - stop”."},
     {"FInfEditStop", "Edycja - stop", 313, 138,
      "Klikając ten przycisk blokujesz możliwość edycji Twoich wartości a, b, c oraz wartości min "
      "i max osi. Wyłącz edycję przed rysowaniem, bo w czasie edycji wykres nie zostanie "
@@ -61,126 +61,132 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
      "wykresu z osią OY. Tempo animacji ustawisz suwakiem.\n"
      "Dla pozostałych funkcji pierwsze kliknięcie rysuje układ współrzędnych. Następnie kliknij "
      "w tabelach wybrane wartości a, b, c i kliknij ten przycisk ponownie, a powstanie wykres. "
-     "Przy opcji \"jeden\" nowy wykres powstaje z poprzedniego w animacji, przy opcji \"kilka\" "
-     "zobaczysz obok siebie do trzech wykresów w różnych kolorach. Jeżeli wartości wyznaczające "
+     "Przy opcji „jeden” nowy wykres powstaje z poprzedniego w animacji, przy opcji „kilka” "
+     "zobaczysz na jednym obszarze do trzech wykresów w różnych kolorach. Jeżeli wartości wyznaczające "
      "skalę osi są błędne, zobaczysz komunikat i nic nie zostanie narysowane."},
     {"FInfWartA", "Wartości \"a\"", 313, 215,
      "W tej tabeli pokazane są wartości współczynnika a ze wzoru funkcji (dla okręgu jest to "
-     "pierwsza współrzędna środka). Po wyborze opcji \"moje\" widzisz Twoje wartości, a po wyborze "
-     "\"proponowane\" wartości przygotowane przez program. Kliknij wybraną wartość, a potem "
-     "przycisk \"Rysuj wykres\". Aby wpisać własne wartości, wybierz \"moje\" i włącz edycję; "
+     "pierwsza współrzędna środka). Po wyborze opcji „moje” widzisz Twoje wartości, a po wyborze "
+     "„proponowane” wartości przygotowane przez program. Kliknij wybraną wartość, a potem "
+     "przycisk „Rysuj wykres”. Aby wpisać własne wartości, wybierz „moje” i włącz edycję; "
      "wpisuj cyfry, minus i przecinek. Dalsze komórki zobaczysz, przesuwając pasek pod tabelą. "
      "Wpisane wartości zachowasz, zapisując ustawienia."},
     {"FInfWartB", "Wartości \"b\"", 313, 217,
      "W tej tabeli pokazane są wartości współczynnika b, który występuje we wzorze funkcji "
      "liniowej i kwadratowej (dla okręgu jest to druga współrzędna środka). Po wyborze opcji "
-     "\"moje\" widzisz Twoje wartości, a po wyborze \"proponowane\" wartości przygotowane przez "
-     "program. Kliknij wybraną wartość, a potem przycisk \"Rysuj wykres\". Aby wpisać własne "
-     "wartości, wybierz \"moje\" i włącz edycję. Dalsze komórki zobaczysz, przesuwając pasek pod "
+     "„moje” widzisz Twoje wartości, a po wyborze „proponowane” wartości przygotowane przez "
+     "program. Kliknij wybraną wartość, a potem przycisk „Rysuj wykres”. Aby wpisać własne "
+     "wartości, wybierz „moje” i włącz edycję. Dalsze komórki zobaczysz, przesuwając pasek pod "
      "tabelą. Wpisane wartości zachowasz, zapisując ustawienia."},
     {"FInfWartC", "Wartości \"c\"", 313, 204,
      "W tej tabeli pokazane są wartości współczynnika c, który występuje we wzorze funkcji "
-     "kwadratowej (dla okręgu jest to promień). Po wyborze opcji \"moje\" widzisz Twoje wartości, "
-     "a po wyborze \"proponowane\" wartości przygotowane przez program. Kliknij wybraną wartość, "
-     "a potem przycisk \"Rysuj wykres\". Aby wpisać własne wartości, wybierz \"moje\" i włącz "
+     "kwadratowej (dla okręgu jest to promień). Po wyborze opcji „moje” widzisz Twoje wartości, "
+     "a po wyborze „proponowane” wartości przygotowane przez program. Kliknij wybraną wartość, "
+     "a potem przycisk „Rysuj wykres”. Aby wpisać własne wartości, wybierz „moje” i włącz "
      "edycję. Wpisane wartości zachowasz, zapisując ustawienia."},
     {"FInfWybierzFunkcje", "Wybierz wykres", 290, 112,
-     "Z tej listy wybierasz funkcję, której wykres chcesz poznać: sinusoidę, cosinusoidę, "
-     "tangens lub cotangens. Po zmianie funkcji obszar wykresu zostaje wyczyszczony."},
+     "Z tej listy wybierasz funkcję, której wykres chcesz poznać: sinus, cosinus, tangens "
+     "lub cotangens, a w pełnym wydaniu także funkcje algebraiczne. Po zmianie funkcji obszar "
+     "wykresu zostaje wyczyszczony."},
     {"FInfWykres", "Wykresy", 313, 238,
-     "Po wyborze opcji \"jeden\" na obszarze widać zawsze jeden wykres. Każdy nowy wykres "
-     "powstaje z poprzedniego w animacji: współczynniki zmieniają się stopniowo, a prosta "
-     "najpierw się obraca, potem przesuwa. Tempo ustawisz suwakiem; ustawiony całkiem przy "
-     "napisie \"min\" wyłącza animację. Po wyborze opcji \"kilka\" możesz porównać do trzech "
-     "wykresów: pierwszy jest czerwony, drugi niebieski, trzeci zielony, a czwarty zastępuje "
-     "wszystkie trzy. Tak łatwo porównasz, jak współczynniki zmieniają wykres. Funkcje "
-     "trygonometryczne pokazywane są zawsze jako jeden wykres."},
+     "Po wyborze opcji „jeden” na obszarze widać zawsze jeden wykres. Każdy nowy wykres "
+     "powstaje z poprzedniego w animacji, w której współczynniki zmieniają się stopniowo: "
+     "prosta funkcji liniowej najpierw się obraca, potem przesuwa, a wykresy innych funkcji "
+     "zmieniają się płynnie, wszystkie współczynniki naraz. Tempo ustawisz suwakiem; ustawiony "
+     "całkiem przy napisie „min” wyłącza animację. Po wyborze opcji „kilka” możesz porównać "
+     "do trzech wykresów: pierwszy jest czerwony, drugi niebieski, trzeci zielony, a czwarty "
+     "zastępuje wszystkie trzy. Funkcje trygonometryczne pokazywane są zawsze jako jeden wykres."},
     {"FInfWartosciABC", "Wartości a, b, c", 327, 160,
      "A, b, c są wielkościami znajdującymi się we wzorze funkcji; spójrz na wzór, aby zobaczyć, "
-     "które z nich są potrzebne. Opcja \"moje\" pokazuje w tabelach Twoje wartości, które możesz "
-     "wpisać po włączeniu edycji, a opcja \"proponowane\" wartości przygotowane przez program. "
+     "które z nich są potrzebne. Opcja „moje” pokazuje w tabelach Twoje wartości, które możesz "
+     "wpisać po włączeniu edycji, a opcja „proponowane” wartości przygotowane przez program. "
      "Wybraną opcję i Twoje wartości zachowasz, zapisując ustawienia."},
     {"FInfSkalaOsi", "Skala osi OX i OY", 313, 242,
      "Skalę osi wyznaczają współrzędne skrajnych punktów osi: Xmin i Xmax dla osi OX oraz Ymin "
-     "i Ymax dla osi OY. Opcja \"proponowana\" wpisuje wartości dobrane przez program, a po "
-     "wyborze opcji \"moja\" i włączeniu edycji wpiszesz własne. Przykład: dla Xmin = -15 "
+     "i Ymax dla osi OY. Opcja „proponowana” wpisuje wartości dobrane przez program, a po "
+     "wyborze opcji „moja” i włączeniu edycji wpiszesz własne. Przykład: dla Xmin = -15 "
      "i Xmax = 5 oś OX biegnie od -15 do 5, oś OY przecina ją w trzech czwartych jej długości "
      "od lewej strony, a odstęp linii siatki wynosi 1,5, czyli jedną dziesiątą dłuższej części "
      "osi. Żadne pole nie może być puste, minimum nie może być większe od maksimum, a oba "
      "krańce jednej osi nie mogą być równe 0."},
     {"FInfPodzialkaOsi", "Podziałka osi", 313, 187,
-     "Po wyborze opcji \"różna\" każda oś ma własną skalę: wartości min i max wypełniają całą "
+     "Po wyborze opcji „różna” każda oś ma własną skalę: wartości min i max wypełniają całą "
      "długość osi OX i osi OY, więc jednostka na osi OX może mieć inną długość niż na osi OY. "
-     "Po wyborze opcji \"jednakowa\" jednostka ma tę samą długość na obu osiach, a kratki siatki "
+     "Po wyborze opcji „jednakowa” jednostka ma tę samą długość na obu osiach, a kratki siatki "
      "są kwadratami; okrąg rysowany jest tylko w tej podziałce. Wybór podziałki nie jest "
      "zapisywany."},
     {"FInfTempo", "Tempo animacji", 313, 109,
-     "Przesuwając suwak w stronę napisu \"max\", przyspieszasz animację, a w stronę \"min\" "
+     "Przesuwając suwak w stronę napisu „max”, przyspieszasz animację, a w stronę „min” "
      "zwalniasz ją. Tempo jest zapamiętywane osobno dla każdej funkcji."},
     {"FInfYmax", "Wpisz wartość maksymalną osi OY", 313, 155,
-     "Po wybraniu opcji \"moja\" w ramce \"Skala osi OX i OY\" i włączeniu edycji wpisz tu "
+     "Po wybraniu opcji „moja” w ramce „Skala osi OX i OY” i włączeniu edycji wpisz tu "
      "największą wartość na osi OY (Ymax). Możesz użyć cyfr, minusa i przecinka. Ymax nie może "
      "być mniejsze od Ymin. Klawisz Enter przenosi do następnego pola. Wartość zachowasz, "
      "zapisując ustawienia."},
     {"FInfYmin", "Wpisz wartość minimalną osi OY", 313, 152,
-     "Po wybraniu opcji \"moja\" w ramce \"Skala osi OX i OY\" i włączeniu edycji wpisz tu "
+     "Po wybraniu opcji „moja” w ramce „Skala osi OX i OY” i włączeniu edycji wpisz tu "
      "najmniejszą wartość na osi OY (Ymin). Możesz użyć cyfr, minusa i przecinka. Ymin nie może "
      "być większe od Ymax. Klawisz Enter przenosi do następnego pola. Wartość zachowasz, "
      "zapisując ustawienia."},
     {"FInfXmin", "Wpisz wartość minimalną osi OX", 313, 153,
-     "Po wybraniu opcji \"moja\" w ramce \"Skala osi OX i OY\" i włączeniu edycji wpisz tu "
+     "Po wybraniu opcji „moja” w ramce „Skala osi OX i OY” i włączeniu edycji wpisz tu "
      "najmniejszą wartość na osi OX (Xmin). Możesz użyć cyfr, minusa i przecinka. Xmin nie może "
      "być większe od Xmax. Klawisz Enter przenosi do następnego pola. Wartość zachowasz, "
      "zapisując ustawienia."},
     {"FInfXmax", "Wpisz wartość maksymalną osi OX", 313, 161,
-     "Po wybraniu opcji \"moja\" w ramce \"Skala osi OX i OY\" i włączeniu edycji wpisz tu "
+     "Po wybraniu opcji „moja” w ramce „Skala osi OX i OY” i włączeniu edycji wpisz tu "
      "największą wartość na osi OX (Xmax). Możesz użyć cyfr, minusa i przecinka. Xmax nie może "
      "być mniejsze od Xmin. Klawisz Enter przenosi do następnego pola. Wartość zachowasz, "
      "zapisując ustawienia."},
     {"FInfZerowe1", "Miejsce zerowe", 313, 95,
-     "Tu pojawia się miejsce zerowe funkcji: x, dla którego wykres przecina oś OX."},
+     "Tu pojawia się miejsce zerowe funkcji: x, w którym wykres ma punkt wspólny z osią OX, "
+     "czyli przecina ją albo jest do niej styczny (jak parabola, gdy Δ = 0)."},
     {"FInfZerowe2", "Miejsce zerowe", 313, 94,
-     "Tu pojawia się drugie miejsce zerowe. Napis \"nie ma\" oznacza, że drugiego nie ma."},
+     "Tu pojawia się drugie miejsce zerowe. Napis „nie ma” oznacza, że drugiego nie ma."},
     {"FInfDlaZera", "Współrzędna y punktu przecięcia się wykresu z osią OY", 394, 112,
      "W tym polu pojawia się współrzędna y punktu, w którym wykres przecina oś OY, czyli "
-     "wartość funkcji dla x = 0. Napis \"nie ma\" oznacza, że wykres nie przecina osi OY, jak "
+     "wartość funkcji dla x = 0. Napis „nie ma” oznacza, że wykres nie przecina osi OY, jak "
      "wykres cotangensa."},
     {"FInfWartosciDodatkowe", "Wartości charakterystyczne", 382, 125,
      "Pokazywane są tutaj dodatkowe wartości występujące we wzorze funkcji. Dla funkcji "
-     "kwadratowej jest to wyróżnik Δ = b² − 4ac oraz liczby p i q z postaci kanonicznej "
+     "kwadratowej są to wyróżnik Δ = b² − 4ac oraz liczby p i q z postaci kanonicznej "
      "y = a(x − p)² + q. Przesuwając wykres, obserwuj, jak te wartości się zmieniają."},
     {"FInfArgX", "Wpisz wartość x", 313, 169,
      "Wpisz tu wartość x, a w polu obok od razu zobaczysz wartość y wybranej funkcji dla tego x. "
      "Możesz użyć cyfr, minusa i przecinka, na przykład -1,5. Dla funkcji trygonometrycznych "
      "x podajesz w radianach, na przykład 3,1416 zamiast π. Program bierze pod uwagę cztery "
-     "cyfry po przecinku. Klawisz Enter przenosi do pola y."},
+     "cyfry po przecinku, a przed przecinkiem najwyżej 15 cyfr (do 922337203685477). Klawisz "
+     "Enter przenosi do pola y."},
     {"FInfWartY", "Wartość y dla podanego x", 313, 171,
      "Tu zobaczysz wartość y wybranej funkcji dla x wpisanego w polu obok, z dokładnością do "
-     "czterech cyfr po przecinku. Napis \"brak\" oznacza, że dla tego x funkcja nie ma wartości "
-     "(na przykład cotangens dla x = 0) albo że y ma więcej niż 19 cyfr. Puste pole oznacza, że "
-     "wpisany x nie jest poprawną liczbą albo ma więcej niż 19 cyfr. Enter przenosi do pola x."},
+     "czterech cyfr po przecinku. Napis „brak” oznacza, że dla tego x funkcja nie ma wartości "
+     "(na przykład cotangens dla x = 0) albo że y ma więcej niż 15 cyfr przed przecinkiem. Puste "
+     "pole oznacza, że wpisany x nie jest poprawną liczbą albo ma więcej niż 15 cyfr przed "
+     "przecinkiem. Enter przenosi do pola x."},
 }};
 
 const char* const TekstOProgramie =
-    "GRAFINKA - jak powstają wykresy funkcji trygonometrycznych\n"
+    "GRAFINKA – jak powstają wykresy funkcji\n"
     "\n"
     "Punkt obiega okrąg jednostkowy, a program przenosi jego wysokość (dla tangensa "
     "i cotangensa punkt, w którym przedłużony promień przecina styczną do okręgu) na wykres "
-    "rysowany od 0 do 2π. Na koniec podaje miejsca zerowe i punkt przecięcia wykresu z osią OY. "
-    "Kalkulator podaje y dla wpisanego x (w radianach). Do sinusa, cosinusa, tangensa "
-    "i cotangensa są lekcje z instrukcją i zadaniami oraz testy z dziesięcioma pytaniami.\n"
+    "rysowany od 0 do 2π i podaje miejsca zerowe oraz punkt przecięcia z osią OY. Pełne "
+    "wydanie rysuje też funkcję liniową, kwadratową, potęgową, wykładniczą i logarytmiczną, "
+    "hiperbolę i okrąg, z animacją, przesuwaniem i wartościami charakterystycznymi. Kalkulator "
+    "podaje y dla wpisanego x (w radianach). Do każdej funkcji jest lekcja i test.\n"
     "\n"
     "Jak pracować z programem:\n"
     "1. W oknie tytułowym kliknij obrazek wybranej funkcji.\n"
-    "2. W oknie roboczym kliknij \"Rysuj wykres\" i obserwuj animację; suwak ustawia jej tempo.\n"
-    "3. Wpisz x w polu pod listą funkcji i odczytaj y obok (\"brak\": funkcja nie ma wartości).\n"
-    "4. \"Instrukcje i zadania\" otwiera lekcję, a \"Sprawdź swoje wiadomości\" test.\n"
-    "5. Inną funkcję wybierzesz z listy; przycisk \"Zamknij\" kończy program.\n"
+    "2. W oknie roboczym kliknij „Rysuj wykres” (suwak ustawia tempo animacji). Dla funkcji "
+    "algebraicznych najpierw powstaje układ współrzędnych, potem kliknij a, b, c w tabelach.\n"
+    "3. Wpisz x w polu pod listą funkcji i odczytaj y obok („brak”: funkcja nie ma wartości).\n"
+    "4. „Instrukcje i zadania” otwiera lekcję, a „Sprawdź swoje wiadomości” test.\n"
+    "5. Inną funkcję wybierzesz z listy; przycisk „Zamknij” kończy program.\n"
     "\n"
     "Dla nauczyciela: w oknie tytułowym można raz zapisać hasło (do 5 liter lub cyfr), którego "
-    "później nie da się zmienić. Po podaniu hasła przycisk \"EDYTUJ\" w oknie zadań i w oknie "
-    "testu pozwala zmienić lekcję i pytania, a \"ZAPISZ\" zapisuje zmiany. Lekcje, testy, hasło "
-    "i ustawienia są w pliku \"Ustawienia.rob\" w katalogu roboczym programu.\n"
+    "później nie da się zmienić. Z hasłem przycisk „EDYTUJ” w oknie zadań i w oknie testu "
+    "pozwala zmienić lekcję i pytania, a „ZAPISZ” zapisuje zmiany. Lekcje, testy, hasło "
+    "i ustawienia są w pliku „Ustawienia.rob”.\n"
     "\n"
     "Grafinka jest wolnym oprogramowaniem: możesz ją rozpowszechniać i zmieniać na warunkach "
     "licencji GNU General Public License w wersji 3 lub, według Twojego wyboru, dowolnej "
