@@ -173,8 +173,8 @@ class TSkladacz {
     pioro.setWidthF(Mm(0.2));
     p.setPen(pioro);
     p.drawLine(QPointF(0, fm.height() + Mm(1)), QPointF(Szerokosc(), fm.height() + Mm(1)));
-    p.drawText(QRectF(0, u_.height() - fm.height(), Szerokosc(), fm.height()), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Strona %1 z %2").arg(strona).arg(stron));
+    p.drawText(QRectF(0, u_.height() - fm.height(), Szerokosc(), fm.height()),
+               Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Strona %1 z %2").arg(strona).arg(stron));
   }
 
  private:
@@ -192,7 +192,8 @@ QString Tekst(const TTekst<250>& t) { return QString::fromStdString(t.Utf8()); }
 
 int PokazanePytania(const TUstawienia& r) {
   int n = 0;
-  while (n < static_cast<int>(r.Pytania.size()) && r.Pytania[static_cast<std::size_t>(n)].Tresc.Dlugosc != 0) ++n;
+  while (n < static_cast<int>(r.Pytania.size()) && r.Pytania[static_cast<std::size_t>(n)].Tresc.Dlugosc != 0)
+    ++n;
   return n;
 }
 
@@ -208,12 +209,13 @@ TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, bool klucz) {
   d.Tytul = QStringLiteral("Test: ") + nazwa;
   d.Naglowek = nazwa + QStringLiteral(" – test");
   TGrupa gora;
-  gora.Wiersze = {{TStyl::Tytul, d.Tytul, {}},
-                  {TStyl::Pole, QString::fromUtf8("Imię i nazwisko:"), {}},
-                  {TStyl::Pole, QStringLiteral("Klasa:"), {}},
-                  {TStyl::Pole, QStringLiteral("Data:"), {}},
-                  {TStyl::Pytanie, QString::fromUtf8("Przy każdym pytaniu zaznacz krzyżykiem jedną odpowiedź."), {}},
-                  {TStyl::Zwykly, QString::fromUtf8("Punktów można uzyskać: %1").arg(mozliwe), {}}};
+  gora.Wiersze = {
+      {TStyl::Tytul, d.Tytul, {}},
+      {TStyl::Pole, QString::fromUtf8("Imię i nazwisko:"), {}},
+      {TStyl::Pole, QStringLiteral("Klasa:"), {}},
+      {TStyl::Pole, QStringLiteral("Data:"), {}},
+      {TStyl::Pytanie, QString::fromUtf8("Przy każdym pytaniu zaznacz krzyżykiem jedną odpowiedź."), {}},
+      {TStyl::Zwykly, QString::fromUtf8("Punktów można uzyskać: %1").arg(mozliwe), {}}};
   d.Grupy.push_back(std::move(gora));
   for (int q = 0; q < n; ++q) {
     const TPytanie& p = r.Pytania[static_cast<std::size_t>(q)];
@@ -221,7 +223,9 @@ TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, bool klucz) {
     g.Wiersze.push_back({TStyl::Pytanie, QStringLiteral("%1. ").arg(q + 1) + Tekst(p.Tresc), {}});
     for (int k = 1; k <= 4; ++k)
       g.Wiersze.push_back(
-          {TStyl::Odpowiedz, Litera(k) + QStringLiteral(". ") + Tekst(p.Odpowiedzi[static_cast<std::size_t>(k - 1)]), {}});
+          {TStyl::Odpowiedz,
+           Litera(k) + QStringLiteral(". ") + Tekst(p.Odpowiedzi[static_cast<std::size_t>(k - 1)]),
+           {}});
     d.Grupy.push_back(std::move(g));
   }
   d.Grupy.push_back({{{TStyl::Pole, QString::fromUtf8("Uzyskane punkty:"), {}}}, false});
@@ -233,7 +237,9 @@ TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, bool klucz) {
     for (int q = 0; q < n; ++q) {
       const int dobra = Dobra(r.Pytania[static_cast<std::size_t>(q)]);
       g.Wiersze.push_back(
-          {TStyl::Klucz, QStringLiteral("%1. ").arg(q + 1) + (dobra ? Litera(dobra) : QString::fromUtf8("brak")), {}});
+          {TStyl::Klucz,
+           QStringLiteral("%1. ").arg(q + 1) + (dobra ? Litera(dobra) : QString::fromUtf8("brak")),
+           {}});
     }
     g.Wiersze.push_back({TStyl::Pytanie, QString::fromUtf8("Punktów można uzyskać: %1").arg(mozliwe), {}});
     d.Grupy.push_back(std::move(g));
@@ -278,7 +284,8 @@ TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStri
   TDokument d;
   d.Tytul = nazwa;
   d.Naglowek = nazwa + QStringLiteral(" – rysunek");
-  d.Grupy.push_back({{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek}, {TStyl::Podpis, wzor, {}}}, false});
+  d.Grupy.push_back(
+      {{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek}, {TStyl::Podpis, wzor, {}}}, false});
   return d;
 }
 
@@ -306,9 +313,11 @@ int Drukuj(const TDokument& d, QPagedPaintDevice& u) {
     if (grupa.empty()) continue;
     if (g.NowaStrona && !strony.back().empty()) nowaStrona();
     qreal wysokosc = 0;
-    for (std::size_t i = 0; i < grupa.size(); ++i) wysokosc += (i ? grupa[i]->Odstep : 0) + grupa[i]->Wysokosc;
+    for (std::size_t i = 0; i < grupa.size(); ++i)
+      wysokosc += (i ? grupa[i]->Odstep : 0) + grupa[i]->Wysokosc;
     // A group that fits a page is not split; a longer one flows line by line.
-    if (!strony.back().empty() && y + grupa[0]->Odstep + wysokosc > dol && wysokosc <= dol - gora) nowaStrona();
+    if (!strony.back().empty() && y + grupa[0]->Odstep + wysokosc > dol && wysokosc <= dol - gora)
+      nowaStrona();
     for (const TUlozony* e : grupa) {
       // An empty line only separates paragraphs; a page never starts with one.
       if (strony.back().empty() && e->Wiersz->Styl == TStyl::Zwykly && e->Wiersz->Tekst.trimmed().isEmpty())

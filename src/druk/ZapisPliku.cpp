@@ -27,20 +27,22 @@ std::string Cudzyslow(const QString& s) { return "„" + s.toStdString() + "”"
     case EACCES:
     case EPERM:
     case EROFS:
-      throw EBladZapisu("Nie można zapisać pliku " + plik + ": brak prawa zapisu w folderze " +
-                            Cudzyslow(folder) + ".",
-                        TPowod::brakDostepu);
+      throw EBladZapisu(
+          "Nie można zapisać pliku " + plik + ": brak prawa zapisu w folderze " + Cudzyslow(folder) + ".",
+          TPowod::brakDostepu);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
       throw EBladZapisu("Nie można zapisać pliku " + plik + ": brak miejsca na dysku.", TPowod::brakMiejsca);
     case ENOENT:
     case ENOTDIR:
-      throw EBladZapisu("Nie można zapisać pliku " + plik + ": folder " + Cudzyslow(folder) + " nie istnieje.",
-                        TPowod::brakFolderu);
+      throw EBladZapisu(
+          "Nie można zapisać pliku " + plik + ": folder " + Cudzyslow(folder) + " nie istnieje.",
+          TPowod::brakFolderu);
     default:
-      throw EBladZapisu("Nie można zapisać pliku " + plik + ": błąd wejścia-wyjścia " + std::to_string(blad) + ".",
-                        TPowod::inny);
+      throw EBladZapisu(
+          "Nie można zapisać pliku " + plik + ": błąd wejścia-wyjścia " + std::to_string(blad) + ".",
+          TPowod::inny);
   }
 }
 

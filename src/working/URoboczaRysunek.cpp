@@ -119,10 +119,10 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
       QApplication::clipboard()->setImage(rysunek);
       return;
     case TRysunek::zapisz: {
-      const QString plik =
-          druk::ZapytajOPlik(this, QStringLiteral("Zapisz rysunek jako"),
-                             FolderObrazow() + QLatin1Char('/') + druk::NazwaPliku(nazwa) + QStringLiteral(".png"),
-                             QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"));
+      const QString plik = druk::ZapytajOPlik(
+          this, QStringLiteral("Zapisz rysunek jako"),
+          FolderObrazow() + QLatin1Char('/') + druk::NazwaPliku(nazwa) + QStringLiteral(".png"),
+          QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"));
       if (plik.isEmpty()) return;
       QByteArray dane;
       QBuffer bufor(&dane);
@@ -133,7 +133,8 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
       return;
     }
     case TRysunek::drukuj: {
-      const QString wzor = k >= 1 && k <= LiczbaRodzajowFunkcji ? QString::fromUtf8(RodzajFunkcji(k).Wzor) : QString();
+      const QString wzor =
+          k >= 1 && k <= LiczbaRodzajowFunkcji ? QString::fromUtf8(RodzajFunkcji(k).Wzor) : QString();
       druk::DrukujZDialogiem(this, druk::ArkuszRysunku(nazwa, rysunek, wzor),
                              QStringLiteral("rysunek-") + druk::NazwaPliku(nazwa));
       return;

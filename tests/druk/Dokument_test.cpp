@@ -24,7 +24,8 @@ using test::TekstPdf;
   std::size_t od = 0;
   for (const std::string& c : czesci) {
     const std::size_t p = tekst.find(c, od);
-    if (p == std::string::npos) return ::testing::AssertionFailure() << "„" << c << "” not found after offset " << od;
+    if (p == std::string::npos)
+      return ::testing::AssertionFailure() << "„" << c << "” not found after offset " << od;
     od = p + c.size();
   }
   return ::testing::AssertionSuccess();
@@ -75,11 +76,27 @@ TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
   for (const char* plik : {"bez.pdf", "z.pdf"}) {
     SCOPED_TRACE(plik);
     const std::string t = TekstPdf(plik);
-    EXPECT_TRUE(WKolejnosci(t, {"Test: Sinusoida", "Imię i nazwisko:", "Klasa:", "Data:",
-                                "Punktów można uzyskać: 2", "1. Ile wynosi sin(pi/6)?", "A. 0", "B. 1/2", "C. 1",
-                                "D. -1", "2. Gdzie leży źdźbło?", "A. Na łące", "B. W żółtej trawie",
-                                "C. Pod Śnieżką", "D. Ćwierć mili od Łodzi", "3. Zbiór wartości funkcji cosinus to", "A. R",
-                                "B. (-1; 1)", "C. <0; 1>", "D. <-1; 1>", "Uzyskane punkty:"}))
+    EXPECT_TRUE(WKolejnosci(t, {"Test: Sinusoida",
+                                "Imię i nazwisko:",
+                                "Klasa:",
+                                "Data:",
+                                "Punktów można uzyskać: 2",
+                                "1. Ile wynosi sin(pi/6)?",
+                                "A. 0",
+                                "B. 1/2",
+                                "C. 1",
+                                "D. -1",
+                                "2. Gdzie leży źdźbło?",
+                                "A. Na łące",
+                                "B. W żółtej trawie",
+                                "C. Pod Śnieżką",
+                                "D. Ćwierć mili od Łodzi",
+                                "3. Zbiór wartości funkcji cosinus to",
+                                "A. R",
+                                "B. (-1; 1)",
+                                "C. <0; 1>",
+                                "D. <-1; 1>",
+                                "Uzyskane punkty:"}))
         << t;
     EXPECT_FALSE(Zawiera(t, "Ukryt")) << t;
     EXPECT_TRUE(test::CzcionkiOsadzone(plik));
@@ -117,7 +134,8 @@ TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
   // Ten paragraphs of nine lines and an empty line each: 100 lines, more than a page.
   QStringList linie;
   for (int a = 1; a <= 10; ++a) {
-    for (int l = 1; l <= 9; ++l) linie << QString::fromUtf8("Akapit %1, linia %2: zażółć gęślą jaźń").arg(a).arg(l);
+    for (int l = 1; l <= 9; ++l)
+      linie << QString::fromUtf8("Akapit %1, linia %2: zażółć gęślą jaźń").arg(a).arg(l);
     linie << QString();
   }
   ZapiszPdf(ArkuszZadan(7, linie), "z.pdf");
@@ -169,9 +187,12 @@ TEST(ArkuszRysunku, CalyObrazZNazwaIWzorem) {
 
 TEST(NazwaPliku, BezSpacjiIPolskichLiter) {
   const std::pair<const char*, const char*> przypadki[] = {
-      {"Sinusoida", "sinusoida"},         {"Funkcja tangens", "funkcja-tangens"},
-      {"Fun. cotangens", "fun-cotangens"}, {"Okrąg", "okrag"},
-      {"Fun. wykładnicza", "fun-wykladnicza"}, {"Fun. potęgowa", "fun-potegowa"},
+      {"Sinusoida", "sinusoida"},
+      {"Funkcja tangens", "funkcja-tangens"},
+      {"Fun. cotangens", "fun-cotangens"},
+      {"Okrąg", "okrag"},
+      {"Fun. wykładnicza", "fun-wykladnicza"},
+      {"Fun. potęgowa", "fun-potegowa"},
       {"", "rysunek"},
   };
   for (const auto& [nazwa, plik] : przypadki) EXPECT_EQ(NazwaPliku(QString::fromUtf8(nazwa)), plik) << nazwa;
@@ -190,7 +211,8 @@ int Tymczasowe(const fs::path& folder) {
   return n;
 }
 
-std::string Przechwyc(const QString& sciezka, const QByteArray& dane, bool nadpisz, EBladZapisu::TPowod* powod) {
+std::string Przechwyc(const QString& sciezka, const QByteArray& dane, bool nadpisz,
+                      EBladZapisu::TPowod* powod) {
   try {
     ZapiszPlik(sciezka, dane, nadpisz);
     return {};
@@ -232,7 +254,8 @@ TEST(ZapisPliku, NieudanyZapisNicNieZostawia) {
   };
   const TPrzypadek przypadki[] = {
       {zamkniety + "/nowy.pdf", false, P::brakDostepu,
-       "Nie można zapisać pliku „" + zamkniety + "/nowy.pdf”: brak prawa zapisu w folderze „" + zamkniety + "”."},
+       "Nie można zapisać pliku „" + zamkniety + "/nowy.pdf”: brak prawa zapisu w folderze „" + zamkniety +
+           "”."},
       {zamkniety + "/stary.pdf", true, P::brakDostepu, ""},
       {"/dev/full", true, P::nieZwykly, "Nie można zapisać do „/dev/full”: to nie jest zwykły plik."},
       {(folder / "dowiazanie.pdf").string(), true, P::nieZwykly, ""},

@@ -122,7 +122,10 @@ int Drukuj(const std::vector<std::string>& a) {
     if (e.Powod == druk::EBladZapisu::TPowod::istnieje) t += " Aby go zastąpić, dodaj --nadpisz.";
     return Blad(t);
   }
-  std::cout << "Zapisano " << (zadania ? "zadania" : klucz ? "test z kluczem odpowiedzi" : "test")
+  std::cout << "Zapisano "
+            << (zadania ? "zadania"
+                : klucz ? "test z kluczem odpowiedzi"
+                        : "test")
             << " rodzaju " << rodzaj << " (" << NazwaRodzaju(rodzaj) << ") do pliku " << wyjscie << ".\n";
   return 0;
 }
