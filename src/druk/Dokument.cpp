@@ -136,6 +136,8 @@ class TSkladacz {
   void Rysuj(QPainter& p, const TUlozony& e, qreal y) const {
     const TWiersz& w = *e.Wiersz;
     if (w.Styl == TStyl::Obraz) {
+      // JPEG would blur the one-pixel lines and dots of a graph.
+      p.setRenderHint(QPainter::LosslessImageRendering);
       p.drawImage(QRectF(0, y, Szerokosc(), e.Wysokosc), w.Obraz);
       return;
     }

@@ -183,6 +183,7 @@ TEST(ArkuszRysunku, CalyObrazZNazwaIWzorem) {
   const std::size_t n = fread(bufor, 1, sizeof bufor - 1, p);
   pclose(p);
   EXPECT_TRUE(Zawiera(std::string(bufor, n), " 761   436 ")) << bufor;
+  EXPECT_FALSE(Zawiera(std::string(bufor, n), "jpeg")) << "a lossy copy of the drawing: " << bufor;
 }
 
 TEST(NazwaPliku, BezSpacjiIPolskichLiter) {
