@@ -37,7 +37,9 @@ class Druk : public Robocza {
     Robocza::TearDown();
   }
 
-  QString Sciezka(const char* nazwa) const { return QString::fromStdString((katalog_.sciezka() / nazwa).string()); }
+  QString Sciezka(const char* nazwa) const {
+    return QString::fromStdString((katalog_.sciezka() / nazwa).string());
+  }
 
   // The printer's answer of a user who picks "print to file" with this name.
   static std::function<bool(QPrinter&)> DoPdf(const QString& plik) {
@@ -97,7 +99,8 @@ TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   EXPECT_EQ(Menu(PozycjeMenu[1]), PozycjeMenu);
   EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 1);
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  const QString oczekiwany = (QDir(folder).exists() ? folder : QDir::homePath()) + QStringLiteral("/sinusoida.png");
+  const QString oczekiwany =
+      (QDir(folder).exists() ? folder : QDir::homePath()) + QStringLiteral("/sinusoida.png");
   EXPECT_EQ(odpowiedzi_.OstatniProponowany, oczekiwany);
   QImage zapisany(Sciezka("wykres.png"), "PNG");
   ASSERT_FALSE(zapisany.isNull());
@@ -177,9 +180,10 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
     ASSERT_TRUE(blokada.Czynny());
     odpowiedzi_.Plik = [&](const QString&) { return zamkniety + QStringLiteral("/c.png"); };
     Menu(PozycjeMenu[1]);
-    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8("Nie można zapisać pliku „%1/c.png”: brak prawa zapisu w "
-                                                          "folderze „%1”.")
-                                            .arg(zamkniety)});
+    EXPECT_EQ(Komunikaty(),
+              QStringList{QString::fromUtf8("Nie można zapisać pliku „%1/c.png”: brak prawa zapisu w "
+                                            "folderze „%1”.")
+                              .arg(zamkniety)});
   }
   EXPECT_TRUE(fs::is_empty(katalog_.sciezka() / "zamkniety"));
   EXPECT_EQ(S().Zajety, TakNie::nie);
@@ -241,18 +245,19 @@ TEST_F(DrukLekcji, TestBezKluczaAKluczDopieroPoHasle) {
   WOknie(W().Test, [&](QWidget*) {
     TFTest& t = App().FTest();
     // Placed clear of every designed control.
-    for (QWidget* c : {static_cast<QWidget*>(t.Button1), static_cast<QWidget*>(t.BEdytuj),
-                       static_cast<QWidget*>(t.Button4), static_cast<QWidget*>(t.Button2),
-                       static_cast<QWidget*>(t.PEdytuj), static_cast<QWidget*>(t.Edit1),
-                       static_cast<QWidget*>(t.Edit2), static_cast<QWidget*>(t.Edit3),
-                       static_cast<QWidget*>(t.Wynik), static_cast<QWidget*>(t.Nagl1),
-                       static_cast<QWidget*>(t.PytaniaS)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(t.Button1), static_cast<QWidget*>(t.BEdytuj),
+          static_cast<QWidget*>(t.Button4), static_cast<QWidget*>(t.Button2),
+          static_cast<QWidget*>(t.PEdytuj), static_cast<QWidget*>(t.Edit1), static_cast<QWidget*>(t.Edit2),
+          static_cast<QWidget*>(t.Edit3), static_cast<QWidget*>(t.Wynik), static_cast<QWidget*>(t.Nagl1),
+          static_cast<QWidget*>(t.PytaniaS)})
       EXPECT_FALSE(t.BDrukuj->geometry().intersects(c->geometry())) << c->metaObject()->className();
     EXPECT_EQ(t.BDrukuj->text(), QStringLiteral("DRUKUJ"));
 
     std::string bez = Drukuj(t.BDrukuj, "uczen.pdf");
     EXPECT_TRUE(Zawiera(bez, "1. Ile wynosi sin(pi/6)?\nA. 0\nB. 1/2\nC. 1\nD. -1\n")) << bez;
-    EXPECT_TRUE(Zawiera(bez, "3. Zbiór wartości sinusa to\nA. <-1; 1>\nB. R\nC. <0; 1>\nD. (-1; 1) – źle\n")) << bez;
+    EXPECT_TRUE(Zawiera(bez, "3. Zbiór wartości sinusa to\nA. <-1; 1>\nB. R\nC. <0; 1>\nD. (-1; 1) – źle\n"))
+        << bez;
     EXPECT_TRUE(Zawiera(bez, "Punktów można uzyskać: 3")) << bez;
     EXPECT_FALSE(Zawiera(bez, "Klucz"));
 
@@ -293,12 +298,14 @@ TEST_F(DrukLekcji, PustyTestIPusteZadaniaNieDrukujaNic) {
   Otworz(6);
   WOknie(W().Test, [&](QWidget*) {
     QTest::mouseClick(App().FTest().BDrukuj, Qt::LeftButton);
-    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8("Ten test nie ma jeszcze pytań. Nie ma czego drukować.")});
+    EXPECT_EQ(Komunikaty(),
+              QStringList{QString::fromUtf8("Ten test nie ma jeszcze pytań. Nie ma czego drukować.")});
   });
   CzyscKomunikaty();
   WOknie(W().Zadania, [&](QWidget*) {
     QTest::mouseClick(App().FLiniowaZadania().BDrukuj, Qt::LeftButton);
-    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8("Nie ma jeszcze tekstu zadań. Nie ma czego drukować.")});
+    EXPECT_EQ(Komunikaty(),
+              QStringList{QString::fromUtf8("Nie ma jeszcze tekstu zadań. Nie ma czego drukować.")});
   });
   EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 0);
 }
