@@ -5,9 +5,9 @@
 set -e
 
 PAKIETY="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core \
-libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-pl"
+libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-pl poppler-utils"
 if [ "$1" = "--xvfb" ]; then
-  PAKIETY="$PAKIETY xvfb xauth"
+  PAKIETY="$PAKIETY xvfb xauth openbox xdotool"
 fi
 
 BRAK=""

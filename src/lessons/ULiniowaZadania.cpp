@@ -10,9 +10,13 @@
 #include "app/Aplikacja.h"
 #include "app/Panel.h"
 #include "app/help/OknoDialogowe.h"
+#include "druk/Dialogi.h"
+#include "druk/Dokument.h"
+#include "settings/Lekcja.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Komunikat.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
@@ -40,8 +44,12 @@ TFLiniowaZadania::TFLiniowaZadania(TAplikacjaGrafinki& app)
                          QString::fromUtf8("Będzie możliwe pisanie"));
   Button1 = NowyPrzycisk(this, 207, 6, 75, 25, QStringLiteral("ZAPISZ"),
                          QStringLiteral("Zapiszesz tekst na dysku"));
+  // At the right end of the row; made before the password panel, which
+  // covers it while the password is asked.
+  BDrukuj = NowyPrzycisk(this, 498, 6, 75, 25, QStringLiteral("DRUKUJ"),
+                         QString::fromUtf8("Wydrukujesz zadania albo zapiszesz je jako PDF"));
   // Not reached by Tab, but still by a click.
-  for (QPushButton* b : {OKBtn, Button2, Button1}) b->setFocusPolicy(Qt::ClickFocus);
+  for (QPushButton* b : {OKBtn, Button2, Button1, BDrukuj}) b->setFocusPolicy(Qt::ClickFocus);
 
   const TPanelHasla ph = UtworzPanelHasla(this, 334, 6);
   PPodajHaslo = ph.Panel;
@@ -68,6 +76,7 @@ TFLiniowaZadania::TFLiniowaZadania(TAplikacjaGrafinki& app)
   connect(Button2, &QPushButton::clicked, this, [this] { Chron([this] { Button2Click(); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { Chron([this] { Button1Click(); }); });
   connect(Button3, &QPushButton::clicked, this, [this] { Chron([this] { Button3Click(); }); });
+  connect(BDrukuj, &QPushButton::clicked, this, [this] { Chron([this] { BDrukujClick(); }); });
 }
 
 void TFLiniowaZadania::FormActivate() {
@@ -119,6 +128,19 @@ void TFLiniowaZadania::Button1Click() {
   m.ZapiszRekord(k);
   m.Zamknij();
   m.Rekord(k) = m.Rekord(0);
+}
+
+void TFLiniowaZadania::BDrukujClick() {
+  const int k = app_.Stan().NrFunkcji;
+  druk::TDokument d;
+  try {
+    // An opening whose read failed shows no text, and has none to print.
+    d = druk::ArkuszZadan(k, wczytane_ ? LiniePokazane() : QStringList());
+  } catch (const druk::EPustyDokument& e) {
+    PokazKomunikat(QString::fromUtf8(e.what()));
+    return;
+  }
+  druk::DrukujZDialogiem(this, d, QStringLiteral("zadania-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k))));
 }
 
 void TFLiniowaZadania::OKBtnClick() { close(); }

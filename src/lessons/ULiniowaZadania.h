@@ -42,6 +42,7 @@ class TFLiniowaZadania : public TOknoLekcji {
   void Button3Click();  // OK of the password entry
   void Button1Click();  // ZAPISZ
   void OKBtnClick();    // ZAMKNIJ
+  void BDrukujClick();  // DRUKUJ: the text as the box shows it, as a handout
   void FormClose();
 
   // Every line of the text as the box shows it (not cut to 100).
@@ -53,6 +54,7 @@ class TFLiniowaZadania : public TOknoLekcji {
   QPushButton* OKBtn;
   QPushButton* Button2;
   QPushButton* Button1;
+  QPushButton* BDrukuj;
   TPanel* PPodajHaslo;
   QLabel* LPodajHaslo;
   TPoleHasla* EPodajHaslo;

@@ -14,6 +14,9 @@
 #include "app/Aplikacja.h"
 #include "app/Panel.h"
 #include "app/help/OknoDialogowe.h"
+#include "druk/Dialogi.h"
+#include "druk/Dokument.h"
+#include "settings/Lekcja.h"
 #include "lessons/PoleHasla.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
@@ -166,6 +169,10 @@ TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogow
                          QString::fromUtf8("Zapiszesz swój test na dysku"));
   Button2 = NowyPrzycisk(this, Margines + 294, 10, 90, 25, QString::fromUtf8("SPRAWDŹ"),
                          QStringLiteral("Otrzymasz wynik testu"));
+  // After the designed buttons, clear of the password panel on the right.
+  BDrukuj = NowyPrzycisk(this, Margines + 392, 10, 82, 25, QStringLiteral("DRUKUJ"),
+                         QString::fromUtf8("Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po "
+                                           "podaniu hasła)"));
 
   PytaniaS = new TSiatkaPytan(this);
   const int szerSiatki =
@@ -245,6 +252,7 @@ TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogow
   podlacz(Button4, &TFTest::Button4Click);
   podlacz(Button8, &TFTest::Button8Click);
   podlacz(Button10, &TFTest::Button10Click);
+  podlacz(BDrukuj, &TFTest::BDrukujClick);
   connect(Button5, &QPushButton::clicked, Uwaga1, &QWidget::hide);
   connect(Button6, &QPushButton::clicked, Uwaga2, &QWidget::hide);
   connect(Button7, &QPushButton::clicked, Uwaga3, &QWidget::hide);
@@ -422,6 +430,45 @@ void TFTest::ZapiszTest() {
   m.ZapiszRekord(k);
   m.Zamknij();
   m.Rekord(k) = m.Rekord(0);
+}
+
+void TFTest::BDrukujClick() {
+  TMagazynUstawien& m = app_.Magazyn();
+  const int k = app_.Stan().NrFunkcji;
+  // What is printed is the test as stored, like the right answers of a scoring.
+  m.Otworz();
+  m.CzytajRekord(k);
+  m.Zamknij();
+  const TUstawienia zapisany = m.Rekord(0);
+  const bool klucz = Edycja == TakNie::tak;
+  if (klucz && TestZmieniony(zapisany)) {
+    PokazKomunikat(QString::fromUtf8("Test został zmieniony i nie jest zapisany. Zapisz go, a potem drukuj !"));
+    return;
+  }
+  druk::TDokument d;
+  try {
+    d = druk::ArkuszTestu(k, zapisany, klucz);
+  } catch (const druk::EPustyDokument& e) {
+    PokazKomunikat(QString::fromUtf8(e.what()));
+    return;
+  }
+  const QString nazwa = QStringLiteral("test-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k)));
+  druk::DrukujZDialogiem(this, d, klucz ? nazwa + QStringLiteral("-klucz") : nazwa);
+}
+
+bool TFTest::TestZmieniony(const TUstawienia& zapisany) {
+  PytaniaS->ZatwierdzEdytor();
+  const TSiatkaTestu biezaca = PytaniaS->Siatka();
+  TSiatkaTestu wzor;
+  grafinka::WczytajTest(zapisany, wzor);
+  for (int w = 0; w < WierszeTestu; ++w)
+    if (biezaca(w, 0) != wzor(w, 0)) return true;
+  // Marks are compared once the right answers are on show (or were marked anew).
+  if (LiczbaZaznaczen(biezaca) == 0) return false;
+  grafinka::PokazOdpowiedzi(zapisany, wzor);
+  for (int w = 0; w < WierszeTestu; ++w)
+    if ((biezaca(w, 1) == Znacznik) != (wzor(w, 1) == Znacznik)) return true;
+  return false;
 }
 
 }  // namespace grafinka

@@ -73,6 +73,11 @@ class TFTest : public TOknoLekcji {
   void Button4Click();   // ZAPISZ
   void Button8Click();   // OK of Informacja
   void Button10Click();  // DECYDUJĘ SIĘ NA SPRAWDZENIE
+  // DRUKUJ: the stored test as a worksheet; with the answer key on a page of
+  // its own once the password has been given (editing on).
+  void BDrukujClick();
+  // Editing changed the questions or the right answers since the last save.
+  bool TestZmieniony(const TUstawienia& zapisany);
   void PytaniaSMouseDown(Qt::MouseButton przycisk, QPoint pozycja);
 
   void WczytajTest();
@@ -99,6 +104,7 @@ class TFTest : public TOknoLekcji {
   QPushButton* BEdytuj;
   QPushButton* Button4;
   QPushButton* Button2;
+  QPushButton* BDrukuj;
   PoleEdycji* Edit1;
   PoleEdycji* Edit2;
   PoleEdycji* Edit3;

@@ -123,6 +123,7 @@ TFRobocza::TFRobocza(TAplikacjaGrafinki& app) : QWidget(nullptr), app_(app) {
   Zbuduj();
   ZbudujUkryte();
   PolaczZdarzenia();
+  PolaczRysunek();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   // No control takes part in keyboard tabbing: focus comes by click only, so
   // Tab never runs an entry check.

@@ -13,6 +13,7 @@
 
 class QCloseEvent;
 class QLabel;
+class QMenu;
 
 namespace grafinka {
 
@@ -146,6 +147,15 @@ class TFRobocza : public QWidget {
   void WartXEKeyUp();
   bool WartYEKeyPress(QChar znak);
 
+  // The drawing on paper and elsewhere (URoboczaRysunek.cpp): the right
+  // button on the drawing area opens the menu; Ctrl+C, Ctrl+S, Ctrl+P do the
+  // same while no edit field or table has the focus. Nothing while Zajety.
+  void Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja);
+  void KopiujRysunekClick();
+  void ZapiszRysunekClick();
+  void DrukujRysunekClick();
+  QMenu* PRysunek = nullptr;  // "Kopiuj rysunek", "Zapisz rysunek jako…", "Drukuj rysunek…"
+
   // --- Operations. ---
   void WylaczEdycje();
   void WlaczEdycje(int rodzaj);
@@ -165,6 +175,11 @@ class TFRobocza : public QWidget {
   void ZbudujUkryte();
   void UlozPelne();  // URoboczaPelna.cpp
   void PolaczZdarzenia();
+  void PolaczRysunek();  // URoboczaRysunek.cpp
+  enum class TRysunek { kopiuj, zapisz, drukuj };
+  void Rysunek(TRysunek co);       // guarded
+  void WykonajRysunek(TRysunek co);  // with Zajety already taken
+  bool PoleMaFokus() const;
 
   // Steps shared by activation and kind change.
   void ZastosujWzor();

@@ -31,9 +31,38 @@ struct TWynikNarzedzia {
   int kod = -1;
   std::string wyjscie, bledy;
 };
-TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty);
+// `wejscie`, when given, is its standard input (else the test's own is
+// inherited); `srodowisko` adds NAME=VALUE entries to its environment.
+TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty, const std::string* wejscie = nullptr,
+                                    const std::vector<std::string>& srodowisko = {});
 // The same for any program of the build, by its full path.
-TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::string> argumenty);
+TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::string> argumenty,
+                               const std::string* wejscie = nullptr,
+                               const std::vector<std::string>& srodowisko = {});
+
+// The text of a PDF as poppler's pdftotext reads it (page 0: every page),
+// and its number of pages.
+std::string TekstPdf(const std::filesystem::path& pdf, int strona = 0);
+int StronyPdf(const std::filesystem::path& pdf);
+// pdffonts: every font of the PDF is embedded (and there is at least one).
+bool CzcionkiOsadzone(const std::filesystem::path& pdf);
+
+// A folder nobody may create files in while the object lives. Root ignores
+// permissions, so as root the folder is made immutable (chattr +i); others
+// get mode 555. Czynny() is false when neither worked.
+class FolderBezZapisu {
+ public:
+  explicit FolderBezZapisu(std::filesystem::path folder);
+  ~FolderBezZapisu();
+  FolderBezZapisu(const FolderBezZapisu&) = delete;
+  FolderBezZapisu& operator=(const FolderBezZapisu&) = delete;
+  bool Czynny() const { return czynny_; }
+
+ private:
+  std::filesystem::path folder_;
+  bool czynny_ = false;
+  bool chattr_ = false;
+};
 
 std::vector<unsigned char> CzytajBajty(const std::filesystem::path& plik);
 void ZapiszBajty(const std::filesystem::path& plik, const std::vector<unsigned char>& bajty);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Drukuj.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     if (a[0] == "pokaz") return Pokaz(a);
     if (a[0] == "eksportuj") return Eksportuj(a);
     if (a[0] == "importuj") return Importuj(a);
+    if (a[0] == "drukuj") return Drukuj(a);
   } catch (const std::exception& e) {
     std::cerr << "grafinka-plik: " << e.what() << "\n";
     return Niepowodzenie;

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printed documents: the test worksheet with its answer key, the tasks
+// handout and the drawing. A document is a list of groups of lines; a group
+// is kept on one page where it fits one. Every page carries the running
+// header and "Strona i z n". The same document goes to a printer or a PDF.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "liczba/Bledy.h"
+#include "settings/Ustawienia.h"
+
+namespace grafinka::druk {
+
+enum class TStyl {
+  Tytul,      // large, bold
+  Zwykly,     // body text
+  Pytanie,    // bold, space above
+  Odpowiedz,  // indented, a box to tick before it
+  Pole,       // a label followed by a line to write on, to the right margin
+  Klucz,      // one line of the answer key
+  Obraz,      // the picture, scaled to the page width with its aspect kept
+  Podpis,     // centred caption
+};
+
+struct TWiersz {
+  TStyl Styl = TStyl::Zwykly;
+  QString Tekst;
+  QImage Obraz;  // TStyl::Obraz only
+};
+
+struct TGrupa {
+  std::vector<TWiersz> Wiersze;
+  bool NowaStrona = false;  // starts on a page of its own
+};
+
+struct TDokument {
+  QString Tytul;     // the PDF's title
+  QString Naglowek;  // running header of every page
+  std::vector<TGrupa> Grupy;
+};
+
+// Nothing to print: the test has no questions, the tasks have no text.
+struct EPustyDokument : EBlad {
+  using EBlad::EBlad;
+};
+
+// The questions the test window shows: up to the first empty one.
+int PokazanePytania(const TUstawienia& r);
+
+// The worksheet of kind k: lines for the pupil's name, class and date, the
+// shown questions numbered with answers A-D and boxes, the points possible;
+// with `klucz` the answer key follows on a page of its own.
+TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, bool klucz);
+// The tasks handout: the lines as given (as the box shows them), without the
+// empty lines at the end; paragraphs (separated by empty lines) kept on one page.
+TDokument ArkuszZadan(int rodzaj, const QStringList& linie);
+// The stored lines of the record's tasks.
+QStringList LinieZadan(const TUstawienia& r);
+// The drawing with its kind's name above and the formula below.
+TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QString& wzor);
+
+// Lays the document out on the device's pages and paints it; returns the
+// number of pages. Throws EBlad when painting cannot start (a printer that
+// refuses the job).
+int Drukuj(const TDokument& d, QPagedPaintDevice& urzadzenie);
+// A4 portrait with 15 mm margins, for printers and PDFs alike.
+QPageLayout UkladStrony();
+// The document as a PDF with its fonts embedded (A4 unless told otherwise).
+QByteArray Pdf(const TDokument& d, const QPageLayout& uklad = UkladStrony());
+
+// "Sinusoida" -> "sinusoida", "Funkcja tangens" -> "funkcja-tangens",
+// "Okrąg" -> "okrag": a file name part without spaces or Polish letters.
+QString NazwaPliku(const QString& nazwa);
+
+}  // namespace grafinka::druk

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "druk/ZapisPliku.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <cerrno>
+#include <random>
+
+namespace grafinka::druk {
+
+namespace {
+
+using TPowod = EBladZapisu::TPowod;
+
+std::string Cudzyslow(const QString& s) { return "„" + s.toStdString() + "”"; }
+
+[[noreturn]] void Zglos(int blad, const QString& sciezka) {
+  const QString folder = QFileInfo(sciezka).absolutePath();
+  const std::string plik = Cudzyslow(sciezka);
+  switch (blad) {
+    case EEXIST:
+      throw EBladZapisu("Plik " + plik + " już istnieje.", TPowod::istnieje);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      throw EBladZapisu(
+          "Nie można zapisać pliku " + plik + ": brak prawa zapisu w folderze " + Cudzyslow(folder) + ".",
+          TPowod::brakDostepu);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      throw EBladZapisu("Nie można zapisać pliku " + plik + ": brak miejsca na dysku.", TPowod::brakMiejsca);
+    case ENOENT:
+    case ENOTDIR:
+      throw EBladZapisu(
+          "Nie można zapisać pliku " + plik + ": folder " + Cudzyslow(folder) + " nie istnieje.",
+          TPowod::brakFolderu);
+    default:
+      throw EBladZapisu(
+          "Nie można zapisać pliku " + plik + ": błąd wejścia-wyjścia " + std::to_string(blad) + ".",
+          TPowod::inny);
+  }
+}
+
+// Opens a new hidden file beside the target; O_EXCL makes the name ours alone.
+int OtworzTymczasowy(const QByteArray& folder, const QByteArray& nazwa, QByteArray& tymczasowy) {
+  std::random_device los;
+  for (int proba = 0; proba < 100; ++proba) {
+    tymczasowy = folder + "/." + nazwa + "." + QByteArray::number(los(), 36) + ".tmp";
+    int fd = ::open(tymczasowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool PiszWszystko(int fd, const QByteArray& dane) {
+  const char* p = dane.constData();
+  qsizetype zostalo = dane.size();
+  while (zostalo > 0) {
+    ssize_t n = ::write(fd, p, static_cast<size_t>(zostalo));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    p += n;
+    zostalo -= n;
+  }
+  return true;
+}
+
+// Gives the finished file its name without replacing anything that exists.
+bool NadajNazweBezZastepowania(const char* tymczasowy, const char* cel) {
+  if (::renameat2(AT_FDCWD, tymczasowy, AT_FDCWD, cel, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  // Filesystems without that kind of rename: a hard link fails on an existing name.
+  if (::link(tymczasowy, cel) == 0) {
+    ::unlink(tymczasowy);
+    return true;
+  }
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+  // Neither (FAT sticks): check, then rename; the gap is the user's own.
+  struct stat st;
+  if (::lstat(cel, &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(tymczasowy, cel) == 0;
+}
+
+}  // namespace
+
+void ZapiszPlik(const QString& sciezka, const QByteArray& dane, bool nadpisz) {
+  const QFileInfo info(sciezka);
+  const QByteArray cel = QFile::encodeName(info.absoluteFilePath());
+  struct stat st;
+  if (::lstat(cel.constData(), &st) == 0) {
+    if (!S_ISREG(st.st_mode))
+      throw EBladZapisu("Nie można zapisać do " + Cudzyslow(sciezka) + ": to nie jest zwykły plik.",
+                        TPowod::nieZwykly);
+    if (!nadpisz) Zglos(EEXIST, sciezka);
+  }
+  QByteArray tymczasowy;
+  int fd = OtworzTymczasowy(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()),
+                            tymczasowy);
+  if (fd < 0) Zglos(errno, sciezka);
+  int blad = 0;
+  if (!PiszWszystko(fd, dane) || ::fsync(fd) != 0) blad = errno;
+  if (::close(fd) != 0 && blad == 0) blad = errno;
+  if (blad == 0) {
+    bool nazwany = nadpisz ? ::rename(tymczasowy.constData(), cel.constData()) == 0
+                           : NadajNazweBezZastepowania(tymczasowy.constData(), cel.constData());
+    if (!nazwany) blad = errno;
+  }
+  if (blad != 0) {
+    ::unlink(tymczasowy.constData());
+    Zglos(blad, sciezka);
+  }
+}
+
+}  // namespace grafinka::druk

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Drukuj.h"
+
+#include <sys/stat.h>
+
+#include <QGuiApplication>
+#include <iostream>
+
+#include "HasloBezEcha.h"
+#include "druk/Dokument.h"
+#include "druk/ZapisPliku.h"
+#include "settings/Lekcja.h"
+#include "settings/Ustawienia.h"
+
+namespace grafinka {
+
+namespace {
+
+const char* const UzycieDrukuj =
+    "Użycie:\n"
+    "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
+    "      zapisuje jako PDF test rodzaju 1..11 (domyślnie) albo jego zadania;\n"
+    "      --klucz dołącza klucz odpowiedzi (pyta o hasło nauczyciela, jeśli plik je ma);\n"
+    "      istniejącego pliku WYJSCIE nie zastępuje bez --nadpisz\n";
+
+int Zle(const std::string& opis) {
+  std::cerr << "grafinka-plik: drukuj: " << opis << "\n" << UzycieDrukuj;
+  return 2;
+}
+
+int Blad(const std::string& opis) {
+  std::cerr << "grafinka-plik: " << opis << "\n";
+  return 1;
+}
+
+std::string OpisBleduUstawien(const EBladPliku& e) {
+  switch (e.Kod) {
+    case 2:
+      return "nie ma takiego pliku";
+    case 5:
+      return "brak dostępu";
+    case 100:
+      return "plik jest za krótki: nie ma w nim pełnych 11 rekordów";
+    default:
+      return e.what();
+  }
+}
+
+}  // namespace
+
+int Drukuj(const std::vector<std::string>& a) {
+  std::string plik, wyjscie;
+  int rodzaj = 0;
+  bool test = false, zadania = false, klucz = false, nadpisz = false;
+  std::vector<std::string> pozycyjne;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const std::string& x = a[i];
+    if (x == "--test")
+      test = true;
+    else if (x == "--zadania")
+      zadania = true;
+    else if (x == "--klucz")
+      klucz = true;
+    else if (x == "--nadpisz")
+      nadpisz = true;
+    else if (x == "-o") {
+      if (i + 1 >= a.size() || a[i + 1].empty()) return Zle("po -o podaj nazwę pliku PDF");
+      if (!wyjscie.empty()) return Zle("plik wyjściowy podano dwa razy");
+      wyjscie = a[++i];
+    } else if (!x.empty() && x[0] == '-')
+      return Zle("niezrozumiały argument „" + x + "”");
+    else
+      pozycyjne.push_back(x);
+  }
+  if (pozycyjne.size() != 2) return Zle("podaj plik ustawień i rodzaj 1..11");
+  plik = pozycyjne[0];
+  const std::string& r = pozycyjne[1];
+  if (r.empty() || r.size() > 2 || r.find_first_not_of("0123456789") != std::string::npos ||
+      (rodzaj = std::stoi(r)) < 1 || rodzaj > LiczbaRodzajow)
+    return Zle("rodzaj „" + r + "” nie jest liczbą 1..11");
+  if (test && zadania) return Zle("wybierz --test albo --zadania");
+  if (zadania && klucz) return Zle("klucz odpowiedzi należy do testu, nie do zadań");
+  if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
+
+  // Refused before the password is asked; the writing checks again.
+  struct stat st;
+  if (!nadpisz && ::lstat(wyjscie.c_str(), &st) == 0)
+    return Blad(wyjscie + ": plik już istnieje; aby go zastąpić, dodaj --nadpisz");
+
+  TMagazynUstawien m(plik);
+  try {
+    m.WczytajWszystkie();
+  } catch (const EBladPliku& e) {
+    return Blad(plik + ": " + OpisBleduUstawien(e) + " (" + e.what() + ")");
+  }
+  if (klucz && m.Rekord(1).Haslo.Dlugosc != 0) {
+    std::string haslo;
+    if (!CzytajHasloBezEcha("Hasło nauczyciela: ", haslo))
+      return Blad("nie podano hasła nauczyciela; klucza odpowiedzi nie zapisano");
+    if (haslo != m.Rekord(1).Haslo.Utf8())
+      return Blad("błędne hasło nauczyciela; klucza odpowiedzi nie zapisano");
+  }
+
+  // The documents need fonts, hence a GUI application; it never shows a window.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's own notes (a missing runtime folder and the like) are no concern of the user's.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  int argc = 1;
+  char nazwa[] = "grafinka-plik";
+  char* argv[] = {nazwa, nullptr};
+  QGuiApplication app(argc, argv);
+
+  const QString cel = QString::fromLocal8Bit(wyjscie.c_str());
+  try {
+    const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(m.Rekord(rodzaj)))
+                                      : druk::ArkuszTestu(rodzaj, m.Rekord(rodzaj), klucz);
+    druk::ZapiszPlik(cel, druk::Pdf(d), nadpisz);
+  } catch (const druk::EPustyDokument& e) {
+    return Blad(plik + ", rodzaj " + std::to_string(rodzaj) + ": " + e.what() + " Pliku PDF nie zapisano.");
+  } catch (const druk::EBladZapisu& e) {
+    std::string t = e.what();
+    if (e.Powod == druk::EBladZapisu::TPowod::istnieje) t += " Aby go zastąpić, dodaj --nadpisz.";
+    return Blad(t);
+  }
+  std::cout << "Zapisano "
+            << (zadania ? "zadania"
+                : klucz ? "test z kluczem odpowiedzi"
+                        : "test")
+            << " rodzaju " << rodzaj << " (" << NazwaRodzaju(rodzaj) << ") do pliku " << wyjscie << ".\n";
+  return 0;
+}
+
+}  // namespace grafinka
