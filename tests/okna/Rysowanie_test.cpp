@@ -226,7 +226,8 @@ TEST_F(Rysowanie, KlikniecaWTrakcieNicNieRobia) {
   EXPECT_EQ(LicznikPauz(), LiczbaKlatek);
   EXPECT_EQ(w.Image1->LiczbaKopii() - kopie, LiczbaKlatek);
   EXPECT_EQ(S().NrFunkcji, 5);
-  EXPECT_EQ(w.WyborWykresu->Tekst().toStdString(), nazwa.chopped(1).toStdString());
+  // The refused edit of the selector's text is undone: it names the kind on screen.
+  EXPECT_EQ(w.WyborWykresu->Tekst().toStdString(), nazwa.toStdString());
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
   EXPECT_EQ(S().Zajety, TakNie::nie);
