@@ -138,9 +138,10 @@ void TFLiniowaZadania::Button1Click() {
   // Text past the hundredth line would be dropped: the teacher decides first
   // (empty lines there lose nothing).
   const QStringList pokazane = LiniePokazane();
-  const bool cos_ginie = std::any_of(pokazane.begin() + std::min<qsizetype>(pokazane.size(), LiczbaLinii),
-                                     pokazane.end(), [](const QString& l) { return !l.trimmed().isEmpty(); });
-  if (!ciecieZgodzone_ && cos_ginie) {
+  const bool tekstGinie =
+      std::any_of(pokazane.begin() + std::min<qsizetype>(pokazane.size(), LiczbaLinii), pokazane.end(),
+                  [](const QString& l) { return !l.trimmed().isEmpty(); });
+  if (!ciecieZgodzone_ && tekstGinie) {
     UwagaLinie->show();
     UwagaLinie->raise();
     return;
