@@ -26,6 +26,7 @@ const QColor KolorCzerwony(255, 0, 0);
 const QColor KolorPodpowiedzi(255, 255, 225);  // the classic tooltip background
 
 const QString TekstFiltru = QStringLiteral("Możesz wpisać tylko literę lub cyfrę oraz użyć Backspace !");
+const QString TekstBrakHasla = QString::fromUtf8("Wpisz hasło (od 1 do 5 liter lub cyfr).");
 const QString TekstZamykania =
     QStringLiteral("Wciśnij przycisk \"OK\" i chwilę poczekaj - nastąpi zamknięcie programu.");
 
@@ -162,6 +163,7 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
     Edit1->setPalette(p);
   }
   Edit1->UstawFiltr([this](QChar z) { return Edit1KeyPress(z); });
+  connect(Edit1, &QLineEdit::textEdited, this, [this] { hasloWpisane_ = true; });
   BitBtn1 = new QPushButton(QIcon(Obrazek(QStringLiteral("haslo_przycisk.png"))),
                             QStringLiteral("ZAPISZ HASŁO"), PHaslo);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -397,6 +399,13 @@ void TFTytul::BitBtn1Click() { PCzyZapisac->show(); }
 void TFTytul::Button3Click() { PCzyZapisac->hide(); }
 
 void TFTytul::Button4Click() {
+  // The box's own initial text is no password the teacher chose.
+  if (!hasloWpisane_) {
+    PokazKomunikat(TekstBrakHasla);
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+    return;
+  }
   TStan& s = app_.Stan();
   s.HasloTytulu = Edit1->text().toStdString();
   app_.Magazyn().ZapiszHaslo(s.HasloTytulu);

@@ -110,6 +110,7 @@ class TFTytul : public QWidget {
 
   TAplikacjaGrafinki& app_;
   QImage obraz_;
+  bool hasloWpisane_ = false;  // Edit1 holds text the user typed, not its initial "Hasło"
 };
 
 // Characters the password box accepts: digits, Backspace, the Latin and the

@@ -23,7 +23,7 @@ QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QSt
                           const QString& podpowiedz = {});
 
 // The green "WPISZ HASŁO" panel with its masked entry and OK button, at
-// (x, y), 233 x 31, hidden.
+// (x, y), 233 x 31, hidden. Enter in the entry presses OK.
 struct TPanelHasla {
   TPanel* Panel;
   QLabel* Etykieta;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/PoleHasla.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 namespace grafinka {
 
 TPoleHasla::TPoleHasla(QWidget* rodzic) : PoleEdycji(rodzic) {
@@ -11,6 +15,36 @@ TPoleHasla::TPoleHasla(QWidget* rodzic) : PoleEdycji(rodzic) {
 void TPoleHasla::UstawKomunikat(const QString& tekst) {
   setEchoMode(QLineEdit::Normal);
   setText(tekst);
+  // A box that keeps the focus (Enter after a wrong password) gets no focus-in.
+  selectAll();
+}
+
+void TPoleHasla::focusInEvent(QFocusEvent* e) {
+  PoleEdycji::focusInEvent(e);
+  selectAll();
+  // The focus comes before the press that brought it; the press would place the caret.
+  zaznaczPoKliknieciu_ = e->reason() == Qt::MouseFocusReason;
+}
+
+void TPoleHasla::mousePressEvent(QMouseEvent* e) {
+  PoleEdycji::mousePressEvent(e);
+  if (zaznaczPoKliknieciu_) selectAll();
+}
+
+void TPoleHasla::mouseReleaseEvent(QMouseEvent* e) {
+  PoleEdycji::mouseReleaseEvent(e);
+  if (zaznaczPoKliknieciu_) selectAll();
+  zaznaczPoKliknieciu_ = false;
+}
+
+void TPoleHasla::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    e->accept();
+    emit potwierdzone();
+    return;
+  }
+  PoleEdycji::keyPressEvent(e);
 }
 
 }  // namespace grafinka

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Password entry of the lesson windows. What the user types is masked (a
 // teacher types it in front of the class and a projector); the texts the
-// program puts there itself ("Hasło?", "Błąd !!!") stay readable.
+// program puts there itself ("Hasło?", "Błąd !!!") stay readable. Entering
+// the box selects its whole text, so that typing replaces the program's text;
+// Enter confirms the entry (potwierdzone) and never reaches the window.
 #pragma once
 
 #include "ui/PoleEdycji.h"
@@ -16,6 +18,18 @@ class TPoleHasla : public PoleEdycji {
   // The program's own text, shown readable until the user changes it.
   void UstawKomunikat(const QString& tekst);
   bool Zamaskowane() const { return echoMode() == QLineEdit::Password; }
+
+ signals:
+  void potwierdzone();
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool zaznaczPoKliknieciu_ = false;  // the click that brought the focus keeps the selection
 };
 
 }  // namespace grafinka

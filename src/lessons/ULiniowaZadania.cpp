@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/Aplikacja.h"
 #include "app/Panel.h"
@@ -20,6 +21,10 @@
 #include "ui/Plotno.h"
 
 namespace grafinka {
+
+const QString TFLiniowaZadania::TekstUwagiLinie = QString::fromUtf8(
+    "Tekst ma więcej niż 100 linii ! Zapisanych zostanie tylko pierwszych 100 linii, a dalsze zostaną "
+    "utracone.");
 
 TPoleZadan::TPoleZadan(QWidget* rodzic) : QPlainTextEdit(rodzic) {}
 
@@ -72,11 +77,31 @@ TFLiniowaZadania::TFLiniowaZadania(TAplikacjaGrafinki& app)
   // Shown only once an opening has read the text.
   Memox->hide();
 
+  UwagaLinie = new TPanel(this, QColor(kolor::czerwony), 2);
+  UwagaLinie->setGeometry(35, 190, 520, 100);
+  {
+    auto* napis = new QLabel(TekstUwagiLinie, UwagaLinie);
+    napis->setWordWrap(true);
+    napis->setAlignment(Qt::AlignCenter);
+    QFont f = CzcionkaFormularza(13);
+    f.setBold(true);
+    napis->setFont(f);
+    QPalette pl = napis->palette();
+    pl.setColor(QPalette::WindowText, Qt::white);
+    napis->setPalette(pl);
+    napis->setGeometry(14, 8, 520 - 28, 100 - 8 - 42);
+  }
+  BWroc = NowyPrzycisk(UwagaLinie, 40, 64, 200, 25, QString::fromUtf8("WRÓCĘ DO TEKSTU"));
+  BZapiszSto = NowyPrzycisk(UwagaLinie, 280, 64, 200, 25, QString::fromUtf8("ZAPISZ 100 LINII"));
+  UwagaLinie->hide();
+
   connect(OKBtn, &QPushButton::clicked, this, [this] { Chron([this] { OKBtnClick(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { Chron([this] { Button2Click(); }); });
   connect(Button1, &QPushButton::clicked, this, [this] { Chron([this] { Button1Click(); }); });
   connect(Button3, &QPushButton::clicked, this, [this] { Chron([this] { Button3Click(); }); });
   connect(BDrukuj, &QPushButton::clicked, this, [this] { Chron([this] { BDrukujClick(); }); });
+  connect(BWroc, &QPushButton::clicked, this, [this] { Chron([this] { BWrocClick(); }); });
+  connect(BZapiszSto, &QPushButton::clicked, this, [this] { Chron([this] { BZapiszStoClick(); }); });
 }
 
 void TFLiniowaZadania::FormActivate() {
@@ -93,6 +118,7 @@ void TFLiniowaZadania::FormActivate() {
   wczytane_ = true;
   Memox->show();
   PPodajHaslo->hide();
+  UwagaLinie->hide();
   hasloZadan_ = QString::fromStdString(m.WczytajHaslo());
 }
 
@@ -118,6 +144,17 @@ void TFLiniowaZadania::Button1Click() {
   // An opening whose read failed shows no text; saving it would write empty
   // lines over the stored lesson nobody saw.
   if (!wczytane_) return;
+  // Text past the hundredth line would be dropped: the teacher decides first
+  // (empty lines there lose nothing).
+  const QStringList pokazane = LiniePokazane();
+  const bool tekstGinie =
+      std::any_of(pokazane.begin() + std::min<qsizetype>(pokazane.size(), LiczbaLinii), pokazane.end(),
+                  [](const QString& l) { return !l.trimmed().isEmpty(); });
+  if (!ciecieZgodzone_ && tekstGinie) {
+    UwagaLinie->show();
+    UwagaLinie->raise();
+    return;
+  }
   const int k = app_.Stan().NrFunkcji;
   TMagazynUstawien& m = app_.Magazyn();
   m.Rekord(0) = m.Rekord(k);
@@ -143,11 +180,27 @@ void TFLiniowaZadania::BDrukujClick() {
   druk::DrukujZDialogiem(this, d, QStringLiteral("zadania-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k))));
 }
 
+void TFLiniowaZadania::BWrocClick() {
+  UwagaLinie->hide();
+  Memox->setFocus(Qt::OtherFocusReason);
+}
+
+void TFLiniowaZadania::BZapiszStoClick() {
+  UwagaLinie->hide();
+  ciecieZgodzone_ = true;
+  struct Koniec {
+    bool& z;
+    ~Koniec() { z = false; }
+  } koniec{ciecieZgodzone_};
+  Button1Click();
+}
+
 void TFLiniowaZadania::OKBtnClick() { close(); }
 
 void TFLiniowaZadania::FormClose() {
   Memox->hide();
   PPodajHaslo->hide();
+  UwagaLinie->hide();
   Memox->setReadOnly(true);
   // No typed password stays for the next user.
   EPodajHaslo->UstawKomunikat(PoczatekHasla);

@@ -44,6 +44,8 @@ class TFLiniowaZadania : public TOknoLekcji {
   void OKBtnClick();    // ZAMKNIJ
   void BDrukujClick();  // DRUKUJ: the text as the box shows it, as a handout
   void FormClose();
+  void BWrocClick();       // back to the text from the warning about the lines
+  void BZapiszStoClick();  // save the first 100 lines after the warning
 
   // Every line of the text as the box shows it (not cut to 100).
   QStringList LiniePokazane() const;
@@ -60,6 +62,12 @@ class TFLiniowaZadania : public TOknoLekcji {
   TPoleHasla* EPodajHaslo;
   QPushButton* Button3;
   TPoleZadan* Memox;
+  // Red warning over the text: a text longer than 100 lines loses the rest.
+  TPanel* UwagaLinie;
+  QPushButton* BWroc;
+  QPushButton* BZapiszSto;
+
+  static const QString TekstUwagiLinie;
 
  protected:
   void done(int wynik) override;
@@ -67,7 +75,8 @@ class TFLiniowaZadania : public TOknoLekcji {
  private:
   TAplikacjaGrafinki& app_;
   QString hasloZadan_;
-  bool wczytane_ = false;  // this opening's text came from the file
+  bool wczytane_ = false;        // this opening's text came from the file
+  bool ciecieZgodzone_ = false;  // the teacher chose to save the first 100 lines
 };
 
 }  // namespace grafinka

@@ -90,6 +90,16 @@ void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol&
 }
 
 void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+  if (w.A.n == 0) {
+    // y = bx + c is drawn as a line: its zero, and no discriminant, p, q or vertex.
+    Liniowa(TWspWykresu{w.B, w.C, TLiczba{}}, r, s, t);
+    r.JestZerowe2 = TakNie::nie;
+    t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
+    for (TPoleWyniku p : {TPoleWyniku::Edit1, TPoleWyniku::Edit2, TPoleWyniku::Edit3})
+      t[p] = Napis(TekstNieMaU8);
+    r.WierzcholekX = r.WierzcholekY = BrakWartosci;
+    return;
+  }
   const long double a = static_cast<long double>(w.A.n), b = static_cast<long double>(w.B.n),
                     c = static_cast<long double>(w.C.n);
   // b² - 4ac in counts squared: exact for every count below about 2^31.
@@ -228,6 +238,9 @@ void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, co
 void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb) {
   const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
   Kolory(p, k, k);
+  // The OX axis line stands for y = 0 only when the range holds 0; otherwise
+  // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
+  if (s.PrzeciecieY.n != 0) return;
   const int oy = s.PrzecieciePxY;
   if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa))
     Kolko(p, r, r.Zerowe1Px, oy, 3);
@@ -237,6 +250,7 @@ void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tr
 
 void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj) {
   if (r.JestDlaZera != TakNie::tak || !W(r.DlaZeraPx, r.SiatkaGorna, r.SiatkaDolna)) return;
+  if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
   const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
                    : tryb == 0 ? QColor(kolor::srebrny)
                                : QColor(kolor::bordowy);

@@ -38,7 +38,9 @@ void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, 
 // the vertex, the centre. A failing step keeps the fields after it unwritten.
 void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t);
 
-// Markers, in window coordinates shifted by PozycjaObrazuX/Y, kept inside the grid box.
+// Markers, in window coordinates shifted by PozycjaObrazuX/Y, kept inside the
+// grid box; the zeros only when the range holds y = 0, the point on OY only
+// when it holds x = 0 (the axes then stand for those lines).
 void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb);
 void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj);
 // The vertex disc, only while a shift is drawn, with its label below (a >= 0)

@@ -6,6 +6,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "ui/GranicaBledow.h"
 
@@ -72,6 +76,7 @@ void PoleEdycji::WstawTekst(const QString& tekst) {
 }
 
 void PoleEdycji::keyPressEvent(QKeyEvent* e) {
+  wcisniete_.insert(e->key());
   const QChar c = ZnakKlawisza(*e);
   if (!c.isNull() && !Przepusc(c)) {
     e->accept();
@@ -94,7 +99,7 @@ void PoleEdycji::keyPressEvent(QKeyEvent* e) {
 
 void PoleEdycji::keyReleaseEvent(QKeyEvent* e) {
   QLineEdit::keyReleaseEvent(e);
-  if (!e->isAutoRepeat()) emit klawiszPuszczony(e->key());
+  if (!e->isAutoRepeat() && wcisniete_.remove(e->key())) emit klawiszPuszczony(e->key());
 }
 
 void PoleEdycji::mousePressEvent(QMouseEvent* e) {
@@ -123,6 +128,12 @@ void PoleEdycji::focusInEvent(QFocusEvent* e) {
   if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) emit wejscie();
 }
 
+void PoleEdycji::focusOutEvent(QFocusEvent* e) {
+  // A message box opened meanwhile takes the keys' releases with it.
+  wcisniete_.clear();
+  QLineEdit::focusOutEvent(e);
+}
+
 void PoleEdycji::inputMethodEvent(QInputMethodEvent* e) {
   if (!e->commitString().isEmpty()) {
     const QString t = e->commitString();
@@ -144,5 +155,70 @@ void PoleEdycji::dropEvent(QDropEvent* e) {
 }
 
 void PoleEdycji::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }
+
+void PoleEdycji::UstawSkracanie(bool wlaczone) {
+  if (wlaczone == skracanie_) return;
+  skracanie_ = wlaczone;
+  if (wlaczone) {
+    podpowiedz_ = toolTip();
+    connect(this, &QLineEdit::textChanged, this, &PoleEdycji::OdswiezPodpowiedz);
+  } else {
+    disconnect(this, &QLineEdit::textChanged, this, &PoleEdycji::OdswiezPodpowiedz);
+    setToolTip(podpowiedz_);
+  }
+  OdswiezPodpowiedz();
+  update();
+}
+
+// The same geometry as QLineEdit's own painting (margins of 2 and the line
+// centred vertically), so a text that fits looks the same either way.
+QRect PoleEdycji::ProstokatTekstu() const {
+  QStyleOptionFrame opcje;
+  initStyleOption(&opcje);
+  QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opcje, this);
+  r = r.marginsRemoved(textMargins());
+  const QFontMetrics fm = fontMetrics();
+  const int wysokosc = std::max(fm.boundingRect(text()).height(), fm.height());
+  const int y = r.y() + (r.height() - wysokosc + 1) / 2;
+  return QRect(r.x() + 2, y, r.width() - 4, fm.height());
+}
+
+QString PoleEdycji::TekstPokazany() const {
+  const QString t = displayText();
+  if (!skracanie_) return t;
+  const QFontMetrics fm = fontMetrics();
+  const int szer = ProstokatTekstu().width();
+  const int uzyte =
+      fm.horizontalAdvance(t) + 1 + std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
+  if (uzyte <= szer) return t;
+  return fm.elidedText(t, Qt::ElideRight, szer);
+}
+
+void PoleEdycji::OdswiezPodpowiedz() {
+  if (!skracanie_) return;
+  setToolTip(TekstPokazany() != displayText() ? text() : podpowiedz_);
+}
+
+void PoleEdycji::paintEvent(QPaintEvent* e) {
+  const QString pokazany = skracanie_ && !hasFocus() ? TekstPokazany() : QString();
+  if (pokazany.isEmpty() || pokazany == displayText()) {
+    QLineEdit::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionFrame opcje;
+  initStyleOption(&opcje);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcje, &p, this);
+  const QRect r = ProstokatTekstu();
+  p.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &opcje, this));
+  p.setFont(font());
+  p.setPen(palette().color(QPalette::Text));
+  p.drawText(QPoint(r.x(), r.y() + fontMetrics().ascent()), pokazany);
+}
+
+void PoleEdycji::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  OdswiezPodpowiedz();
+}
 
 }  // namespace grafinka

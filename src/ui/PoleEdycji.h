@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSet>
 #include <functional>
 
 class QKeyEvent;
@@ -40,9 +41,19 @@ class PoleEdycji : public QLineEdit {
   // Runs the filter for one character (the window's tests may call it too).
   bool Przepusc(QChar c);
 
+  // For result fields: a text wider than the field is shown cut, ending with
+  // "…" where it is cut, and the whole text is the tooltip (the hint set so far
+  // otherwise). text() stays whole; a field with the focus shows all of it, to
+  // be selected and copied.
+  void UstawSkracanie(bool wlaczone);
+  // What the field shows while it has no focus.
+  QString TekstPokazany() const;
+
  signals:
   void wcisniety(Qt::MouseButton przycisk);
   void wejscie();  // the field got the keyboard focus
+  // A key released whose press this field received while it had the focus. A
+  // release without its press (the Enter that closed a message box) is none.
   void klawiszPuszczony(int klawisz);
 
  protected:
@@ -51,16 +62,24 @@ class PoleEdycji : public QLineEdit {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  QRect ProstokatTekstu() const;  // where QLineEdit lays its line out
+  void OdswiezPodpowiedz();
   bool PrzepuscTekst(const QString& tekst);  // every character, stops at the first refused
   void WstawTekst(const QString& tekst);     // at the cursor, within the typing limit
 
   FiltrZnaku filtr_;
   int limit_ = 0;
+  QSet<int> wcisniete_;  // keys pressed here and not yet released
+  bool skracanie_ = false;
+  QString podpowiedz_;
 };
 
 }  // namespace grafinka

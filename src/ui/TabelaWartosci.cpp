@@ -158,12 +158,21 @@ QPoint TabelaWartosci::SrodekKomorki(int kol) {
 }
 
 void TabelaWartosci::UstawKolorNaglowka(const QColor& kolor) {
-  verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; "
+  tloNaglowka_ = kolor;
+  OdswiezNaglowek();
+}
+
+void TabelaWartosci::OdswiezNaglowek() {
+  verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: %2; "
                                                  "border: 0px; border-right: 1px solid gray; padding: 0px; }")
-                                      .arg(kolor.name()));
+                                      .arg(tloNaglowka_.name(), tekstNaglowka_.name()));
 }
 
 void TabelaWartosci::UstawKolorKomorek(const QColor& tlo, const QColor& tekst) {
+  if (tekst != tekstNaglowka_) {
+    tekstNaglowka_ = tekst;
+    OdswiezNaglowek();
+  }
   QPalette p = palette();
   p.setColor(QPalette::Base, tlo);
   p.setColor(QPalette::Text, tekst);
@@ -200,21 +209,25 @@ void TabelaWartosci::EdytorZamkniety(PoleEdycji* edytor) {
 
 bool TabelaWartosci::Wewnatrz(const QWidget* w) const { return w && (w == this || isAncestorOf(w)); }
 
-void TabelaWartosci::ZmianaFokusu(QWidget*, QWidget* nowy) {
+void TabelaWartosci::ZmianaFokusu(QWidget* stary, QWidget* nowy) {
   // Like the classic "enter" event: focus moving between the grid and its
   // editor is no entry, and a window activated again (a message box closed)
   // keeps its focused control without a new entry.
   if (Wewnatrz(nowy)) {
     if (!fokusWewnatrz_) {
       fokusWewnatrz_ = true;
+      poprzedniFokus_ = stary;
       emit wejscie();
     }
-  } else if (nowy && nowy->window() == window()) {
-    fokusWewnatrz_ = false;
+  } else {
+    // Keys pressed in the grid are released elsewhere now (a message box).
+    wcisniete_.clear();
+    if (nowy && nowy->window() == window()) fokusWewnatrz_ = false;
   }
 }
 
 void TabelaWartosci::keyPressEvent(QKeyEvent* e) {
+  wcisniete_.insert(e->key());
   const QChar c = ZnakKlawisza(*e);
   if (!c.isNull()) {
     if (!Przepusc(c)) {
@@ -231,7 +244,7 @@ void TabelaWartosci::keyPressEvent(QKeyEvent* e) {
 
 void TabelaWartosci::keyReleaseEvent(QKeyEvent* e) {
   QTableWidget::keyReleaseEvent(e);
-  if (!e->isAutoRepeat()) emit klawiszPuszczony(e->key());
+  if (!e->isAutoRepeat() && wcisniete_.remove(e->key())) emit klawiszPuszczony(e->key());
 }
 
 void TabelaWartosci::mousePressEvent(QMouseEvent* e) {

@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
+#include <QSet>
 #include <QTableWidget>
 
 #include "ui/PoleEdycji.h"
@@ -39,16 +41,20 @@ class TabelaWartosci : public QTableWidget {
 
   void UstawFiltr(FiltrZnaku filtr) { filtr_ = std::move(filtr); }
   void UstawKolorNaglowka(const QColor& kolor);
+  // The text colour is the header cell's as well.
   void UstawKolorKomorek(const QColor& tlo, const QColor& tekst = Qt::black);
 
   // The open cell editor, nullptr when none.
   PoleEdycji* Edytor() const;
+  // The widget that had the focus when it last entered the grid from outside.
+  QWidget* PoprzedniFokus() const { return poprzedniFokus_; }
 
  signals:
   // A mouse button went down on the grid (header cell or value cells).
   void wcisniety(Qt::MouseButton przycisk, QPoint pozycja);
   // The keyboard focus entered the grid (or its editor) from outside.
   void wejscie();
+  // A key released whose press the grid (or its editor) received; see PoleEdycji.
   void klawiszPuszczony(int klawisz);
 
  protected:
@@ -72,6 +78,11 @@ class TabelaWartosci : public QTableWidget {
   bool fokusWewnatrz_ = false;
   PoleEdycji* edytor_ = nullptr;
   int kolEdytora_ = -1;
+  QSet<int> wcisniete_;  // keys pressed in the grid itself, released while the focus stays inside
+  QPointer<QWidget> poprzedniFokus_;
+  QColor tloNaglowka_ = Qt::lightGray;
+  QColor tekstNaglowka_ = Qt::black;
+  void OdswiezNaglowek();
 };
 
 }  // namespace grafinka

@@ -2,9 +2,11 @@
 #include "ui/Zdarzenia.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace grafinka {
@@ -22,6 +24,30 @@ QEventLoop* petlaPauzy = nullptr;
 
 void Przetworz() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A local loop woken by a timer: events (clicks, repaints, the tempo bar)
+// keep flowing during the wait, and quitting the application ends it too.
+void Czekaj(int ms) {
+  if (!QCoreApplication::instance()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  QEventLoop petla;
+  QTimer zegar;
+  zegar.setSingleShot(true);
+  zegar.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&zegar, &QTimer::timeout, &petla, &QEventLoop::quit);
+  zegar.start(ms);
+  QEventLoop* poprzednia = petlaPauzy;
+  petlaPauzy = &petla;
+  petla.exec();
+  petlaPauzy = poprzednia;
+}
+
+QElapsedTimer& OstatniaKlatka() {
+  static QElapsedTimer t;
+  return t;
 }
 
 }  // namespace
@@ -42,23 +68,20 @@ void Pauza(int ms) {
     Przetworz();
     return;
   }
-  if (!QCoreApplication::instance()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return;
-  }
-  // A local loop woken by a timer: events (clicks, repaints, the tempo bar)
-  // keep flowing during the wait, and quitting the application ends it too.
-  QEventLoop petla;
-  QTimer zegar;
-  zegar.setSingleShot(true);
-  zegar.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&zegar, &QTimer::timeout, &petla, &QEventLoop::quit);
-  zegar.start(ms);
-  QEventLoop* poprzednia = petlaPauzy;
-  petlaPauzy = &petla;
-  petla.exec();
-  petlaPauzy = poprzednia;
+  Czekaj(ms);
 }
+
+void CzekajNaKlatke(double odswiezanieHz) {
+  const QElapsedTimer& t = OstatniaKlatka();
+  if (bezPauz || !t.isValid()) return;
+  if (!(odswiezanieHz >= 1.0 && odswiezanieHz <= 1000.0)) odswiezanieHz = 60.0;
+  const double okresNs = 1.0e9 / odswiezanieHz;
+  const double zostalo = okresNs - static_cast<double>(t.nsecsElapsed());
+  if (zostalo <= 0.0) return;
+  Czekaj(static_cast<int>(std::ceil(zostalo / 1.0e6)));
+}
+
+void KlatkaPokazana() { OstatniaKlatka().start(); }
 
 void PrzerwijPauze() {
   if (petlaPauzy) petlaPauzy->quit();

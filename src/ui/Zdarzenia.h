@@ -18,6 +18,15 @@ void Pauza(int ms);
 // Ends the pause that is running now (if any).
 void PrzerwijPauze();
 
+// Frames on the screen. A drawing can copy frames faster than the display
+// shows them; a frame replaced before the next refresh never reaches the eye.
+// CzekajNaKlatke waits, events flowing, until the frame shown last has been on
+// the screen for one refresh period of a display refreshing `odswiezanieHz`
+// times a second (60 when unknown); KlatkaPokazana marks a frame just copied.
+// Ended early by PrzerwijPauze; no waiting in the no-pause mode.
+void CzekajNaKlatke(double odswiezanieHz);
+void KlatkaPokazana();
+
 // Test hooks.
 // On: Pauza(ms) only processes the pending events once and returns at once.
 void UstawTrybBezPauz(bool wlaczony);

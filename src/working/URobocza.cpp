@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include "app/Aplikacja.h"
 #include "app/Panel.h"
@@ -20,6 +21,7 @@
 #include "ui/PrzyciskMyszy.h"
 #include "ui/Suwak.h"
 #include "ui/TabelaWartosci.h"
+#include "ui/Zdarzenia.h"
 #include "working/Katalog.h"
 
 namespace grafinka {
@@ -146,7 +148,13 @@ TObszarRysunku TFRobocza::Obszar() {
   TObszarRysunku o;
   o.Lewa = Image1->x();
   o.Gorna = Image1->y();
-  o.Pokaz = [this](const QImage& b) { Image1->Kopiuj(b); };
+  o.Pokaz = [this](const QImage& b) {
+    // Every frame of a drawing stays on the screen for at least one refresh.
+    const QScreen* ekran = Image1->screen();
+    CzekajNaKlatke(ekran ? ekran->refreshRate() : 0.0);
+    Image1->Kopiuj(b);
+    KlatkaPokazana();
+  };
   return o;
 }
 
@@ -216,6 +224,8 @@ void TFRobocza::Zbuduj() {
                       "Współrzędna y punktu przecięcia się wykresu z osią OY");
   Zerowe1E = NowePole(p, 348, 56, 80, 23, Niebieski, Bialy, true, "Miejsce zerowe");
   Zerowe2E = NowePole(p, 348, 78, 80, 23, Niebieski, Bialy, true, "Miejsce zerowe");
+  // Numbers longer than the fields are cut visibly, never to look like other numbers.
+  for (PoleEdycji* f : {WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) f->UstawSkracanie(true);
 
   Image1 = new ObszarRysunku(this);
   Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
@@ -274,6 +284,7 @@ void TFRobocza::ZbudujUkryte() {
     *pola[static_cast<std::size_t>(i)] =
         NowePole(this, px + 17, 258, 80, 20, TloSymboli, Czarny, true, "Wartość zależna od rodzaju funcji");
     (*pola[static_cast<std::size_t>(i)])->setFrame(false);
+    (*pola[static_cast<std::size_t>(i)])->UstawSkracanie(true);
   }
 }
 
@@ -317,7 +328,10 @@ void TFRobocza::PolaczZdarzenia() {
   }
 
   WartXE->UstawFiltr([this](QChar c) { return WartXEKeyPress(c); });
-  connect(WartXE, &PoleEdycji::klawiszPuszczony, this, [this](int) { WartXEKeyUp(); });
+  connect(WartXE, &PoleEdycji::klawiszPuszczony, this, [this](int klawisz) {
+    // Escape does nothing in the field, its release included.
+    if (klawisz != Qt::Key_Escape) WartXEKeyUp();
+  });
   WartYE->UstawFiltr([this](QChar c) { return WartYEKeyPress(c); });
 }
 

@@ -196,6 +196,9 @@ class TFRobocza : public QWidget {
 
   // Edit mode.
   void SprawdzWejscie(QWidget* kontrolka);
+  // A refused entry into a table hands the focus back to the value control
+  // that had it, with the entry permission it had.
+  void OddajFokus(QWidget* poprzedni, TakNie dostep);
   void SprawdzZnak(QChar znak);
   void CzytajWspolczynniki(TabelaWartosci* t, int rodzaj);
   void CzytajGranice(PoleEdycji* f, int rodzaj);
@@ -216,6 +219,7 @@ class TFRobocza : public QWidget {
 
   TAplikacjaGrafinki& app_;
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
+  bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };
 
 }  // namespace grafinka

@@ -38,6 +38,24 @@ bool ZnakLiczby(QChar c) {
   return c == QChar(Backspace) || c == QChar(Enter) || c == u',' || c == u'-' || (c >= u'0' && c <= u'9');
 }
 
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z: the field's own editing, no typed
+// character (a paste still brings its text through the filter).
+bool SkrotEdycji(QChar c) {
+  switch (c.unicode()) {
+    case 0x01:
+    case 0x03:
+    case 0x16:
+    case 0x18:
+    case 0x1A:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Escape types nothing into a number: it is dropped without a word.
+bool Ucieczka(QChar c) { return c.unicode() == 0x1B; }
+
 const QString WypelniaczTabeli = QStringLiteral("   X");
 
 }  // namespace
@@ -68,9 +86,12 @@ void TFRobocza::WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint
     }
     if (przycisk != Qt::LeftButton) return;
     CzyscXY();
-    const QString tekst = t->Tekst(t->KomorkaPod(pozycja));
+    const int kol = t->KomorkaPod(pozycja);
+    // The header names the coefficient; it is no value to choose.
+    if (kol < 1) return;
+    const QString tekst = t->Tekst(kol);
     if (tekst.isEmpty() || tekst == WypelniaczTabeli) return;
-    // A header or a text that is no number ends here in the error box.
+    // A text that is no number (a lone "-") ends here in the error box.
     const TLiczba w = ZamienNaLiczbe(tekst.toStdString());
     (NrTabeli(t) == 0 ? S().WybraneA : NrTabeli(t) == 1 ? S().WybraneB : S().WybraneC) = w;
   });
@@ -147,16 +168,38 @@ void TFRobocza::SprawdzWejscie(QWidget* kontrolka) {
 }
 
 void TFRobocza::SprawdzZnak(QChar znak) {
-  if (ZnakLiczby(znak))
+  if (ZnakLiczby(znak) || SkrotEdycji(znak))
     S().ZnakDozwolony = TakNie::tak;
-  else
+  else if (!Ucieczka(znak))
     PokazKomunikat(KomunikatFiltr);
 }
 
 void TFRobocza::WspEnter(TabelaWartosci* t) {
   Chron([&] {
-    if (R().TrybEdycji == TakNie::tak) SprawdzWejscie(t);
+    if (R().TrybEdycji != TakNie::tak || fokusWraca_) return;
+    const TakNie dostep = R().PoleDostepne;
+    SprawdzWejscie(t);
+    if (R().PoleDostepne == TakNie::nie) OddajFokus(t->PoprzedniFokus(), dostep);
   });
+}
+
+void TFRobocza::OddajFokus(QWidget* poprzedni, TakNie dostep) {
+  if (!poprzedni) return;
+  QWidget* cel = nullptr;
+  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE, WartXE})
+    if (poprzedni == f) cel = f;
+  for (TabelaWartosci* t : {WspA, WspB, WspC})
+    if (poprzedni == t || t->isAncestorOf(poprzedni)) cel = t;
+  if (!cel || !cel->isVisible() || !cel->isEnabled()) return;
+  // Without a window manager the keys still reach that control after the
+  // message; now the focus does too, and its keys count as before.
+  fokusWraca_ = true;
+  struct Koniec {
+    bool& f;
+    ~Koniec() { f = false; }
+  } koniec{fokusWraca_};
+  R().PoleDostepne = dostep;
+  cel->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFRobocza::WspKeyPress(TabelaWartosci* /*t*/, QChar znak) {
@@ -183,7 +226,9 @@ void TFRobocza::WspKeyUp(TabelaWartosci* t) {
 }
 
 void TFRobocza::GranicaEnter(PoleEdycji* f) {
-  Chron([&] { SprawdzWejscie(f); });
+  Chron([&] {
+    if (!fokusWraca_) SprawdzWejscie(f);
+  });
 }
 
 bool TFRobocza::GranicaKeyPress(PoleEdycji* f, QChar znak) {
@@ -285,8 +330,12 @@ void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
 bool TFRobocza::WartXEKeyPress(QChar znak) {
   bool przepusc = false;
   Chron([&] {
+    if (SkrotEdycji(znak)) {
+      przepusc = true;
+      return;
+    }
     if (!ZnakLiczby(znak)) {
-      PokazKomunikat(KomunikatFiltr);
+      if (!Ucieczka(znak)) PokazKomunikat(KomunikatFiltr);
       return;
     }
     przepusc = true;
@@ -300,6 +349,8 @@ void TFRobocza::WartXEKeyUp() {
 }
 
 bool TFRobocza::WartYEKeyPress(QChar znak) {
+  // Selecting and copying the value work; the field stays read-only.
+  if (SkrotEdycji(znak)) return true;
   Chron([&] {
     if (znak == QChar(Enter)) WartXE->setFocus(Qt::OtherFocusReason);
   });

@@ -183,7 +183,11 @@ void TFRobocza::FormActivate() {
 void TFRobocza::WyborWykresuChange() {
   Chron([&] {
     TStrazZajetosci z(S());
-    if (!z.Wzial()) return;
+    if (!z.Wzial()) {
+      // Refused while something else runs: the selector names the kind on screen again.
+      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+      return;
+    }
     R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
     S().Przesuniety = TakNie::nie;
     S().FazaWyboru = FazaT::poczatek;
@@ -338,8 +342,11 @@ void TFRobocza::CzyscMouseDown(Qt::MouseButton przycisk) {
     if (przycisk == Qt::LeftButton) {
       CzyscXY();
       CzyscObszar(S(), R(), Obszar());
-      Wpisz(Zerowe1E, QString());
-      Wpisz(DlaZeraE, QString());
+      // The values of the erased graph go with it: the fields show what they
+      // showed before the first graph.
+      CzyscWyniki();
+      ZastosujPolaWynikow(true);
+      ZastosujPolaWynikow(false);
     } else if (przycisk == Qt::RightButton) {
       app_.PokazPomoc(QStringLiteral("FInfCzysc"));
     }

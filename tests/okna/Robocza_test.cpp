@@ -396,19 +396,36 @@ INSTANTIATE_TEST_SUITE_P(Tempa, RoboczaTempo,
                                            TempoStartowe{10, 10, 0}, TempoStartowe{0, 0, 0},
                                            TempoStartowe{1, 1, 450}));
 
-TEST_F(Robocza, CzyscZostawiaDrugieMiejsceZeroweIWartosciDodatkowe) {
-  TFRobocza& w = Otworz(2);
-  PokazUkryte();
-  for (PoleEdycji* f : {w.WartXE, w.WartYE, w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3})
-    f->setText(QStringLiteral("1,5"));
-  S().UkladNarysowany = TakNie::tak;
-  QTest::mousePress(w.Czysc, Qt::LeftButton);
-  for (PoleEdycji* f : {w.WartXE, w.WartYE, w.DlaZeraE, w.Zerowe1E}) EXPECT_EQ(f->text(), QString());
-  for (PoleEdycji* f : {w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3}) EXPECT_EQ(f->text(), QStringLiteral("1,5"));
-  EXPECT_EQ(Piksel(w, 1, 1), KolorTlaPodpowiedzi().rgb());
-  EXPECT_EQ(Piksel(w, 300, 300), qRgb(192, 192, 192));
-  EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
-  EXPECT_EQ(S().Zajety, TakNie::nie);
+// Clearing takes the erased graph's values with it: every result field shows
+// what it showed before the first graph of the kind.
+TEST_F(Robocza, CzyscCzysciWszystkiePolaWynikow) {
+  const struct {
+    int rodzaj;
+    QStringList poCzyszczeniu;  // DlaZeraE, Zerowe1E, Zerowe2E, Edit1, Edit2, Edit3
+  } przypadki[] = {
+      {2, {"", "", "", "", "", ""}},
+      {1, {"", "", "", X7, X7, X7}},
+      {4, {X7, X7, X7, X7, X7, X7}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    TFRobocza& w = Otworz(p.rodzaj);
+    PokazUkryte();
+    for (PoleEdycji* f : {w.WartXE, w.WartYE, w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3})
+      f->setText(QStringLiteral("1,5"));
+    S().UkladNarysowany = TakNie::tak;
+    QTest::mousePress(w.Czysc, Qt::LeftButton);
+    QStringList pola;
+    for (PoleEdycji* f : {w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3}) pola << f->text();
+    EXPECT_EQ(pola, p.poCzyszczeniu);
+    EXPECT_EQ(w.WartXE->text(), QString());
+    EXPECT_EQ(w.WartYE->text(), QString());
+    EXPECT_EQ(Piksel(w, 1, 1), KolorTlaPodpowiedzi().rgb());
+    EXPECT_EQ(Piksel(w, 300, 300), qRgb(192, 192, 192));
+    EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
+    EXPECT_EQ(S().Zajety, TakNie::nie);
+    w.close();
+  }
 }
 
 struct Przycisk {

@@ -133,16 +133,22 @@ TEST_F(RoboczaEdycja, BackspaceDoPustejKomorkiZapisujeZero) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
-TEST_F(RoboczaEdycja, BezMoichWartosciKlawiszeTabeliSaOdrzucane) {
+// A refused entry into a table gives the focus back to the axis-limit field
+// that had it, and that field's keys count: none is dropped.
+TEST_F(RoboczaEdycja, BezMoichWartosciTabelaOddajeFokusPoluZKlawiszami) {
   TFRobocza& w = OtworzWEdycji(1, 0);
   ASSERT_TRUE(w.WspA->Edycja());
   Kliknij(w.XminE);
-  CzyscKomunikaty();
+  ASSERT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   NacisnijKomorke(w.WspA, 1);
   EXPECT_EQ(Komunikaty(), QStringList{NajpierwMoje});
-  EXPECT_EQ(R().PoleDostepne, TakNie::nie);
+  EXPECT_EQ(QApplication::focusWidget(), w.XminE);
+  EXPECT_EQ(R().PoleDostepne, TakNie::tak);
   CzyscKomunikaty();
-  Pisz("5");
+  w.XminE->selectAll();
+  Pisz("-3");
+  EXPECT_EQ(w.XminE->text(), QStringLiteral("-3"));
+  EXPECT_EQ(Rekord(1).Xmin, L(-3));
   EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("-6"));
   EXPECT_EQ(WartA()[0], L(1));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
@@ -187,7 +193,7 @@ TEST_F(RoboczaEdycja, PoleGranicyPrzyProponowanejSkaliOdrzucaKlawiszePozaEdycja)
   EXPECT_EQ(Rekord(1).Xmin, L(0));
 }
 
-TEST_F(Robocza, KlikniecieKomorkiWybieraWartoscANaglowekKonczySieBledem) {
+TEST_F(Robocza, KlikniecieKomorkiWybieraWartoscANaglowekNicNieRobi) {
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(1);
   PokazUkryte();
@@ -198,10 +204,17 @@ TEST_F(Robocza, KlikniecieKomorkiWybieraWartoscANaglowekKonczySieBledem) {
   NacisnijKomorke(w.WspB, 6);
   EXPECT_EQ(S().WybraneB, L(0.5));
 
-  NacisnijKomorke(w.WspA, 0);
+  // The header names the coefficient: a click on it chooses nothing and says nothing.
+  for (TabelaWartosci* t : {w.WspA, w.WspB}) NacisnijKomorke(t, 0);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(S().WybraneA, L(2));
+  EXPECT_EQ(S().WybraneB, L(0.5));
+  // A value cell whose text is no number still ends in the error box.
+  w.WspA->UstawTekst(9, QStringLiteral("-"));
+  NacisnijKomorke(w.WspA, 9);
   ASSERT_EQ(komunikaty_.Wszystkie().size(), 1u);
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Rodzaj, RodzajKomunikatu::blad);
-  EXPECT_EQ(komunikaty_.Wszystkie()[0].Tekst, QStringLiteral("'   a' is not a valid floating point value"));
+  EXPECT_EQ(komunikaty_.Wszystkie()[0].Tekst, QStringLiteral("'-' is not a valid floating point value"));
   EXPECT_EQ(S().WybraneA, L(2));
 
   // "   X" and empty cells choose nothing and say nothing.
@@ -212,6 +225,22 @@ TEST_F(Robocza, KlikniecieKomorkiWybieraWartoscANaglowekKonczySieBledem) {
   NacisnijKomorke(w.WspA, 8);
   EXPECT_EQ(S().WybraneA, L(2));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+
+  // The header "   X" of the table the kind does not use is red like its cells;
+  // the used tables' headers are black.
+  auto czerwone = [](TabelaWartosci* t) {
+    const QImage obraz = t->verticalHeader()->viewport()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) {
+        const QColor c = obraz.pixelColor(x, y);
+        n += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+      }
+    return n;
+  };
+  EXPECT_EQ(w.WspC->Tekst(0), QStringLiteral("   X"));
+  EXPECT_GT(czerwone(w.WspC), 5);
+  EXPECT_EQ(czerwone(w.WspA), 0);
 }
 
 struct WlaczenieEdycji {

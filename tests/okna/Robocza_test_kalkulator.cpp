@@ -3,6 +3,8 @@
 // key by key, y read from its field.
 #include "Robocza_test.h"
 
+#include <QClipboard>
+
 #include <vector>
 
 namespace grafinka::test {
@@ -108,6 +110,127 @@ TEST_F(Robocza, DlugiWynikWidacOdPoczatku) {
   // tg of 1,5707 is about 10381,3: the field shows its first digit.
   EXPECT_TRUE(w.WartYE->text().startsWith(QStringLiteral("10381,")));
   EXPECT_EQ(w.WartYE->cursorPosition(), 0);
+}
+
+}  // namespace
+}  // namespace grafinka::test
+
+namespace grafinka::test {
+namespace {
+
+// The Enter that closes a message box reaches the field only as its release.
+// A release whose press the field never received starts nothing: no second
+// box, and so no box coming back for ever.
+TEST_F(Robocza, PuszczenieKlawiszaBezJegoNacisnieciaNicNieUruchamia) {
+  ZmienRekord(1, [](TUstawienia& r) {
+    r.OpcjaWartosci = 1;
+    r.OpcjaSkali = 0;
+  });
+  TFRobocza& w = Otworz(1);
+  PokazUkryte();
+  const QString a = QString::fromUtf8("Nie wybrałeś(aś) wartości \"a\" !");
+  const QString b = QString::fromUtf8("Nie wybrałeś(aś) wartości \"b\" !");
+  Kliknij(w.WartXE);
+  Pisz("5");
+  ASSERT_EQ(Komunikaty(), (QStringList{a, b}));  // the box the Enter below closes
+  CzyscKomunikaty();
+  QTest::sendKeyEvent(QTest::Release, w.WartXE, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  // A whole key still recomputes (and still asks).
+  Pisz("1");
+  EXPECT_EQ(Komunikaty(), (QStringList{a, b}));
+
+  // The same for an axis-limit field, whose release reads the number back.
+  QTest::mousePress(w.Edytuj, Qt::LeftButton);
+  Kliknij(w.XminE);
+  Pisz("3");
+  w.XminE->setText(QStringLiteral("1,,2"));
+  CzyscKomunikaty();
+  QTest::sendKeyEvent(QTest::Release, w.XminE, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(w.XminE->text(), QStringLiteral("1,,2"));
+}
+
+// Editing shortcuts work in the number fields without the key-filter message;
+// a paste still passes the filter; Escape does nothing; other refused
+// characters keep the message.
+TEST_F(Robocza, SkrotyEdycjiWPolachLiczbBezKomunikatu) {
+  ZmienRekord(1, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
+  TFRobocza& w = Otworz(1);
+  PokazUkryte();
+  NacisnijKomorke(w.WspA, 7);  // 2
+  NacisnijKomorke(w.WspB, 2);  // -3
+  Kliknij(w.WartXE);
+  QApplication::clipboard()->setText(QStringLiteral("1,5"));
+  QTest::keyClick(w.WartXE, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.WartXE->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(w.WartYE->text(), QStringLiteral("0"));
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+
+  struct Skrot {
+    Qt::Key klawisz;
+    Qt::KeyboardModifiers mod;
+  };
+  const Skrot skroty[] = {{Qt::Key_A, Qt::ControlModifier},
+                          {Qt::Key_C, Qt::ControlModifier},
+                          {Qt::Key_X, Qt::ControlModifier},
+                          {Qt::Key_Z, Qt::ControlModifier},
+                          {Qt::Key_Escape, Qt::NoModifier}};
+  for (const Skrot& s : skroty) QTest::keyClick(w.WartXE, s.klawisz, s.mod);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  // Ctrl+A selected, Ctrl+C copied, Ctrl+X cut, Ctrl+Z took the cut back.
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(w.WartXE->text(), QStringLiteral("1,5"));
+  // A paste with a refused character is refused whole, with the message.
+  QApplication::clipboard()->setText(QStringLiteral("2x"));
+  QTest::keyClick(w.WartXE, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.WartXE->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(Komunikaty(), QStringList{Filtr});
+  CzyscKomunikaty();
+  QTest::keyClick(w.WartXE, 'q');
+  EXPECT_EQ(Komunikaty(), QStringList{Filtr});
+  // The y field's value can be selected and copied.
+  CzyscKomunikaty();
+  Kliknij(w.WartYE);
+  QTest::keyClick(w.WartYE, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.WartYE, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0"));
+
+  // In an axis-limit field in edit mode as well.
+  KliknijOpcje(w.SkalaOsiOXOY, 0);
+  QTest::mousePress(w.Edytuj, Qt::LeftButton);
+  Kliknij(w.XminE);
+  CzyscKomunikaty();
+  QTest::keyClick(w.XminE, Qt::Key_A, Qt::ControlModifier);
+  QApplication::clipboard()->setText(QStringLiteral("-7"));
+  QTest::keyClick(w.XminE, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.XminE, Qt::Key_Escape);
+  EXPECT_EQ(w.XminE->text(), QStringLiteral("-7"));
+  EXPECT_EQ(Rekord(1).Xmin, TLiczba::z(-7));
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
+// The y field cuts a long value visibly and keeps it whole in its tooltip.
+TEST_F(Robocza, DlugaWartoscYUcietaZWielokropkiem) {
+  ZmienRekord(9, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
+  TFRobocza& w = Otworz(9);
+  PokazUkryte();
+  NacisnijKomorke(w.WspA, 5);  // 3
+  Kliknij(w.WartXE);
+  Pisz("-64,81");
+  EXPECT_EQ(w.WartYE->text(), QStringLiteral("-272223,7826"));
+  EXPECT_EQ(w.WartYE->toolTip(), w.WartYE->text());
+  const QString widoczny = w.WartYE->TekstPokazany();
+  EXPECT_TRUE(widoczny.endsWith(QChar(0x2026))) << widoczny.toStdString();
+  EXPECT_TRUE(w.WartYE->text().startsWith(widoczny.chopped(1)));
+  // A value that fits shows whole, with the field's hint.
+  Klawisz(Qt::Key_Backspace);
+  Klawisz(Qt::Key_Backspace);
+  Klawisz(Qt::Key_Backspace);
+  Klawisz(Qt::Key_Backspace);
+  EXPECT_EQ(w.WartXE->text(), QStringLiteral("-6"));
+  EXPECT_EQ(w.WartYE->TekstPokazany(), QStringLiteral("-216"));
+  EXPECT_EQ(w.WartYE->toolTip(), QStringLiteral("Wartość y dla podanego x"));
 }
 
 }  // namespace

@@ -391,5 +391,70 @@ TEST_F(RysowanieAlgebraiczne, RefusedLimitsOnTheFirstPress) {
   EXPECT_EQ(S().Zajety, TakNie::nie);
 }
 
+// With a range that holds no y = 0 the OX axis line stands for Ymin or Ymax:
+// the zero is not there, and no marker is drawn there; its field keeps the value.
+TEST_F(RysowanieAlgebraiczne, ZnacznikTylkoGdzieJegoPunktLezyWZakresie) {
+  ZmienRekord(1, [](TUstawienia& r) {
+    r.OpcjaWartosci = 0;
+    r.OpcjaSkali = 0;
+    r.WartA[0] = TLiczba::z(1);
+    r.WartB[0] = TLiczba::z(3);
+    r.Xmin = TLiczba::z(-6);
+    r.Xmax = TLiczba::z(-2);
+    r.Ymin = TLiczba::z(-5);
+    r.Ymax = TLiczba::z(-1);
+  });
+  TFRobocza& w = Otworz(1);
+  PokazUkryte();
+  Rysuj();
+  const QImage uklad = W().Image1->Obraz();
+  NacisnijKomorke(w.WspA, 1);
+  NacisnijKomorke(w.WspB, 1);
+  Rysuj();
+  ASSERT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Zerowe2E->text(), QStringLiteral("nie ma"));
+  Kropka(PxX("-4"), PxY("-1"), Czerwony);  // the graph is drawn
+  // Around the place where a zero marker would sit the picture is the axes' own.
+  const int x0 = PxX("-3") - 19, y0 = App().Skala().PrzecieciePxY - 120;
+  for (int dy = -4; dy <= 4; ++dy)
+    for (int dx = -4; dx <= 4; ++dx)
+      EXPECT_EQ(W().Image1->Obraz().pixel(x0 + dx, y0 + dy), uklad.pixel(x0 + dx, y0 + dy))
+          << dx << "," << dy;
+}
+
+// A teacher's own quadratic with a = 0 is drawn as the line y = bx + c and its
+// fields show the line's values, not those of the parabola drawn before.
+TEST_F(RysowanieAlgebraiczne, KwadratowaZAZeroPokazujeWartosciProstej) {
+  ZmienRekord(2, [](TUstawienia& r) {
+    r.OpcjaWartosci = 0;
+    r.OpcjaSkali = 1;
+    r.WartA[0] = TLiczba::z(1);
+    r.WartA[1] = TLiczba::z(0);
+    r.WartB[0] = TLiczba::z(0);
+    r.WartB[1] = TLiczba::z(2);
+    r.WartC[0] = TLiczba::z(-4);
+    r.WartC[1] = TLiczba::z(1);
+  });
+  TFRobocza& w = Otworz(2);
+  PokazUkryte();
+  Rysuj();
+  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);
+  Rysuj();
+  const auto pola = [&] {
+    QStringList l;
+    for (PoleEdycji* f : {w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3}) l << f->text();
+    return l;
+  };
+  ASSERT_EQ(pola(), (QStringList{"-4", "-2", "2", "16", "0", "-4"}));
+  // y = 2x + 1.
+  NacisnijKomorke(w.WspA, 2);
+  NacisnijKomorke(w.WspB, 2);
+  NacisnijKomorke(w.WspC, 2);
+  Rysuj();
+  EXPECT_EQ(pola(), (QStringList{"1", "-0,5", "nie ma", "nie ma", "nie ma", "nie ma"}));
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace grafinka::test

@@ -3,7 +3,11 @@
 // with its result fields, tempo, busy guard, file errors and closing mid-run;
 // the first press of an algebraic kind; the working window's first activation
 // failing on the settings file.
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QScreen>
 #include <filesystem>
 
 #include "Robocza_test.h"
@@ -226,7 +230,8 @@ TEST_F(Rysowanie, KlikniecaWTrakcieNicNieRobia) {
   EXPECT_EQ(LicznikPauz(), LiczbaKlatek);
   EXPECT_EQ(w.Image1->LiczbaKopii() - kopie, LiczbaKlatek);
   EXPECT_EQ(S().NrFunkcji, 5);
-  EXPECT_EQ(w.WyborWykresu->Tekst().toStdString(), nazwa.chopped(1).toStdString());
+  // The refused edit of the selector's text is undone: it names the kind on screen.
+  EXPECT_EQ(w.WyborWykresu->Tekst().toStdString(), nazwa.toStdString());
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
   EXPECT_EQ(S().Zajety, TakNie::nie);
@@ -547,6 +552,113 @@ TEST_F(Rysowanie, NieudanaPierwszaAktywacjaNiePsujeKolejnych) {
   QTest::mouseClick(App().FTytul().PrzyciskFlagi(1), Qt::LeftButton);
   EXPECT_EQ(w.TempoE->Pozycja(), 3);
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
+}
+
+// A kind picked in the selector while the presentation runs is refused, and
+// the selector names the kind on the screen again, also afterwards.
+TEST_F(Rysowanie, OdrzuconyWyborRodzajuPrzywracaNazwe) {
+  TFRobocza& w = OtworzZTempem(5, 9);
+  bool wybrano = false;
+  WKlatce(30, [&] {
+    w.WyborWykresu->showPopup();
+    QAbstractItemView* lista = w.WyborWykresu->view();
+    if (!lista->isVisible()) return;
+    const QModelIndex i = lista->model()->index(1, 0);  // Cosinusoida
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
+    wybrano = true;
+    EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  });
+  Rysuj();
+  ASSERT_TRUE(wybrano);
+  EXPECT_EQ(S().NrFunkcji, 5);
+  EXPECT_TRUE(w.Wzory[5]->isVisible());
+  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
+  // Not refused afterwards: the same pick changes the kind.
+  w.WyborWykresu->showPopup();
+  QAbstractItemView* lista = w.WyborWykresu->view();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualRect(lista->model()->index(1, 0)).center());
+  EXPECT_EQ(S().NrFunkcji, 6);
+  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
+}
+
+// A number wider than its field ends with "…" where it is cut; the whole
+// number is the tooltip and can be selected and copied. A number that fits
+// shows as it is, with the field's hint.
+TEST_F(Rysowanie, UcietaLiczbaKonczySieWielokropkiemIJestCalaWPodpowiedzi) {
+  TFRobocza& w = OtworzZTempem(6, 10);
+  Rysuj();
+  ASSERT_EQ(Pola(), (QStringList{"1", PiPrzez2, TrzyPiPrzez2}));
+  for (PoleEdycji* f : {w.Zerowe1E, w.Zerowe2E}) {
+    const QString widoczny = f->TekstPokazany();
+    SCOPED_TRACE(widoczny.toStdString());
+    ASSERT_TRUE(widoczny.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(f->text().startsWith(widoczny.chopped(1)));
+    EXPECT_LT(widoczny.size(), f->text().size());
+    EXPECT_EQ(f->toolTip(), f->text());
+    EXPECT_EQ(f->geometry().size(), QSize(80, 23));
+    // What the field paints is that text, as a field holding it would paint it.
+    PoleEdycji wzor(f->parentWidget());
+    wzor.setGeometry(f->geometry().translated(0, 200));
+    wzor.setPalette(f->palette());
+    wzor.setReadOnly(true);
+    wzor.setText(widoczny);
+    wzor.show();
+    EXPECT_EQ(f->grab().toImage(), wzor.grab().toImage());
+    wzor.setText(f->text());
+    wzor.setCursorPosition(0);
+    EXPECT_NE(f->grab().toImage(), wzor.grab().toImage());
+  }
+  EXPECT_EQ(w.DlaZeraE->TekstPokazany(), QStringLiteral("1"));
+  EXPECT_EQ(w.DlaZeraE->toolTip(),
+            QString::fromUtf8("Współrzędna y punktu przecięcia się wykresu z osią OY"));
+  // With the focus the whole number is there to be selected and copied.
+  Kliknij(w.Zerowe2E);
+  QTest::keyClick(w.Zerowe2E, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.Zerowe2E, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), TrzyPiPrzez2);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
+// At the fastest tempo the pause is 0, yet every frame stays on the screen
+// for one refresh of the display before the next one replaces it.
+TEST_F(Rysowanie, NajszybszeTempoPokazujeKazdaKlatkePrzezOdswiezenie) {
+  TFRobocza& w = OtworzZTempem(5, 10);
+  ASSERT_EQ(R().Opoznienie, 0);
+  UstawTrybBezPauz(false);
+  // The first paint of the area after each new copy: when that frame reached the screen.
+  struct Malowania : QObject {
+    ObszarRysunku* obszar;
+    QElapsedTimer zegar;
+    int ostatniaKopia = -1;
+    std::vector<qint64> czasy;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && obszar->LiczbaKopii() != ostatniaKopia) {
+        ostatniaKopia = obszar->LiczbaKopii();
+        czasy.push_back(zegar.nsecsElapsed());
+      }
+      return false;
+    }
+  } m;
+  m.obszar = w.Image1;
+  m.zegar.start();
+  w.Image1->installEventFilter(&m);
+  const int kopie = w.Image1->LiczbaKopii();
+  Rysuj();
+  QApplication::processEvents();
+  w.Image1->removeEventFilter(&m);
+
+  EXPECT_EQ(w.Image1->LiczbaKopii() - kopie, LiczbaKlatek);
+  EXPECT_EQ(OstatniePauzy(), std::vector<int>(LiczbaKlatek, 0));  // the tempo's own pause stays 0
+  ASSERT_GE(m.czasy.size(), std::size_t(LiczbaKlatek));
+  const double odswiezanie = w.Image1->screen()->refreshRate();
+  ASSERT_GT(odswiezanie, 0.0);
+  // A little less than the period: the paint follows its copy by a moment.
+  const auto okres = static_cast<qint64>(1.0e9 / odswiezanie) - 3'000'000;
+  for (std::size_t i = m.czasy.size() - LiczbaKlatek + 1; i < m.czasy.size(); ++i)
+    EXPECT_GE(m.czasy[i] - m.czasy[i - 1], okres) << i;
+  EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
 }
 
 }  // namespace

@@ -494,20 +494,15 @@ TEST_F(OknoTestu, WpisaneHasloJestZamaskowaneIMaNajwyzejPiecZnakow) {
   TMagazynUstawien("Ustawienia.rob").ZapiszHaslo("abcde");
   WOknie(5, [&](TFTest& t) {
     QTest::mouseClick(t.BEdytuj, Qt::LeftButton);
-    // Over the limit already: "Hasło?" takes no more characters until shortened.
-    Pisz(QStringLiteral("x"));
-    EXPECT_EQ(t.EHaslo->text(), Poczatek);
-    Klawisz(Qt::Key_Backspace);
-    EXPECT_TRUE(t.EHaslo->Zamaskowane());
-    while (!t.EHaslo->text().isEmpty()) Klawisz(Qt::Key_Backspace);
+    // "Hasło?" is selected on entry: the typed letters replace it, up to five.
+    ASSERT_TRUE(t.EHaslo->hasFocus());
     Pisz(QStringLiteral("abcdef"));
     EXPECT_EQ(t.EHaslo->text(), QStringLiteral("abcde"));
+    EXPECT_TRUE(t.EHaslo->Zamaskowane());
     EXPECT_NE(t.EHaslo->displayText(), QStringLiteral("abcde"));
-    // Enter presses nothing here: the window has no default button.
+    // Enter confirms the entry as OK does, and the window stays.
     Klawisz(Qt::Key_Return);
     EXPECT_TRUE(t.isVisible());
-    EXPECT_EQ(t.Edycja, TakNie::nie);
-    QTest::mouseClick(t.Button3, Qt::LeftButton);
     EXPECT_EQ(t.Edycja, TakNie::tak);
   });
   // The next opening shows "Hasło?" again, readable, and is locked.

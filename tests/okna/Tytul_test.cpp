@@ -325,7 +325,6 @@ TEST_F(Tytul, ZapisHaslaZapisujeDokladnieTeBajty) {
        "ała",
        {3, 'a', 0xB3, 'a'},
        false},
-      {"the initial text left as it was", [](PoleEdycji*) {}, "Hasło", {5, 'H', 'a', 's', 0xB3, 'o'}, false},
       {"capitals and digits",
        [](PoleEdycji* e) { Wpisz(e, QStringLiteral("ŻÓ9")); },
        "ŻÓ9",
@@ -362,6 +361,31 @@ TEST_F(Tytul, ZapisHaslaZapisujeDokladnieTeBajty) {
   }
 }
 
+// The box's initial "Hasło" is no password the teacher chose: it is not
+// saved, the panels stay and a message says what to do; typed text then saves.
+TEST_F(Tytul, NietknietyTekstPoczatkowyNieJestZapisywanyJakoHaslo) {
+  const std::vector<unsigned char> przed = CzytajBajty("Ustawienia.rob");
+  TAplikacjaGrafinki& app = Uruchom();
+  TFTytul& t = app.FTytul();
+  ASSERT_EQ(t.Edit1->text(), QString::fromUtf8("Hasło"));
+  QTest::mouseClick(t.BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(t.Button4, Qt::LeftButton);
+  EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8("Wpisz hasło (od 1 do 5 liter lub cyfr).")});
+  EXPECT_EQ(CzytajBajty("Ustawienia.rob"), przed);
+  EXPECT_EQ(app.Stan().HasloTytulu, "");
+  EXPECT_TRUE(t.PHaslo->isVisible());
+  EXPECT_TRUE(t.PCzyZapisac->isVisible());
+  // The box has the focus with its text selected: typing replaces it.
+  EXPECT_TRUE(t.Edit1->hasFocus());
+  CzyscKomunikaty();
+  Wpisz(t.Edit1, QStringLiteral("kot"));
+  QTest::mouseClick(t.Button4, Qt::LeftButton);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(app.Stan().HasloTytulu, "kot");
+  EXPECT_EQ(TMagazynUstawien("Ustawienia.rob").WczytajHaslo(), "kot");
+  EXPECT_FALSE(t.PCzyZapisac->isVisible());
+}
+
 TEST_F(Tytul, RezygnacjaZZapisuHasla) {
   const std::vector<unsigned char> przed = CzytajBajty("Ustawienia.rob");
   TAplikacjaGrafinki& app = Uruchom();
@@ -381,6 +405,7 @@ TEST_F(Tytul, NieudanyZapisHaslaZostawiaOstrzezenie) {
   TAplikacjaGrafinki& app = Uruchom();
   TFTytul& t = app.FTytul();
   std::filesystem::remove("Ustawienia.rob");
+  Wpisz(t.Edit1, QStringLiteral("abc"));
   QTest::mouseClick(t.BitBtn1, Qt::LeftButton);
   QTest::mouseClick(t.Button4, Qt::LeftButton);
   ASSERT_EQ(komunikaty_.Wszystkie().size(), 1u);

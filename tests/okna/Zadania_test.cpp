@@ -165,47 +165,50 @@ TEST_F(Zadania, HasloOdblokowujeTylkoTeSameZnakiTejSamejDlugosci) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
-TEST_F(Zadania, WpisaneHasloJestZamaskowaneABladTrzebaUsunac) {
+// Entering the box selects its text, so that what the teacher types replaces
+// "Hasło?" or "Błąd !!!"; the typed text is masked; Enter confirms like OK
+// and never closes the window.
+TEST_F(Zadania, WpisaneHasloZastepujeTekstProgramuAEnterGoSprawdza) {
   TMagazynUstawien("Ustawienia.rob").ZapiszHaslo("kot");
   WOknie(5, [&](TFLiniowaZadania& z) {
     QTest::mouseClick(z.Button2, Qt::LeftButton);
-    Pisz(QStringLiteral("x"));
-    // The typed character joins the program's text, and all of it is masked.
-    EXPECT_EQ(z.EPodajHaslo->text(), Poczatek + QStringLiteral("x"));
+    ASSERT_TRUE(z.EPodajHaslo->hasFocus());
+    EXPECT_EQ(z.EPodajHaslo->selectedText(), Poczatek);
+    Pisz(QStringLiteral("kox"));
+    EXPECT_EQ(z.EPodajHaslo->text(), QStringLiteral("kox"));
     EXPECT_TRUE(z.EPodajHaslo->Zamaskowane());
     EXPECT_NE(z.EPodajHaslo->displayText(), z.EPodajHaslo->text());
-    QTest::mouseClick(z.Button3, Qt::LeftButton);
+    Klawisz(Qt::Key_Return);
+    EXPECT_TRUE(z.isVisible());
     EXPECT_EQ(z.EPodajHaslo->text(), Blad);
     EXPECT_EQ(z.EPodajHaslo->displayText(), Blad);
-    // The right letters typed after "Błąd !!!" are still wrong: the whole text counts.
-    z.EPodajHaslo->setCursorPosition(Blad.size());
-    Pisz(QStringLiteral("kot"));
-    QTest::mouseClick(z.Button3, Qt::LeftButton);
-    EXPECT_EQ(z.EPodajHaslo->text(), Blad);
+    EXPECT_TRUE(z.EPodajHaslo->hasFocus());
     EXPECT_TRUE(z.Memox->isReadOnly());
-    Odblokuj(z, QStringLiteral("kot"));
+    // "Błąd !!!" is selected as well: the next try is typed straight in.
+    Pisz(QStringLiteral("kot"));
+    EXPECT_EQ(z.EPodajHaslo->text(), QStringLiteral("kot"));
+    Klawisz(Qt::Key_Return);
+    EXPECT_TRUE(z.isVisible());
+    EXPECT_FALSE(z.PPodajHaslo->isVisible());
     EXPECT_FALSE(z.Memox->isReadOnly());
   });
-}
-
-TEST_F(Zadania, EnterWHasleZamykaOknoBezSprawdzania) {
-  TMagazynUstawien("Ustawienia.rob").ZapiszHaslo("kot");
-  bool zamkniete = false;
+  // A click into the box selects its text too.
   WOknie(5, [&](TFLiniowaZadania& z) {
     QTest::mouseClick(z.Button2, Qt::LeftButton);
-    while (!z.EPodajHaslo->text().isEmpty()) Klawisz(Qt::Key_Backspace);
+    z.OKBtn->setFocus();
+    QTest::mouseClick(z.EPodajHaslo, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(z.EPodajHaslo->hasFocus());
     Pisz(QStringLiteral("kot"));
-    Klawisz(Qt::Key_Return);
-    zamkniete = !z.isVisible();
-    EXPECT_TRUE(z.Memox->isReadOnly());
+    QTest::mouseClick(z.Button3, Qt::LeftButton);
+    EXPECT_FALSE(z.Memox->isReadOnly());
   });
-  EXPECT_TRUE(zamkniete);
   // Closing left nothing behind for the next user.
   EXPECT_EQ(Z().EPodajHaslo->text(), Poczatek);
   EXPECT_FALSE(Z().EPodajHaslo->Zamaskowane());
   EXPECT_FALSE(Z().Memox->isVisibleTo(&Z()));
   EXPECT_FALSE(Z().PPodajHaslo->isVisibleTo(&Z()));
   EXPECT_EQ(S().Zajety, TakNie::nie);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
 struct Zamkniecie {
@@ -270,7 +273,7 @@ TEST_F(Zadania, ZapisBezOdblokowaniaZapisujeTekstPrzelamanyJakGoPokazujePole) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
-TEST_F(Zadania, ZapisujePierwszeStoPokazanychLinii) {
+TEST_F(Zadania, PonadStoLiniiOstrzegaIZapisujePierwszeStoPoZgodzie) {
   std::vector<std::string> linie(100);
   for (int j = 0; j < 99; ++j) linie[j] = "linia " + std::to_string(j + 1);
   // The hundredth line wraps: its second part would be line 101.
@@ -285,7 +288,23 @@ TEST_F(Zadania, ZapisujePierwszeStoPokazanychLinii) {
     Klawisz(Qt::Key_Return);
     Pisz(QStringLiteral("sto druga"));
     EXPECT_EQ(z.LiniePokazane().size(), 99 + setna.size() + 1);
+    // The lines past the hundredth would be lost: a warning first, and going
+    // back saves nothing.
+    const auto plik = CzytajBajty("Ustawienia.rob");
     QTest::mouseClick(z.Button1, Qt::LeftButton);
+    ASSERT_TRUE(z.UwagaLinie->isVisible());
+    EXPECT_EQ(z.UwagaLinie->findChild<QLabel*>()->text(),
+              QString::fromUtf8("Tekst ma więcej niż 100 linii ! Zapisanych zostanie tylko pierwszych 100 "
+                                "linii, a dalsze zostaną utracone."));
+    QTest::mouseClick(z.BWroc, Qt::LeftButton);
+    EXPECT_FALSE(z.UwagaLinie->isVisible());
+    EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
+    EXPECT_TRUE(z.Memox->hasFocus());
+    // Saving anyway keeps the first 100.
+    QTest::mouseClick(z.Button1, Qt::LeftButton);
+    ASSERT_TRUE(z.UwagaLinie->isVisible());
+    QTest::mouseClick(z.BZapiszSto, Qt::LeftButton);
+    EXPECT_FALSE(z.UwagaLinie->isVisible());
   });
   ASSERT_GE(setna.size(), 2);
   const auto zapisane = ZapisaneLinie(7);

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   N},
-        // a = 0: Δ is written, p fails, the rest keeps its texts.
+        // a = 0: the line y = 2x + 1 with its zero; no Δ, p or q.
         Przypadek{"ParabolaFlat",
                   2,
                   "-5",
@@ -208,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "0",
                   "2",
                   "1",
-                  {"1", "-", "-", "4", "-", "-"},
+                  {"1", "-0,5", "nie ma", "nie ma", "nie ma", "nie ma"},
                   T,
-                  N,
+                  T,
                   N},
         Przypadek{
             "Hyperbola", 3, "-2", "2", "-20", "20", "2", "0", "0", {"-", "-", "-", "-", "-", "-"}, N, N, N},
