@@ -87,8 +87,7 @@ set(CPACK_PACKAGE_VENDOR "Grafinka authors")
 set(CPACK_PACKAGE_CONTACT "${GRAFINKA_OPIEKUN}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of functions for school mathematics lessons")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "graphs of functions for school mathematics lessons
-Grafinka is a teaching aid for mathematics lessons with a Polish user
+    "Grafinka is a teaching aid for mathematics lessons with a Polish user
 interface. Pupils watch how the graphs of sine, cosine, tangent and
 cotangent arise from the unit circle, compute y for a typed x, read the
 lesson and take a ten-question test; a teacher protects editing of the
