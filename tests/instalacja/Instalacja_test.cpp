@@ -21,6 +21,7 @@
 
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "wspolne/Drzewo.h"
 #include "wspolne/Pomoc.h"
 
 namespace grafinka::test {
@@ -271,27 +272,6 @@ class Ekran {
   std::string ekran_;
 };
 
-struct TWpis {
-  unsigned tryb = 0;
-  std::string bajty;
-  long long czas = 0, zmiana = 0;
-  bool operator==(const TWpis&) const = default;
-};
-
-std::map<std::string, TWpis> Stan(const fs::path& k) {
-  std::map<std::string, TWpis> w;
-  auto dodaj = [&](const fs::path& p) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0) return;
-    w[p.lexically_relative(k).string()] = {st.st_mode & 07777u, S_ISREG(st.st_mode) ? Tresc(p) : "",
-                                          st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
-                                          st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
-  };
-  dodaj(k);
-  for (const auto& e : fs::recursive_directory_iterator(k)) dodaj(e.path());
-  return w;
-}
-
 class ZainstalowanyProgram : public Instalacja {
  protected:
   void SetUp() override {
@@ -356,11 +336,11 @@ TEST_F(ZainstalowanyProgram, PierwszyStartZMenuPrzygotowujeKatalogADrugiNicNieZm
     EXPECT_EQ(Tresc(k / e.path().filename()), Tresc(e.path())) << e.path().filename();
 
   // The second start, of the other edition, finds everything and writes nothing.
-  const auto przed = Stan(dom_ / ".local");
+  const auto przed = StanDrzewa(dom_ / ".local");
   program_ = Uruchom({(Usr() / "bin/grafinka-pelna").string()}, Srodowisko(), dom_ / "wyjscie2");
   ASSERT_EQ(CzekajNaOkno().size(), 1u) << Tresc(dom_ / "wyjscie2");
   program_.Zakoncz();
-  EXPECT_TRUE(Stan(dom_ / ".local") == przed);
+  EXPECT_TRUE(StanDrzewa(dom_ / ".local") == przed);
   EXPECT_EQ(Tresc(dom_ / "wyjscie2"), "");
 }
 

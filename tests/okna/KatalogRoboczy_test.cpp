@@ -23,6 +23,7 @@
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "ui/Komunikat.h"
+#include "wspolne/Drzewo.h"
 #include "wspolne/Pomoc.h"
 
 namespace grafinka::test {
@@ -30,33 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TWpis {
-  unsigned tryb = 0;
-  std::vector<unsigned char> bajty;  // files only
-  long long czas = 0, zmiana = 0;    // mtime and ctime, in nanoseconds
-  bool operator==(const TWpis&) const = default;
-};
+using TStan = std::map<std::string, TWpisDrzewa>;
+TStan Stan(const fs::path& k) { return StanDrzewa(k); }
 
-// Everything under `k` (relative names), with modes, contents and times.
-std::map<std::string, TWpis> Stan(const fs::path& k) {
-  std::map<std::string, TWpis> w;
-  auto dodaj = [&](const fs::path& p) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0) return;
-    TWpis e;
-    e.tryb = st.st_mode & 07777;
-    e.czas = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-    e.zmiana = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
-    if (S_ISREG(st.st_mode)) e.bajty = CzytajBajty(p);
-    w[p.lexically_relative(k).string()] = e;
-  };
-  dodaj(k);
-  std::error_code ec;
-  for (fs::recursive_directory_iterator i(k, ec), koniec; !ec && i != koniec; i.increment(ec)) dodaj(i->path());
-  return w;
-}
-
-std::vector<std::string> Nazwy(const std::map<std::string, TWpis>& s) {
+std::vector<std::string> Nazwy(const TStan& s) {
   std::vector<std::string> w;
   for (const auto& [n, e] : s)
     if (n != ".") w.push_back(n);
