@@ -86,7 +86,9 @@ class TSprzatanie {
     for (auto k = katalogi_.rbegin(); k != katalogi_.rend(); ++k) ::rmdir(k->c_str());
   }
   void Plik(const fs::path& p) { pliki_.push_back(p); }
-  void Zapomnij(const fs::path& p) { pliki_.erase(std::remove(pliki_.begin(), pliki_.end(), p), pliki_.end()); }
+  void Zapomnij(const fs::path& p) {
+    pliki_.erase(std::remove(pliki_.begin(), pliki_.end(), p), pliki_.end());
+  }
   void Katalog(const fs::path& k) { katalogi_.push_back(k); }
   void Zatwierdz() { zatwierdzone_ = true; }
 
@@ -131,7 +133,11 @@ bool NadajNazwe(const fs::path& tymczasowy, const fs::path& cel, TSprzatanie& s)
     }
     e = errno;
   }
-  if (e == EEXIST) return false;
+  if (e == EEXIST) {
+    ::unlink(tymczasowy.c_str());
+    s.Zapomnij(tymczasowy);
+    return false;
+  }
   Blad("Nie można zapisać pliku " + Nazwa(cel) + ": " + Powod(e) + ".");
 }
 
@@ -141,8 +147,9 @@ bool UtworzKatalogi(const fs::path& katalog, TSprzatanie& s) {
   for (fs::path k = katalog;; k = k.parent_path()) {
     struct stat st;
     if (::stat(k.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) Blad("Nie można utworzyć katalogu roboczego " + Nazwa(katalog) + ": " +
-                                     Nazwa(k) + " nie jest katalogiem.");
+      if (!S_ISDIR(st.st_mode))
+        Blad("Nie można utworzyć katalogu roboczego " + Nazwa(katalog) + ": " + Nazwa(k) +
+             " nie jest katalogiem.");
       break;
     }
     if (errno != ENOENT)
@@ -211,8 +218,10 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
     for (ssize_t z = 0; z < n && !e;) {
       const ssize_t m = ::write(wy, bufor + z, static_cast<size_t>(n - z));
       if (m < 0 && errno == EINTR) continue;
-      if (m <= 0) e = m < 0 ? errno : ENOSPC;
-      else z += m;
+      if (m <= 0)
+        e = m < 0 ? errno : ENOSPC;
+      else
+        z += m;
     }
     if (e) break;
   }
@@ -220,8 +229,9 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
   if (!e && ::fchmod(wy, 0644) != 0) e = errno;
   if (!e && ::fsync(wy) != 0) e = errno;
   if (::close(wy) != 0 && !e) e = errno;
-  if (e) Blad("Nie można skopiować obrazka " + zrodlo.filename().string() + " do katalogu roboczego " +
-              Nazwa(katalog) + ": " + Powod(e) + ".");
+  if (e)
+    Blad("Nie można skopiować obrazka " + zrodlo.filename().string() + " do katalogu roboczego " +
+         Nazwa(katalog) + ": " + Powod(e) + ".");
   if (NadajNazwe(tymczasowy, cel, s)) ++skopiowane;
 }
 
@@ -265,8 +275,9 @@ fs::path DomyslnyKatalogRoboczy() {
     dom = pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : nullptr;
   }
   if (!dom)
-    Blad("Nie wiadomo, gdzie jest katalog domowy (zmienna HOME jest pusta). Wskaż katalog roboczy opcją "
-         "--katalog KATALOG.");
+    Blad(
+        "Nie wiadomo, gdzie jest katalog domowy (zmienna HOME jest pusta). Wskaż katalog roboczy opcją "
+        "--katalog KATALOG.");
   return fs::path(dom) / ".local" / "share" / "grafinka";
 }
 
@@ -301,7 +312,8 @@ std::vector<fs::path> ObrazkiDoSkopiowania(const fs::path& dane) {
     Blad("Nie można odczytać obrazków opisów osi z katalogu " + Nazwa(katalog) + ": " + Powod(ec.value()) +
          "." + PonownaInstalacja);
   for (std::size_t j = 0; j < nazwy.size(); ++j)
-    if (!jest[j]) Blad("Brak obrazka " + nazwy[j] + ".bmp w katalogu " + Nazwa(katalog) + "." + PonownaInstalacja);
+    if (!jest[j])
+      Blad("Brak obrazka " + nazwy[j] + ".bmp w katalogu " + Nazwa(katalog) + "." + PonownaInstalacja);
   std::sort(w.begin(), w.end());
   return w;
 }
@@ -324,6 +336,8 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
   for (const fs::path& o : obrazki) SkopiujObrazek(o, katalog, s, w.skopiowaneObrazki);
   // Last, so that a settings file never stands in a folder the preparation gave up on.
   if (!plikJest) UtworzPlikUstawien(katalog, lekcje, s, w.utworzonoPlik);
+  // The new names on disk too, so that a power cut cannot leave a half-made folder.
+  if (w.utworzonoKatalog || w.utworzonoPlik || w.skopiowaneObrazki) Synchronizuj(katalog);
   s.Zatwierdz();
   return w;
 }

@@ -3,9 +3,9 @@
 // entries and metainfo as the desktop's own validators see them, the
 // installed grafinka starting on a virtual screen from a fresh home, and the
 // Debian package with its contents and lintian's verdict.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,8 +168,8 @@ TEST_F(Instalacja, KladzieProgramyDaneWpisyMenuIkonyIDokumentacje) {
     }
   // The icon files have the size their folder names.
   for (int bok : {48, 64, 128, 256}) {
-    const std::string png = Tresc(Usr() / "share/icons/hicolor" / (std::to_string(bok) + "x" + std::to_string(bok)) /
-                                  "apps/grafinka.png");
+    const std::string png = Tresc(Usr() / "share/icons/hicolor" /
+                                  (std::to_string(bok) + "x" + std::to_string(bok)) / "apps/grafinka.png");
     ASSERT_GT(png.size(), 24u);
     auto liczba = [&](size_t od) {
       return (static_cast<unsigned char>(png[od]) << 24) | (static_cast<unsigned char>(png[od + 1]) << 16) |
@@ -190,8 +190,9 @@ TEST_F(Instalacja, WpisyMenuIMetainfoPrzechodzaWalidatoryPulpitu) {
     EXPECT_EQ(w.wyjscie.find("error"), std::string::npos) << w.wyjscie;
     EXPECT_EQ(w.wyjscie.find("warning"), std::string::npos) << w.wyjscie;
     const std::string t = Tresc(Usr() / "share/applications" / p);
-    for (const char* klucz : {"\nName=", "\nGenericName[pl]=", "\nComment[pl]=", "\nComment=",
-                              "\nCategories=Education;Math;Science;\n", "\nKeywords[pl]=", "\nIcon=grafinka\n"})
+    for (const char* klucz :
+         {"\nName=", "\nGenericName[pl]=", "\nComment[pl]=", "\nComment=",
+          "\nCategories=Education;Math;Science;\n", "\nKeywords[pl]=", "\nIcon=grafinka\n"})
       EXPECT_NE(t.find(klucz), std::string::npos) << p << ": " << klucz;
   }
   const fs::path meta = Usr() / "share/metainfo/pl.grafinka.Grafinka.metainfo.xml";
@@ -206,8 +207,9 @@ TEST_F(Instalacja, WpisyMenuIMetainfoPrzechodzaWalidatoryPulpitu) {
 
 TEST_F(Instalacja, StronyPodrecznikaCzytajaSieBezOstrzezen) {
   for (const char* s : {"grafinka.1.gz", "grafinka-pelna.1.gz", "grafinka-plik.1.gz"}) {
-    const TWynik w = Wykonaj({"man", "--warnings", "-E", "UTF-8", "-l", (Usr() / "share/man/man1" / s).string()},
-                             {"MANWIDTH=80", "HOME=/nonexistent"});
+    const TWynik w =
+        Wykonaj({"man", "--warnings", "-E", "UTF-8", "-l", (Usr() / "share/man/man1" / s).string()},
+                {"MANWIDTH=80", "HOME=/nonexistent"});
     EXPECT_EQ(w.kod, 0) << s;
     EXPECT_NE(w.wyjscie.find("NAZWA"), std::string::npos) << s;
     // Warnings of groff come as "<standard input>:LINE: warning ...".
@@ -229,8 +231,8 @@ class Ekran {
       const int nic = ::open("/dev/null", O_WRONLY);
       ::dup2(nic, 1);
       ::dup2(nic, 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-ac",
-               static_cast<char*>(nullptr));
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+               "-ac", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(rura[1]);
@@ -250,8 +252,8 @@ class Ekran {
 
   // Visible windows titled exactly `tytul`, in stacking order.
   std::vector<std::string> Okna(const std::string& tytul) const {
-    const TWynik w = Wykonaj({"xdotool", "search", "--onlyvisible", "--name", "^" + tytul + "$"},
-                             {"DISPLAY=" + ekran_});
+    const TWynik w =
+        Wykonaj({"xdotool", "search", "--onlyvisible", "--name", "^" + tytul + "$"}, {"DISPLAY=" + ekran_});
     std::vector<std::string> okna;
     std::istringstream s(w.wyjscie);
     for (std::string l; std::getline(s, l);)
@@ -277,7 +279,8 @@ class ZainstalowanyProgram : public Instalacja {
   void SetUp() override {
     Instalacja::SetUp();
     ASSERT_FALSE(ekran_.Nazwa().empty()) << "Xvfb did not start";
-    dom_ = katalog_->sciezka() / ("dom-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dom_ = katalog_->sciezka() /
+           ("dom-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directory(dom_);
     fs::create_directory(dom_ / "run");
     fs::permissions(dom_ / "run", fs::perms(0700));
@@ -286,8 +289,12 @@ class ZainstalowanyProgram : public Instalacja {
 
   // A user's session on the screen: a fresh home, no XDG_DATA_HOME.
   std::vector<std::string> Srodowisko() const {
-    return {Sciezka, "HOME=" + dom_.string(), "DISPLAY=" + ekran_.Nazwa(), "QT_QPA_PLATFORM=xcb",
-            "XDG_RUNTIME_DIR=" + (dom_ / "run").string(), "LANG=C.UTF-8"};
+    return {Sciezka,
+            "HOME=" + dom_.string(),
+            "DISPLAY=" + ekran_.Nazwa(),
+            "QT_QPA_PLATFORM=xcb",
+            "XDG_RUNTIME_DIR=" + (dom_ / "run").string(),
+            "LANG=C.UTF-8"};
   }
 
   // Waits until a window titled "Grafinka" shows, or the program ends.
@@ -360,8 +367,9 @@ TEST_F(ZainstalowanyProgram, KatalogTylkoDoOdczytuKonczyStartKodemJeden) {
   ekran_.Klawisz(okna[0], "Return");
   EXPECT_EQ(program_.Czekaj(), 1);
   const std::string wyjscie = Tresc(dom_ / "wyjscie");
-  EXPECT_NE(wyjscie.find("Grafinka: Nie można zapisać w katalogu roboczym " + k.string() + ": brak uprawnień.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      wyjscie.find("Grafinka: Nie można zapisać w katalogu roboczym " + k.string() + ": brak uprawnień.\n"),
+      std::string::npos)
       << wyjscie;
   EXPECT_TRUE(fs::is_empty(k));
 }

@@ -56,7 +56,8 @@ class KatalogRoboczy : public ::testing::Test {
     for (const QString& n : NazwyEtykiet())
       fs::copy_file((KatalogEtykiet() + "/" + n).toStdString(), dane_ / "etykiety" / n.toStdString());
     for (const char* n : {"SX@2x.bmp", "Pi32@3x.bmp", "Pi@1.5x.bmp"}) Zapisz(dane_ / "etykiety" / n, n);
-    for (const char* n : {"Inny.bmp", "SX@2x.png", "SXX@2x.bmp", "X@x.bmp"}) Zapisz(dane_ / "etykiety" / n, n);
+    for (const char* n : {"Inny.bmp", "SX@2x.png", "SXX@2x.bmp", "X@x.bmp"})
+      Zapisz(dane_ / "etykiety" / n, n);
   }
 
   // The settings file a first start must make: default records, then every
@@ -125,8 +126,8 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
   const auto s = Stan(k);
   // The ten label bitmaps, their variants and the settings file; no temporary file left.
   EXPECT_EQ(Nazwy(s), (std::vector<std::string>{"Pi.bmp", "Pi0.bmp", "Pi1.bmp", "Pi2.bmp", "Pi32.bmp",
-                                                 "Pi32@3x.bmp", "Pi@1.5x.bmp", "PiPrzez2.bmp", "SX.bmp",
-                                                 "SX@2x.bmp", "SY.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
+                                                "Pi32@3x.bmp", "Pi@1.5x.bmp", "PiPrzez2.bmp", "SX.bmp",
+                                                "SX@2x.bmp", "SY.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
   for (const fs::path& p : {k, k.parent_path(), k.parent_path().parent_path()}) {
     struct stat st;
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
@@ -164,15 +165,18 @@ TEST_F(KatalogRoboczy, NicCoJuzJestNieJestZastepowane) {
     int skopiowane;
   };
   const Przypadek przypadki[] = {
-      {"damaged settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", "uszkodzony"); }, false, 13},
+      {"damaged settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", "uszkodzony"); }, false,
+       13},
       {"empty settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", ""); }, false, 13},
       {"settings file is a link to nowhere",
        [](const fs::path& k) { fs::create_symlink("nie-ma", k / "Ustawienia.rob"); }, false, 13},
       {"own label bitmap", [](const fs::path& k) { Zapisz(k / "SX.bmp", "moja strzałka"); }, true, 12},
-      {"open folder, other files", [](const fs::path& k) {
+      {"open folder, other files",
+       [](const fs::path& k) {
          fs::permissions(k, fs::perms(0755));
          Zapisz(k / "notatki.txt", "lekcja 3");
-       }, true, 13},
+       },
+       true, 13},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -204,15 +208,14 @@ TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
     const char* opis;
     std::function<void()> przygotuj;  // in the test's own process
     fs::path katalog;
-    std::string blad;  // expected text; an ending "..." matches a prefix
+    std::string blad;                     // expected text; an ending "..." matches a prefix
     std::function<void()> wDziecku = {};  // in the child, before the preparation
     bool jakoNobody = true;
   };
   const Przypadek przypadki[] = {
       {"a label bitmap missing from the data", [&] { fs::remove(dane_ / "etykiety" / "Pi1.bmp"); }, k,
        "Brak obrazka Pi1.bmp w katalogu " + etykiety + ". Zainstaluj program ponownie."},
-      {"a broken shipped lesson",
-       [&] { Zapisz(dane_ / "lekcje" / "12-zla.txt", "=== RODZAJ 12 ===\n"); }, k,
+      {"a broken shipped lesson", [&] { Zapisz(dane_ / "lekcje" / "12-zla.txt", "=== RODZAJ 12 ===\n"); }, k,
        "Błąd w lekcji dostarczonej z programem: " + (dane_ / "lekcje" / "12-zla.txt").string() +
            ":1: nieznany rodzaj 12 (rodzaje to 1..11)."},
       {"a parent that cannot be written",
@@ -229,7 +232,8 @@ TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
          fs::permissions(k, fs::perms(0555));
        },
        k, "Nie można zapisać w katalogu roboczym " + ks + ": brak uprawnień."},
-      {"a file in the way", [&] { Zapisz(kat_.sciezka() / "plik", "x"); }, kat_.sciezka() / "plik" / "grafinka",
+      {"a file in the way", [&] { Zapisz(kat_.sciezka() / "plik", "x"); },
+       kat_.sciezka() / "plik" / "grafinka",
        "Nie można utworzyć katalogu roboczego " + (kat_.sciezka() / "plik" / "grafinka").string() +
            ": część ścieżki nie jest katalogiem."},
       {"a file named like the folder", [&] { Zapisz(kat_.sciezka() / "plik", "x"); }, kat_.sciezka() / "plik",
@@ -270,8 +274,8 @@ TEST_F(KatalogRoboczy, ZlaLekcjaNiePrzeszkadzaGdyPlikUstawienJuzJest) {
   Zapisz(k / "Ustawienia.rob", "nauczyciela");
   Zapisz(dane_ / "lekcje" / "12-zla.txt", "zle");
   EXPECT_NO_THROW(PrzygotujKatalogRoboczy(k, dane_));
-  EXPECT_EQ(CzytajBajty(k / "Ustawienia.rob"), (std::vector<unsigned char>{'n', 'a', 'u', 'c', 'z', 'y', 'c',
-                                                                            'i', 'e', 'l', 'a'}));
+  EXPECT_EQ(CzytajBajty(k / "Ustawienia.rob"),
+            (std::vector<unsigned char>{'n', 'a', 'u', 'c', 'z', 'y', 'c', 'i', 'e', 'l', 'a'}));
 }
 
 TEST_F(KatalogRoboczy, DaneObokProgramuZainstalowanegoAlboWBudowie) {
