@@ -42,6 +42,8 @@ std::string Powod(int e) {
       return "brak uprawnień";
     case EROFS:
       return "system plików jest tylko do odczytu";
+    case ENOENT:
+      return "nie ma takiego pliku ani katalogu";
     case ENOSPC:
     case EDQUOT:
       return "brak miejsca na dysku";
