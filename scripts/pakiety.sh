@@ -6,6 +6,11 @@ set -e
 
 PAKIETY="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core \
 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-pl poppler-utils"
+# The scalable icon, the Debian package (dpkg-shlibdeps reads the binaries
+# with file) and the tests of the installed program: the desktop's validators,
+# lintian, manual pages, and a virtual screen whose windows xdotool finds.
+PAKIETY="$PAKIETY qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian man-db \
+xvfb xdotool"
 if [ "$1" = "--xvfb" ]; then
   PAKIETY="$PAKIETY xvfb xauth openbox xdotool"
 fi

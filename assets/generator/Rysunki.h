@@ -23,6 +23,11 @@ std::vector<TObraz> ObrazyWzorow();  // formula pictures and the three symbols
 std::vector<TObraz> ObrazyGlifow();  // toolbar glyphs
 std::vector<TObraz> EtykietyOsi();   // the ten label bitmaps
 
+// The program icon at bok x bok pixels; and the icon theme's files under
+// katalog (48x48/grafinka.png ... 256x256/, scalable/grafinka.svg with Qt SVG).
+QImage IkonaWRozmiarze(int bok);
+bool ZapiszIkony(const QString& katalog);
+
 // Colours of the program's palette.
 inline const QColor kSrebrny{192, 192, 192};
 inline const QColor kZielony{0, 128, 0};

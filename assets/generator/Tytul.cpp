@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the title window: the title picture, the kind buttons, close
-// and About, the password pictures and the program icon.
+// and About, the password pictures and the program icon (drawn in Ikona.cpp).
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QtMath>
@@ -419,55 +419,13 @@ QImage HasloPrzycisk() {
   return o;
 }
 
-QImage Ikona() {
-  // The unit circle and the sine wave it draws, on the program's green.
-  QImage o = NowyPrzezroczysty(64, 64);
-  QPainter p(&o);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, 0, 64);
-  g.setColorAt(0, QColor(20, 150, 40));
-  g.setColorAt(1, QColor(0, 100, 0));
-  p.setPen(QPen(kZolty, 3));
-  p.setBrush(g);
-  p.drawRoundedRect(QRectF(2, 2, 60, 60), 11, 11);
-  const QPointF S(20, 32);
-  const double r = 11;
-  p.setPen(Pioro(QColor(220, 235, 220), 1.2));
-  p.drawLine(QPointF(7, 32), QPointF(58, 32));
-  p.setPen(Pioro(Qt::white, 2.2));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(S, r, r);
-  QPainterPath fala;
-  for (int i = 0; i <= 60; ++i) {
-    const double t = i * 2 * M_PI / 60;
-    const QPointF q(S.x() + r + t * 27 / (2 * M_PI), S.y() - r * std::sin(t));
-    if (i == 0)
-      fala.moveTo(q);
-    else
-      fala.lineTo(q);
-  }
-  p.setPen(Pioro(kZolty, 3));
-  p.drawPath(fala);
-  const double kat = 1.0;
-  const QPointF P(S.x() + r * std::cos(kat), S.y() - r * std::sin(kat));
-  p.setPen(Pioro(Qt::white, 1.5));
-  p.drawLine(S, P);
-  p.setPen(Pioro(QColor(255, 120, 120), 1.5, Qt::DotLine));
-  p.drawLine(P, QPointF(S.x() + r + kat * 27 / (2 * M_PI), P.y()));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 80, 80));
-  p.drawEllipse(P, 2.6, 2.6);
-  p.end();
-  return o;
-}
-
 }  // namespace
 
 std::vector<TObraz> ObrazyTytulu() {
   const double d = 2 * M_PI;
   return {
       {"tytul", Tytul()},
-      {"ikona", Ikona()},
+      {"ikona", IkonaWRozmiarze(64)},
       {"przycisk_1", PrzyciskFunkcji("liniowa", QColor(40, 120, 40), -3, 3, -2.2, 2.2, 1, 1,
                                      [](double x) { return 0.6 * x + 0.5; })},
       {"przycisk_2", PrzyciskFunkcji("kwadratowa", QColor(200, 90, 0), -3, 3, -2.5, 3.5, 1, 1,

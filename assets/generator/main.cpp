@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program. Usage:
 //   grafinka_generator_obrazow PNG_DIR BMP_DIR png-names... -- bmp-names...
+//   grafinka_generator_obrazow --ikony DIR
 // The names are the build's expectation; a difference from what is drawn here
 // fails the build instead of leaving a picture out of the resource.
 #include <QDir>
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
 
   const QStringList arg = app.arguments();
+  // --ikony DIR: only the icon theme's files.
+  if (arg.size() == 3 && arg[1] == QLatin1String("--ikony")) return ZapiszIkony(arg[2]) ? 0 : 1;
   if (arg.size() < 3) {
     std::fprintf(stderr, "usage: %s PNG_DIR BMP_DIR png-names... -- bmp-names...\n", argv[0]);
     return 2;

@@ -100,7 +100,10 @@ std::string TekstPomocyOpcji(TEdycja edycja) {
          "                     (domyślnie największe, przy którym okno mieści się\n"
          "                     na ekranie; zmienna QT_SCALE_FACTOR ma pierwszeństwo)\n"
          "  --katalog KATALOG  katalog roboczy z plikiem \"Ustawienia.rob\" (lekcje,\n"
-         "                     testy, hasło nauczyciela) i obrazkami opisów osi\n"
+         "                     testy, hasło nauczyciela) i obrazkami opisów osi;\n"
+         "                     domyślnie $XDG_DATA_HOME/grafinka, zwykle\n"
+         "                     ~/.local/share/grafinka; brakujący katalog i plik\n"
+         "                     ustawień program tworzy przy pierwszym uruchomieniu\n"
          "  -h, --help         ta pomoc\n"
          "  --version          wersja programu\n";
 }

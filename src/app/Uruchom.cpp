@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Uruchom.h"
 
-#include <unistd.h>
-
 #include <QIcon>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 
+#include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
 #include "assets/Zasoby.h"
 #include "ui/GranicaBledow.h"
@@ -35,13 +32,6 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
     std::cout << TekstWersji(edycja);
     return 0;
   }
-  // The program opens its files by bare name in the current folder.
-  if (opcje.katalog && chdir(opcje.katalog->c_str()) != 0) {
-    std::cerr << "Grafinka: nie mogę wejść do katalogu roboczego " << *opcje.katalog << ": "
-              << std::strerror(errno) << "\n";
-    return KodBleduStartu;
-  }
-
   // Qt takes its own options out of what is left; anything after that is unknown.
   std::vector<std::string> reszta = wynik.reszta;
   std::vector<char*> argvQt;
@@ -56,6 +46,8 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   QApplication::setApplicationName(QStringLiteral("Grafinka"));
   InicjujZasoby();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafinka/ikona.png")));
+  // The program opens its files by bare name in the current folder.
+  if (!WejdzDoKataloguRoboczego(opcje.katalog)) return KodBleduStartu;
 
   TAplikacjaGrafinki grafinka(edycja);
   grafinka.Start();

@@ -5,7 +5,7 @@
 // stored, so saving it back from a window changes no byte. Their content as a
 // teacher checks it: answer keys, typography, the values they say the
 // calculator shows, and the spelling (with the help and About texts). And the
-// step of start.sh that fills a new working folder's settings file with them.
+// new settings file of a first start, which holds them all.
 
 #include <QPlainTextDocumentLayout>
 #include <QProcess>
@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "Robocza_test.h"
+#include "app/KatalogRoboczy.h"
 #include "app/Panel.h"
 #include "app/help/TekstyPomocy.h"
 #include "lessons/LamanieTekstu.h"
@@ -89,7 +90,7 @@ std::vector<std::string> Linie(const std::string& tekst) {
   return w;
 }
 
-// The files start.sh imports, in the order its glob lekcje/[0-9]*.txt gives them.
+// The files a first start imports (lekcje/[0-9]*.txt), in the order of their names.
 std::vector<fs::path> PlikiLekcji() {
   std::vector<fs::path> w;
   for (const auto& e : fs::directory_iterator(fs::path(GRAFINKA_ZRODLA) / "lekcje")) {
@@ -510,13 +511,9 @@ TEST(GotoweLekcje, PisowniaLekcjiIPomocy) {
 
 using Wynik = TWynikNarzedzia;
 
-TEST(GotoweLekcje, KrokStartShTworzyPlikZLekcjamiIPustymHaslem) {
-  // The test runs the commands start.sh runs; make sure they still are its commands.
-  const std::string skrypt = Tresc(fs::path(GRAFINKA_ZRODLA) / "start.sh");
-  for (const char* polecenie :
-       {"\"$BUDOWA/grafinka-plik\" utworz \"$KATALOG/Ustawienia.rob\"", "\"$ZRODLA\"/lekcje/[0-9]*.txt",
-        "\"$BUDOWA/grafinka-plik\" importuj \"$KATALOG/Ustawienia.rob\" \"$lekcja\""})
-    EXPECT_NE(skrypt.find(polecenie), std::string::npos) << polecenie;
+// A teacher's way with the tool (utworz, then importuj of each lesson) and a
+// first start of the program make the same file.
+TEST(GotoweLekcje, PierwszyStartTworzyPlikZLekcjamiIPustymHaslem) {
   ASSERT_TRUE(fs::exists(GRAFINKA_BUDOWA "/grafinka-plik")) << "build the target grafinka-plik";
 
   KatalogTymczasowy kat;
@@ -568,6 +565,9 @@ TEST(GotoweLekcje, KrokStartShTworzyPlikZLekcjamiIPustymHaslem) {
   TMagazynUstawien oczekiwany("Domyslny.rob");
   ImportujLekcje(oczekiwany, wszystkie);
   EXPECT_EQ(Roznica(plik, CzytajBajty("Domyslny.rob")), "");
+  // The build folder holds the lessons and label bitmaps as an installed program does.
+  EXPECT_TRUE(PrzygotujKatalogRoboczy("roboczy", GRAFINKA_BUDOWA).utworzonoPlik);
+  EXPECT_EQ(Roznica(CzytajBajty("roboczy/Ustawienia.rob"), plik), "");
 }
 
 // The real windows of one kind, opened from the working window as a pupil

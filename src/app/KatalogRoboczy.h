@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's working folder: the program opens "Ustawienia.rob" and the label
+// bitmaps by bare name in its current folder, so before the first window it
+// prepares that folder from the data installed with the program and enters it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace grafinka {
+
+// A start that cannot go on; what() is a Polish sentence for the user.
+struct EKatalogRoboczy : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Where the shipped lessons (lekcje/[0-9]*.txt) and label bitmaps (etykiety/)
+// are: ../share/grafinka beside the program's bin/ folder when installed, or the
+// build folder itself when the program runs from there. Throws EKatalogRoboczy.
+std::filesystem::path ZnajdzDaneProgramu(const std::filesystem::path& katalogProgramu);
+
+// $XDG_DATA_HOME/grafinka, by default ~/.local/share/grafinka. Throws EKatalogRoboczy.
+std::filesystem::path DomyslnyKatalogRoboczy();
+
+// The label bitmaps of the data folder to copy: the ten names and their
+// NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of the
+// ten is missing.
+std::vector<std::filesystem::path> ObrazkiDoSkopiowania(const std::filesystem::path& dane);
+
+struct TPrzygotowanie {
+  bool utworzonoKatalog = false;
+  bool utworzonoPlik = false;
+  int skopiowaneObrazki = 0;
+};
+
+// Creates the folder if missing (mode 0700, with its missing parents), copies
+// the label bitmaps it lacks and, when it has no settings file, makes one of
+// default records with the shipped lessons imported (mode 0600, written under a
+// temporary name and renamed). Never changes a file that is already there.
+// On failure throws EKatalogRoboczy and removes what it made.
+TPrzygotowanie PrzygotujKatalogRoboczy(const std::filesystem::path& katalog,
+                                       const std::filesystem::path& dane);
+
+// The start-up step of both programs: prepares `katalog` (or the default
+// folder) from the data beside the running program and makes it the current
+// folder. On failure reports the reason on stderr and in a message box and
+// returns false.
+bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalog);
+
+}  // namespace grafinka

@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The working folder a start prepares: what a first start makes, that a later
+// start changes nothing, that nothing already there is ever replaced, and that
+// a start that cannot finish leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cctype>
+
+#include <QFile>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "app/KatalogRoboczy.h"
+#include "assets/Zasoby.h"
+#include "settings/Lekcja.h"
+#include "settings/Ustawienia.h"
+#include "ui/Komunikat.h"
+#include "wspolne/Drzewo.h"
+#include "wspolne/Pomoc.h"
+
+namespace grafinka::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using TStan = std::map<std::string, TWpisDrzewa>;
+TStan Stan(const fs::path& k) { return StanDrzewa(k); }
+
+std::vector<std::string> Nazwy(const TStan& s) {
+  std::vector<std::string> w;
+  for (const auto& [n, e] : s)
+    if (n != ".") w.push_back(n);
+  return w;
+}
+
+void Zapisz(const fs::path& p, const std::string& tekst) { std::ofstream(p, std::ios::binary) << tekst; }
+
+// A data folder as installed: the shipped lessons and the generated label
+// bitmaps, plus larger-scale variants and files that are not label bitmaps.
+class KatalogRoboczy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::permissions(kat_.sciezka(), fs::perms(0755));  // the nobody child must get in
+    fs::create_directories(dane_ / "lekcje");
+    fs::create_directories(dane_ / "etykiety");
+    for (const auto& e : fs::directory_iterator(fs::path(GRAFINKA_ZRODLA) / "lekcje"))
+      fs::copy_file(e.path(), dane_ / "lekcje" / e.path().filename());
+    for (const QString& n : NazwyEtykiet())
+      fs::copy_file((KatalogEtykiet() + "/" + n).toStdString(), dane_ / "etykiety" / n.toStdString());
+    for (const char* n : {"SX@2x.bmp", "Pi32@3x.bmp", "Pi@1.5x.bmp"}) Zapisz(dane_ / "etykiety" / n, n);
+    for (const char* n : {"Inny.bmp", "SX@2x.png", "SXX@2x.bmp", "X@x.bmp"})
+      Zapisz(dane_ / "etykiety" / n, n);
+  }
+
+  // The settings file a first start must make: default records, then every
+  // shipped lesson imported, by the store's own operations.
+  std::vector<unsigned char> OczekiwanyPlik() {
+    const fs::path p = kat_.sciezka() / "wzor.rob";
+    TMagazynUstawien m(p);
+    m.ZerujPlik();
+    std::vector<fs::path> pliki;
+    for (const auto& e : fs::directory_iterator(dane_ / "lekcje"))
+      // Shipped lessons are the numbered files; the folder also holds notes such as wyjatki.txt.
+      if (e.path().extension() == ".txt" &&
+          std::isdigit(static_cast<unsigned char>(e.path().filename().string()[0])))
+        pliki.push_back(e.path());
+    std::sort(pliki.begin(), pliki.end());
+    std::vector<TLekcja> lekcje;
+    for (const fs::path& f : pliki) {
+      const auto b = CzytajBajty(f);
+      for (auto& l : CzytajLekcje(std::string(b.begin(), b.end()), f.string())) lekcje.push_back(l);
+    }
+    ImportujLekcje(m, lekcje);
+    return CzytajBajty(p);
+  }
+
+  // Runs the preparation in a child process (as user nobody when we are root,
+  // so that permissions count); returns its error text, empty on success.
+  std::string WDziecku(const fs::path& katalog, std::function<void()> przed = {}, bool jakoNobody = true) {
+    int rura[2];
+    if (::pipe(rura) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(rura[0]);
+      if (jakoNobody && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+      if (przed) przed();
+      std::string w;
+      try {
+        PrzygotujKatalogRoboczy(katalog, dane_);
+      } catch (const EKatalogRoboczy& e) {
+        w = e.what();
+      }
+      if (!w.empty() && ::write(rura[1], w.data(), w.size()) < 0) ::_exit(4);
+      ::_exit(w.empty() ? 0 : 1);
+    }
+    ::close(rura[1]);
+    std::string w;
+    char b[512];
+    for (ssize_t n; (n = ::read(rura[0], b, sizeof b)) > 0;) w.append(b, static_cast<size_t>(n));
+    ::close(rura[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return "child failed: " + std::to_string(status);
+    return w;
+  }
+
+  KatalogTymczasowy kat_;
+  fs::path dane_ = kat_.sciezka() / "dane";
+};
+
+TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) {
+  const fs::path k = kat_.sciezka() / "dom" / ".local" / "share" / "grafinka";
+  fs::create_directory(kat_.sciezka() / "dom");
+  const mode_t maska = ::umask(022);
+  const TPrzygotowanie w = PrzygotujKatalogRoboczy(k, dane_);
+  ::umask(maska);
+  EXPECT_TRUE(w.utworzonoKatalog);
+  EXPECT_TRUE(w.utworzonoPlik);
+  EXPECT_EQ(w.skopiowaneObrazki, 13);
+
+  const auto s = Stan(k);
+  // The ten label bitmaps, their variants and the settings file; no temporary file left.
+  EXPECT_EQ(Nazwy(s), (std::vector<std::string>{"Pi.bmp", "Pi0.bmp", "Pi1.bmp", "Pi2.bmp", "Pi32.bmp",
+                                                "Pi32@3x.bmp", "Pi@1.5x.bmp", "PiPrzez2.bmp", "SX.bmp",
+                                                "SX@2x.bmp", "SY.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
+  for (const fs::path& p : {k, k.parent_path(), k.parent_path().parent_path()}) {
+    struct stat st;
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u) << p;
+  }
+  EXPECT_EQ(s.at("Ustawienia.rob").tryb, 0600u);
+  EXPECT_EQ(s.at("Ustawienia.rob").bajty, OczekiwanyPlik());
+  for (const auto& [n, e] : s)
+    if (n.ends_with(".bmp")) {
+      EXPECT_EQ(e.bajty, CzytajBajty(dane_ / "etykiety" / n)) << n;
+    }
+
+  // Every kind has its lesson, and no password is set.
+  TMagazynUstawien m(k / "Ustawienia.rob");
+  m.WczytajWszystkie();
+  EXPECT_EQ(m.Rekord(1).Haslo.Dlugosc, 0);
+  for (int r = 1; r <= LiczbaRodzajow; ++r) {
+    EXPECT_NE(m.Rekord(r).Zadania[0].Dlugosc, 0) << "kind " << r;
+    EXPECT_NE(m.Rekord(r).Pytania[9].NrDobrej, 0) << "kind " << r;
+  }
+
+  // A second start finds everything in place and touches nothing, the folder included.
+  const TPrzygotowanie d = PrzygotujKatalogRoboczy(k, dane_);
+  EXPECT_FALSE(d.utworzonoKatalog || d.utworzonoPlik || d.skopiowaneObrazki);
+  EXPECT_EQ(Stan(k), s);
+}
+
+// Whatever is already in the folder stays as it is, even a damaged settings
+// file; only what is missing is added.
+TEST_F(KatalogRoboczy, NicCoJuzJestNieJestZastepowane) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(const fs::path&)> przygotuj;
+    bool nowyPlik;
+    int skopiowane;
+  };
+  const Przypadek przypadki[] = {
+      {"damaged settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", "uszkodzony"); }, false,
+       13},
+      {"empty settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", ""); }, false, 13},
+      {"settings file is a link to nowhere",
+       [](const fs::path& k) { fs::create_symlink("nie-ma", k / "Ustawienia.rob"); }, false, 13},
+      {"own label bitmap", [](const fs::path& k) { Zapisz(k / "SX.bmp", "moja strzałka"); }, true, 12},
+      {"open folder, other files",
+       [](const fs::path& k) {
+         fs::permissions(k, fs::perms(0755));
+         Zapisz(k / "notatki.txt", "lekcja 3");
+       },
+       true, 13},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const fs::path k = kat_.sciezka() / "k";
+    fs::remove_all(k);
+    fs::create_directory(k);
+    p.przygotuj(k);
+    const auto przed = Stan(k);
+    const TPrzygotowanie w = PrzygotujKatalogRoboczy(k, dane_);
+    EXPECT_FALSE(w.utworzonoKatalog);
+    EXPECT_EQ(w.utworzonoPlik, p.nowyPlik);
+    EXPECT_EQ(w.skopiowaneObrazki, p.skopiowane);
+    const auto po = Stan(k);
+    for (const auto& [n, e] : przed)
+      if (n != ".") {
+        EXPECT_EQ(po.at(n), e) << n;
+      }
+    EXPECT_EQ(po.at(".").tryb, przed.at(".").tryb);
+    EXPECT_EQ(po.size(), przed.size() + static_cast<size_t>(p.skopiowane) + (p.nowyPlik ? 1 : 0));
+  }
+}
+
+// A start that cannot finish reports why and leaves the disk as it found it.
+TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
+  const fs::path k = kat_.sciezka() / "k";
+  const std::string ks = k.string();
+  const std::string etykiety = (dane_ / "etykiety").string();
+  struct Przypadek {
+    const char* opis;
+    std::function<void()> przygotuj;  // in the test's own process
+    fs::path katalog;
+    std::string blad;                     // expected text; an ending "..." matches a prefix
+    std::function<void()> wDziecku = {};  // in the child, before the preparation
+    bool jakoNobody = true;
+  };
+  const Przypadek przypadki[] = {
+      {"a label bitmap missing from the data", [&] { fs::remove(dane_ / "etykiety" / "Pi1.bmp"); }, k,
+       "Brak obrazka Pi1.bmp w katalogu " + etykiety + ". Zainstaluj program ponownie."},
+      {"a broken shipped lesson", [&] { Zapisz(dane_ / "lekcje" / "12-zla.txt", "=== RODZAJ 12 ===\n"); }, k,
+       "Błąd w lekcji dostarczonej z programem: " + (dane_ / "lekcje" / "12-zla.txt").string() +
+           ":1: nieznany rodzaj 12 (rodzaje to 1..11)."},
+      {"a parent that cannot be written",
+       [&] {
+         fs::create_directory(kat_.sciezka() / "zamkniety");
+         fs::permissions(kat_.sciezka() / "zamkniety", fs::perms(0555));
+       },
+       kat_.sciezka() / "zamkniety" / "a" / "grafinka",
+       "Nie można utworzyć katalogu roboczego " + (kat_.sciezka() / "zamkniety" / "a" / "grafinka").string() +
+           ": brak uprawnień."},
+      {"a folder that cannot be written",
+       [&] {
+         fs::create_directory(k);
+         fs::permissions(k, fs::perms(0555));
+       },
+       k, "Nie można zapisać w katalogu roboczym " + ks + ": brak uprawnień."},
+      {"a file in the way", [&] { Zapisz(kat_.sciezka() / "plik", "x"); },
+       kat_.sciezka() / "plik" / "grafinka",
+       "Nie można utworzyć katalogu roboczego " + (kat_.sciezka() / "plik" / "grafinka").string() +
+           ": część ścieżki nie jest katalogiem."},
+      {"a file named like the folder", [&] { Zapisz(kat_.sciezka() / "plik", "x"); }, kat_.sciezka() / "plik",
+       "Nie można utworzyć katalogu roboczego " + (kat_.sciezka() / "plik").string() + ": " +
+           (kat_.sciezka() / "plik").string() + " nie jest katalogiem."},
+      // The settings file is too big for the limit: the label bitmaps copied
+      // before it and the folder made for it go again.
+      {"the settings file cannot be written", [] {}, k,
+       "Nie można utworzyć pliku ustawień w katalogu roboczym " + ks + ": ...",
+       [] {
+         ::signal(SIGXFSZ, SIG_IGN);
+         const rlimit r{100000, 100000};
+         ::setrlimit(RLIMIT_FSIZE, &r);
+       },
+       false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    for (const char* n : {"dane", "k", "zamkniety", "plik"}) fs::remove_all(kat_.sciezka() / n);
+    SetUp();  // a fresh data folder
+    p.przygotuj();
+    const auto przed = Stan(kat_.sciezka());
+    const std::string blad = WDziecku(p.katalog, p.wDziecku, p.jakoNobody);
+    if (p.blad.ends_with("..."))
+      EXPECT_EQ(blad.substr(0, p.blad.size() - 3), p.blad.substr(0, p.blad.size() - 3)) << blad;
+    else
+      EXPECT_EQ(blad, p.blad);
+    EXPECT_EQ(Nazwy(Stan(kat_.sciezka())), Nazwy(przed));
+    std::error_code ec;
+    for (const fs::path& z : {k, kat_.sciezka() / "zamkniety"}) fs::permissions(z, fs::perms(0755), ec);
+  }
+}
+
+// A broken lesson matters only to a folder that needs a new settings file.
+TEST_F(KatalogRoboczy, ZlaLekcjaNiePrzeszkadzaGdyPlikUstawienJuzJest) {
+  const fs::path k = kat_.sciezka() / "k";
+  fs::create_directory(k);
+  Zapisz(k / "Ustawienia.rob", "nauczyciela");
+  Zapisz(dane_ / "lekcje" / "12-zla.txt", "zle");
+  EXPECT_NO_THROW(PrzygotujKatalogRoboczy(k, dane_));
+  EXPECT_EQ(CzytajBajty(k / "Ustawienia.rob"),
+            (std::vector<unsigned char>{'n', 'a', 'u', 'c', 'z', 'y', 'c', 'i', 'e', 'l', 'a'}));
+}
+
+TEST_F(KatalogRoboczy, DaneObokProgramuZainstalowanegoAlboWBudowie) {
+  const fs::path prefiks = kat_.sciezka() / "usr";
+  fs::create_directories(prefiks / "bin");
+  EXPECT_THROW(
+      {
+        try {
+          ZnajdzDaneProgramu(prefiks / "bin");
+        } catch (const EKatalogRoboczy& e) {
+          EXPECT_EQ(std::string(e.what()), "Brak danych programu (lekcji i obrazków opisów osi) w katalogu " +
+                                               (prefiks / "share" / "grafinka").string() +
+                                               ". Zainstaluj program ponownie.");
+          throw;
+        }
+      },
+      EKatalogRoboczy);
+  fs::create_directories(prefiks / "share" / "grafinka" / "lekcje");
+  EXPECT_THROW(ZnajdzDaneProgramu(prefiks / "bin"), EKatalogRoboczy) << "no label bitmaps";
+  fs::create_directories(prefiks / "share" / "grafinka" / "etykiety");
+  EXPECT_EQ(ZnajdzDaneProgramu(prefiks / "bin"), prefiks / "share" / "grafinka");
+  // A build folder holds the programs beside lekcje/ and etykiety/.
+  EXPECT_EQ(ZnajdzDaneProgramu(dane_), dane_);
+  EXPECT_EQ(ZnajdzDaneProgramu(GRAFINKA_BUDOWA), fs::path(GRAFINKA_BUDOWA));
+}
+
+TEST_F(KatalogRoboczy, DomyslnyKatalogWedlugXdgDataHome) {
+  struct Przypadek {
+    const char* xdg;  // nullptr: unset
+    const char* oczekiwany;
+  };
+  const Przypadek przypadki[] = {
+      {nullptr, "/dom/ucznia/.local/share/grafinka"},
+      {"", "/dom/ucznia/.local/share/grafinka"},
+      {"wzgledny/dane", "/dom/ucznia/.local/share/grafinka"},  // relative values are ignored
+      {"/srv/dane", "/srv/dane/grafinka"},
+  };
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::optional<std::string> stareXdg = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+  const std::string staryDom = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", "/dom/ucznia", 1);
+  for (const Przypadek& p : przypadki) {
+    if (p.xdg)
+      ::setenv("XDG_DATA_HOME", p.xdg, 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DomyslnyKatalogRoboczy(), fs::path(p.oczekiwany)) << (p.xdg ? p.xdg : "(unset)");
+  }
+  ::setenv("HOME", staryDom.c_str(), 1);
+  if (stareXdg)
+    ::setenv("XDG_DATA_HOME", stareXdg->c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+// The start-up step reports on stderr and in the message box, and stays where
+// it was. This test program has no data beside it, like a broken install.
+TEST_F(KatalogRoboczy, NieudanyStartMowiNaStderrIWOkienku) {
+  ZbieraczKomunikatow komunikaty;
+  const fs::path tu = fs::current_path();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WejdzDoKataloguRoboczego((kat_.sciezka() / "k").string()));
+  const std::string bledy = testing::internal::GetCapturedStderr();
+  const fs::path testy = fs::read_symlink("/proc/self/exe").parent_path();
+  const std::string tekst = "Brak danych programu (lekcji i obrazków opisów osi) w katalogu " +
+                            (testy / ".." / "share" / "grafinka").lexically_normal().string() +
+                            ". Zainstaluj program ponownie.";
+  EXPECT_EQ(bledy, "Grafinka: " + tekst + "\n");
+  ASSERT_EQ(komunikaty.Wszystkie().size(), 1u);
+  EXPECT_EQ(komunikaty.Wszystkie()[0].Rodzaj, RodzajKomunikatu::blad);
+  EXPECT_EQ(komunikaty.Wszystkie()[0].Tekst.toStdString(), tekst);
+  EXPECT_EQ(fs::current_path(), tu);
+  EXPECT_FALSE(fs::exists(kat_.sciezka() / "k"));
+}
+
+}  // namespace
+}  // namespace grafinka::test
