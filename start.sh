@@ -11,10 +11,11 @@ ZRODLA=$(cd "$(dirname "$0")" && pwd)
 BUDOWA="$ZRODLA/build"
 KATALOG="${XDG_DATA_HOME:-$HOME/.local/share}/grafinka"
 PROGRAM=grafinka
+SKALA=
 
 uzycie() {
   cat <<TEKST
-Użycie: ./start.sh [--pelna] [--katalog KATALOG]
+Użycie: ./start.sh [--pelna] [--skala N] [--katalog KATALOG]
 
 Buduje program Grafinka w katalogu build/, przygotowuje katalog roboczy
 i uruchamia w nim program.
@@ -22,6 +23,8 @@ i uruchamia w nim program.
   --pelna            pełne wydanie: wszystkie jedenaście rodzajów funkcji
                      i wszystkie przyciski paska narzędzi (ten sam katalog
                      roboczy i ten sam plik ustawień)
+  --skala N          powiększenie całego programu: od 1 do 4 co 0,25
+                     (domyślnie największe, przy którym okno mieści się na ekranie)
   --katalog KATALOG  katalog roboczy (domyślnie ${XDG_DATA_HOME:-\$HOME/.local/share}/grafinka);
                      tu są plik "Ustawienia.rob" (lekcje, testy, hasło nauczyciela)
                      i obrazki opisów osi
@@ -44,6 +47,22 @@ while [ $# -gt 0 ]; do
       KATALOG="${1#--katalog=}"
       if [ -z "$KATALOG" ]; then
         echo "Grafinka: po --katalog= podaj nazwę katalogu." >&2
+        exit 2
+      fi
+      shift
+      ;;
+    --skala)
+      if [ $# -lt 2 ] || [ -z "$2" ]; then
+        echo "Grafinka: po --skala podaj skalę (od 1 do 4 co 0,25)." >&2
+        exit 2
+      fi
+      SKALA="$2"
+      shift 2
+      ;;
+    --skala=*)
+      SKALA="${1#--skala=}"
+      if [ -z "$SKALA" ]; then
+        echo "Grafinka: po --skala= podaj skalę (od 1 do 4 co 0,25)." >&2
         exit 2
       fi
       shift
@@ -106,6 +125,7 @@ else
   done
 fi
 
+# The originals and their sharper variants for large scales (SX@2x.bmp, SX@3x.bmp ...).
 skopiowane=0
 for plik in "$BUDOWA"/etykiety/*.bmp; do
   [ -f "$plik" ] || continue
@@ -123,4 +143,7 @@ fi
 
 echo "Grafinka: uruchamiam program w katalogu $KATALOG"
 cd "$KATALOG"
+if [ -n "$SKALA" ]; then
+  exec "$BUDOWA/$PROGRAM" --skala "$SKALA"
+fi
 exec "$BUDOWA/$PROGRAM"

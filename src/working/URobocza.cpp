@@ -119,7 +119,7 @@ TFRobocza::TFRobocza(TAplikacjaGrafinki& app) : QWidget(nullptr), app_(app) {
   setFont(f);
   setAutoFillBackground(true);
   Koloruj(this, Zielony, Czarny);
-  resize(812, 591);
+  resize(SzerokoscTrygonometryczna, WysokoscTrygonometryczna);
   Zbuduj();
   ZbudujUkryte();
   PolaczZdarzenia();
