@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Bitmapa.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
@@ -18,9 +19,9 @@ namespace {
 // than drawn into as a null image.
 QImage& Bitmapa(TStan& stan) {
   QImage& b = stan.BitmapWykresu;
-  if (b.isNull() || b.width() != SzerokoscBitmapy || b.height() != WysokoscBitmapy ||
+  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
       b.format() != QImage::Format_RGB32) {
-    b = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
     b.fill(QColor(kolor::srebrny));
   }
   return b;
@@ -52,7 +53,7 @@ struct Przesuniecie {
 };
 
 void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) {
-  QImage b = WczytajBitmape(QString::fromLatin1(plik));
+  QImage b = WczytajEtykiete(QString::fromLatin1(plik), p.Stosunek());
   p.RysujBitmape(x - o.x, y - o.y, b);
 }
 
@@ -94,6 +95,11 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
 }
 
 void Opis(Plotno& p, int x, int y, TLiczba v) {
+  // The replay is in pixels of an unscaled image; a scaled one draws the text itself.
+  if (p.Stosunek() != 1) {
+    p.Tekst(x, y, TekstOpisu(v));
+    return;
+  }
   const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v));
   p.RysujBitmape(x, y, o.pudelko);
   for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));

@@ -6,6 +6,7 @@
 
 #include "plot/Charakterystyka.h"
 #include "plot/WykresWartosci.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
@@ -35,9 +36,9 @@ int PikselOdcinka(long double v) {
 
 QImage& Bitmapa(TStan& stan) {
   QImage& b = stan.BitmapWykresu;
-  if (b.isNull() || b.width() != SzerokoscBitmapy || b.height() != WysokoscBitmapy ||
+  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
       b.format() != QImage::Format_RGB32) {
-    b = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
     b.fill(QColor(kolor::srebrny));
   }
   return b;

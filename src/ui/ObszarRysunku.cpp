@@ -17,7 +17,9 @@ void ObszarRysunku::Kopiuj(const QImage& obraz) {
   update();
 }
 
-QSize ObszarRysunku::sizeHint() const { return obraz_.isNull() ? QSize(761, 436) : obraz_.size(); }
+QSize ObszarRysunku::sizeHint() const {
+  return obraz_.isNull() ? QSize(761, 436) : obraz_.deviceIndependentSize().toSize();
+}
 
 void ObszarRysunku::paintEvent(QPaintEvent* e) {
   QPainter p(this);
