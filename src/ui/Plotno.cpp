@@ -132,6 +132,7 @@ Plotno::Plotno(QImage& obraz) : obraz_(obraz) {
   d_ = obraz_.isNull() || obraz_.devicePixelRatio() <= 0 ? 1 : obraz_.devicePixelRatio();
   szer_ = d_ == 1 ? obraz_.width() : static_cast<int>(std::lround(obraz_.width() / d_));
   wys_ = d_ == 1 ? obraz_.height() : static_cast<int>(std::lround(obraz_.height() / d_));
+  czwartkiStosunku_ = static_cast<int>(std::lround(d_ * 4));
 }
 
 long long Plotno::Urz(long long logiczny) const {
@@ -391,7 +392,7 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
                            grub ? Nieprzezroczysty(Pioro.Kolor) : 0,
                            Pedzel.Pusty ? 0 : Nieprzezroczysty(Pedzel.Kolor),
                            Pedzel.Pusty,
-                           static_cast<int>(std::lround(d_ * 4))};
+                           czwartkiStosunku_};
   auto& stemple = Stemple();
   auto it = stemple.find(klucz);
   if (it == stemple.end()) {
@@ -424,7 +425,7 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
   QRgb* bity = Bity();
   const qsizetype krok = obraz_.bytesPerLine() / 4;
   const int W = obraz_.width(), H = obraz_.height();
-  const int ld = static_cast<int>(Urz(l)), td = static_cast<int>(Urz(t));
+  const int ld = d_ == 1 ? l : static_cast<int>(Urz(l)), td = d_ == 1 ? t : static_cast<int>(Urz(t));
   for (const auto& [dx, dy, k] : it->second.punkty) {
     const int x = ld + dx, y = td + dy;
     if (x >= 0 && y >= 0 && x < W && y < H) bity[y * krok + x] = k;

@@ -163,6 +163,7 @@ class Plotno {
   mutable std::unique_ptr<PamiecCzcionki> czcionki_;
   int px_ = 0, py_ = 0;
   qreal d_ = 1;
+  int czwartkiStosunku_ = 4;  // 4 x the ratio, part of the key of the dot stamps
   int szer_ = 0, wys_ = 0;
 };
 
