@@ -120,8 +120,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
   {
-    // The whole-bitmap fill straight on the image: the same pixels at half the cost.
-    Bitmapa(stan).fill(QColor(kolor::srebrny));
+    QImage& bitmapa = Bitmapa(stan);
+    WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
     Plotno p(stan.BitmapWykresu);
     Ramka(p, KolorTlaPodpowiedzi());
     Pokaz(p, obszar);
@@ -132,7 +132,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   stan.WybraneA = stan.WybraneB = stan.WybraneC = BrakWartosci;
 }
 
-void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar) {
+void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar,
+                TPokazanie pokazanie) {
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
   QImage& bitmapa = Bitmapa(stan);
@@ -140,7 +141,7 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
                      (roboczy.IleWykresow == IleWykresowT::kilka && roboczy.LicznikWykresow == 0) ||
                      roboczy.ZmianaSkali == TakNie::tak || roboczy.ZmianaPodzialki == TakNie::tak ||
                      roboczy.TrybEdycji == TakNie::tak;
-  if (czysc) bitmapa.fill(QColor(kolor::srebrny));
+  if (czysc) WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
   Plotno p(bitmapa);
   Ramka(p, QColor(kolor::zolty));
   RysujSiatke(p, roboczy, skala);
@@ -148,7 +149,7 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
   RysujKreski(p, roboczy, skala);
   RysujOsX(p, roboczy, skala, stan);
   RysujOsY(p, roboczy, skala, stan);
-  Pokaz(p, obszar);
+  if (pokazanie == TPokazanie::zPokazaniem) Pokaz(p, obszar);
 }
 
 void RysujSiatke(Plotno& p, TStanRoboczy& r, const TSkala& s) {

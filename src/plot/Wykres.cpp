@@ -158,7 +158,8 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
     }
   } polowy{r, okrag && !druga};
 
-  if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar);
+  // The graph's own copy at the end shows the axes as well.
+  if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar, TPokazanie::bezPokazania);
   Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
   RysujPunkty(w, tryb, nrWykresu);
 

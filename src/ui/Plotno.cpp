@@ -9,11 +9,58 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
 
 namespace grafinka {
+
+namespace {
+
+// GCC 12 at -O2 (the users' build) keeps a plain fill loop at one 4-byte store
+// per pixel; the vector type makes every build store 16 bytes at a time.
+using Czworka = std::uint32_t __attribute__((vector_size(16)));
+
+inline void WypelnijWiersz(QRgb* d, qsizetype n, QRgb kolor) {
+  const Czworka v = {kolor, kolor, kolor, kolor};
+  for (; n >= 8; n -= 8, d += 8) {
+    std::memcpy(d, &v, sizeof v);
+    std::memcpy(d + 4, &v, sizeof v);
+  }
+  if (n >= 4) {
+    std::memcpy(d, &v, sizeof v);
+    n -= 4;
+    d += 4;
+  }
+  for (; n > 0; --n) *d++ = kolor;
+}
+
+}  // namespace
+
+void WypelnijPiksele(QImage& obraz, const QRect& r, QRgb kolor) {
+  const QRect c = r & obraz.rect();
+  if (c.isEmpty()) return;
+  kolor |= 0xFF000000u;
+  if (c == obraz.rect()) {
+    if (!obraz.isDetached()) {
+      QImage nowy(obraz.size(), obraz.format());
+      nowy.setDevicePixelRatio(obraz.devicePixelRatio());
+      obraz = std::move(nowy);
+    }
+    obraz.fill(kolor);
+    return;
+  }
+  if (obraz.depth() != 32) {  // not a canvas image; correct, if slower
+    QPainter p(&obraz);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(c, QColor::fromRgb(kolor));
+    return;
+  }
+  QRgb* bity = reinterpret_cast<QRgb*>(obraz.bits());
+  const qsizetype krok = obraz.bytesPerLine() / 4;
+  for (int y = c.top(); y <= c.bottom(); ++y) WypelnijWiersz(bity + y * krok + c.left(), c.width(), kolor);
+}
 
 QColor KolorTlaPodpowiedzi() { return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase); }
 
@@ -150,9 +197,8 @@ void Plotno::Piksele(int x, int y, int w, int h, QRgb kolor) {
   const int x2 = std::min<long long>(static_cast<long long>(x) + w, obraz_.width());
   const int y2 = std::min<long long>(static_cast<long long>(y) + h, obraz_.height());
   if (x1 >= x2 || y1 >= y2) return;
-  QRgb* bity = Bity();
-  const qsizetype krok = obraz_.bytesPerLine() / 4;
-  for (int yy = y1; yy < y2; ++yy) std::fill(bity + yy * krok + x1, bity + yy * krok + x2, kolor);
+  Zakoncz();
+  WypelnijPiksele(obraz_, QRect(x1, y1, x2 - x1, y2 - y1), kolor);
 }
 
 void Plotno::PrzesunDo(int x, int y) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -189,6 +190,31 @@ TEST(Plotno, FillCoversTheBoxExclusiveAndNothingWhenEmpty) {
   for (int x = 0; x < 60; ++x) EXPECT_EQ(i.pixel(x, 39), kolor::zielony);
   EXPECT_EQ(i.pixel(30, 15), TLO);
   EXPECT_EQ(Pomalowane(i).size(), 50u + 120u);
+}
+
+// Every width and start across the 16-byte stores and their tail, against a
+// pixel-by-pixel fill; a whole fill of a shared image leaves the other holder's
+// pixels alone and keeps the image's size, format and pixel ratio.
+TEST(Plotno, PixelFillCoversExactlyItsRectangle) {
+  for (int x = -3; x < 8; ++x)
+    for (int w = 0; w <= 21; ++w) {
+      QImage i = Obraz(30, 4), wzor = Obraz(30, 4);
+      WypelnijPiksele(i, QRect(x, 1, w, 2), kolor::czerwony);
+      for (int y = 1; y <= 2; ++y)
+        for (int xx = std::max(x, 0); xx < std::min(x + w, 30); ++xx) wzor.setPixel(xx, y, kolor::czerwony);
+      EXPECT_EQ(i, wzor) << x << " " << w;
+    }
+  QImage i = Obraz(50, 20);
+  i.setDevicePixelRatio(2);
+  const QImage pokazany = i;
+  WypelnijPiksele(i, QRect(-5, -5, 100, 100), kolor::zolty);
+  EXPECT_EQ(pokazany.pixel(7, 7), TLO);
+  EXPECT_EQ(Pomalowane(i).size(), 50u * 20u);
+  EXPECT_EQ(i.pixel(49, 19), kolor::zolty);
+  EXPECT_EQ(i.format(), QImage::Format_RGB32);
+  EXPECT_EQ(i.devicePixelRatio(), 2);
+  WypelnijPiksele(i, QRect(0, 0, 50, 20), 0x00FF0000u);  // always opaque
+  EXPECT_EQ(i.pixel(0, 0), kolor::czerwony);
 }
 
 TEST(Plotno, EllipseFillsItsBoundingBoxExclusive) {
