@@ -64,11 +64,21 @@ struct TObrazOpisu {
   std::vector<std::pair<QPoint, QRgb>> poza;  // offsets from the box's top-left
 };
 
+struct TKluczOpisu {
+  QString tekst, rodzina;
+  QRgb kolor, tlo;
+  int piksele;
+  bool operator==(const TKluczOpisu&) const = default;
+};
+
+size_t qHash(const TKluczOpisu& k, size_t ziarno = 0) {
+  return qHashMulti(ziarno, k.tekst, k.rodzina, k.kolor, k.tlo, k.piksele);
+}
+
 const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
-  static QHash<QString, TObrazOpisu> pamiec;
-  const QString klucz = tekst + QChar(0) + QString::number(wzor.Czcionka.Kolor.rgb(), 16) + QChar(0) +
-                        QString::number(wzor.Pedzel.Kolor.rgb(), 16) + QChar(0) + wzor.Czcionka.Rodzina +
-                        QChar(0) + QString::number(wzor.Czcionka.WysokoscPikseli());
+  static QHash<TKluczOpisu, TObrazOpisu> pamiec;
+  const TKluczOpisu klucz{tekst, wzor.Czcionka.Rodzina, wzor.Czcionka.Kolor.rgb(), wzor.Pedzel.Kolor.rgb(),
+                          wzor.Czcionka.WysokoscPikseli()};
   if (auto it = pamiec.constFind(klucz); it != pamiec.constEnd()) return *it;
   if (pamiec.size() > 1000) pamiec.clear();  // distinct labels of a long session
 

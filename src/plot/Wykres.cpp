@@ -168,10 +168,10 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
       r.GornaPolowa = TakNie::tak;
     else if (r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
       r.DolnaPolowa = TakNie::tak;
-    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) {
-      Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
-      RysujFunkcje(w, tryb, nrWykresu);  // the lower half, over the upper one
-    }
+    // The lower half, over the upper one. Its values are computed by the inner
+    // call's own first step: computing them here as well would only repeat the
+    // same table and texts.
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) RysujFunkcje(w, tryb, nrWykresu);
     {
       Plotno p(Bitmapa(w.Stan));
       RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);

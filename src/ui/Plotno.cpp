@@ -105,6 +105,10 @@ struct Stempel {
 };
 
 constexpr int MaksStempla = 40;
+// A bare 1-pixel outline is only a few hundred pixels even when large (the
+// unit circle drawn in every presentation frame); checked translation-exact
+// against QPainter up to this size.
+constexpr int MaksStemplaObrysu = 400;
 
 using KluczStempla =
     std::tuple<int, int, int, QRgb, QRgb, bool>;  // w, h, pen width (0 none), pen, brush, brush empty
@@ -340,7 +344,9 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
     Piksele(l, t, w, h, Nieprzezroczysty(Pioro.Styl == StylPiora::brak ? Pedzel.Kolor : Pioro.Kolor));
     return;
   }
-  const bool stempel = w <= MaksStempla && h <= MaksStempla && Pioro.Styl != StylPiora::kropkowany;
+  const bool obrys = Pedzel.Pusty && Pioro.Styl == StylPiora::ciagly && Pioro.Grubosc <= 1;
+  const int maks = obrys ? MaksStemplaObrysu : MaksStempla;
+  const bool stempel = w <= maks && h <= maks && Pioro.Styl != StylPiora::kropkowany;
   if (!stempel) {
     ElipsaMalarzem(l, t, r, b);
     return;
