@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "Zasoby.h"
@@ -52,22 +54,24 @@ void Podstawa(benchmark::State& s) {
 }
 BENCHMARK(Podstawa);
 
-// Frame 37 of the kind: its description, the painting with its ten picture
-// loads (each file opened and checked; unchanged, its kept picture serves),
-// and the copy onto the screen.
+// Frame n of the kind (1, 50 and 100: the first, one half-way with half the
+// trace drawn, and the last with the whole trace): its description, the
+// painting with its ten picture loads (each file checked; unchanged, its kept
+// picture serves), and the copy onto the screen.
 void Klatka(benchmark::State& s) {
-  const int k = static_cast<int>(s.range(0));
+  const int k = static_cast<int>(s.range(0)), n = static_cast<int>(s.range(1));
   QImage bitmapa = NowaBitmapa();
   TPrzebiegPrezentacji p(ObliczUkladPrezentacji(k, 40, 730, 180, 555, 19, 120));
-  for (int i = 1; i < 37; ++i) p.Klatka(i);
+  for (int i = 1; i < n; ++i) p.Klatka(i);
+  // Taking frame n again describes the same picture: the trace already holds its mark.
   for (auto _ : s) {
-    const TKlatka f = p.Klatka(37);
+    const TKlatka f = p.Klatka(n);
     RysujKlatke(bitmapa, f);
     QImage ekran = bitmapa.copy();
     benchmark::DoNotOptimize(ekran.constBits());
   }
 }
-BENCHMARK(Klatka)->DenseRange(5, 8)->ArgName("rodzaj");
+BENCHMARK(Klatka)->ArgsProduct({{5, 6, 7, 8}, {1, 50, 100}})->ArgNames({"rodzaj", "klatka"});
 
 // Only the description of a frame (no drawing).
 void OpisKlatki(benchmark::State& s) {
@@ -78,7 +82,7 @@ void OpisKlatki(benchmark::State& s) {
 BENCHMARK(OpisKlatki)->Arg(5)->Arg(7)->ArgName("rodzaj");
 
 // The ten label loads of one sine frame, the files unchanged since their
-// last use (the kept pictures serve).
+// last use (one stat each; the kept pictures serve).
 void WczytanieEtykiet(benchmark::State& s) {
   const QStringList nazwy = NazwyEtykiet();
   for (auto _ : s)
@@ -154,6 +158,9 @@ int main(int argc, char** argv) {
     }
   QDir::setCurrent(katalog.path());
   UstawDawnyCzas();
+  // A picture is kept only once its file's status has stood unchanged for a
+  // while, as it has for installed files.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

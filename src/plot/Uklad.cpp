@@ -65,11 +65,21 @@ struct TObrazOpisu {
   std::vector<std::pair<QPoint, QRgb>> poza;  // offsets from the box's top-left
 };
 
+struct TKluczOpisu {
+  QString tekst, rodzina;
+  QRgb kolor, tlo;
+  int piksele;
+  bool operator==(const TKluczOpisu&) const = default;
+};
+
+size_t qHash(const TKluczOpisu& k, size_t ziarno = 0) {
+  return qHashMulti(ziarno, k.tekst, k.rodzina, k.kolor, k.tlo, k.piksele);
+}
+
 const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
-  static QHash<QString, TObrazOpisu> pamiec;
-  const QString klucz = tekst + QChar(0) + QString::number(wzor.Czcionka.Kolor.rgb(), 16) + QChar(0) +
-                        QString::number(wzor.Pedzel.Kolor.rgb(), 16) + QChar(0) + wzor.Czcionka.Rodzina +
-                        QChar(0) + QString::number(wzor.Czcionka.WysokoscPikseli());
+  static QHash<TKluczOpisu, TObrazOpisu> pamiec;
+  const TKluczOpisu klucz{tekst, wzor.Czcionka.Rodzina, wzor.Czcionka.Kolor.rgb(), wzor.Pedzel.Kolor.rgb(),
+                          wzor.Czcionka.WysokoscPikseli()};
   if (auto it = pamiec.constFind(klucz); it != pamiec.constEnd()) return *it;
   if (pamiec.size() > 1000) pamiec.clear();  // distinct labels of a long session
 
@@ -126,8 +136,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
   {
-    // The whole-bitmap fill straight on the image: the same pixels at half the cost.
-    Bitmapa(stan).fill(QColor(kolor::srebrny));
+    QImage& bitmapa = Bitmapa(stan);
+    WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
     Plotno p(stan.BitmapWykresu);
     Ramka(p, KolorTlaPodpowiedzi());
     Pokaz(p, obszar);
@@ -138,7 +148,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   stan.WybraneA = stan.WybraneB = stan.WybraneC = BrakWartosci;
 }
 
-void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar) {
+void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar,
+                TPokazanie pokazanie) {
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
   QImage& bitmapa = Bitmapa(stan);
@@ -146,7 +157,7 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
                      (roboczy.IleWykresow == IleWykresowT::kilka && roboczy.LicznikWykresow == 0) ||
                      roboczy.ZmianaSkali == TakNie::tak || roboczy.ZmianaPodzialki == TakNie::tak ||
                      roboczy.TrybEdycji == TakNie::tak;
-  if (czysc) bitmapa.fill(QColor(kolor::srebrny));
+  if (czysc) WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
   Plotno p(bitmapa);
   Ramka(p, QColor(kolor::zolty));
   RysujSiatke(p, roboczy, skala);
@@ -154,7 +165,7 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
   RysujKreski(p, roboczy, skala);
   RysujOsX(p, roboczy, skala, stan);
   RysujOsY(p, roboczy, skala, stan);
-  Pokaz(p, obszar);
+  if (pokazanie == TPokazanie::zPokazaniem) Pokaz(p, obszar);
 }
 
 void RysujSiatke(Plotno& p, TStanRoboczy& r, const TSkala& s) {

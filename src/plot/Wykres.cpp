@@ -159,7 +159,8 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
     }
   } polowy{r, okrag && !druga};
 
-  if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar);
+  // The graph's own copy at the end shows the axes as well.
+  if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar, TPokazanie::bezPokazania);
   Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
   RysujPunkty(w, tryb, nrWykresu);
 
@@ -168,10 +169,10 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
       r.GornaPolowa = TakNie::tak;
     else if (r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
       r.DolnaPolowa = TakNie::tak;
-    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) {
-      Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
-      RysujFunkcje(w, tryb, nrWykresu);  // the lower half, over the upper one
-    }
+    // The lower half, over the upper one. Its values are computed by the inner
+    // call's own first step: computing them here as well would only repeat the
+    // same table and texts.
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) RysujFunkcje(w, tryb, nrWykresu);
     {
       Plotno p(Bitmapa(w.Stan));
       RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);

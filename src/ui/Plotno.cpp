@@ -9,12 +9,59 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
 #include <cwchar>
 
 namespace grafinka {
+
+namespace {
+
+// GCC 12 at -O2 (the users' build) keeps a plain fill loop at one 4-byte store
+// per pixel; the vector type makes every build store 16 bytes at a time.
+using Czworka = std::uint32_t __attribute__((vector_size(16)));
+
+inline void WypelnijWiersz(QRgb* d, qsizetype n, QRgb kolor) {
+  const Czworka v = {kolor, kolor, kolor, kolor};
+  for (; n >= 8; n -= 8, d += 8) {
+    std::memcpy(d, &v, sizeof v);
+    std::memcpy(d + 4, &v, sizeof v);
+  }
+  if (n >= 4) {
+    std::memcpy(d, &v, sizeof v);
+    n -= 4;
+    d += 4;
+  }
+  for (; n > 0; --n) *d++ = kolor;
+}
+
+}  // namespace
+
+void WypelnijPiksele(QImage& obraz, const QRect& r, QRgb kolor) {
+  const QRect c = r & obraz.rect();
+  if (c.isEmpty()) return;
+  kolor |= 0xFF000000u;
+  if (c == obraz.rect()) {
+    if (!obraz.isDetached()) {
+      QImage nowy(obraz.size(), obraz.format());
+      nowy.setDevicePixelRatio(obraz.devicePixelRatio());
+      obraz = std::move(nowy);
+    }
+    obraz.fill(kolor);
+    return;
+  }
+  if (obraz.depth() != 32) {  // not a canvas image; correct, if slower
+    QPainter p(&obraz);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(c, QColor::fromRgb(kolor));
+    return;
+  }
+  QRgb* bity = reinterpret_cast<QRgb*>(obraz.bits());
+  const qsizetype krok = obraz.bytesPerLine() / 4;
+  for (int y = c.top(); y <= c.bottom(); ++y) WypelnijWiersz(bity + y * krok + c.left(), c.width(), kolor);
+}
 
 QColor KolorTlaPodpowiedzi() { return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase); }
 
@@ -59,6 +106,10 @@ struct Stempel {
 };
 
 constexpr int MaksStempla = 40;
+// A bare 1-pixel outline is only a few hundred pixels even when large (the
+// unit circle drawn in every presentation frame); checked translation-exact
+// against QPainter up to this size.
+constexpr int MaksStemplaObrysu = 400;
 
 using KluczStempla = std::tuple<int, int, int, QRgb, QRgb, bool,
                                int>;  // w, h, pen width (0 none), pen, brush, brush empty, 4 x ratio
@@ -196,9 +247,8 @@ void Plotno::Piksele(int x, int y, int w, int h, QRgb kolor) {
   const int x2 = std::min<long long>(static_cast<long long>(x) + w, obraz_.width());
   const int y2 = std::min<long long>(static_cast<long long>(y) + h, obraz_.height());
   if (x1 >= x2 || y1 >= y2) return;
-  QRgb* bity = Bity();
-  const qsizetype krok = obraz_.bytesPerLine() / 4;
-  for (int yy = y1; yy < y2; ++yy) std::fill(bity + yy * krok + x1, bity + yy * krok + x2, kolor);
+  Zakoncz();
+  WypelnijPiksele(obraz_, QRect(x1, y1, x2 - x1, y2 - y1), kolor);
 }
 
 void Plotno::PrzesunDo(int x, int y) {
@@ -380,7 +430,9 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
     Piksele(l, t, w, h, Nieprzezroczysty(Pioro.Styl == StylPiora::brak ? Pedzel.Kolor : Pioro.Kolor));
     return;
   }
-  const bool stempel = w <= MaksStempla && h <= MaksStempla && Pioro.Styl != StylPiora::kropkowany;
+  const bool obrys = Pedzel.Pusty && Pioro.Styl == StylPiora::ciagly && Pioro.Grubosc <= 1;
+  const int maks = obrys ? MaksStemplaObrysu : MaksStempla;
+  const bool stempel = w <= maks && h <= maks && Pioro.Styl != StylPiora::kropkowany;
   if (!stempel) {
     ElipsaMalarzem(l, t, r, b);
     return;

@@ -27,6 +27,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -54,6 +55,14 @@ inline constexpr QRgb fuksja = 0xFFFF00FF;
 inline constexpr QRgb akwamaryna = 0xFF00FFFF;  // aqua
 inline constexpr QRgb bialy = 0xFFFFFFFF;
 }  // namespace kolor
+
+// Fills the rectangle r, given in the image's own (device) pixels and clipped
+// to the image, with the opaque colour (RGB32 images). A rectangle that covers
+// the whole image goes to QImage::fill; when the image shares its pixels (the
+// drawing area still shows them) it gets a fresh buffer instead of a copy of
+// pixels about to be overwritten. Other rectangles are filled row by row with
+// 16-byte stores, whatever the optimisation level.
+void WypelnijPiksele(QImage& obraz, const QRect& r, QRgb kolor);
 
 // The system's tooltip background ("info background"), from the application palette.
 QColor KolorTlaPodpowiedzi();
