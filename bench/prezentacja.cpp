@@ -22,7 +22,13 @@
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "ui/Bitmapa.h"
+#include "ui/Obrazki.h"
 #include "ui/Zdarzenia.h"
+
+// bench/prezentacja_dpr2.cpp builds this program again for a screen of ratio 2.
+#ifndef STOSUNEK_BITMAPY
+#define STOSUNEK_BITMAPY 1
+#endif
 
 namespace {
 
@@ -36,13 +42,23 @@ timespec DawnyCzas() {
   return t;
 }
 
+// The ten labels and, on a scaled screen, their variants (SX@2x.bmp ...).
+QStringList PlikiEtykiet() {
+  QStringList pliki;
+  for (const QString& n : NazwyEtykiet()) {
+    pliki << n;
+    if (STOSUNEK_BITMAPY != 1) pliki << NazwaWariantu(n, 2) << NazwaWariantu(n, 3);
+  }
+  return pliki;
+}
+
 void UstawDawnyCzas() {
   const timespec t = DawnyCzas();
   const timespec czasy[2] = {t, t};
-  for (const QString& n : NazwyEtykiet()) utimensat(AT_FDCWD, QFile::encodeName(n).constData(), czasy, 0);
+  for (const QString& n : PlikiEtykiet()) utimensat(AT_FDCWD, QFile::encodeName(n).constData(), czasy, 0);
 }
 
-QImage NowaBitmapa() { return QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32); }
+QImage NowaBitmapa() { return grafinka::NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, STOSUNEK_BITMAPY); }
 
 void Podstawa(benchmark::State& s) {
   QImage bitmapa = NowaBitmapa();
@@ -150,7 +166,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The pictures are read from the current folder, as in the program.
   QTemporaryDir katalog;
-  for (const QString& n : grafinka::NazwyEtykiet())
+  for (const QString& n : PlikiEtykiet())
     if (!QFile::copy(grafinka::KatalogEtykiet() + "/" + n, katalog.path() + "/" + n)) {
       fprintf(stderr, "missing label picture %s in %s\n", qPrintable(n),
               qPrintable(grafinka::KatalogEtykiet()));

@@ -13,7 +13,6 @@
 #include <map>
 #include <tuple>
 #include <vector>
-#include <cwchar>
 
 namespace grafinka {
 
@@ -196,23 +195,9 @@ void Plotno::PikseleUrzadzenia(long long x1, long long y1, long long x2, long lo
   x2 = std::min<long long>(x2, obraz_.width());
   y2 = std::min<long long>(y2, obraz_.height());
   if (x1 >= x2 || y1 >= y2) return;
-  // Four times the pixels of an unscaled image: the wide stores of the
-  // library fills (wchar_t is 32 bits here) instead of a plain loop.
-  static_assert(sizeof(wchar_t) == sizeof(QRgb));
-  if (x1 == 0 && y1 == 0 && x2 == obraz_.width() && y2 == obraz_.height()) {
-    Zakoncz();
-    obraz_.fill(kolor);
-    return;
-  }
-  QRgb* bity = Bity();
-  const qsizetype krok = obraz_.bytesPerLine() / 4;
-  if (x2 - x1 < 32) {  // thin lines: a call per row would cost more than the stores
-    for (long long yy = y1; yy < y2; ++yy) std::fill(bity + yy * krok + x1, bity + yy * krok + x2, kolor);
-    return;
-  }
-  for (long long yy = y1; yy < y2; ++yy)
-    std::wmemset(reinterpret_cast<wchar_t*>(bity + yy * krok + x1), static_cast<wchar_t>(kolor),
-                 static_cast<std::size_t>(x2 - x1));
+  Zakoncz();
+  WypelnijPiksele(obraz_, QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)),
+                  kolor);
 }
 
 Plotno::~Plotno() { Zakoncz(); }
