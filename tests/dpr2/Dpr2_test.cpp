@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <algorithm>
 #include <string>
 
@@ -19,6 +20,9 @@
 #include "plot/Uklad.h"
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
+#include "ui/PrzyciskMyszy.h"
+#include "app/UTytul.h"
+#include "working/URobocza.h"
 #include "wspolne/Etykiety.h"
 #include "wspolne/Pomoc.h"
 
@@ -109,6 +113,18 @@ TEST_F(Dpr2, BitmapaWykresuWPikselachEkranu) {
   EXPECT_EQ(b.devicePixelRatio(), 2);
   EXPECT_EQ(b.format(), QImage::Format_RGB32);
   EXPECT_EQ(RozmiarLogiczny(b), QSize(SzerokoscBitmapy, WysokoscBitmapy));
+
+  // The window pictures are their @2x variants: twice the pixels, same place.
+  const QPixmap tytul = app.FTytul().Image1->pixmap();
+  EXPECT_EQ(tytul.devicePixelRatio(), 2);
+  EXPECT_EQ(tytul.size(), QSize(1480, 1094));
+  const QPixmap wzor = app.FRobocza().Wzory[5]->pixmap();
+  EXPECT_EQ(wzor.devicePixelRatio(), 2);
+  EXPECT_EQ(wzor.size(), QSize(280, 200));
+  EXPECT_EQ(app.FRobocza().Wzory[5]->size(), QSize(140, 100));
+  const QPixmap glif = app.FRobocza().RysWykres->Obrazek();
+  EXPECT_EQ(glif.devicePixelRatio(), 2);
+  EXPECT_EQ(glif.toImage(), QImage(":/grafinka/glif_rysuj@2x.png").convertToFormat(glif.toImage().format()));
   UstawTrybBezPauz(false);
 }
 
