@@ -12,15 +12,23 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "Zasoby.h"
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "ui/Bitmapa.h"
+#include "ui/Obrazki.h"
 #include "ui/Zdarzenia.h"
+
+// bench/prezentacja_dpr2.cpp builds this program again for a screen of ratio 2.
+#ifndef STOSUNEK_BITMAPY
+#define STOSUNEK_BITMAPY 1
+#endif
 
 namespace {
 
@@ -34,13 +42,23 @@ timespec DawnyCzas() {
   return t;
 }
 
+// The ten labels and, on a scaled screen, their variants (SX@2x.bmp ...).
+QStringList PlikiEtykiet() {
+  QStringList pliki;
+  for (const QString& n : NazwyEtykiet()) {
+    pliki << n;
+    if (STOSUNEK_BITMAPY != 1) pliki << NazwaWariantu(n, 2) << NazwaWariantu(n, 3);
+  }
+  return pliki;
+}
+
 void UstawDawnyCzas() {
   const timespec t = DawnyCzas();
   const timespec czasy[2] = {t, t};
-  for (const QString& n : NazwyEtykiet()) utimensat(AT_FDCWD, QFile::encodeName(n).constData(), czasy, 0);
+  for (const QString& n : PlikiEtykiet()) utimensat(AT_FDCWD, QFile::encodeName(n).constData(), czasy, 0);
 }
 
-QImage NowaBitmapa() { return QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32); }
+QImage NowaBitmapa() { return grafinka::NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, STOSUNEK_BITMAPY); }
 
 void Podstawa(benchmark::State& s) {
   QImage bitmapa = NowaBitmapa();
@@ -52,22 +70,24 @@ void Podstawa(benchmark::State& s) {
 }
 BENCHMARK(Podstawa);
 
-// Frame 37 of the kind: its description, the painting with its ten picture
-// loads (each file opened and checked; unchanged, its kept picture serves),
-// and the copy onto the screen.
+// Frame n of the kind (1, 50 and 100: the first, one half-way with half the
+// trace drawn, and the last with the whole trace): its description, the
+// painting with its ten picture loads (each file checked; unchanged, its kept
+// picture serves), and the copy onto the screen.
 void Klatka(benchmark::State& s) {
-  const int k = static_cast<int>(s.range(0));
+  const int k = static_cast<int>(s.range(0)), n = static_cast<int>(s.range(1));
   QImage bitmapa = NowaBitmapa();
   TPrzebiegPrezentacji p(ObliczUkladPrezentacji(k, 40, 730, 180, 555, 19, 120));
-  for (int i = 1; i < 37; ++i) p.Klatka(i);
+  for (int i = 1; i < n; ++i) p.Klatka(i);
+  // Taking frame n again describes the same picture: the trace already holds its mark.
   for (auto _ : s) {
-    const TKlatka f = p.Klatka(37);
+    const TKlatka f = p.Klatka(n);
     RysujKlatke(bitmapa, f);
     QImage ekran = bitmapa.copy();
     benchmark::DoNotOptimize(ekran.constBits());
   }
 }
-BENCHMARK(Klatka)->DenseRange(5, 8)->ArgName("rodzaj");
+BENCHMARK(Klatka)->ArgsProduct({{5, 6, 7, 8}, {1, 50, 100}})->ArgNames({"rodzaj", "klatka"});
 
 // Only the description of a frame (no drawing).
 void OpisKlatki(benchmark::State& s) {
@@ -78,7 +98,7 @@ void OpisKlatki(benchmark::State& s) {
 BENCHMARK(OpisKlatki)->Arg(5)->Arg(7)->ArgName("rodzaj");
 
 // The ten label loads of one sine frame, the files unchanged since their
-// last use (the kept pictures serve).
+// last use (one stat each; the kept pictures serve).
 void WczytanieEtykiet(benchmark::State& s) {
   const QStringList nazwy = NazwyEtykiet();
   for (auto _ : s)
@@ -146,7 +166,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The pictures are read from the current folder, as in the program.
   QTemporaryDir katalog;
-  for (const QString& n : grafinka::NazwyEtykiet())
+  for (const QString& n : PlikiEtykiet())
     if (!QFile::copy(grafinka::KatalogEtykiet() + "/" + n, katalog.path() + "/" + n)) {
       fprintf(stderr, "missing label picture %s in %s\n", qPrintable(n),
               qPrintable(grafinka::KatalogEtykiet()));
@@ -154,6 +174,9 @@ int main(int argc, char** argv) {
     }
   QDir::setCurrent(katalog.path());
   UstawDawnyCzas();
+  // A picture is kept only once its file's status has stood unchanged for a
+  // while, as it has for installed files.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

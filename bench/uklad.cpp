@@ -11,7 +11,13 @@
 #include "plot/Skala.h"
 #include "plot/Uklad.h"
 #include "ui/Bitmapa.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
+
+// bench/uklad_dpr2.cpp builds this program again for a screen of ratio 2.
+#ifndef STOSUNEK_BITMAPY
+#define STOSUNEK_BITMAPY 1
+#endif
 
 using namespace grafinka;
 
@@ -34,7 +40,7 @@ TStan Stan() {
   st.PrawaKrawedz = 730;
   st.GornaKrawedz = 180;
   st.DolnaKrawedz = 555;
-  st.BitmapWykresu = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+  st.BitmapWykresu = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, STOSUNEK_BITMAPY);
   return st;
 }
 
@@ -133,7 +139,7 @@ BENCHMARK(CzescUkladu)->DenseRange(0, 5);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  // The label bitmaps are read from the current folder.
+  // The label bitmaps (and their variants) are read from the current folder.
   QDir::setCurrent(KatalogEtykiet());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

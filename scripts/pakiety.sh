@@ -14,6 +14,10 @@ xvfb xdotool"
 if [ "$1" = "--xvfb" ]; then
   PAKIETY="$PAKIETY xvfb xauth openbox xdotool"
 fi
+# Looking at the real program on a virtual screen: window manager, clicks, screenshots.
+if [ "$1" = "--zrzuty" ]; then
+  PAKIETY="$PAKIETY xvfb xauth openbox xdotool x11-apps imagemagick"
+fi
 
 BRAK=""
 for p in $PAKIETY; do

@@ -29,11 +29,11 @@ int PolowaSzerokosci(int od_czubka) {
 QImage GrotWPrawo() {
   QImage o = NowyPelny(kBokGrotu, kBokGrotu, kSrebrny);
   const QRgb kolor = kNiebieski.rgb();
-  for (int x = 0; x < kBokGrotu; ++x) o.setPixel(x, kSrodekGrotu, kolor);
+  for (int x = 0; x < kBokGrotu; ++x) UstawPiksel(o, x, kSrodekGrotu, kolor);
   const int czubek = kBokGrotu - 1;
   for (int d = 0; d < kDlugoscGrotu; ++d) {
     const int h = PolowaSzerokosci(d);
-    for (int y = kSrodekGrotu - h; y <= kSrodekGrotu + h; ++y) o.setPixel(czubek - d, y, kolor);
+    for (int y = kSrodekGrotu - h; y <= kSrodekGrotu + h; ++y) UstawPiksel(o, czubek - d, y, kolor);
   }
   return o;
 }
@@ -41,10 +41,10 @@ QImage GrotWPrawo() {
 QImage GrotWGore() {
   QImage o = NowyPelny(kBokGrotu, kBokGrotu, kSrebrny);
   const QRgb kolor = kBordowy.rgb();
-  for (int y = 0; y < kBokGrotu; ++y) o.setPixel(kSrodekGrotu, y, kolor);
+  for (int y = 0; y < kBokGrotu; ++y) UstawPiksel(o, kSrodekGrotu, y, kolor);
   for (int d = 0; d < kDlugoscGrotu; ++d) {
     const int h = PolowaSzerokosci(d);
-    for (int x = kSrodekGrotu - h; x <= kSrodekGrotu + h; ++x) o.setPixel(x, d, kolor);
+    for (int x = kSrodekGrotu - h; x <= kSrodekGrotu + h; ++x) UstawPiksel(o, x, d, kolor);
   }
   return o;
 }

@@ -39,9 +39,19 @@ inline const QColor kSzary{128, 128, 128};
 // A font by pixel size, so the pictures do not depend on the screen's DPI.
 QFont Czcionka(const QString& rodzina, qreal piksele, bool gruba = false, bool kursywa = false);
 
-// A transparent ARGB picture, or an opaque one filled with a colour.
+// Every picture is drawn in its designed (logical) pixels; the scale makes it
+// 1, 2 or 3 times as many device pixels, for screens of that pixel ratio.
+void UstawSkale(int skala);
+int Skala();
+
+// A picture of w x h logical pixels at the current scale (device pixel ratio
+// set, so a painter on it draws in logical pixels): transparent ARGB, opaque
+// filled with a colour, or of a format with undefined contents.
 QImage NowyPrzezroczysty(int w, int h);
 QImage NowyPelny(int w, int h, const QColor& tlo);
+QImage NowyObraz(int w, int h, QImage::Format format);
+// Sets one logical pixel (a Skala() x Skala() square of device pixels).
+void UstawPiksel(QImage& o, int x, int y, QRgb kolor);
 
 // Text centred in a rectangle by its ink box (not by the font's line box), so
 // small pictures look balanced whatever the glyphs.

@@ -97,7 +97,7 @@ void GrotStrzalki(QPainter& p, QPointF czubek, qreal kat, const QColor& c) {
 // the row of buttons covers the top 75 pixels: those places stay quiet.
 QImage Tytul() {
   constexpr int W = 740, H = 547;
-  QImage o(W, H, QImage::Format_RGB32);
+  QImage o = NowyObraz(W, H, QImage::Format_RGB32);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -106,7 +106,7 @@ QImage Tytul() {
   tlo.setColorAt(0, QColor(226, 240, 255));
   tlo.setColorAt(0.55, QColor(246, 250, 255));
   tlo.setColorAt(1, QColor(255, 248, 228));
-  p.fillRect(o.rect(), tlo);
+  p.fillRect(QRect(0, 0, W, H), tlo);
 
   // One unit of y is 80 pixels and so is one radian of x, so the unit circle
   // and the graphs share a scale, as in the program's own presentation.
@@ -261,7 +261,7 @@ constexpr int kPW = 106, kPH = 66, kPasek = 16;
 
 QImage Przycisk(const QString& nazwa, const QColor& kolor,
                 const std::function<void(QPainter&, QRectF)>& rysunek) {
-  QImage o(kPW, kPH, QImage::Format_RGB32);
+  QImage o = NowyObraz(kPW, kPH, QImage::Format_RGB32);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

@@ -15,16 +15,34 @@ QFont Czcionka(const QString& rodzina, qreal piksele, bool gruba, bool kursywa) 
   return f;
 }
 
+namespace {
+int skala_ = 1;
+}  // namespace
+
+void UstawSkale(int skala) { skala_ = skala; }
+int Skala() { return skala_; }
+
+QImage NowyObraz(int w, int h, QImage::Format format) {
+  QImage o(w * skala_, h * skala_, format);
+  o.setDevicePixelRatio(skala_);
+  return o;
+}
+
 QImage NowyPrzezroczysty(int w, int h) {
-  QImage o(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage o = NowyObraz(w, h, QImage::Format_ARGB32_Premultiplied);
   o.fill(Qt::transparent);
   return o;
 }
 
 QImage NowyPelny(int w, int h, const QColor& tlo) {
-  QImage o(w, h, QImage::Format_RGB32);
+  QImage o = NowyObraz(w, h, QImage::Format_RGB32);
   o.fill(tlo);
   return o;
+}
+
+void UstawPiksel(QImage& o, int x, int y, QRgb kolor) {
+  for (int dy = 0; dy < skala_; ++dy)
+    for (int dx = 0; dx < skala_; ++dx) o.setPixel(x * skala_ + dx, y * skala_ + dy, kolor);
 }
 
 void TekstWSrodkuAtramentu(QPainter& p, const QRectF& r, const QString& tekst, const QFont& f) {
@@ -40,9 +58,13 @@ void TekstWSrodkuAtramentu(QPainter& p, const QRectF& r, const QString& tekst, c
 
 namespace {
 
+// Exponents, indices and fractions are set smaller, but never below 8 points
+// (11 pixels at 96 dpi): smaller text cannot be read from the back of a class.
+constexpr int NajmniejszaCzcionka = 11;
+
 QFont Pomniejszona(const QFont& f, qreal skala) {
   QFont m = f;
-  m.setPixelSize(qMax(6, qRound(f.pixelSize() * skala)));
+  m.setPixelSize(qMax(NajmniejszaCzcionka, qRound(f.pixelSize() * skala)));
   return m;
 }
 

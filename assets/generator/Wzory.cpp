@@ -74,7 +74,7 @@ QImage WzorKwadratowej() {
   qreal s3 = 0;
   for (int px = 14; px >= 9; --px) {
     f3 = Czcionka(kRodzina, px, true);
-    gdzie = Czcionka(kRodzina, px - 2);
+    gdzie = Czcionka(kRodzina, qMax(11, px - 2));
     s3 = SzerokoscWzoru(w3, f3) + 5 + SzerokoscWzoru("gdzie:", gdzie);
     if (s3 <= kW - 16) break;
   }

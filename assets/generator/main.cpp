@@ -73,17 +73,29 @@ int main(int argc, char** argv) {
     (po_kreskach ? nazwy_bmp : nazwy_png) << arg[i];
   }
 
-  std::vector<TObraz> png;
-  for (auto&& czesc : {ObrazyTytulu(), ObrazyWzorow(), ObrazyGlifow()})
-    png.insert(png.end(), czesc.begin(), czesc.end());
-  std::vector<TObraz> bmp = EtykietyOsi();
-  // Label bitmaps are drawn opaquely by the program: no alpha may reach the file.
-  for (auto& o : bmp) o.obraz = o.obraz.convertToFormat(QImage::Format_RGB32);
+  // Each picture at its designed size, then at 2x and 3x as "name@2x", "name@3x"
+  // (the names Qt and the program look for on screens of that pixel ratio).
+  bool dobrze = true;
+  for (int skala = 1; skala <= 3 && dobrze; ++skala) {
+    UstawSkale(skala);
+    std::vector<TObraz> png;
+    for (auto&& czesc : {ObrazyTytulu(), ObrazyWzorow(), ObrazyGlifow()})
+      png.insert(png.end(), czesc.begin(), czesc.end());
+    std::vector<TObraz> bmp = EtykietyOsi();
+    // Label bitmaps are drawn opaquely by the program: no alpha may reach the file.
+    for (auto& o : bmp) o.obraz = o.obraz.convertToFormat(QImage::Format_RGB32);
 
-  bool dobrze = ZgodneNazwy("PNG", png, nazwy_png) && ZgodneNazwy("BMP", bmp, nazwy_bmp);
-  if (!dobrze) return 1;
-  QDir().mkpath(arg[1]);
-  QDir().mkpath(arg[2]);
-  dobrze = Zapisz(png, arg[1], ".png", "PNG") && Zapisz(bmp, arg[2], ".bmp", "BMP");
+    if (skala == 1) {
+      dobrze = ZgodneNazwy("PNG", png, nazwy_png) && ZgodneNazwy("BMP", bmp, nazwy_bmp);
+      if (!dobrze) return 1;
+      QDir().mkpath(arg[1]);
+      QDir().mkpath(arg[2]);
+    } else {
+      const QString przyrostek = QStringLiteral("@%1x").arg(skala);
+      for (auto* lista : {&png, &bmp})
+        for (auto& o : *lista) o.nazwa += przyrostek;
+    }
+    dobrze = Zapisz(png, arg[1], ".png", "PNG") && Zapisz(bmp, arg[2], ".bmp", "BMP");
+  }
   return dobrze ? 0 : 1;
 }

@@ -133,12 +133,7 @@ void TAplikacjaGrafinki::PokazRobocza() {
   QWidget* r = fRobocza_.get();
   ostatnioAktywne_ = r;
   if (!r->isVisible()) r->move(0, 0);
-  // The full edition's window has a fixed designed size that holds all its
-  // controls; maximising it (the offscreen platform does) would squeeze it.
-  if (edycja_ == TEdycja::pelna)
-    r->show();
-  else
-    r->showMaximized();
+  r->showMaximized();
   NaWierzch(r);
   Aktywuj(r);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Aplikacja.h"
+#include "working/URobocza.h"
 
 #ifndef GRAFINKA_WERSJA
 #define GRAFINKA_WERSJA "1.0"
@@ -84,6 +85,29 @@ TWynikOpcji CzytajOpcje(const std::vector<std::string>& argumenty) {
     }
   }
   return w;
+}
+
+double SkalaDlaEkranu(int szerokoscDostepna, int wysokoscDostepna, int szerokoscOkna, int wysokoscOkna) {
+  if (szerokoscOkna <= 0 || wysokoscOkna <= 0) return 1;
+  // Whole quarters, so that 617 x 1.75 = 1079.75 fits 1080 exactly as it should.
+  int czwartki = 16;
+  while (czwartki > 4 && (static_cast<long long>(szerokoscOkna) * czwartki > 4LL * szerokoscDostepna ||
+                          static_cast<long long>(wysokoscOkna) * czwartki > 4LL * wysokoscDostepna))
+    --czwartki;
+  return czwartki / 4.0;
+}
+
+void RozmiarOknaRoboczego(TEdycja edycja, int& szerokosc, int& wysokosc) {
+  const bool pelna = edycja == TEdycja::pelna;
+  szerokosc = pelna ? TFRobocza::SzerokoscPelna : TFRobocza::SzerokoscTrygonometryczna;
+  wysokosc = pelna ? TFRobocza::WysokoscPelna : TFRobocza::WysokoscTrygonometryczna;
+}
+
+std::string TekstSkaliQt(double skala) {
+  const int czwartki = static_cast<int>(std::lround(skala * 4));
+  std::string t = std::to_string(czwartki / 4);
+  if (czwartki % 4) t += czwartki % 4 == 2 ? ".5" : czwartki % 4 == 1 ? ".25" : ".75";
+  return t;
 }
 
 std::string TekstPomocyOpcji(TEdycja edycja) {

@@ -32,6 +32,17 @@ TWynikOpcji CzytajOpcje(const std::vector<std::string>& argumenty);
 // "1,5" or "1.5" -> 1.5; nullopt unless a step of 0.25 in 1..4.
 std::optional<double> CzytajSkale(const std::string& tekst);
 
+// The interface scale at which a window of okno logical pixels fits an area of
+// dostepne pixels: the largest step of 0.25 from 1 to 4; 1 when even that does
+// not fit (a screen smaller than the window keeps the designed size).
+double SkalaDlaEkranu(int szerokoscDostepna, int wysokoscDostepna, int szerokoscOkna, int wysokoscOkna);
+
+// The client size of the edition's largest window (its working window).
+void RozmiarOknaRoboczego(TEdycja edycja, int& szerokosc, int& wysokosc);
+
+// The text QT_SCALE_FACTOR gets for a scale: "1.75".
+std::string TekstSkaliQt(double skala);
+
 // The texts of --help and --version, in Polish, ending in a newline.
 std::string TekstPomocyOpcji(TEdycja edycja);
 std::string TekstWersji(TEdycja edycja);

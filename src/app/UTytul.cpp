@@ -11,6 +11,7 @@
 #include "app/help/OknoDialogowe.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
+#include "ui/Obrazki.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PrzyciskMyszy.h"
 
@@ -30,7 +31,7 @@ const QString TekstBrakHasla = QString::fromUtf8("Wpisz hasło (od 1 do 5 liter 
 const QString TekstZamykania =
     QStringLiteral("Wciśnij przycisk \"OK\" i chwilę poczekaj - nastąpi zamknięcie programu.");
 
-QPixmap Obrazek(const QString& nazwa) { return QPixmap(QStringLiteral(":/grafinka/") + nazwa); }
+QPixmap Obrazek(const QString& nazwa) { return ObrazekZasobu(QStringLiteral(":/grafinka/") + nazwa); }
 
 QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int x, int y, const QFont& czcionka, QColor kolor) {
   auto* l = new QLabel(tekst, rodzic);
@@ -227,7 +228,8 @@ TPrzyciskMyszy* TFTytul::UtworzPrzycisk(const char* nazwa, int x, int y, const Q
 
 void TFTytul::FormCreate() {
   QImage& b = app_.Stan().BitmapWykresu;
-  b = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+  // At the screen's device pixels, so the drawing stays sharp when scaled.
+  b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
   b.fill(KolorSrebrny);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Uruchom.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <iostream>
 
 #include "app/KatalogRoboczy.h"
@@ -18,6 +20,36 @@ int ZleOpcje(const std::string& blad) {
   return KodZlychOpcji;
 }
 
+// The available area of the screen the windows open on, asked of a short-lived
+// application on the same platform (Qt's arguments such as -platform count):
+// the scale must be in the environment before the real application exists.
+QSize DostepnyObszarEkranu(const std::vector<std::string>& argumentyQt) {
+  std::vector<std::string> kopia = argumentyQt;
+  std::vector<char*> argv;
+  for (auto& a : kopia) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(kopia.size());
+  QGuiApplication zapytanie(argc, argv.data());
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  return ekran ? ekran->availableGeometry().size() : QSize();
+}
+
+// A QT_SCALE_FACTOR of the user's wins; otherwise --skala, otherwise the
+// largest scale at which the working window fits the screen.
+void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std::string>& argumentyQt) {
+  if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) return;
+  double skala = 1;
+  if (opcje.skala) {
+    skala = *opcje.skala;
+  } else {
+    int w = 0, h = 0;
+    RozmiarOknaRoboczego(edycja, w, h);
+    const QSize obszar = DostepnyObszarEkranu(argumentyQt);
+    if (obszar.isValid()) skala = SkalaDlaEkranu(obszar.width(), obszar.height(), w, h);
+  }
+  if (skala != 1) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
+}
+
 }  // namespace
 
 int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
@@ -32,6 +64,8 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
     std::cout << TekstWersji(edycja);
     return 0;
   }
+  UstawSkale(opcje, edycja, wynik.reszta);
+
   // Qt takes its own options out of what is left; anything after that is unknown.
   std::vector<std::string> reszta = wynik.reszta;
   std::vector<char*> argvQt;

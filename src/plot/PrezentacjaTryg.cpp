@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "ui/Bitmapa.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 #include "ui/Zdarzenia.h"
 
@@ -21,7 +22,10 @@ void UstawPioro(Plotno& p, QRgb kolor) { UstawPioro(p, TPioroKlatki{kolor, 1, St
 
 }  // namespace
 
-void RysujKlatke(QImage& bitmapa, const TKlatka& f) { RysujKlatke(bitmapa, f, WczytajBitmape); }
+void RysujKlatke(QImage& bitmapa, const TKlatka& f) {
+  const qreal stosunek = bitmapa.devicePixelRatio();
+  RysujKlatke(bitmapa, f, [stosunek](const QString& nazwa) { return WczytajEtykiete(nazwa, stosunek); });
+}
 
 void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj) {
   Plotno p(bitmapa);
@@ -73,9 +77,9 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
 
   // The bitmap normally exists from the title window's creation; a missing or
   // foreign one would make every frame paint into nothing.
-  if (stan.BitmapWykresu.size() != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
+  if (RozmiarLogiczny(stan.BitmapWykresu) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
       stan.BitmapWykresu.format() != QImage::Format_RGB32)
-    stan.BitmapWykresu = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    stan.BitmapWykresu = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
 
   roboczy.PozycjaObrazuX = okno.Obszar.Lewa;
   roboczy.PozycjaObrazuY = okno.Obszar.Gorna;

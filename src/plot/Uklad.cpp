@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Bitmapa.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
@@ -18,9 +19,9 @@ namespace {
 // than drawn into as a null image.
 QImage& Bitmapa(TStan& stan) {
   QImage& b = stan.BitmapWykresu;
-  if (b.isNull() || b.width() != SzerokoscBitmapy || b.height() != WysokoscBitmapy ||
+  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
       b.format() != QImage::Format_RGB32) {
-    b = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
     b.fill(QColor(kolor::srebrny));
   }
   return b;
@@ -52,7 +53,7 @@ struct Przesuniecie {
 };
 
 void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) {
-  QImage b = WczytajBitmape(QString::fromLatin1(plik));
+  QImage b = WczytajEtykiete(QString::fromLatin1(plik), p.Stosunek());
   p.RysujBitmape(x - o.x, y - o.y, b);
 }
 
@@ -64,11 +65,21 @@ struct TObrazOpisu {
   std::vector<std::pair<QPoint, QRgb>> poza;  // offsets from the box's top-left
 };
 
+struct TKluczOpisu {
+  QString tekst, rodzina;
+  QRgb kolor, tlo;
+  int piksele;
+  bool operator==(const TKluczOpisu&) const = default;
+};
+
+size_t qHash(const TKluczOpisu& k, size_t ziarno = 0) {
+  return qHashMulti(ziarno, k.tekst, k.rodzina, k.kolor, k.tlo, k.piksele);
+}
+
 const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
-  static QHash<QString, TObrazOpisu> pamiec;
-  const QString klucz = tekst + QChar(0) + QString::number(wzor.Czcionka.Kolor.rgb(), 16) + QChar(0) +
-                        QString::number(wzor.Pedzel.Kolor.rgb(), 16) + QChar(0) + wzor.Czcionka.Rodzina +
-                        QChar(0) + QString::number(wzor.Czcionka.WysokoscPikseli());
+  static QHash<TKluczOpisu, TObrazOpisu> pamiec;
+  const TKluczOpisu klucz{tekst, wzor.Czcionka.Rodzina, wzor.Czcionka.Kolor.rgb(), wzor.Pedzel.Kolor.rgb(),
+                          wzor.Czcionka.WysokoscPikseli()};
   if (auto it = pamiec.constFind(klucz); it != pamiec.constEnd()) return *it;
   if (pamiec.size() > 1000) pamiec.clear();  // distinct labels of a long session
 
@@ -94,6 +105,11 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
 }
 
 void Opis(Plotno& p, int x, int y, TLiczba v) {
+  // The replay is in pixels of an unscaled image; a scaled one draws the text itself.
+  if (p.Stosunek() != 1) {
+    p.Tekst(x, y, TekstOpisu(v));
+    return;
+  }
   const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v));
   p.RysujBitmape(x, y, o.pudelko);
   for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
@@ -120,8 +136,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
   {
-    // The whole-bitmap fill straight on the image: the same pixels at half the cost.
-    Bitmapa(stan).fill(QColor(kolor::srebrny));
+    QImage& bitmapa = Bitmapa(stan);
+    WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
     Plotno p(stan.BitmapWykresu);
     Ramka(p, KolorTlaPodpowiedzi());
     Pokaz(p, obszar);
@@ -132,7 +148,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   stan.WybraneA = stan.WybraneB = stan.WybraneC = BrakWartosci;
 }
 
-void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar) {
+void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar,
+                TPokazanie pokazanie) {
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
   QImage& bitmapa = Bitmapa(stan);
@@ -140,7 +157,7 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
                      (roboczy.IleWykresow == IleWykresowT::kilka && roboczy.LicznikWykresow == 0) ||
                      roboczy.ZmianaSkali == TakNie::tak || roboczy.ZmianaPodzialki == TakNie::tak ||
                      roboczy.TrybEdycji == TakNie::tak;
-  if (czysc) bitmapa.fill(QColor(kolor::srebrny));
+  if (czysc) WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
   Plotno p(bitmapa);
   Ramka(p, QColor(kolor::zolty));
   RysujSiatke(p, roboczy, skala);
@@ -148,7 +165,7 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
   RysujKreski(p, roboczy, skala);
   RysujOsX(p, roboczy, skala, stan);
   RysujOsY(p, roboczy, skala, stan);
-  Pokaz(p, obszar);
+  if (pokazanie == TPokazanie::zPokazaniem) Pokaz(p, obszar);
 }
 
 void RysujSiatke(Plotno& p, TStanRoboczy& r, const TSkala& s) {

@@ -27,11 +27,17 @@ struct TObszarRysunku {
 // WybraneA..C BrakWartosci).
 void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obszar);
 
+// Whether a drawing ends with its copy onto the area.
+enum class TPokazanie { zPokazaniem, bezPokazania };
+
 // Background (cleared unless graphs of "kilka" mode are kept), the yellow
 // frame, grid, labels, ticks and both axes, then the copy onto the area. A label
 // bitmap that cannot be loaded throws EBladPliku from WczytajBitmape; the rest,
 // including the copy, is then skipped and the bitmap keeps what was painted.
-void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar);
+// A graph drawn straight after it passes bezPokazania: no events are processed
+// in between, so a copy of the axes alone could never be seen.
+void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar,
+                TPokazanie pokazanie = TPokazanie::zPokazaniem);
 
 // The steps of RysujUklad, in window coordinates shifted by PozycjaObrazuX/Y.
 void RysujSiatke(Plotno& p, TStanRoboczy& roboczy, const TSkala& s);  // sets the grid box

@@ -6,6 +6,7 @@
 
 #include "plot/Charakterystyka.h"
 #include "plot/WykresWartosci.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
@@ -35,9 +36,9 @@ int PikselOdcinka(long double v) {
 
 QImage& Bitmapa(TStan& stan) {
   QImage& b = stan.BitmapWykresu;
-  if (b.isNull() || b.width() != SzerokoscBitmapy || b.height() != WysokoscBitmapy ||
+  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
       b.format() != QImage::Format_RGB32) {
-    b = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
     b.fill(QColor(kolor::srebrny));
   }
   return b;
@@ -158,7 +159,8 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
     }
   } polowy{r, okrag && !druga};
 
-  if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar);
+  // The graph's own copy at the end shows the axes as well.
+  if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar, TPokazanie::bezPokazania);
   Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
   RysujPunkty(w, tryb, nrWykresu);
 
@@ -167,10 +169,10 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
       r.GornaPolowa = TakNie::tak;
     else if (r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
       r.DolnaPolowa = TakNie::tak;
-    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) {
-      Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
-      RysujFunkcje(w, tryb, nrWykresu);  // the lower half, over the upper one
-    }
+    // The lower half, over the upper one. Its values are computed by the inner
+    // call's own first step: computing them here as well would only repeat the
+    // same table and texts.
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) RysujFunkcje(w, tryb, nrWykresu);
     {
       Plotno p(Bitmapa(w.Stan));
       RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);

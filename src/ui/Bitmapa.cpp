@@ -2,7 +2,6 @@
 #include "ui/Bitmapa.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,37 +25,42 @@ struct TZapamietana {
   dev_t urzadzenie;
   ino_t wezel;
   off_t rozmiar;
-  timespec zmiana;
-  bool pewna;  // its modification time lay well before the read
+  timespec zmiana;   // modification time
+  timespec status;   // status-change time: any write, chmod, chown, utimens or link change
+  mode_t tryb;       // a chmod within the same clock tick still shows here
+  uid_t wlasciciel;
+  gid_t grupa;
+  bool pewna;  // its status-change time lay well before the read
   QImage obraz;
   std::uint64_t uzycie;
 };
 
-// The program uses ten names in one folder; tests walk through many folders.
+// The program uses ten names; tests walk through many folders.
 constexpr std::size_t NajwiecejZapamietanych = 32;
 // Timestamps are coarse (a clock tick, whole seconds on some file systems):
-// a file changed this close to its read may change again with the same time.
+// a file changed this close to its read may change again with the same times.
 constexpr std::int64_t ZapasNs = 2'000'000'000;
 
 std::mutex blokada;
+// By the bare name: the identity of the file tells whether the name still
+// means the same file, in whatever folder is current.
 std::unordered_map<std::string, TZapamietana> pamiec;
 std::uint64_t licznikUzyc = 0;
 
 std::int64_t Ns(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
+bool TenSamCzas(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
 bool TenSamPlik(const TZapamietana& z, const struct stat& st) {
   return z.urzadzenie == st.st_dev && z.wezel == st.st_ino && z.rozmiar == st.st_size &&
-         z.zmiana.tv_sec == st.st_mtim.tv_sec && z.zmiana.tv_nsec == st.st_mtim.tv_nsec;
+         TenSamCzas(z.zmiana, st.st_mtim) && TenSamCzas(z.status, st.st_ctim) && z.tryb == st.st_mode &&
+         z.wlasciciel == st.st_uid && z.grupa == st.st_gid;
 }
 
-// The key of the cache; empty (nothing kept) when the current folder is unknown.
-std::string SciezkaBezwzgledna(const QByteArray& nazwa) {
-  if (nazwa.startsWith('/')) return nazwa.toStdString();
-  char katalog[PATH_MAX];
-  if (!::getcwd(katalog, sizeof katalog)) return {};
-  std::string s(katalog);
-  if (s.empty() || s.back() != '/') s += '/';
-  return s + nazwa.toStdString();
+[[noreturn]] void BladOtwarcia(int blad) {
+  if (blad == ENOENT || blad == ENOTDIR || blad == ENAMETOOLONG || blad == ELOOP)
+    throw EBladPliku("File not found", 2);
+  throw EBladPliku("File access denied", 5);
 }
 
 class TDeskryptor {
@@ -97,8 +101,17 @@ void Zapamietaj(const std::string& klucz, const struct stat& st, std::int64_t od
       if (it->second.uzycie < najstarsza->second.uzycie) najstarsza = it;
     pamiec.erase(najstarsza);
   }
-  pamiec[klucz] = TZapamietana{
-      st.st_dev, st.st_ino, st.st_size, st.st_mtim, Ns(st.st_mtim) + ZapasNs < odczyt, obraz, ++licznikUzyc};
+  pamiec[klucz] = TZapamietana{st.st_dev,
+                               st.st_ino,
+                               st.st_size,
+                               st.st_mtim,
+                               st.st_ctim,
+                               st.st_mode,
+                               st.st_uid,
+                               st.st_gid,
+                               Ns(st.st_ctim) + ZapasNs < odczyt,
+                               obraz,
+                               ++licznikUzyc};
 }
 
 void Zapomnij(const std::string& klucz) {
@@ -111,20 +124,13 @@ void Zapomnij(const std::string& klucz) {
 QImage WczytajBitmape(const QString& nazwa) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
   const QByteArray plik = QFile::encodeName(nazwa);
-  // Non-blocking, so that a pipe of that name cannot hang the program.
-  const TDeskryptor d(::open(plik.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (d.fd() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP)
-      throw EBladPliku("File not found", 2);
-    throw EBladPliku("File access denied", 5);
-  }
-  timespec teraz{};
-  ::clock_gettime(CLOCK_REALTIME, &teraz);
-  struct stat st {};
-  if (::fstat(d.fd(), &st) != 0 || !S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
+  const std::string klucz = plik.toStdString();
 
-  const std::string klucz = SciezkaBezwzgledna(plik);
-  if (!klucz.empty()) {
+  // A label in use costs one stat: unchanged, its kept picture serves.
+  struct stat st {};
+  if (::stat(plik.constData(), &st) != 0) BladOtwarcia(errno);
+  if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
+  {
     const std::lock_guard<std::mutex> l(blokada);
     auto it = pamiec.find(klucz);
     if (it != pamiec.end() && it->second.pewna && TenSamPlik(it->second, st)) {
@@ -133,15 +139,23 @@ QImage WczytajBitmape(const QString& nazwa) {
     }
   }
 
+  // New or changed: read it. Non-blocking, so that a pipe put in its place
+  // since the stat cannot hang the program.
+  const TDeskryptor d(::open(plik.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (d.fd() < 0) BladOtwarcia(errno);
+  timespec teraz{};
+  ::clock_gettime(CLOCK_REALTIME, &teraz);
+  if (::fstat(d.fd(), &st) != 0 || !S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
+
   const QByteArray bajty = CzytajWszystko(d.fd(), st.st_size);
   // Only a real BMP is accepted, whatever else Qt could decode under that name.
   QImage obraz;
   if (!bajty.startsWith("BM") || !obraz.loadFromData(bajty, "BMP") || obraz.isNull()) {
-    if (!klucz.empty()) Zapomnij(klucz);
+    Zapomnij(klucz);
     throw EBlad("Bitmap image is not valid");
   }
   obraz = obraz.convertToFormat(QImage::Format_RGB32);
-  if (!klucz.empty()) Zapamietaj(klucz, st, Ns(teraz), obraz);
+  Zapamietaj(klucz, st, Ns(teraz), obraz);
   return obraz;
 }
 

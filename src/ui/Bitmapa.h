@@ -12,10 +12,11 @@ namespace grafinka {
 // or read (also a folder or any other non-regular file of that name):
 // EBladPliku("File access denied", 5); anything that does not decode as a
 // bitmap: EBlad("Bitmap image is not valid").
-// The file is opened at every call; its decoded picture is kept and reused
-// only while the open file's device, inode, size and modification time are
-// those it was read with, and only once that modification time lies clearly
-// before the read (a write in the same clock tick could keep all four).
+// Every call checks the file with one stat of its name. Its decoded picture is
+// kept and reused only while the file's device, inode, size, modification and
+// status-change times, mode and owner are those it was read with, and only
+// once that status-change time lies clearly before the read (a change in the
+// same clock tick could keep them all). Anything else reads the file again.
 QImage WczytajBitmape(const QString& nazwa);
 
 }  // namespace grafinka

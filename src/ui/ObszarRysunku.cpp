@@ -2,27 +2,42 @@
 #include "ui/ObszarRysunku.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace grafinka {
 
 ObszarRysunku::ObszarRysunku(QWidget* rodzic) : QWidget(rodzic) {
+  // Every pixel is painted by paintEvent: Qt need not clear the area first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void ObszarRysunku::Kopiuj(const QImage& obraz) {
-  obraz_ = obraz.copy();
+  obraz_ = obraz;
   ++kopie_;
   update();
 }
 
-QSize ObszarRysunku::sizeHint() const { return obraz_.isNull() ? QSize(761, 436) : obraz_.size(); }
+QSize ObszarRysunku::sizeHint() const {
+  return obraz_.isNull() ? QSize(761, 436) : obraz_.deviceIndependentSize().toSize();
+}
 
 void ObszarRysunku::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(e->rect(), palette().color(QPalette::Window));
-  if (!obraz_.isNull()) p.drawImage(0, 0, obraz_);
+  // The picture is opaque: only what lies beside it gets the window colour.
+  const qreal dpr = obraz_.devicePixelRatio();
+  const QRect obrazek = obraz_.isNull() ? QRect() : QRect(QPoint(0, 0), (QSizeF(obraz_.size()) / dpr).toSize());
+  for (const QRect& r : e->region()) {
+    const QRect naObrazku = r & obrazek;
+    if (!naObrazku.isEmpty())
+      p.drawImage(naObrazku.topLeft(), obraz_,
+                  QRectF(QPointF(naObrazku.topLeft()) * dpr, QSizeF(naObrazku.size()) * dpr));
+    if (naObrazku != r)
+      for (const QRect& reszta : QRegion(r).subtracted(naObrazku))
+        p.fillRect(reszta, palette().color(QPalette::Window));
+  }
 }
 
 void ObszarRysunku::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The visible drawing area: shows the last picture copied onto it. Copying
-// takes a deep copy, so drawing that goes on in the off-screen bitmap is not
-// seen until the next copy.
+// The visible drawing area: shows the last picture copied onto it. A copy
+// shares the picture's pixels (QImage's implicit sharing): drawing that goes
+// on in the off-screen bitmap detaches it first, so it is not seen until the
+// next copy, and a frame that starts with a whole fill copies nothing at all.
 #pragma once
 
 #include <QImage>
@@ -15,7 +16,7 @@ class ObszarRysunku : public QWidget {
  public:
   explicit ObszarRysunku(QWidget* rodzic = nullptr);
 
-  // Copies the whole picture onto the area (drawn at (0, 0)) and repaints.
+  // Puts the whole picture onto the area (drawn at (0, 0)) and repaints.
   void Kopiuj(const QImage& obraz);
   const QImage& Obraz() const { return obraz_; }
   int LiczbaKopii() const { return kopie_; }

@@ -9,11 +9,58 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
 
 namespace grafinka {
+
+namespace {
+
+// GCC 12 at -O2 (the users' build) keeps a plain fill loop at one 4-byte store
+// per pixel; the vector type makes every build store 16 bytes at a time.
+using Czworka = std::uint32_t __attribute__((vector_size(16)));
+
+inline void WypelnijWiersz(QRgb* d, qsizetype n, QRgb kolor) {
+  const Czworka v = {kolor, kolor, kolor, kolor};
+  for (; n >= 8; n -= 8, d += 8) {
+    std::memcpy(d, &v, sizeof v);
+    std::memcpy(d + 4, &v, sizeof v);
+  }
+  if (n >= 4) {
+    std::memcpy(d, &v, sizeof v);
+    n -= 4;
+    d += 4;
+  }
+  for (; n > 0; --n) *d++ = kolor;
+}
+
+}  // namespace
+
+void WypelnijPiksele(QImage& obraz, const QRect& r, QRgb kolor) {
+  const QRect c = r & obraz.rect();
+  if (c.isEmpty()) return;
+  kolor |= 0xFF000000u;
+  if (c == obraz.rect()) {
+    if (!obraz.isDetached()) {
+      QImage nowy(obraz.size(), obraz.format());
+      nowy.setDevicePixelRatio(obraz.devicePixelRatio());
+      obraz = std::move(nowy);
+    }
+    obraz.fill(kolor);
+    return;
+  }
+  if (obraz.depth() != 32) {  // not a canvas image; correct, if slower
+    QPainter p(&obraz);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(c, QColor::fromRgb(kolor));
+    return;
+  }
+  QRgb* bity = reinterpret_cast<QRgb*>(obraz.bits());
+  const qsizetype krok = obraz.bytesPerLine() / 4;
+  for (int y = c.top(); y <= c.bottom(); ++y) WypelnijWiersz(bity + y * krok + c.left(), c.width(), kolor);
+}
 
 QColor KolorTlaPodpowiedzi() { return QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase); }
 
@@ -58,22 +105,28 @@ struct Stempel {
 };
 
 constexpr int MaksStempla = 40;
+// A bare 1-pixel outline is only a few hundred pixels even when large (the
+// unit circle drawn in every presentation frame); checked translation-exact
+// against QPainter up to this size.
+constexpr int MaksStemplaObrysu = 400;
 
-using KluczStempla =
-    std::tuple<int, int, int, QRgb, QRgb, bool>;  // w, h, pen width (0 none), pen, brush, brush empty
+using KluczStempla = std::tuple<int, int, int, QRgb, QRgb, bool,
+                               int>;  // w, h, pen width (0 none), pen, brush, brush empty, 4 x ratio
 
 std::map<KluczStempla, Stempel>& Stemple() {
   static std::map<KluczStempla, Stempel> m;
   return m;
 }
 
-void UstawMalarzElipsy(QPainter& p, const TPioro& pioro, const TPedzel& pedzel) {
+// On an image with a device pixel ratio the pen is one logical pixel wide
+// (not a cosmetic device pixel), as every other line there.
+void UstawMalarzElipsy(QPainter& p, const TPioro& pioro, const TPedzel& pedzel, bool logiczne = false) {
   if (pioro.Styl == StylPiora::brak) {
     p.setPen(Qt::NoPen);
   } else {
     QPen pen(QColor::fromRgb(Nieprzezroczysty(pioro.Kolor)));
     const int w = std::max(1, pioro.Grubosc);
-    pen.setWidth(w == 1 ? 0 : w);
+    pen.setWidth(w == 1 && !logiczne ? 0 : w);
     if (pioro.Styl == StylPiora::kropkowany && w == 1) pen.setDashPattern({3, 3});
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
@@ -94,6 +147,12 @@ bool RozsadnePudelko(int l, int t, int r, int b) {
 // QPainter rectangle that covers the classic box l..r-1 x t..b-1.
 QRect ProstokatMalarza(int l, int t, int r, int b, bool zPiorem) {
   return zPiorem ? QRect(l, t, r - l - 1, b - t - 1) : QRect(l, t, r - l, b - t);
+}
+
+// The same box for a painter that scales to device pixels: a pen is centred on
+// the middle of the logical pixels l and r - 1.
+QRectF ProstokatMalarzaF(int l, int t, int r, int b, bool zPiorem) {
+  return zPiorem ? QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1) : QRectF(l, t, r - l, b - t);
 }
 
 }  // namespace
@@ -120,6 +179,25 @@ const Plotno::PamiecCzcionki& Plotno::Czcionki() const {
 Plotno::Plotno(QImage& obraz) : obraz_(obraz) {
   if (!obraz_.isNull() && obraz_.format() != QImage::Format_RGB32)
     obraz_ = obraz_.convertToFormat(QImage::Format_RGB32);
+  d_ = obraz_.isNull() || obraz_.devicePixelRatio() <= 0 ? 1 : obraz_.devicePixelRatio();
+  szer_ = d_ == 1 ? obraz_.width() : static_cast<int>(std::lround(obraz_.width() / d_));
+  wys_ = d_ == 1 ? obraz_.height() : static_cast<int>(std::lround(obraz_.height() / d_));
+  czwartkiStosunku_ = static_cast<int>(std::lround(d_ * 4));
+}
+
+long long Plotno::Urz(long long logiczny) const {
+  return d_ == 1 ? logiczny : std::llround(static_cast<double>(logiczny) * d_);
+}
+
+void Plotno::PikseleUrzadzenia(long long x1, long long y1, long long x2, long long y2, QRgb kolor) {
+  x1 = std::max<long long>(x1, 0);
+  y1 = std::max<long long>(y1, 0);
+  x2 = std::min<long long>(x2, obraz_.width());
+  y2 = std::min<long long>(y2, obraz_.height());
+  if (x1 >= x2 || y1 >= y2) return;
+  Zakoncz();
+  WypelnijPiksele(obraz_, QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)),
+                  kolor);
 }
 
 Plotno::~Plotno() { Zakoncz(); }
@@ -146,13 +224,16 @@ QRgb* Plotno::Bity() {
 }
 
 void Plotno::Piksele(int x, int y, int w, int h, QRgb kolor) {
+  if (d_ != 1) {
+    PikseleUrzadzenia(Urz(x), Urz(y), Urz(static_cast<long long>(x) + w), Urz(static_cast<long long>(y) + h), kolor);
+    return;
+  }
   const int x1 = std::max(x, 0), y1 = std::max(y, 0);
   const int x2 = std::min<long long>(static_cast<long long>(x) + w, obraz_.width());
   const int y2 = std::min<long long>(static_cast<long long>(y) + h, obraz_.height());
   if (x1 >= x2 || y1 >= y2) return;
-  QRgb* bity = Bity();
-  const qsizetype krok = obraz_.bytesPerLine() / 4;
-  for (int yy = y1; yy < y2; ++yy) std::fill(bity + yy * krok + x1, bity + yy * krok + x2, kolor);
+  Zakoncz();
+  WypelnijPiksele(obraz_, QRect(x1, y1, x2 - x1, y2 - y1), kolor);
 }
 
 void Plotno::PrzesunDo(int x, int y) {
@@ -183,14 +264,19 @@ void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
     if (y1 == y2) {
       const long long a = x2 > x1 ? x1 : static_cast<long long>(x2) + 1;
       const long long z = x2 > x1 ? static_cast<long long>(x2) - 1 : x1;
-      const long long lewy = std::max<long long>(a, -1), prawy = std::min<long long>(z, obraz_.width());
+      const long long lewy = std::max<long long>(a, -1), prawy = std::min<long long>(z, szer_);
       if (lewy <= prawy) Piksele(static_cast<int>(lewy), y1, static_cast<int>(prawy - lewy + 1), 1, kolor);
     } else {
       const long long a = y2 > y1 ? y1 : static_cast<long long>(y2) + 1;
       const long long z = y2 > y1 ? static_cast<long long>(y2) - 1 : y1;
-      const long long gora = std::max<long long>(a, -1), dol = std::min<long long>(z, obraz_.height());
+      const long long gora = std::max<long long>(a, -1), dol = std::min<long long>(z, wys_);
       if (gora <= dol) Piksele(x1, static_cast<int>(gora), 1, static_cast<int>(dol - gora + 1), kolor);
     }
+    return;
+  }
+
+  if (w == 1 && d_ != 1) {
+    LiniaUrzadzenia(x1, y1, x2, y2);
     return;
   }
 
@@ -204,7 +290,7 @@ void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
   const int sg = (poziomo ? dx : dy) > 0 ? 1 : -1;
   const int sm = (poziomo ? dy : dx) > 0 ? 1 : -1;
   const long long a0 = poziomo ? x1 : y1, b0 = poziomo ? y1 : x1;
-  const long long rozmiar = poziomo ? obraz_.width() : obraz_.height();
+  const long long rozmiar = poziomo ? szer_ : wys_;
   const long long kOst = w == 1 ? n - 1 : n;
   // Range of k with the major coordinate within [-w, rozmiar + w].
   long long kMin, kMax;
@@ -224,12 +310,44 @@ void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
     const long long b = b0 + sm * static_cast<long long>((2 * static_cast<__int128>(k) * dm + n) /
                                                          (2 * static_cast<__int128>(n)));
     const long long x = poziomo ? a : b, y = poziomo ? b : a;
-    if (x < -w || y < -w || x > obraz_.width() + w || y > obraz_.height() + w) continue;
+    if (x < -w || y < -w || x > szer_ + w || y > wys_ + w) continue;
     if (w == 1) {
-      if (x >= 0 && y >= 0 && x < obraz_.width() && y < obraz_.height()) bity[y * krok + x] = kolor;
+      if (x >= 0 && y >= 0 && x < szer_ && y < wys_) bity[y * krok + x] = kolor;
     } else {
       Piksele(static_cast<int>(x) - pol, static_cast<int>(y) - pol, w, w, kolor);
     }
+  }
+}
+
+// A slanted 1-pixel line on a scaled image: the same logical pixels along the
+// major axis (end pixel left out, dots 3 on 3 off), drawn as a band one logical
+// pixel thick that follows the exact line through the pixel centres.
+void Plotno::LiniaUrzadzenia(int x1, int y1, int x2, int y2) {
+  const bool kropki = Pioro.Styl == StylPiora::kropkowany;
+  const QRgb kolor = Nieprzezroczysty(Pioro.Kolor);
+  const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+  const bool poziomo = std::llabs(dx) >= std::llabs(dy);
+  const long long n = poziomo ? std::llabs(dx) : std::llabs(dy);
+  const int sg = (poziomo ? dx : dy) > 0 ? 1 : -1;
+  const long long a0 = poziomo ? x1 : y1, b0 = poziomo ? y1 : x1;
+  const double nachylenie = static_cast<double>(poziomo ? dy : dx) / static_cast<double>(poziomo ? dx : dy);
+  const long long od = sg > 0 ? a0 : a0 - n + 1, doo = sg > 0 ? a0 + n : a0 + 1;  // logical, end exclusive
+  const long long rozmiarA = poziomo ? obraz_.width() : obraz_.height();
+  const long long rozmiarB = poziomo ? obraz_.height() : obraz_.width();
+  const long long A1 = std::max<long long>(Urz(od), 0), A2 = std::min<long long>(Urz(doo), rozmiarA);
+  const long long T = std::max<long long>(1, std::llround(d_));
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (long long A = A1; A < A2; ++A) {
+    const double u = (static_cast<double>(A) + 0.5) / d_;
+    if (kropki) {
+      const long long k = sg > 0 ? static_cast<long long>(std::floor(u)) - a0 : a0 - static_cast<long long>(std::floor(u));
+      if (k % 6 >= 3) continue;
+    }
+    const double srodek = (static_cast<double>(b0) + 0.5 + (u - (static_cast<double>(a0) + 0.5)) * nachylenie) * d_;
+    const long long B1 = std::max<long long>(std::llround(srodek - T / 2.0), 0);
+    const long long B2 = std::min<long long>(std::llround(srodek - T / 2.0) + T, rozmiarB);
+    for (long long B = B1; B < B2; ++B) bity[(poziomo ? B : A) * krok + (poziomo ? A : B)] = kolor;
   }
 }
 
@@ -241,8 +359,8 @@ void Plotno::Prostokat(int x1, int y1, int x2, int y2) {
   const int m = std::max(1, Pioro.Grubosc) + 2;
   l = std::max(l, -m);
   t = std::max(t, -m);
-  r = std::min(r, obraz_.width() + m);
-  b = std::min(b, obraz_.height() + m);
+  r = std::min(r, szer_ + m);
+  b = std::min(b, wys_ + m);
   if (r <= l || b <= t) return;
   if (!Pedzel.Pusty) Piksele(l, t, r - l, b - t, Nieprzezroczysty(Pedzel.Kolor));
   if (Pioro.Styl == StylPiora::brak) return;
@@ -280,8 +398,11 @@ void Plotno::WypelnijProstokat(int x1, int y1, int x2, int y2, const QColor& kol
 
 void Plotno::ElipsaMalarzem(int l, int t, int r, int b) {
   QPainter& p = Malarz();
-  UstawMalarzElipsy(p, Pioro, Pedzel);
-  p.drawEllipse(ProstokatMalarza(l, t, r, b, Pioro.Styl != StylPiora::brak));
+  UstawMalarzElipsy(p, Pioro, Pedzel, d_ != 1);
+  if (d_ == 1)
+    p.drawEllipse(ProstokatMalarza(l, t, r, b, Pioro.Styl != StylPiora::brak));
+  else
+    p.drawEllipse(ProstokatMalarzaF(l, t, r, b, Pioro.Styl != StylPiora::brak));
 }
 
 void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
@@ -294,7 +415,9 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
     Piksele(l, t, w, h, Nieprzezroczysty(Pioro.Styl == StylPiora::brak ? Pedzel.Kolor : Pioro.Kolor));
     return;
   }
-  const bool stempel = w <= MaksStempla && h <= MaksStempla && Pioro.Styl != StylPiora::kropkowany;
+  const bool obrys = Pedzel.Pusty && Pioro.Styl == StylPiora::ciagly && Pioro.Grubosc <= 1;
+  const int maks = obrys ? MaksStemplaObrysu : MaksStempla;
+  const bool stempel = w <= maks && h <= maks && Pioro.Styl != StylPiora::kropkowany;
   if (!stempel) {
     ElipsaMalarzem(l, t, r, b);
     return;
@@ -305,34 +428,43 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
                            grub,
                            grub ? Nieprzezroczysty(Pioro.Kolor) : 0,
                            Pedzel.Pusty ? 0 : Nieprzezroczysty(Pedzel.Kolor),
-                           Pedzel.Pusty};
+                           Pedzel.Pusty,
+                           czwartkiStosunku_};
   auto& stemple = Stemple();
   auto it = stemple.find(klucz);
   if (it == stemple.end()) {
     if (stemple.size() > 512) stemple.clear();
     const int m = 2 + grub;
-    QImage tmp(w + 2 * m, h + 2 * m, QImage::Format_ARGB32);
+    QImage tmp(static_cast<int>(std::ceil((w + 2 * m) * d_)), static_cast<int>(std::ceil((h + 2 * m) * d_)),
+               QImage::Format_ARGB32);
+    tmp.setDevicePixelRatio(d_);
     tmp.fill(0);
     {
       QPainter p(&tmp);
       p.setRenderHint(QPainter::Antialiasing, false);
       p.setCompositionMode(QPainter::CompositionMode_Source);
-      UstawMalarzElipsy(p, Pioro, Pedzel);
-      p.drawEllipse(ProstokatMalarza(m, m, m + w, m + h, grub > 0));
+      UstawMalarzElipsy(p, Pioro, Pedzel, d_ != 1);
+      if (d_ == 1)
+        p.drawEllipse(ProstokatMalarza(m, m, m + w, m + h, grub > 0));
+      else
+        p.drawEllipse(ProstokatMalarzaF(m, m, m + w, m + h, grub > 0));
     }
+    // Offsets in device pixels from the device pixel of the box's top-left.
+    const int md = static_cast<int>(Urz(m));
     Stempel s;
     for (int y = 0; y < tmp.height(); ++y) {
       const QRgb* linia = reinterpret_cast<const QRgb*>(tmp.constScanLine(y));
       for (int x = 0; x < tmp.width(); ++x)
-        if (qAlpha(linia[x]) != 0) s.punkty.emplace_back(x - m, y - m, linia[x] | 0xFF000000u);
+        if (qAlpha(linia[x]) != 0) s.punkty.emplace_back(x - md, y - md, linia[x] | 0xFF000000u);
     }
     it = stemple.emplace(klucz, std::move(s)).first;
   }
   QRgb* bity = Bity();
   const qsizetype krok = obraz_.bytesPerLine() / 4;
   const int W = obraz_.width(), H = obraz_.height();
+  const int ld = d_ == 1 ? l : static_cast<int>(Urz(l)), td = d_ == 1 ? t : static_cast<int>(Urz(t));
   for (const auto& [dx, dy, k] : it->second.punkty) {
-    const int x = l + dx, y = t + dy;
+    const int x = ld + dx, y = td + dy;
     if (x >= 0 && y >= 0 && x < W && y < H) bity[y * krok + x] = k;
   }
 }
@@ -352,19 +484,28 @@ void Plotno::Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   QPainter& p = Malarz();
   TPedzel bezPedzla;
   bezPedzla.Pusty = true;
-  UstawMalarzElipsy(p, Pioro, bezPedzla);
-  p.drawArc(ProstokatMalarza(l, t, r, b, true), static_cast<int>(std::lround(a3 * 16)),
-            static_cast<int>(std::lround(rozpietosc * 16)));
+  UstawMalarzElipsy(p, Pioro, bezPedzla, d_ != 1);
+  const int poczatek = static_cast<int>(std::lround(a3 * 16)), dlugosc = static_cast<int>(std::lround(rozpietosc * 16));
+  if (d_ == 1)
+    p.drawArc(ProstokatMalarza(l, t, r, b, true), poczatek, dlugosc);
+  else
+    p.drawArc(ProstokatMalarzaF(l, t, r, b, true), poczatek, dlugosc);
 }
 
 void Plotno::UstawPiksel(int x, int y, const QColor& kolor) {
-  if (x < 0 || y < 0 || x >= obraz_.width() || y >= obraz_.height()) return;
+  if (x < 0 || y < 0 || x >= szer_ || y >= wys_) return;
+  if (d_ != 1) {
+    Piksele(x, y, 1, 1, Nieprzezroczysty(kolor));
+    return;
+  }
   Bity()[y * (obraz_.bytesPerLine() / 4) + x] = Nieprzezroczysty(kolor);
 }
 
 QColor Plotno::Piksel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= obraz_.width() || y >= obraz_.height()) return {};
-  return QColor::fromRgb(obraz_.pixel(x, y));
+  if (x < 0 || y < 0 || x >= szer_ || y >= wys_) return {};
+  const int xd = static_cast<int>(std::min<long long>(Urz(x), obraz_.width() - 1));
+  const int yd = static_cast<int>(std::min<long long>(Urz(y), obraz_.height() - 1));
+  return QColor::fromRgb(obraz_.pixel(xd, yd));
 }
 
 QSize Plotno::RozmiarTekstu(const QString& tekst) const {
@@ -387,6 +528,10 @@ void Plotno::Tekst(int x, int y, const QString& tekst) {
 
 void Plotno::RysujBitmape(int x, int y, const QImage& bitmapa) {
   if (obraz_.isNull() || bitmapa.isNull()) return;
+  if (d_ != 1 || bitmapa.devicePixelRatio() != 1) {
+    RysujBitmapeUrzadzenia(x, y, bitmapa);
+    return;
+  }
   const QImage zrodlo =
       bitmapa.format() == QImage::Format_RGB32 ? bitmapa : bitmapa.convertToFormat(QImage::Format_RGB32);
   const int x1 = std::max(x, 0), y1 = std::max(y, 0);
@@ -399,6 +544,32 @@ void Plotno::RysujBitmape(int x, int y, const QImage& bitmapa) {
     const QRgb* z = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(yy - y)) + (x1 - x);
     QRgb* d = bity + yy * krok + x1;
     for (int i = 0; i < x2 - x1; ++i) d[i] = z[i] | 0xFF000000u;
+  }
+}
+
+// A bitmap at the image's ratio is copied pixel for pixel; one of another
+// ratio (a bare label on a scaled image) is first scaled smoothly to its
+// logical size in device pixels.
+void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
+  const qreal db = bitmapa.devicePixelRatio() > 0 ? bitmapa.devicePixelRatio() : 1;
+  const long long bw = std::llround(bitmapa.width() / db), bh = std::llround(bitmapa.height() / db);
+  const long long X1 = Urz(x), Y1 = Urz(y);
+  const long long w = Urz(x + bw) - X1, h = Urz(y + bh) - Y1;
+  if (w <= 0 || h <= 0) return;
+  QImage zrodlo = bitmapa;
+  if (zrodlo.width() != w || zrodlo.height() != h)
+    zrodlo = zrodlo.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (zrodlo.format() != QImage::Format_RGB32) zrodlo = zrodlo.convertToFormat(QImage::Format_RGB32);
+  const long long x1 = std::max<long long>(X1, 0), y1 = std::max<long long>(Y1, 0);
+  const long long x2 = std::min<long long>(X1 + zrodlo.width(), obraz_.width());
+  const long long y2 = std::min<long long>(Y1 + zrodlo.height(), obraz_.height());
+  if (x1 >= x2 || y1 >= y2) return;
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (long long yy = y1; yy < y2; ++yy) {
+    const QRgb* z = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(static_cast<int>(yy - Y1))) + (x1 - X1);
+    QRgb* d = bity + yy * krok + x1;
+    for (long long i = 0; i < x2 - x1; ++i) d[i] = z[i] | 0xFF000000u;
   }
 }
 

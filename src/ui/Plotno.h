@@ -15,11 +15,19 @@
 // ellipses go through one QPainter kept open between such calls and closed
 // before the next direct write and in Zakoncz() / the destructor. So copy the
 // image onto the screen only after Zakoncz() or with a deep copy (QImage::copy).
+//
+// An image with a device pixel ratio d (QImage::setDevicePixelRatio) is drawn
+// in logical pixels: logical pixel (x, y) covers the device pixels from
+// round(x * d) to round((x + 1) * d) - 1, so a 1-pixel line is d pixels wide
+// and every rule above holds in logical pixels; lines, curves and text are
+// rasterised at the device resolution, so they stay sharp. At d = 1 nothing
+// differs from drawing without a ratio.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -47,6 +55,14 @@ inline constexpr QRgb fuksja = 0xFFFF00FF;
 inline constexpr QRgb akwamaryna = 0xFF00FFFF;  // aqua
 inline constexpr QRgb bialy = 0xFFFFFFFF;
 }  // namespace kolor
+
+// Fills the rectangle r, given in the image's own (device) pixels and clipped
+// to the image, with the opaque colour (RGB32 images). A rectangle that covers
+// the whole image goes to QImage::fill; when the image shares its pixels (the
+// drawing area still shows them) it gets a fresh buffer instead of a copy of
+// pixels about to be overwritten. Other rectangles are filled row by row with
+// 16-byte stores, whatever the optimisation level.
+void WypelnijPiksele(QImage& obraz, const QRect& r, QRgb kolor);
 
 // The system's tooltip background ("info background"), from the application palette.
 QColor KolorTlaPodpowiedzi();
@@ -93,8 +109,10 @@ class Plotno {
   TCzcionka Czcionka;
 
   QImage& Obraz() { return obraz_; }
-  int Szerokosc() const { return obraz_.width(); }
-  int Wysokosc() const { return obraz_.height(); }
+  // Logical size of the image.
+  int Szerokosc() const { return szer_; }
+  int Wysokosc() const { return wys_; }
+  qreal Stosunek() const { return d_; }
 
   // Closes the painter (if open) so that the image may be copied.
   void Zakoncz();
@@ -123,7 +141,7 @@ class Plotno {
   void Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 
   void UstawPiksel(int x, int y, const QColor& kolor);
-  // Invalid QColor outside the image.
+  // Invalid QColor outside the image; the top-left device pixel of the logical one.
   QColor Piksel(int x, int y) const;
 
   // Text with its top-left corner at (x, y) in the font colour, on a box of
@@ -131,13 +149,18 @@ class Plotno {
   void Tekst(int x, int y, const QString& tekst);
   QSize RozmiarTekstu(const QString& tekst) const;
 
-  // Draws the bitmap opaquely with its top-left corner at (x, y).
+  // Draws the bitmap opaquely with its top-left corner at (x, y), at its own
+  // logical size; a bitmap of another device pixel ratio is scaled smoothly.
   void RysujBitmape(int x, int y, const QImage& bitmapa);
 
  private:
   QPainter& Malarz();
   QRgb* Bity();                                          // closes the painter first
   void Piksele(int x, int y, int w, int h, QRgb kolor);  // direct fill, clipped
+  void PikseleUrzadzenia(long long x1, long long y1, long long x2, long long y2, QRgb kolor);
+  long long Urz(long long logiczny) const;  // logical coordinate -> device coordinate
+  void LiniaUrzadzenia(int x1, int y1, int x2, int y2);  // slanted lines when d != 1
+  void RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa);
   void LiniaWewn(int x1, int y1, int x2, int y2);
   void ElipsaMalarzem(int x1, int y1, int x2, int y2);
 
@@ -148,6 +171,9 @@ class Plotno {
   std::unique_ptr<QPainter> malarz_;
   mutable std::unique_ptr<PamiecCzcionki> czcionki_;
   int px_ = 0, py_ = 0;
+  qreal d_ = 1;
+  int czwartkiStosunku_ = 4;  // 4 x the ratio, part of the key of the dot stamps
+  int szer_ = 0, wys_ = 0;
 };
 
 }  // namespace grafinka

@@ -16,6 +16,7 @@
 #include "plot/Uklad.h"
 #include "ui/GrupaOpcji.h"
 #include "ui/ObszarRysunku.h"
+#include "ui/Obrazki.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PoleWyboru.h"
 #include "ui/PrzyciskMyszy.h"
@@ -63,7 +64,7 @@ PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int s, int h, const QColor& 
 TPrzyciskMyszy* NowyPrzycisk(QWidget* rodzic, int x, int y, const char* glif, const char* podpowiedz) {
   auto* b = new TPrzyciskMyszy(rodzic);
   b->setGeometry(x, y, 37, 34);
-  b->UstawObrazek(QPixmap(QStringLiteral(":/grafinka/%1.png").arg(QLatin1String(glif))));
+  b->UstawObrazek(ObrazekZasobu(QStringLiteral(":/grafinka/%1.png").arg(QLatin1String(glif))));
   b->setToolTip(QString::fromUtf8(podpowiedz));
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -94,7 +95,7 @@ TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* pod
 
 // The picture the drawing area shows before anything is drawn.
 QImage ObrazPoczatkowy() {
-  QImage obraz(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+  QImage obraz = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
   obraz.fill(QColor(192, 192, 192));
   QPainter p(&obraz);
   const int g = 4;
@@ -121,7 +122,7 @@ TFRobocza::TFRobocza(TAplikacjaGrafinki& app) : QWidget(nullptr), app_(app) {
   setFont(f);
   setAutoFillBackground(true);
   Koloruj(this, Zielony, Czarny);
-  resize(812, 591);
+  resize(SzerokoscTrygonometryczna, WysokoscTrygonometryczna);
   Zbuduj();
   ZbudujUkryte();
   PolaczZdarzenia();
@@ -173,7 +174,7 @@ void TFRobocza::Zbuduj() {
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
     auto* im = new QLabel(p);
     im->setGeometry(k == 1 ? 5 : 4, 4, 140, 100);
-    im->setPixmap(QPixmap(ZasobWzoru(k)));
+    im->setPixmap(ObrazekZasobu(ZasobWzoru(k)));
     im->setObjectName(QString::fromUtf8(RodzajFunkcji(k).ObrazWzoru));
     im->hide();
     Wzory[k] = im;
@@ -277,7 +278,7 @@ void TFRobocza::ZbudujUkryte() {
     panel->setGeometry(px, 258, 15, 20);
     auto* sym = new QLabel(panel);
     sym->setGeometry(1, 1, 13, 18);
-    sym->setPixmap(QPixmap(QString::fromLatin1(ZasobySymboli[static_cast<std::size_t>(i)])));
+    sym->setPixmap(ObrazekZasobu(QString::fromLatin1(ZasobySymboli[static_cast<std::size_t>(i)])));
     panel->hide();
     *panele[static_cast<std::size_t>(i)] = panel;
     *symbole[static_cast<std::size_t>(i)] = sym;

@@ -98,8 +98,11 @@ class TFRobocza : public QWidget {
   // Full edition only (nullptr in the other): the grey panels behind the 22
   // controls, beside the toolbar and right of the drawing area, and the labels
   // Xmin, Xmax, Ymin, Ymax of the axis-limit fields.
-  static constexpr int SzerokoscPelna = 1140;
-  static constexpr int WysokoscPelna = 591;
+  // Designed client sizes; the full edition's fits a 1024 x 768 screen.
+  static constexpr int SzerokoscTrygonometryczna = 812;
+  static constexpr int WysokoscTrygonometryczna = 591;
+  static constexpr int SzerokoscPelna = 1024;
+  static constexpr int WysokoscPelna = 617;
   TPanel* PPasekDodatkowy = nullptr;
   TPanel* PKolumnaDodatkowa = nullptr;
   std::array<QLabel*, 4> EtykietyGranic{};

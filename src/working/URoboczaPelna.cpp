@@ -2,10 +2,13 @@
 // The full edition's working window: the 22 controls that the trigonometric
 // edition keeps hidden get a layout of their own on two grey panels, one beside
 // the toolbar and one right of the drawing area, so that neither the toolbar
-// nor the drawing area (and so no pixel of the plot) moves. The window grows
-// to a fixed size that holds them all; without a window manager nothing else
-// would size it.
+// nor the drawing area (and so no pixel of the plot) moves. Everything fits
+// 1024 x 617, so the window opens whole on a 1024 x 768 projector at scale 1.
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "app/Panel.h"
 #include "ui/GrupaOpcji.h"
@@ -27,19 +30,35 @@ const QColor JasnyZolty(255, 255, 225);
 constexpr int Przycisk = 37;  // picture buttons are 37 x 34
 constexpr int PrzyciskH = 34;
 
-// Beside the toolbar: the values option with the edit and save buttons under
-// it, the three tables in a row and the extra values under the tables.
-constexpr QRect MiejscePaska(500, 4, 632, 112);
-// Right of the drawing area: scale with its limits, axis division, number of
-// graphs with clearing, and the four arrows as a cross.
-constexpr QRect MiejsceKolumny(788, 120, 344, 256);
+// Beside the toolbar, the axes: scale option, axis division, the four limits
+// in one row under them, and the shift arrows as a cross.
+constexpr QRect MiejscePaska(500, 4, 520, 112);
+// Right of the drawing area, the coefficients: values option with the edit
+// and save buttons, the three tables, the extra values under them, then the
+// number of graphs with clearing.
+constexpr QRect MiejsceKolumny(786, 120, 234, 436);
+
+// The widest value a table cell or limit field normally shows, whole.
+const QString NajszerszaWartosc = QStringLiteral("-0,3333");
+// The longest extra value (15 significant digits of a third).
+const QString NajdluzszaWartoscDodatkowa = QStringLiteral("-0,333333333333333");
+
+// Value cells wide enough for NajszerszaWartosc, and a table exactly three
+// cells wide, so that every cell in view shows its value whole and the scroll
+// bar steps from cell to cell up to the tenth.
+void UlozTabele(TabelaWartosci* t, int x, int y) {
+  const int komorka = std::max(35, t->fontMetrics().horizontalAdvance(NajszerszaWartosc) + 12);
+  t->horizontalHeader()->setDefaultSectionSize(komorka);
+  t->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  const int ramka = 2 * t->frameWidth();
+  t->setGeometry(x, y, t->verticalHeader()->width() + 3 * komorka + ramka, 42);
+}
 
 }  // namespace
 
 void TFRobocza::UlozPelne() {
-  // A fixed size: maximising (which the offscreen platform does, to its small
-  // screen) must neither cut controls off nor move the drawing area.
-  setFixedSize(SzerokoscPelna, WysokoscPelna);
+  // The designed size; the window is then shown maximised, as the other edition's.
+  resize(SzerokoscPelna, WysokoscPelna);
 
   // The selector offers every kind, in catalogue order.
   WyborWykresu->clear();
@@ -55,33 +74,14 @@ void TFRobocza::UlozPelne() {
   PPasekDodatkowy->lower();
   PKolumnaDodatkowa->lower();
 
-  // --- Beside the toolbar. ---
-  WartAB->setGeometry(508, 10, 150, 58);
-  Edytuj->move(508, 74);
-  EditStop->move(508 + Przycisk, 74);
-  // Saving stands apart from the two edit-mode buttons, flush with the group.
-  Zapisz->move(508 + 150 - Przycisk, 74);
-
-  const int xTabel[3] = {666, 820, 974};
-  TabelaWartosci* tabele[3] = {WspA, WspB, WspC};
-  for (int i = 0; i < 3; ++i) tabele[i]->move(xTabel[i], 10);
-
-  // Delta, p and q under the tables, level with the buttons.
-  TPanel* panele[3] = {Panel1, Panel2, Panel3};
-  PoleEdycji* pola[3] = {Edit1, Edit2, Edit3};
-  for (int i = 0; i < 3; ++i) {
-    panele[i]->move(xTabel[i], 81);
-    pola[i]->move(xTabel[i] + 17, 81);
-  }
-
-  // --- Right of the drawing area. ---
-  const int x = 796;
-  SkalaOsiOXOY->setGeometry(x, 128, 150, 58);
+  // --- Beside the toolbar: the axes. ---
+  SkalaOsiOXOY->setGeometry(506, 10, 150, 58);
+  Podzialka->setGeometry(662, 10, 150, 58);
   const char* nazwy[4] = {"Xmin", "Xmax", "Ymin", "Ymax"};
   PoleEdycji* granice[4] = {XminE, XmaxE, YminE, YmaxE};
+  const int szerPola = std::max(40, XminE->fontMetrics().horizontalAdvance(NajszerszaWartosc) + 8);
   for (int i = 0; i < 4; ++i) {
-    const int kol = i % 2, wiersz = i / 2;
-    const int xe = 952 + 82 * kol, ye = 134 + 28 * wiersz;
+    const int xe = 506 + (34 + 2 + szerPola + 6) * i, ye = 78;
     auto* e = new QLabel(QString::fromLatin1(nazwy[i]), this);
     e->setObjectName(QString::fromLatin1(nazwy[i]));
     e->setGeometry(xe, ye, 34, 23);
@@ -90,17 +90,37 @@ void TFRobocza::UlozPelne() {
     p.setColor(QPalette::WindowText, JasnyZolty);
     e->setPalette(p);
     EtykietyGranic[static_cast<std::size_t>(i)] = e;
-    granice[i]->move(xe + 36, ye);
+    granice[i]->setGeometry(xe + 36, ye, szerPola, 23);
   }
-  Podzialka->setGeometry(x, 194, 150, 58);
+  const int srodek = 922;  // the middle column of the cross
+  WGore1->move(srodek, 8);
+  WLewo1->move(srodek - Przycisk, 8 + PrzyciskH);
+  WPrawo1->move(srodek + Przycisk, 8 + PrzyciskH);
+  WDol1->move(srodek, 8 + 2 * PrzyciskH);
 
-  LiczbaWykresow->setGeometry(x, 266, 150, 58);
-  Czysc->move(x, 332);
-  const int srodek = 980 + Przycisk;  // the middle column of the cross
-  WGore1->move(srodek, 266);
-  WLewo1->move(srodek - Przycisk, 266 + PrzyciskH);
-  WPrawo1->move(srodek + Przycisk, 266 + PrzyciskH);
-  WDol1->move(srodek, 266 + 2 * PrzyciskH);
+  // --- Right of the drawing area: the coefficients. ---
+  const int x = 794;
+  WartAB->setGeometry(x, 128, 150, 58);
+  Edytuj->move(x, 190);
+  EditStop->move(x + Przycisk, 190);
+  // Saving stands apart from the two edit-mode buttons, flush with the group.
+  Zapisz->move(x + 150 - Przycisk, 190);
+
+  TabelaWartosci* tabele[3] = {WspA, WspB, WspC};
+  for (int i = 0; i < 3; ++i) UlozTabele(tabele[i], x, 230 + 46 * i);
+
+  // Delta, p and q under the tables, each field as wide as the longest value.
+  TPanel* panele[3] = {Panel1, Panel2, Panel3};
+  PoleEdycji* pola[3] = {Edit1, Edit2, Edit3};
+  const int szerDodatkowego =
+      std::max(80, Edit1->fontMetrics().horizontalAdvance(NajdluzszaWartoscDodatkowa) + 8);
+  for (int i = 0; i < 3; ++i) {
+    panele[i]->move(x, 370 + 24 * i);
+    pola[i]->setGeometry(x + 17, 370 + 24 * i, szerDodatkowego, 20);
+  }
+
+  LiczbaWykresow->setGeometry(x, 446, 150, 58);
+  Czysc->move(x + 150 + 8, 446);
 }
 
 }  // namespace grafinka

@@ -317,7 +317,8 @@ TEST_F(ZainstalowanyProgram, PierwszyStartZMenuPrzygotowujeKatalogADrugiNicNieZm
   program_ = Uruchom({(Usr() / "bin/grafinka").string()}, Srodowisko(), dom_ / "wyjscie1");
   const auto okna = CzekajNaOkno();
   ASSERT_EQ(okna.size(), 1u) << Tresc(dom_ / "wyjscie1");
-  EXPECT_EQ(ekran_.Rozmiar(okna[0]), "800x560") << "the title window";
+  // 800 x 560 at the automatic scale of a 1280 x 800 screen, 1.25.
+  EXPECT_EQ(ekran_.Rozmiar(okna[0]), "1000x700") << "the title window";
   program_.Zakoncz();
 
   struct stat st;
@@ -363,7 +364,7 @@ TEST_F(ZainstalowanyProgram, KatalogTylkoDoOdczytuKonczyStartKodemJeden) {
                      dom_ / "wyjscie", true);
   const auto okna = CzekajNaOkno();
   ASSERT_EQ(okna.size(), 1u) << Tresc(dom_ / "wyjscie");
-  EXPECT_NE(ekran_.Rozmiar(okna[0]), "800x560") << "a message box, not the title window";
+  EXPECT_NE(ekran_.Rozmiar(okna[0]), "1000x700") << "a message box, not the title window";
   ekran_.Klawisz(okna[0], "Return");
   EXPECT_EQ(program_.Czekaj(), 1);
   const std::string wyjscie = Tresc(dom_ / "wyjscie");

@@ -65,6 +65,39 @@ TEST(OpcjeStartu, BrakWartosciToBlad) {
   EXPECT_NE(CzytajOpcje({"grafinka", "--skala"}).blad.find("od 1 do 4 co 0,25"), std::string::npos);
 }
 
+// The automatic scale: the largest quarter step at which the edition's working
+// window fits the available area; 1 on a screen smaller than the window.
+TEST(SkalaEkranu, NajwiekszyKrokPrzyKtorymOknoSieMiesci) {
+  struct Przypadek {
+    int w, h;
+    double trygonometryczna, pelna;
+  };
+  const Przypadek tabela[] = {
+      {1024, 768, 1.25, 1},   {1280, 800, 1.25, 1.25}, {1366, 768, 1.25, 1},
+      {1920, 1080, 1.75, 1.75}, {2560, 1440, 2.25, 2.25}, {3840, 2160, 3.5, 3.5},
+      {800, 600, 1, 1},       {7680, 4320, 4, 4},
+  };
+  for (const auto& p : tabela) {
+    for (TEdycja e : {TEdycja::trygonometryczna, TEdycja::pelna}) {
+      int ow = 0, oh = 0;
+      RozmiarOknaRoboczego(e, ow, oh);
+      const double oczekiwana = e == TEdycja::pelna ? p.pelna : p.trygonometryczna;
+      EXPECT_EQ(SkalaDlaEkranu(p.w, p.h, ow, oh), oczekiwana) << p.w << "x" << p.h << " pelna " << (e == TEdycja::pelna);
+      // Above 1 the chosen scale fits and the next step would not.
+      if (oczekiwana > 1) {
+        EXPECT_LE(ow * oczekiwana, p.w);
+        EXPECT_LE(oh * oczekiwana, p.h);
+      }
+      if (oczekiwana < 4) {
+        EXPECT_TRUE(ow * (oczekiwana + 0.25) > p.w || oh * (oczekiwana + 0.25) > p.h);
+      }
+    }
+  }
+  EXPECT_EQ(TekstSkaliQt(1.75), "1.75");
+  EXPECT_EQ(TekstSkaliQt(2), "2");
+  EXPECT_EQ(TekstSkaliQt(3.25), "3.25");
+}
+
 // The real programs: a bad option ends them with code 2 before any window.
 TEST(OpcjeStartu, ProgramyOdrzucajaZleOpcjeKodemDwa) {
   KatalogTymczasowy k;

@@ -109,8 +109,9 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
     SCOPED_TRACE(k);
     TFRobocza& w = k == 2 ? W() : Przejdz(k);
     ASSERT_EQ(S().NrFunkcji, k);
-    // The parts that must not move: window size, toolbar, drawing area.
-    EXPECT_EQ(w.size(), QSize(TFRobocza::SzerokoscPelna, TFRobocza::WysokoscPelna));
+    // Opened maximised as the other edition's; the parts that must not move:
+    // toolbar and drawing area.
+    EXPECT_TRUE(w.isMaximized());
     EXPECT_EQ(w.PLiniowa->geometry(), QRect(18, 4, 475, 112));
     EXPECT_EQ(w.Image1->geometry(), QRect(19, 120, 761, 436));
     EXPECT_TRUE(w.Image1->isVisible());
@@ -133,8 +134,10 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
     for (TPanel* p : {w.Panel1, w.Panel2, w.Panel3}) EXPECT_EQ(p->isVisible(), k == 2);
 
     // Nothing on the window lies over anything else, apart from the two
-    // panels that the extra controls stand on.
-    const QRect okno(QPoint(0, 0), w.size());
+    // panels that the extra controls stand on; all of it within the designed
+    // size, which a 1024 x 768 screen holds at scale 1.
+    static_assert(TFRobocza::SzerokoscPelna <= 1024 && TFRobocza::WysokoscPelna <= 617);
+    const QRect okno(0, 0, TFRobocza::SzerokoscPelna, TFRobocza::WysokoscPelna);
     const std::set<QWidget*> tlo = {w.PPasekDodatkowy, w.PKolumnaDodatkowa};
     std::vector<QWidget*> widoczne;
     for (QWidget* c : Widoczne())
@@ -145,6 +148,13 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
         EXPECT_FALSE(widoczne[i]->geometry().intersects(widoczne[j]->geometry()))
             << Nazwa(widoczne[i]) << " " << Opis(widoczne[i]->geometry()) << " / " << Nazwa(widoczne[j])
             << " " << Opis(widoczne[j]->geometry());
+    }
+    // Every visible control at any depth (toolbar contents, group items,
+    // table scroll bars) lies on that 1024 x 617 area.
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(&w) || c->isWindow()) continue;
+      const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+      EXPECT_TRUE(okno.contains(r)) << Nazwa(c) << " " << Opis(r);
     }
     for (QWidget* p : tlo) {
       ASSERT_NE(p, nullptr);
@@ -215,7 +225,8 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
     EXPECT_GE(odstep, 0) << etykiety[i];
     EXPECT_LE(odstep, 4) << etykiety[i];
     EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text())) << etykiety[i];
-    EXPECT_EQ(pola[i]->size(), QSize(40, 23));
+    EXPECT_EQ(pola[i]->height(), 23);
+    EXPECT_GE(pola[i]->width(), pola[i]->fontMetrics().horizontalAdvance(QStringLiteral("-0,3333")) + 6);
   }
   // The proposed limits of kind 2.
   EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
@@ -265,7 +276,7 @@ TEST_F(PelnaRobocza, TrygonometryczneUkrywaDokladnieDwadziesciaDwie) {
     return n;
   };
   TFRobocza& pelna = OtworzPelna(1);
-  EXPECT_FALSE(pelna.isMaximized());
+  EXPECT_TRUE(pelna.isMaximized());
   const auto ukrytePelnej = pelna.Ukryte();
   std::multiset<std::string> oczekiwane;
   for (QWidget* c : ukrytePelnej) oczekiwane.insert(Nazwa(c));

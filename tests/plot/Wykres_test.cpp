@@ -175,7 +175,7 @@ TEST_F(WykresTest, LineDotsAndMarkers) {
   Skala(1, "-5", "5", "-5", "5");
   Slot(1, L("2"), L("-3"));
   Rysuj(1, 1);
-  EXPECT_EQ(kopie, 2);  // the coordinate system, then the graph
+  EXPECT_EQ(kopie, 1);  // once at the end: the coordinate system and the graph together
   // Dots inside the grid box (y within -5..5).
   for (const char* x : {"-0,5", "0,5", "1", "2,25", "3,5"}) {
     const TLiczba xl = L(x);
@@ -200,7 +200,7 @@ TEST_F(WykresTest, CircleInTwoPasses) {
   ASSERT_EQ(skala.SkokX, L("1"));
   Slot(1, L("1"), L("1"), L("2"));
   Rysuj(1, 1);
-  EXPECT_EQ(kopie, 3);  // the axes, the inner (lower) pass, the outer call
+  EXPECT_EQ(kopie, 2);  // the inner (lower) pass, the outer call
   EXPECT_EQ(roboczy.GornaPolowa, TakNie::nie);
   EXPECT_EQ(roboczy.DolnaPolowa, TakNie::nie);
   // Upper half y = 3 and lower half y = -1 above and below the centre; both

@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "assets/Zasoby.h"
 #include "liczba/Bledy.h"
@@ -219,21 +221,63 @@ TEST(Bitmapa, ReplacedFileOfTheSameSizeIsSeenAtOnce) {
   }
 }
 
-// A file long unchanged is decoded once; the nanoseconds of its time count.
-TEST(Bitmapa, KeptPictureServesOnlyWhileTheFileIsUnchanged) {
+// The error a user dropped to "nobody" gets for the file ("" for a picture);
+// root reads everything.
+std::string BladJakoNikt(const char* nazwa) {
+  int rura[2];
+  if (pipe(rura) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid < 0) return "no fork";
+  if (pid == 0) {
+    close(rura[0]);
+    std::string tekst = "could not drop rights";
+    if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) tekst = Blad(nazwa);
+    if (write(rura[1], tekst.data(), tekst.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(rura[1]);
+  std::string tekst;
+  char bufor[256];
+  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;) tekst.append(bufor, static_cast<size_t>(n));
+  close(rura[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return tekst;
+}
+
+// A picture is kept only for a file whose status last changed well before it
+// was read; a later write (even with the old time put back), a new time or a
+// chmod changes that again, and the next use reads the file.
+TEST(Bitmapa, KeptPictureGivesWayToAnyChangeOfTheFile) {
   KatalogTymczasowy k;
+  ASSERT_EQ(chmod(".", 0755), 0);
   ZapiszObraz("X.bmp", Jednolity(5, 5, qRgb(0, 128, 0)));
+  ZapiszObraz("Y.bmp", Wzor(3, 3));
   timespec czas = Dawno();
   czas.tv_nsec = 500;
   UstawCzas("X.bmp", czas);
-  ASSERT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(0, 128, 0));
-  // Other bytes behind the same inode, size and time: the kept picture.
+  UstawCzas("Y.bmp", czas);
+  // As installed files are: their status unchanged for longer than the margin.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(0, 128, 0));
+    ASSERT_EQ(WczytajBitmape("Y.bmp").pixel(1, 1), qRgb(20, 30, 192));
+  }
+  // Other bytes behind the same inode, size and modification time.
   ZapiszObraz("X.bmp", Jednolity(5, 5, qRgb(255, 255, 0)));
   UstawCzas("X.bmp", czas);
-  EXPECT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(0, 128, 0));
-  czas.tv_nsec += 1;
-  UstawCzas("X.bmp", czas);
+  ASSERT_EQ(Stat("X.bmp").st_mtim.tv_nsec, 500);
   EXPECT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(255, 255, 0));
+  czas.tv_nsec += 1;
+  ZapiszObraz("X.bmp", Jednolity(5, 5, qRgb(0, 0, 255)));
+  UstawCzas("X.bmp", czas);
+  EXPECT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(0, 0, 255));
+  // Only its rights change: whoever may no longer read it is told so at once.
+  ASSERT_EQ(BladJakoNikt("Y.bmp"), "");
+  ASSERT_EQ(chmod("Y.bmp", 0000), 0);
+  EXPECT_EQ(BladJakoNikt("Y.bmp"), "File access denied");
+  ASSERT_EQ(chmod("Y.bmp", 0644), 0);
+  EXPECT_EQ(BladJakoNikt("Y.bmp"), "");
 }
 
 // A kept picture never stands in for a file that is gone or spoilt.

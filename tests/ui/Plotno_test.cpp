@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -191,6 +192,31 @@ TEST(Plotno, FillCoversTheBoxExclusiveAndNothingWhenEmpty) {
   EXPECT_EQ(Pomalowane(i).size(), 50u + 120u);
 }
 
+// Every width and start across the 16-byte stores and their tail, against a
+// pixel-by-pixel fill; a whole fill of a shared image leaves the other holder's
+// pixels alone and keeps the image's size, format and pixel ratio.
+TEST(Plotno, PixelFillCoversExactlyItsRectangle) {
+  for (int x = -3; x < 8; ++x)
+    for (int w = 0; w <= 21; ++w) {
+      QImage i = Obraz(30, 4), wzor = Obraz(30, 4);
+      WypelnijPiksele(i, QRect(x, 1, w, 2), kolor::czerwony);
+      for (int y = 1; y <= 2; ++y)
+        for (int xx = std::max(x, 0); xx < std::min(x + w, 30); ++xx) wzor.setPixel(xx, y, kolor::czerwony);
+      EXPECT_EQ(i, wzor) << x << " " << w;
+    }
+  QImage i = Obraz(50, 20);
+  i.setDevicePixelRatio(2);
+  const QImage pokazany = i;
+  WypelnijPiksele(i, QRect(-5, -5, 100, 100), kolor::zolty);
+  EXPECT_EQ(pokazany.pixel(7, 7), TLO);
+  EXPECT_EQ(Pomalowane(i).size(), 50u * 20u);
+  EXPECT_EQ(i.pixel(49, 19), kolor::zolty);
+  EXPECT_EQ(i.format(), QImage::Format_RGB32);
+  EXPECT_EQ(i.devicePixelRatio(), 2);
+  WypelnijPiksele(i, QRect(0, 0, 50, 20), 0x00FF0000u);  // always opaque
+  EXPECT_EQ(i.pixel(0, 0), kolor::czerwony);
+}
+
 TEST(Plotno, EllipseFillsItsBoundingBoxExclusive) {
   // The 7 x 7 dot of the drawings: box (x-3, y-3)-(x+3, y+3) covers x-3..x+2.
   for (bool pedzel : {true, false}) {
@@ -217,6 +243,7 @@ TEST(Plotno, SmallEllipsesArePixelForPixelThoseOfQPainter) {
       {3, 4, 12, 9, StylPiora::ciagly, false},    {-3, -2, 4, 5, StylPiora::ciagly, false},  // clipped
       {54, 33, 62, 41, StylPiora::ciagly, false}, {20, 20, 28, 28, StylPiora::brak, false},
       {20, 5, 23, 7, StylPiora::ciagly, false},   {5, 5, 45, 35, StylPiora::ciagly, false},
+      {-2, -62, 162, 102, StylPiora::ciagly, true},  // a large outline, clipped
   };
   for (const auto& p : przypadki) {
     QImage i = Obraz();

@@ -1,0 +1,94 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the benchmarks in Release and in RelWithDebInfo (the build ./start.sh
+# makes), each in its own folder, runs every bench_* program and prints each
+# result as a ratio to the floor of the same program run: its first benchmark
+# named Podstawa or Podloga (one fill and one copy of the whole bitmap).
+#
+#   bench/uruchom.sh [benchmark options...]
+#   TYPY=Release bench/uruchom.sh --benchmark_filter=Klatka
+#   POWTORZENIA=5 CZAS=0.5 bench/uruchom.sh
+#   GOTOWE=/tmp/stare bench/uruchom.sh   # programs already built, in
+#                                        # /tmp/stare/release/ and .../relwithdebinfo/
+#
+# Times are CPU times (the machine may be shared); with more than one
+# repetition each line shows the median.
+set -e
+cd "$(dirname "$0")/.."
+./scripts/pakiety.sh >/dev/null
+
+TYPY="${TYPY:-Release RelWithDebInfo}"
+POWTORZENIA="${POWTORZENIA:-3}"
+CZAS="${CZAS:-0.2}"
+
+PROGRAMY=""
+for plik in bench/*.cpp; do
+  PROGRAMY="$PROGRAMY bench_$(basename "$plik" .cpp)"
+done
+
+for typ in $TYPY; do
+  maly="$(echo "$typ" | tr 'A-Z' 'a-z')"
+  if [ -n "$GOTOWE" ]; then
+    programy="$GOTOWE/$maly"
+  else
+    katalog="build-bench-$maly"
+    programy="$katalog/bench"
+    echo "Grafinka: buduję benchmarki $typ w $katalog/..." >&2
+    cmake -S . -B "$katalog" -G Ninja -DCMAKE_BUILD_TYPE="$typ" -DGRAFINKA_BENCH=ON >/dev/null
+    # shellcheck disable=SC2086
+    cmake --build "$katalog" --target $PROGRAMY >/dev/null
+  fi
+  for program in $PROGRAMY; do
+    [ -x "$programy/$program" ] || continue
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen "$programy/$program" --benchmark_format=csv \
+      --benchmark_repetitions="$POWTORZENIA" --benchmark_report_aggregates_only=true \
+      --benchmark_min_time="$CZAS" "$@" 2>/dev/null |
+      awk -v typ="$typ" -v program="$program" '
+        # Splits one CSV line into pole[1..n], honouring quoted fields.
+        function rozbij(linia,   n, i, c, w, cudzy) {
+          n = 1; w = ""; cudzy = 0
+          for (i = 1; i <= length(linia); i++) {
+            c = substr(linia, i, 1)
+            if (c == "\"") {
+              if (cudzy && substr(linia, i + 1, 1) == "\"") { w = w c; i++ } else cudzy = !cudzy
+            } else if (c == "," && !cudzy) { pole[n++] = w; w = "" } else w = w c
+          }
+          pole[n] = w
+          return n
+        }
+        function ns(t, j) {
+          t += 0
+          if (j == "us") return t * 1e3
+          if (j == "ms") return t * 1e6
+          if (j == "s") return t * 1e9
+          return t
+        }
+        function pokaz(t) {
+          t += 0
+          if (t >= 1e6) return sprintf("%9.2f ms", t / 1e6)
+          return sprintf("%9.1f us", t / 1e3)
+        }
+        /^name,/ { naglowek = 1; next }
+        !naglowek { next }
+        {
+          rozbij($0)
+          nazwa = pole[1]
+          if (nazwa ~ /_(mean|stddev|cv)$/) next
+          sub(/_median$/, "", nazwa)
+          czas = ns(pole[4], pole[5])
+          if (podloga == "" && nazwa ~ /^(Podstawa|Podloga)$/) {
+            podloga = czas
+            printf "== %s %s: floor %s = %s\n", typ, program, nazwa, pokaz(czas)
+          }
+          if (podloga == "") { zalegle[++nz] = nazwa SUBSEP czas SUBSEP pole[8]; next }
+          printf "%-44s %s %7.2fx  %s\n", nazwa, pokaz(czas), czas / podloga, pole[8]
+        }
+        END {
+          if (podloga == "") {
+            printf "== %s %s: no floor benchmark\n", typ, program
+            for (i = 1; i <= nz; i++) { split(zalegle[i], z, SUBSEP); printf "%-44s %s\n", z[1], pokaz(z[2]) }
+          }
+        }'
+  done
+done

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Obrazki.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <cmath>
+
+#include "liczba/Bledy.h"
+#include "ui/Bitmapa.h"
+
+namespace grafinka {
+
+namespace {
+
+// Variants to try for a ratio, best first: 1.75 and 2 want @2x, anything
+// above 2 wants @3x (then @2x).
+int NajlepszaKrotnosc(qreal stosunek) {
+  if (stosunek <= 1) return 1;
+  return stosunek <= 2 ? 2 : 3;
+}
+
+}  // namespace
+
+qreal StosunekPikseli() {
+  if (!qGuiApp) return 1;
+  return qGuiApp->devicePixelRatio();
+}
+
+QString NazwaWariantu(const QString& nazwa, int krotnosc) {
+  const int kropka = nazwa.lastIndexOf(QLatin1Char('.'));
+  const int ukosnik = nazwa.lastIndexOf(QLatin1Char('/'));
+  const QString przyrostek = QStringLiteral("@%1x").arg(krotnosc);
+  if (kropka <= ukosnik) return nazwa + przyrostek;
+  return nazwa.left(kropka) + przyrostek + nazwa.mid(kropka);
+}
+
+QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek) {
+  for (int n = NajlepszaKrotnosc(stosunek); n >= 2; --n) {
+    const QString wariant = NazwaWariantu(sciezka, n);
+    if (!QFile::exists(wariant)) continue;
+    QPixmap p(wariant);
+    if (p.isNull()) continue;
+    p.setDevicePixelRatio(n);
+    return p;
+  }
+  return QPixmap(sciezka);
+}
+
+QImage WczytajEtykiete(const QString& nazwa, qreal stosunek) {
+  const QImage goly = WczytajBitmape(nazwa);
+  for (int n = NajlepszaKrotnosc(stosunek); n >= 2; --n) {
+    QImage wariant;
+    try {
+      wariant = WczytajBitmape(NazwaWariantu(nazwa, n));
+    } catch (const EBlad&) {
+      continue;  // a missing or broken variant only costs sharpness
+    }
+    // A variant of another picture (the bare file replaced by the teacher's own) is not used.
+    if (wariant.size() != goly.size() * n) continue;
+    wariant.setDevicePixelRatio(n);
+    return wariant;
+  }
+  return goly;
+}
+
+QImage NowaBitmapa(int w, int h, qreal stosunek) {
+  if (stosunek <= 0) stosunek = 1;
+  QImage b(static_cast<int>(std::ceil(w * stosunek - 1e-9)), static_cast<int>(std::ceil(h * stosunek - 1e-9)),
+           QImage::Format_RGB32);
+  b.setDevicePixelRatio(stosunek);
+  return b;
+}
+
+QSize RozmiarLogiczny(const QImage& obraz) {
+  const qreal d = obraz.devicePixelRatio();
+  if (d == 1) return obraz.size();
+  return {static_cast<int>(std::lround(obraz.width() / d)), static_cast<int>(std::lround(obraz.height() / d))};
+}
+
+}  // namespace grafinka

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures for the screen's device pixel ratio. Every picture has its designed
+// size in logical pixels; on a screen of ratio 2 or 3 its "name@2x" or
+// "name@3x" variant (2 or 3 times the pixels) is drawn in the same place.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace grafinka {
+
+// The device pixel ratio the program draws for (1 without a Qt application).
+qreal StosunekPikseli();
+
+// "SX.bmp", 2 -> "SX@2x.bmp"; ":/grafinka/tytul.png", 3 -> ":/grafinka/tytul@3x.png".
+QString NazwaWariantu(const QString& nazwa, int krotnosc);
+
+// A picture of the program's resource, in the variant for the ratio when it
+// exists (with its device pixel ratio set), otherwise the picture itself.
+QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
+
+// A label bitmap for a canvas of the given ratio. The file of the bare name is
+// opened first and raises what WczytajBitmape raises, whatever variants lie
+// beside it; then the variant (ratio set) is taken when it exists, reads and
+// has the bare picture's size times its factor; otherwise the bare picture,
+// which the canvas then draws smoothly scaled.
+QImage WczytajEtykiete(const QString& nazwa, qreal stosunek);
+
+// A Format_RGB32 picture of w x h logical pixels at the ratio (its device size
+// rounded up), and the logical size of any picture.
+QImage NowaBitmapa(int w, int h, qreal stosunek);
+QSize RozmiarLogiczny(const QImage& obraz);
+
+}  // namespace grafinka
