@@ -109,16 +109,12 @@ void TFLiniowaZadania::Button1Click() {
   // An opening whose read failed shows no text; saving it would write empty
   // lines over the stored lesson nobody saw.
   if (!wczytane_) return;
-  const int k = app_.Stan().NrFunkcji;
-  TMagazynUstawien& m = app_.Magazyn();
-  m.Rekord(0) = m.Rekord(k);
   const QStringList linie = LiniePokazane();
+  auto zadania = std::make_unique<std::array<TTekst<250>, 100>>();
   for (int j = 0; j < LiczbaLinii; ++j)
-    m.Rekord(0).Zadania[j].UstawUtf8(j < linie.size() ? linie[j].toStdString() : std::string());
-  m.Otworz();
-  m.ZapiszRekord(k);
-  m.Zamknij();
-  m.Rekord(k) = m.Rekord(0);
+    (*zadania)[j].UstawUtf8(j < linie.size() ? linie[j].toStdString() : std::string());
+  // Only the tasks (and the kind's tempo) replace what the file holds now.
+  app_.Magazyn().ZapiszZadania(app_.Stan().NrFunkcji, *zadania);
 }
 
 void TFLiniowaZadania::OKBtnClick() { close(); }

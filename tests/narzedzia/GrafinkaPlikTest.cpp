@@ -45,7 +45,8 @@ TEST(GrafinkaPlik, UtworzDajeTeSameBajtyCoZerujPlikINieNadpisuje) {
   EXPECT_EQ(w.wyjscie, "");
   EXPECT_EQ(test::CzytajBajty("Nowy.rob"), inny);
 
-  w = UruchomGrafinkaPlik({"utworz", "--nadpisz", "Nowy.rob"});
+  // Its first record reads as holding the password "AAAAA".
+  w = UruchomGrafinkaPlik({"utworz", "--nadpisz", "Nowy.rob"}, "AAAAA\n");
   EXPECT_EQ(w.kod, 0) << w.bledy;
   EXPECT_EQ(test::CzytajBajty("Nowy.rob"), PlikDomyslny());
 }
@@ -82,7 +83,7 @@ TEST(GrafinkaPlik, ZleUzycieKod2ZOpisemUzycia) {
 
 TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {
   test::KatalogTymczasowy kat;
-  test::ZapiszBajty("Krotki.rob", Plik(10 * R, 0));
+  test::ZapiszBajty("Krotki.rob", Plik(R - 1, 0));  // not one whole record to show
   std::filesystem::create_symlink("/dev/full", "Pelny.rob");
   struct Przypadek {
     std::vector<std::string> a;
@@ -124,7 +125,10 @@ TEST(GrafinkaPlik, PokazCzytelnieBezTekstuHasla) {
     for (std::size_t j = 0; j < 4; ++j) r2.Pytania[0].Odpowiedzi[j].UstawUtf8(std::to_string(j));
     r2.Pytania[0].NrDobrej = 3;
     r2.Pytania[2].Tresc.UstawUtf8("ukryte");
-    m.ZapiszFunkcje(2);
+    m.Rekord(0) = r2;  // the whole record, tasks and test included
+    m.Otworz();
+    m.ZapiszRekord(2);
+    m.Zamknij();
     m.ZapiszHaslo("Sekr3");
   }
   Wynik w = UruchomGrafinkaPlik({"pokaz", "Ustawienia.rob"});
@@ -194,19 +198,19 @@ TEST(GrafinkaPlik, EksportIImportPrzenosza) {
 
   // Into another file: kind 7 becomes A's, the password and the rest stay B's.
   Plik b = test::CzytajBajty("B.rob");
-  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "z-A.txt"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "z-A.txt"}, "abc\n").kod, 0);
   Plik a = test::CzytajBajty("A.rob"), b2 = test::CzytajBajty("B.rob");
   for (std::size_t i = 0; i < b2.size(); ++i) {
     bool lekcja7 = i >= 6 * R + 364 && i < 6 * R + 38064;
     ASSERT_EQ(b2[i], lekcja7 ? a[i] : b[i]) << i;
   }
   // Exporting all kinds and importing them back leaves the file as it was.
-  w = UruchomGrafinkaPlik({"eksportuj", "B.rob"});
+  w = UruchomGrafinkaPlik({"eksportuj", "B.rob"}, "abc\n");
   ASSERT_EQ(w.kod, 0) << w.bledy;
   for (int k = 1; k <= 11; ++k)
     EXPECT_TRUE(Zawiera(w.wyjscie, "=== RODZAJ " + std::to_string(k) + ": ")) << k;
   std::ofstream("wszystkie.txt") << w.wyjscie;
-  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "wszystkie.txt"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "wszystkie.txt"}, "abc\n").kod, 0);
   EXPECT_EQ(test::CzytajBajty("B.rob"), b2);
 }
 

@@ -44,7 +44,11 @@ class Robocza : public Powloka {
     TMagazynUstawien m("Ustawienia.rob");
     m.WczytajWszystkie();
     zmiana(m.Rekord(k));
-    m.ZapiszFunkcje(k);
+    // The whole record, whatever part the change touched.
+    m.Rekord(0) = m.Rekord(k);
+    m.Otworz();
+    m.ZapiszRekord(k);
+    m.Zamknij();
   }
 
   // Starts the program and opens the working window with the title window's

@@ -40,13 +40,18 @@ std::string TrescPliku(const char* plik) {
 }
 }  // namespace
 
-TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty) {
+TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty, const std::string& wejscie) {
+  {
+    std::ofstream we(".wejscie", std::ios::binary | std::ios::trunc);
+    we << wejscie;
+  }
   argumenty.insert(argumenty.begin(), GRAFINKA_BUDOWA "/grafinka-plik");
   std::vector<char*> argv;
   for (auto& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t akcje;
   posix_spawn_file_actions_init(&akcje);
+  posix_spawn_file_actions_addopen(&akcje, 0, ".wejscie", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&akcje, 1, ".wyjscie", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&akcje, 2, ".bledy", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   TWynikNarzedzia w;

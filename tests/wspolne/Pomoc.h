@@ -26,12 +26,13 @@ class KatalogTymczasowy {
 };
 
 // Runs build/grafinka-plik with the arguments in the current folder; its
-// standard output and error land in files there and come back here.
+// standard output and error land in files there and come back here. Its
+// standard input is `wejscie` (never the terminal).
 struct TWynikNarzedzia {
   int kod = -1;
   std::string wyjscie, bledy;
 };
-TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty);
+TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty, const std::string& wejscie = {});
 
 std::vector<unsigned char> CzytajBajty(const std::filesystem::path& plik);
 void ZapiszBajty(const std::filesystem::path& plik, const std::vector<unsigned char>& bajty);
