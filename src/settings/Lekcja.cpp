@@ -58,11 +58,13 @@ std::size_t ZlyUtf8(std::string_view t) {
 }
 
 // Control characters (C0, DEL and C1) would reach a terminal or break a line;
-// no lesson text holds them. Position of the first in UTF-8 text, or npos.
+// no lesson text holds them. The tab is the exception: the tasks box lets a
+// teacher type it, and such a lesson must still export. Position of the first
+// in UTF-8 text, or npos.
 std::size_t ZnakSterujacyUtf8(std::string_view t) {
   for (std::size_t i = 0; i < t.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c < 0x20 || c == 0x7F) return i;
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return i;
     if (c == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
         static_cast<unsigned char>(t[i + 1]) <= 0x9F)
       return i;
@@ -79,7 +81,7 @@ std::string KodZnaku(std::string_view t, std::size_t i) {
 
 // The same in Windows-1250 bytes: C0, DEL and the five undefined bytes that decode to C1.
 bool ZnakSterujacy1250(unsigned char c) {
-  return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98;
+  return (c < 0x20 && c != '\t') || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98;
 }
 
 struct Czytnik {
