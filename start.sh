@@ -88,7 +88,8 @@ fi
 # Both editions, so either can be started from the same build at any time.
 cmake --build "$BUDOWA" --target grafinka grafinka-pelna grafinka-plik
 
-mkdir -p "$KATALOG"
+# The settings file holds the password in clear: a folder made here is its owner's alone.
+mkdir -p -m 700 "$KATALOG"
 KATALOG=$(cd "$KATALOG" && pwd)
 echo "Grafinka: katalog roboczy: $KATALOG"
 

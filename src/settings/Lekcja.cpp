@@ -30,29 +30,8 @@ std::size_t DlugoscUtf8(std::string_view t) {
 // Position of the first byte that does not belong to well-formed UTF-8, or npos.
 std::size_t ZlyUtf8(std::string_view t) {
   for (std::size_t i = 0; i < t.size();) {
-    unsigned char c = static_cast<unsigned char>(t[i]);
-    std::size_t n;
-    char32_t v, min;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      n = 1, v = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2, v = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3, v = c & 0x07, min = 0x10000;
-    } else {
-      return i;
-    }
-    if (i + n >= t.size()) return i;
-    for (std::size_t k = 1; k <= n; ++k) {
-      unsigned char d = static_cast<unsigned char>(t[i + k]);
-      if ((d & 0xC0) != 0x80) return i;
-      v = (v << 6) | (d & 0x3F);
-    }
-    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return i;
-    i += n + 1;
+    std::size_t od = i;
+    if (NastepnyZnakUtf8(t, i) < 0) return od;
   }
   return std::string_view::npos;
 }

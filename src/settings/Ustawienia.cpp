@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <random>
 #include <cerrno>
 #include <stdexcept>
@@ -279,12 +280,14 @@ struct TMagazynUstawien::Uchwyt {
   TCel cel;
   struct stat st {};
   std::map<int, Bajty> zmiany;  // records written since the open
+  std::optional<Bajty> calosc;  // or a whole new content
 
   void Zwolnij() {
     if (fd >= 0) ::close(fd);
     if (fdKatalogu >= 0) ::close(fdKatalogu);
     fd = fdKatalogu = -1;
     zmiany.clear();
+    calosc.reset();
   }
 };
 
@@ -385,19 +388,21 @@ void TMagazynUstawien::ZapiszRekord(int k) {
   ZapiszSurowy(k, bufor);
 }
 
-// Puts the collected writes into the file: the whole new content replaces the
-// old one at once. Any failure releases the handle and the lock.
+// Puts the collected writes (or a whole new content) into the file: for a
+// regular file the new content replaces the old one at once. Any failure
+// releases the handle and the lock.
 void TMagazynUstawien::Zatwierdz() {
   Uchwyt& u = *uchwyt_;
+  const bool zwykly = S_ISREG(u.st.st_mode);
   try {
-    if (!S_ISREG(u.st.st_mode)) {
+    Bajty tresc;
+    if (u.calosc) {
+      tresc = std::move(*u.calosc);
+      if (!zwykly) PiszWszystko(Op(), u.fd, tresc.data(), tresc.size(), 0);
+    } else if (!zwykly) {
       for (const auto& [k, b] : u.zmiany) PiszWszystko(Op(), u.fd, b.data(), b.size(), Polozenie(k));
-      u.zmiany.clear();
-      int fd = u.fd;
-      u.fd = -1;
-      if (Op().Zamknij(fd) < 0) Rzuc(errno);
     } else {
-      Bajty tresc(static_cast<std::size_t>(u.st.st_size));
+      tresc.resize(static_cast<std::size_t>(u.st.st_size));
       std::size_t jest = 0;
       CzytajWszystko(Op(), u.fd, tresc.data(), tresc.size(), 0, &jest);
       tresc.resize(jest);
@@ -406,11 +411,11 @@ void TMagazynUstawien::Zatwierdz() {
         if (tresc.size() < od + b.size()) tresc.resize(od + b.size());
         std::copy(b.begin(), b.end(), tresc.begin() + static_cast<std::ptrdiff_t>(od));
       }
-      int fd = u.fd;
-      u.fd = -1;
-      if (Op().Zamknij(fd) < 0) Rzuc(errno);
-      Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false);
     }
+    int fd = u.fd;
+    u.fd = -1;
+    if (Op().Zamknij(fd) < 0) Rzuc(errno);
+    if (zwykly) Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false);
   } catch (...) {
     u.Zwolnij();
     throw;
@@ -421,7 +426,7 @@ void TMagazynUstawien::Zatwierdz() {
 void TMagazynUstawien::Zamknij() {
   Uchwyt& u = *uchwyt_;
   if (u.fd < 0) throw NieOtwarty();
-  if (!u.zmiany.empty()) return Zatwierdz();
+  if (!u.zmiany.empty() || u.calosc) return Zatwierdz();
   int fd = u.fd;
   u.fd = -1;
   int w = Op().Zamknij(fd);
@@ -569,30 +574,36 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
   Bajty tresc;
   for (int k = 1; k <= LiczbaRodzajow; ++k) tresc.insert(tresc.end(), rekord.begin(), rekord.end());
   Zablokuj(u.cel.Katalog());
-  try {
-    if (!u.cel.istnieje) {
+  if (!u.cel.istnieje) {
+    try {
       Zastap(Op(), u.cel, u.fdKatalogu, tresc, nullptr, tylkoNowy);
-    } else {
-      if (tylkoNowy) Rzuc(EEXIST);
-      int fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
-      if (fd < 0) Rzuc(errno);
-      u.fd = fd;
-      if (::fstat(fd, &u.st) < 0) Rzuc(errno);
-      if (!S_ISREG(u.st.st_mode)) {
-        PiszWszystko(Op(), fd, tresc.data(), tresc.size(), 0);
-        u.fd = -1;
-        if (Op().Zamknij(fd) < 0) Rzuc(errno);
-      } else {
-        u.fd = -1;
-        if (Op().Zamknij(fd) < 0) Rzuc(errno);
-        Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false);
-      }
+    } catch (...) {
+      u.Zwolnij();
+      throw;
     }
-  } catch (...) {
     u.Zwolnij();
-    throw;
+    return;
   }
-  u.Zwolnij();
+  if (tylkoNowy) {
+    u.Zwolnij();
+    Rzuc(EEXIST);
+  }
+  // An existing file: opened for writing first, so one that may not be
+  // written is refused, then replaced whole.
+  int fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) {
+    int e = errno;
+    u.Zwolnij();
+    Rzuc(e);
+  }
+  u.fd = fd;
+  if (::fstat(fd, &u.st) < 0) {
+    int e = errno;
+    u.Zwolnij();
+    Rzuc(e);
+  }
+  u.calosc = std::move(tresc);
+  Zatwierdz();
 }
 
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {

@@ -25,6 +25,9 @@ namespace grafinka {
 // substitute byte 0x1A; bytes decode one to one.
 std::string Win1250NaUtf8(std::string_view bajty);
 std::string Utf8NaWin1250(std::string_view utf8, bool* bledny = nullptr);
+// One code point of UTF-8 from position i, which moves past it; a malformed
+// sequence gives -1 and moves one byte.
+long NastepnyZnakUtf8(std::string_view u, std::size_t& i);
 
 // Text[N]: a length byte and N Windows-1250 characters.
 template <std::size_t N>

@@ -16,6 +16,7 @@
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
 
 namespace grafinka {
 namespace {
@@ -269,16 +270,6 @@ bool Chattr(const char* flaga, const std::string& plik) {
   return std::system(("chattr " + std::string(flaga) + " '" + plik + "' 2>/dev/null").c_str()) == 0;
 }
 
-void UstawRekord(const std::string& plik, int k, const std::function<void(TUstawienia&)>& zmiana) {
-  TMagazynUstawien m(plik);
-  m.WczytajWszystkie();
-  zmiana(m.Rekord(k));
-  m.Rekord(0) = m.Rekord(k);
-  m.Otworz();
-  m.ZapiszRekord(k);
-  m.Zamknij();
-}
-
 // Each failure is explained by its real cause, with the classic text after it.
 TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
   test::KatalogTymczasowy kat;
@@ -335,7 +326,7 @@ TEST(GrafinkaPlik, PokazIEksportujCzytajaKopieTylkoDoOdczytu) {
   test::KatalogTymczasowy kat;
   std::filesystem::create_directory("kopia");
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "kopia/U.rob"}).kod, 0);
-  UstawRekord("kopia/U.rob", 6, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Lekcja z kopii"); });
+  test::ZmienCalyRekord("kopia/U.rob", 6, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Lekcja z kopii"); });
   const Plik przed = test::CzytajBajty("kopia/U.rob");
   const bool zablokowane = Chattr("+i", "kopia/U.rob") && Chattr("+i", "kopia");
   TMagazynUstawien program("kopia/U.rob");
@@ -361,7 +352,7 @@ TEST(GrafinkaPlik, PokazIEksportujCzytajaKopieTylkoDoOdczytu) {
 TEST(GrafinkaPlik, KrotkiPlikPokazujeCaleRekordyZOstrzezeniem) {
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
-  UstawRekord("U.rob", 3, [](TUstawienia& r) { r.Zadania[1].UstawUtf8("Lekcja hiperboli"); });
+  test::ZmienCalyRekord("U.rob", 3, [](TUstawienia& r) { r.Zadania[1].UstawUtf8("Lekcja hiperboli"); });
   Plik p = test::CzytajBajty("U.rob");
   p.resize(3 * R + 1000);
   test::ZapiszBajty("U.rob", p);
@@ -429,11 +420,11 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
 TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
-  UstawRekord("U.rob", 2, [](TUstawienia& r) {
+  test::ZmienCalyRekord("U.rob", 2, [](TUstawienia& r) {
     r.Zadania[0].UstawBajty("przed\x1B[2Jpo\x98");  // 98 decodes to a C1 control
     r.Pytania[0].Tresc.UstawBajty("\x07?");
   });
-  UstawRekord("U.rob", 4, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Okrąg"); });
+  test::ZmienCalyRekord("U.rob", 4, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Okrąg"); });
   Wynik w = UruchomGrafinkaPlik({"pokaz", "U.rob"});
   EXPECT_EQ(w.kod, 0);
   EXPECT_TRUE(Jest(w.wyjscie, "  1: przed\\x1B[2Jpo\\u0098\n")) << w.wyjscie;

@@ -29,6 +29,7 @@
 #include "ui/TabelaWartosci.h"
 #include "working/URobocza.h"
 #include "wspolne/Etykiety.h"
+#include "wspolne/Rekord.h"
 
 namespace grafinka::test {
 
@@ -41,14 +42,7 @@ class Robocza : public Powloka {
 
   // Changes record k of the settings file before the program reads it.
   static void ZmienRekord(int k, const std::function<void(TUstawienia&)>& zmiana) {
-    TMagazynUstawien m("Ustawienia.rob");
-    m.WczytajWszystkie();
-    zmiana(m.Rekord(k));
-    // The whole record, whatever part the change touched.
-    m.Rekord(0) = m.Rekord(k);
-    m.Otworz();
-    m.ZapiszRekord(k);
-    m.Zamknij();
+    ZmienCalyRekord("Ustawienia.rob", k, zmiana);
   }
 
   // Starts the program and opens the working window with the title window's

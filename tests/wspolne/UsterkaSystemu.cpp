@@ -26,6 +26,13 @@ bool DoZapisu(int flagi) { return (flagi & (O_WRONLY | O_RDWR)) != 0; }
 
 mode_t Tryb(int flagi, va_list& a) { return (flagi & (O_CREAT | O_TMPFILE)) ? va_arg(a, mode_t) : 0; }
 
+bool Zawiedz(int flagi) {
+  int e = Usterka("GRAFINKA_USTERKA_OTWARCIE");
+  if (!e || !DoZapisu(flagi)) return false;
+  errno = e;
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -35,11 +42,7 @@ int open(const char* s, int f, ...) {
   va_start(a, f);
   mode_t t = Tryb(f, a);
   va_end(a);
-  if (int e = Usterka("GRAFINKA_USTERKA_OTWARCIE"); e && DoZapisu(f)) {
-    errno = e;
-    return -1;
-  }
-  return Prawdziwa<int (*)(const char*, int, ...)>("open")(s, f, t);
+  return Zawiedz(f) ? -1 : Prawdziwa<int (*)(const char*, int, ...)>("open")(s, f, t);
 }
 
 int open64(const char* s, int f, ...) {
@@ -47,11 +50,7 @@ int open64(const char* s, int f, ...) {
   va_start(a, f);
   mode_t t = Tryb(f, a);
   va_end(a);
-  if (int e = Usterka("GRAFINKA_USTERKA_OTWARCIE"); e && DoZapisu(f)) {
-    errno = e;
-    return -1;
-  }
-  return Prawdziwa<int (*)(const char*, int, ...)>("open64")(s, f, t);
+  return Zawiedz(f) ? -1 : Prawdziwa<int (*)(const char*, int, ...)>("open64")(s, f, t);
 }
 
 int openat(int d, const char* s, int f, ...) {
@@ -59,11 +58,7 @@ int openat(int d, const char* s, int f, ...) {
   va_start(a, f);
   mode_t t = Tryb(f, a);
   va_end(a);
-  if (int e = Usterka("GRAFINKA_USTERKA_OTWARCIE"); e && DoZapisu(f)) {
-    errno = e;
-    return -1;
-  }
-  return Prawdziwa<int (*)(int, const char*, int, ...)>("openat")(d, s, f, t);
+  return Zawiedz(f) ? -1 : Prawdziwa<int (*)(int, const char*, int, ...)>("openat")(d, s, f, t);
 }
 
 int fsync(int fd) {

@@ -105,26 +105,9 @@ bool ZnakHasla(char32_t c) {
 std::optional<std::u32string> Znaki(const std::string& t) {
   std::u32string w;
   for (std::size_t i = 0; i < t.size();) {
-    unsigned char c = static_cast<unsigned char>(t[i]);
-    std::size_t n;
-    char32_t v;
-    if (c < 0x80) {
-      n = 0, v = c;
-    } else if ((c & 0xE0) == 0xC0) {
-      n = 1, v = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2, v = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3, v = c & 0x07;
-    } else {
-      return std::nullopt;
-    }
-    for (std::size_t k = 1; k <= n; ++k) {
-      if (i + k >= t.size() || (static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return std::nullopt;
-      v = (v << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
-    }
-    w += v;
-    i += n + 1;
+    long c = NastepnyZnakUtf8(t, i);
+    if (c < 0) return std::nullopt;
+    w += static_cast<char32_t>(c);
   }
   return w;
 }
