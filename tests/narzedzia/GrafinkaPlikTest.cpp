@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -318,6 +319,27 @@ TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
     Chattr("-i", "U.rob");
     EXPECT_TRUE(Jest(w.bledy, "U.rob: operacja niedozwolona (plik albo katalog jest niezmienialny")) << w.bledy;
   }
+}
+
+// A failed utworz leaves no file that a retry would refuse as existing, and a
+// failed utworz --nadpisz leaves the teacher's file whole.
+TEST(GrafinkaPlik, NieudaneUtworzNieZostawiaNiczego) {
+  test::KatalogTymczasowy kat;
+  Wynik w = ZUsterka("GRAFINKA_USTERKA_FSYNC", ENOSPC, {"utworz", "U.rob"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy, "U.rob: brak miejsca na dysku")) << w.bledy;
+  EXPECT_FALSE(std::filesystem::exists("U.rob"));
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  test::ZmienCalyRekord("U.rob", 5, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("lekcja"); });
+  const Plik przed = test::CzytajBajty("U.rob");
+  w = ZUsterka("GRAFINKA_USTERKA_FSYNC", EIO, {"utworz", "--nadpisz", "U.rob"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy, "U.rob: błąd wejścia-wyjścia 5")) << w.bledy;
+  EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+  std::vector<std::string> pliki;
+  for (const auto& p : std::filesystem::directory_iterator(".")) pliki.push_back(p.path().filename());
+  EXPECT_EQ(std::count(pliki.begin(), pliki.end(), "U.rob"), 1);
+  for (const auto& p : pliki) EXPECT_EQ(p.find("U.rob."), std::string::npos) << p;
 }
 
 // pokaz and eksportuj read without a lock and write nothing, so they work on
