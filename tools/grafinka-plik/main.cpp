@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,7 +40,7 @@ const char* const Uzycie =
     "Gdy plik ma hasło, importuj, eksportuj, haslo i utworz --nadpisz pytają o nie (bez\n"
     "wyświetlania wpisywanych znaków); gdy wejście nie jest terminalem, czytają je z wejścia.\n";
 
-// Everything that reaches the terminal passes through here.
+// Every message goes out escaped: it may quote a file name or a file's text.
 void Blad(const std::string& opis) { std::cerr << "grafinka-plik: " << BezpiecznyTekst(opis) << "\n"; }
 
 int BladUzycia(const std::string& opis) {
