@@ -60,7 +60,8 @@ std::string KodZnaku(std::string_view t, std::size_t i) {
 
 // The same in Windows-1250 bytes: C0, DEL and the five undefined bytes that decode to C1.
 bool ZnakSterujacy1250(unsigned char c) {
-  return (c < 0x20 && c != '\t') || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98;
+  return (c < 0x20 && c != '\t') || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 ||
+         c == 0x98;
 }
 
 struct Czytnik {
@@ -214,7 +215,8 @@ std::string TekstLekcji(int k, const TUstawienia& r) {
   auto tekst = [&](const TTekst<250>& t, const std::string& co) {
     std::string b = t.Bajty();
     if (b.find_first_of("\r\n") != std::string::npos) throw blad(co + " zawiera znak końca wiersza");
-    if (std::any_of(b.begin(), b.end(), [](char c) { return ZnakSterujacy1250(static_cast<unsigned char>(c)); }))
+    if (std::any_of(b.begin(), b.end(),
+                    [](char c) { return ZnakSterujacy1250(static_cast<unsigned char>(c)); }))
       throw blad(co + " zawiera znak sterujący");
     return Win1250NaUtf8(b);
   };

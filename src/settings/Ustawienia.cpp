@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <map>
 #include <optional>
 #include <random>
-#include <cerrno>
 #include <stdexcept>
 
 namespace grafinka {
@@ -157,7 +157,7 @@ void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> b, TUstawienia& 
 namespace {
 
 // The parts of a record that the saves own.
-constexpr TZakres ZakresWartosci{OffWartA, OffRezerwa};  // WartA, WartB, WartC
+constexpr TZakres ZakresWartosci{OffWartA, OffRezerwa};     // WartA, WartB, WartC
 constexpr TZakres ZakresGranicIOpcji{OffXmin, OffZadania};  // limits, Tempo, both options
 constexpr TZakres ZakresTempa{OffTempo, OffOpcjaWartosci};
 constexpr TZakres ZakresZadan{OffZadania, OffPytania};
@@ -375,7 +375,8 @@ void TMagazynUstawien::ZapiszSurowy(int k, std::span<const std::uint8_t, Rozmiar
   // gap of invented records.
   if (S_ISREG(u.st.st_mode)) {
     off_t koniec = u.st.st_size;
-    for (const auto& [r, b] : u.zmiany) koniec = std::max(koniec, Polozenie(r) + static_cast<off_t>(RozmiarRekordu));
+    for (const auto& [r, b] : u.zmiany)
+      koniec = std::max(koniec, Polozenie(r) + static_cast<off_t>(RozmiarRekordu));
     if (Polozenie(k) > koniec) throw KoniecPliku();
   }
   u.zmiany[k] = Bajty(bufor.begin(), bufor.end());
@@ -487,7 +488,8 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
   if (wpisz) wpisz(r);
   Serializuj(r, nowy);
   for (const TZakres& z : zakresy)
-    std::copy(nowy.begin() + static_cast<std::ptrdiff_t>(z.od), nowy.begin() + static_cast<std::ptrdiff_t>(z.do_),
+    std::copy(nowy.begin() + static_cast<std::ptrdiff_t>(z.od),
+              nowy.begin() + static_cast<std::ptrdiff_t>(z.do_),
               surowy.begin() + static_cast<std::ptrdiff_t>(z.od));
   ZapiszSurowy(k, surowy);
   Zamknij();

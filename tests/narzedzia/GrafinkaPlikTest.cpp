@@ -256,7 +256,8 @@ namespace {
 bool Jest(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
 
 // Runs the tool with the failure library preloaded and `zmienna` set to `errno`.
-Wynik ZUsterka(const char* zmienna, int e, const std::vector<std::string>& a, const std::string& wejscie = {}) {
+Wynik ZUsterka(const char* zmienna, int e, const std::vector<std::string>& a,
+               const std::string& wejscie = {}) {
   setenv("LD_PRELOAD", GRAFINKA_USTERKA, 1);
   setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
   setenv(zmienna, std::to_string(e).c_str(), 1);
@@ -301,7 +302,10 @@ TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
          return UruchomGrafinkaPlik(import);
        },
        "U.rob: plik jest zablokowany: używa go uruchomiona Grafinka"},
-      {"no such file", [&] { return UruchomGrafinkaPlik({"importuj", "Brak.rob", "lekcja.txt"}); },
+      {"no such file",
+       [&] {
+         return UruchomGrafinkaPlik({"importuj", "Brak.rob", "lekcja.txt"});
+       },
        "Brak.rob: nie ma takiego pliku (File not found)"},
   };
   for (const Przypadek& p : przypadki) {
@@ -317,7 +321,8 @@ TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
   if (Chattr("+i", "U.rob")) {
     Wynik w = UruchomGrafinkaPlik(import);
     Chattr("-i", "U.rob");
-    EXPECT_TRUE(Jest(w.bledy, "U.rob: operacja niedozwolona (plik albo katalog jest niezmienialny")) << w.bledy;
+    EXPECT_TRUE(Jest(w.bledy, "U.rob: operacja niedozwolona (plik albo katalog jest niezmienialny"))
+        << w.bledy;
   }
 }
 
@@ -390,7 +395,8 @@ TEST(GrafinkaPlik, KrotkiPlikPokazujeCaleRekordyZOstrzezeniem) {
   Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob"});
   EXPECT_EQ(e.kod, 1);
   EXPECT_EQ(e.bledy, ostrzezenie);
-  EXPECT_TRUE(Jest(e.wyjscie, "=== RODZAJ 3: Hiperbola ===\n--- ZADANIA ---\n\nLekcja hiperboli\n")) << e.wyjscie;
+  EXPECT_TRUE(Jest(e.wyjscie, "=== RODZAJ 3: Hiperbola ===\n--- ZADANIA ---\n\nLekcja hiperboli\n"))
+      << e.wyjscie;
   EXPECT_FALSE(Jest(e.wyjscie, "RODZAJ 4")) << e.wyjscie;
 }
 
@@ -410,7 +416,9 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
        "zla.txt:3: wiersz zadań zawiera znak sterujący (kod U+000D, znak 8)"},
       {naglowek + "--- TEST ---\nPYTANIE: \x1B]0;tytuł\x07?\nA: a\nB: b\nC: c\nD: d\nDOBRA: A\n",
        "zla.txt:4: tekst pytania zawiera znak sterujący (kod U+001B, znak 1)"},
-      {naglowek + "C1 \xC2\x9B" "31m\n--- TEST ---\n", "zla.txt:3: wiersz zadań zawiera znak sterujący (kod U+009B"},
+      {naglowek + "C1 \xC2\x9B"
+                  "31m\n--- TEST ---\n",
+       "zla.txt:3: wiersz zadań zawiera znak sterujący (kod U+009B"},
       {"=== RODZAJ 99999999999999999999 ===\n", "zla.txt:1: nieznany rodzaj 99999999999999999999 (rodzaje"},
   };
   for (const Przypadek& p : przypadki) {
@@ -542,7 +550,8 @@ TEST(GrafinkaPlik, HasloNaTerminaluBezEcha) {
   pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    execl(GRAFINKA_BUDOWA "/grafinka-plik", "grafinka-plik", "eksportuj", "U.rob", "5", static_cast<char*>(nullptr));
+    execl(GRAFINKA_BUDOWA "/grafinka-plik", "grafinka-plik", "eksportuj", "U.rob", "5",
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   std::string ekran;

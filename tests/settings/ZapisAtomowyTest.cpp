@@ -47,9 +47,9 @@ Plik RekordRodzaju(int k) {
   std::array<std::uint8_t, R> b;
   Serializuj(r, b);
   Plik p(b.begin(), b.end());
-  p[364 + 200] = 0xEE;           // past the length of task line 1
-  p[R - 1] = 0x77;               // the filler
-  p[25464 + 1255] = 0x55;        // the filler of question 1
+  p[364 + 200] = 0xEE;     // past the length of task line 1
+  p[R - 1] = 0x77;         // the filler
+  p[25464 + 1255] = 0x55;  // the filler of question 1
   return p;
 }
 
@@ -205,7 +205,8 @@ Plik Czesc(const Plik& p, int k, std::size_t od, std::size_t do_) {
 }
 
 // Every byte outside record k's ranges is as in `przed`.
-void TylkoTeZakresy(const Plik& przed, const Plik& po, int k, std::vector<std::pair<std::size_t, std::size_t>> z) {
+void TylkoTeZakresy(const Plik& przed, const Plik& po, int k,
+                    std::vector<std::pair<std::size_t, std::size_t>> z) {
   ASSERT_EQ(po.size(), przed.size());
   for (std::size_t i = 0; i < po.size(); ++i) {
     bool wlasny = false;
@@ -363,8 +364,11 @@ TEST(ZapisAtomowy, PlikNiezmienialnyOdmowionyWCalosci) {
   TMagazynUstawien m(Nazwa);
   std::array<TTekst<250>, 100> z;
   const std::function<void()> zapisy[] = {
-      [&] { m.ZapiszFunkcje(2); }, [&] { m.ZapiszZadania(2, z); }, [&] { m.ZapiszHaslo("x"); },
-      [&] { m.ZerujPlik(); },      [&] { ImportujLekcje(m, JedenascieLekcji()); },
+      [&] { m.ZapiszFunkcje(2); },
+      [&] { m.ZapiszZadania(2, z); },
+      [&] { m.ZapiszHaslo("x"); },
+      [&] { m.ZerujPlik(); },
+      [&] { ImportujLekcje(m, JedenascieLekcji()); },
   };
   for (const auto& f : zapisy) EXPECT_EQ(Blad(f), "File access denied");
   std::system(("chattr -i " + std::string(Nazwa)).c_str());

@@ -237,8 +237,9 @@ bool CzytajDoOdczytu(const std::string& plik, TOdczytPliku& o) {
 void OstrzezenieKrotki(const std::string& plik, const TOdczytPliku& o) {
   std::size_t n = o.rekordy.size();
   std::string opis = plik + ": plik jest za krótki: ";
-  if (o.zwykly) opis += "ma " + std::to_string(o.bajtow) + " bajtów, a pełne 11 rekordów to " +
-                        std::to_string(11 * RozmiarRekordu) + "; ";
+  if (o.zwykly)
+    opis += "ma " + std::to_string(o.bajtow) + " bajtów, a pełne 11 rekordów to " +
+            std::to_string(11 * RozmiarRekordu) + "; ";
   if (n == 0)
     opis += "nie ma w nim ani jednego pełnego rekordu";
   else
@@ -348,7 +349,8 @@ bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
          " bajtów (10 MB); to nie jest plik lekcji?");
     return false;
   };
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > NajwiekszaLekcja)
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::uint64_t>(st.st_size) > NajwiekszaLekcja)
     return zaDuzy("ma " + std::to_string(st.st_size) + " bajtów");
   tresc.clear();
   char bufor[65536];
@@ -363,7 +365,8 @@ bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
     }
     if (n == 0) break;
     tresc.append(bufor, static_cast<std::size_t>(n));
-    if (tresc.size() > NajwiekszaLekcja) return zaDuzy("jest dłuższy niż " + std::to_string(NajwiekszaLekcja) + " bajtów");
+    if (tresc.size() > NajwiekszaLekcja)
+      return zaDuzy("jest dłuższy niż " + std::to_string(NajwiekszaLekcja) + " bajtów");
   }
   ::close(fd);
   return true;
@@ -411,8 +414,9 @@ int Haslo(const std::vector<std::string>& a) {
     if (dobre)
       for (char32_t c : *znaki) dobre = dobre && ZnakHasla(c);
     if (!dobre) {
-      Blad(plik + ": hasło może mieć najwyżej 5 znaków, samych liter (także polskich) lub cyfr; "
-                  "plik nie został zmieniony");
+      Blad(plik +
+           ": hasło może mieć najwyżej 5 znaków, samych liter (także polskich) lub cyfr; "
+           "plik nie został zmieniony");
       return Niepowodzenie;
     }
     auto powtorzone = PodajHaslo("Powtórz nowe hasło: ");
