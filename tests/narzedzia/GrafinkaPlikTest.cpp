@@ -355,16 +355,16 @@ TEST(GrafinkaPlik, PokazIEksportujCzytajaKopieTylkoDoOdczytu) {
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "kopia/U.rob"}).kod, 0);
   test::ZmienCalyRekord("kopia/U.rob", 6, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Lekcja z kopii"); });
   const Plik przed = test::CzytajBajty("kopia/U.rob");
-  const bool zablokowane = Chattr("+i", "kopia/U.rob") && Chattr("+i", "kopia");
   TMagazynUstawien program("kopia/U.rob");
-  if (!zablokowane) program.Otworz();  // at least the running program's lock
+  program.Otworz();  // the running program holds its lock
+  const bool zablokowane = Chattr("+i", "kopia/U.rob") && Chattr("+i", "kopia");
   Wynik w = UruchomGrafinkaPlik({"pokaz", "kopia/U.rob"});
   Wynik e = UruchomGrafinkaPlik({"eksportuj", "kopia/U.rob", "6"});
   if (zablokowane) {
     EXPECT_EQ(UruchomGrafinkaPlik({"haslo", "kopia/U.rob"}, "a\na\n").kod, 1);
-    Chattr("-i", "kopia");
-    Chattr("-i", "kopia/U.rob");
   }
+  Chattr("-i", "kopia");
+  Chattr("-i", "kopia/U.rob");
   EXPECT_EQ(w.kod, 0) << w.bledy;
   EXPECT_TRUE(Jest(w.wyjscie, "  1: Lekcja z kopii\n")) << w.wyjscie;
   EXPECT_EQ(e.kod, 0) << e.bledy;
