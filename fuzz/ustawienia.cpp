@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "liczba/Liczba.h"
 #include "settings/Lekcja.h"
@@ -17,13 +18,22 @@ using namespace grafinka;
 
 namespace {
 
+// A folder of its own under TMPDIR (or /tmp), made once per run.
 std::string SciezkaPliku() {
   static std::string p = [] {
-    char wzor[] = "/tmp/grafinka-fuzz-XXXXXX";
-    if (!mkdtemp(wzor)) std::abort();
-    return std::string(wzor) + "/Ustawienia.rob";
+    const char* t = std::getenv("TMPDIR");
+    std::string wzor = std::string(t && *t ? t : "/tmp") + "/grafinka-fuzz-XXXXXX";
+    if (!mkdtemp(wzor.data())) std::abort();
+    return wzor + "/Ustawienia.rob";
   }();
   return p;
+}
+
+// The bytes of a record's tasks and test.
+std::vector<std::uint8_t> BajtyLekcji(const TUstawienia& r) {
+  std::array<std::uint8_t, RozmiarRekordu> b;
+  Serializuj(r, b);
+  return {b.begin() + 364, b.begin() + 38064};
 }
 
 void Zapisz(const std::string& plik, const std::uint8_t* d, std::size_t n) {
@@ -94,16 +104,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     }
   }
 
-  // Lesson texts and the code page.
+  // Lesson texts: every lesson that imports must export, and the export must
+  // import back to the same bytes and export to the same text again.
+  std::vector<TLekcja> lekcje;
   try {
-    auto l = CzytajLekcje(tekst, "fuzz");
-    for (const auto& x : l) {
-      TUstawienia r;
-      ZastosujLekcje(x, r);
-      auto z = CzytajLekcje(TekstLekcji(x.Rodzaj, r), "fuzz");
-      if (z.size() != 1 || !(z[0].Zadania == x.Zadania) || !(z[0].Pytania == x.Pytania)) std::abort();
-    }
+    lekcje = CzytajLekcje(tekst, "fuzz");
   } catch (const ELekcja&) {
+  }
+  for (const auto& x : lekcje) {
+    auto r = std::make_unique<TUstawienia>();
+    ZastosujLekcje(x, *r);
+    std::string t;
+    std::vector<TLekcja> z;
+    try {
+      t = TekstLekcji(x.Rodzaj, *r);
+      z = CzytajLekcje(t, "fuzz");
+    } catch (const ELekcja& e) {
+      std::fprintf(stderr, "round trip failed: %s\n", e.what());
+      std::abort();
+    }
+    if (z.size() != 1 || z[0].Rodzaj != x.Rodzaj) std::abort();
+    auto r2 = std::make_unique<TUstawienia>();
+    ZastosujLekcje(z[0], *r2);
+    if (BajtyLekcji(*r) != BajtyLekcji(*r2)) std::abort();
+    if (TekstLekcji(x.Rodzaj, *r2) != t) std::abort();
   }
   bool bledny = false;
   std::string w = Utf8NaWin1250(tekst, &bledny);

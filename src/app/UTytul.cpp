@@ -152,11 +152,11 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(6, 7, 18, 17);
   Image2->setPixmap(Obrazek(QStringLiteral("haslo_obrazek.png")));
-  Edit1 = new PoleEdycji(PHaslo);
+  Edit1 = new TPoleHasla(PHaslo);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(510, 3, 73, 21);
   Edit1->UstawLimitZnakow(5);
-  Edit1->setText(QStringLiteral("Hasło"));
+  Edit1->UstawKomunikat(QStringLiteral("Hasło"));
   {
     QPalette p = Edit1->palette();
     p.setColor(QPalette::Base, KolorPodpowiedzi);

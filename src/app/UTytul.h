@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 
+#include "lessons/PoleHasla.h"
+
 class QLabel;
 class QPushButton;
 
@@ -90,7 +92,7 @@ class TFTytul : public QWidget {
   TPanel* PHaslo;
   QLabel* Label1;
   QLabel* Image2;
-  PoleEdycji* Edit1;
+  TPoleHasla* Edit1;  // masks what the teacher types, like the lesson windows' entries
   QPushButton* BitBtn1;
   TPanel* PCzyZapisac;
   QLabel* Label2;

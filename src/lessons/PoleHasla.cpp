@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/PoleHasla.h"
 
+#include <QMetaMethod>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,7 +40,9 @@ void TPoleHasla::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TPoleHasla::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+  // The title window's box has no panel button: Enter there goes to its key filter.
+  if (isSignalConnected(QMetaMethod::fromSignal(&TPoleHasla::potwierdzone)) &&
+      (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     e->accept();
     emit potwierdzone();

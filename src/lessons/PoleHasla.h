@@ -3,7 +3,8 @@
 // teacher types it in front of the class and a projector); the texts the
 // program puts there itself ("Hasło?", "Błąd !!!") stay readable. Entering
 // the box selects its whole text, so that typing replaces the program's text;
-// Enter confirms the entry (potwierdzone) and never reaches the window.
+// Enter confirms the entry (potwierdzone) and never reaches the window, when
+// something listens to that signal.
 #pragma once
 
 #include "ui/PoleEdycji.h"

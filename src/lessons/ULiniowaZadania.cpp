@@ -13,9 +13,9 @@
 #include "app/help/OknoDialogowe.h"
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
-#include "settings/Lekcja.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
+#include "settings/Lekcja.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -155,16 +155,12 @@ void TFLiniowaZadania::Button1Click() {
     UwagaLinie->raise();
     return;
   }
-  const int k = app_.Stan().NrFunkcji;
-  TMagazynUstawien& m = app_.Magazyn();
-  m.Rekord(0) = m.Rekord(k);
-  const QStringList linie = LiniePokazane();
+  const QStringList& linie = pokazane;
+  auto zadania = std::make_unique<std::array<TTekst<250>, 100>>();
   for (int j = 0; j < LiczbaLinii; ++j)
-    m.Rekord(0).Zadania[j].UstawUtf8(j < linie.size() ? linie[j].toStdString() : std::string());
-  m.Otworz();
-  m.ZapiszRekord(k);
-  m.Zamknij();
-  m.Rekord(k) = m.Rekord(0);
+    (*zadania)[j].UstawUtf8(j < linie.size() ? linie[j].toStdString() : std::string());
+  // Only the tasks (and the kind's tempo) replace what the file holds now.
+  app_.Magazyn().ZapiszZadania(app_.Stan().NrFunkcji, *zadania);
 }
 
 void TFLiniowaZadania::BDrukujClick() {
@@ -177,7 +173,8 @@ void TFLiniowaZadania::BDrukujClick() {
     PokazKomunikat(QString::fromUtf8(e.what()));
     return;
   }
-  druk::DrukujZDialogiem(this, d, QStringLiteral("zadania-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k))));
+  druk::DrukujZDialogiem(this, d,
+                         QStringLiteral("zadania-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k))));
 }
 
 void TFLiniowaZadania::BWrocClick() {

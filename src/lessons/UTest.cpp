@@ -422,14 +422,10 @@ void TFTest::ZapiszTest() {
     Uwaga3->raise();
     return;
   }
-  TMagazynUstawien& m = app_.Magazyn();
-  const int k = app_.Stan().NrFunkcji;
-  m.Rekord(0) = m.Rekord(k);
-  ZapiszPytania(PytaniaS->Siatka(), m.Rekord(0));
-  m.Otworz();
-  m.ZapiszRekord(k);
-  m.Zamknij();
-  m.Rekord(k) = m.Rekord(0);
+  // The questions go into the record as the file holds it now; nothing else
+  // of it but the kind's tempo changes.
+  const TSiatkaTestu siatka = PytaniaS->Siatka();
+  app_.Magazyn().ZapiszTest(app_.Stan().NrFunkcji, [&](TUstawienia& r) { ZapiszPytania(siatka, r); });
 }
 
 void TFTest::BDrukujClick() {

@@ -16,8 +16,10 @@ struct EBlad : std::runtime_error {
 // A failed file operation: "File not found", "File access denied",
 // "Read beyond end of file", "Disk full", "I/O error N".
 struct EBladPliku : EBlad {
-  EBladPliku(const std::string& tekst, int kod) : EBlad(tekst), Kod(kod) {}
-  int Kod;  // the classic I/O error number (2, 5, 100, 101, or errno)
+  EBladPliku(const std::string& tekst, int kod, int przyczyna = 0)
+      : EBlad(tekst), Kod(kod), Przyczyna(przyczyna) {}
+  int Kod;        // the classic I/O error number (2, 5, 100, 101, or errno)
+  int Przyczyna;  // the system's errno behind it (0 when none), for messages that name the real cause
 };
 
 // A text that does not convert to a number: "'TEXT' is not a valid floating point value".

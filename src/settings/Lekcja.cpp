@@ -30,31 +30,38 @@ std::size_t DlugoscUtf8(std::string_view t) {
 // Position of the first byte that does not belong to well-formed UTF-8, or npos.
 std::size_t ZlyUtf8(std::string_view t) {
   for (std::size_t i = 0; i < t.size();) {
-    unsigned char c = static_cast<unsigned char>(t[i]);
-    std::size_t n;
-    char32_t v, min;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      n = 1, v = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2, v = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3, v = c & 0x07, min = 0x10000;
-    } else {
-      return i;
-    }
-    if (i + n >= t.size()) return i;
-    for (std::size_t k = 1; k <= n; ++k) {
-      unsigned char d = static_cast<unsigned char>(t[i + k]);
-      if ((d & 0xC0) != 0x80) return i;
-      v = (v << 6) | (d & 0x3F);
-    }
-    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return i;
-    i += n + 1;
+    std::size_t od = i;
+    if (NastepnyZnakUtf8(t, i) < 0) return od;
   }
   return std::string_view::npos;
+}
+
+// Control characters (C0, DEL and C1) would reach a terminal or break a line;
+// no lesson text holds them. The tab is the exception: the tasks box lets a
+// teacher type it, and such a lesson must still export. Position of the first
+// in UTF-8 text, or npos.
+std::size_t ZnakSterujacyUtf8(std::string_view t) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(t[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return i;
+    if (c == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(t[i + 1]) <= 0x9F)
+      return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string KodZnaku(std::string_view t, std::size_t i) {
+  unsigned v = static_cast<unsigned char>(t[i]);
+  if (v == 0xC2) v = static_cast<unsigned char>(t[i + 1]);
+  const char* h = "0123456789ABCDEF";
+  return std::string("U+00") + h[v >> 4] + h[v & 15];
+}
+
+// The same in Windows-1250 bytes: C0, DEL and the five undefined bytes that decode to C1.
+bool ZnakSterujacy1250(unsigned char c) {
+  return (c < 0x20 && c != '\t') || c == 0x7F || c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 ||
+         c == 0x98;
 }
 
 struct Czytnik {
@@ -73,6 +80,9 @@ struct Czytnik {
     if (DlugoscUtf8(t) > N)
       Blad(nr, std::string(co) + " ma " + std::to_string(DlugoscUtf8(t)) + " znaków, a może mieć najwyżej " +
                    std::to_string(N));
+    if (std::size_t z = ZnakSterujacyUtf8(t); z != std::string_view::npos)
+      Blad(nr, std::string(co) + " zawiera znak sterujący (kod " + KodZnaku(t, z) + ", znak " +
+                   std::to_string(DlugoscUtf8(t.substr(0, z)) + 1) + "), którego lekcja nie może zawierać");
     bool bledny = false;
     std::string b = Utf8NaWin1250(t, &bledny);
     if (bledny) {
@@ -94,19 +104,25 @@ struct Czytnik {
     return w;
   }
 
-  static std::optional<int> Naglowek(std::string_view l) {
+  // The kind's number as typed in a header, digits only.
+  static std::optional<std::string_view> Naglowek(std::string_view l) {
     if (!ZaczynaSie(l, PoczatekNaglowka + " ") || l.size() < 16 || l.substr(l.size() - 4) != " ===")
       return std::nullopt;
     std::string_view srodek = l.substr(PoczatekNaglowka.size() + 1, l.size() - PoczatekNaglowka.size() - 5);
     std::size_t c = 0;
-    int k = 0;
-    while (c < srodek.size() && srodek[c] >= '0' && srodek[c] <= '9') {
-      if (k < 1000) k = k * 10 + (srodek[c] - '0');
-      ++c;
-    }
+    while (c < srodek.size() && srodek[c] >= '0' && srodek[c] <= '9') ++c;
     if (c == 0) return std::nullopt;
     if (c != srodek.size() && srodek[c] != ':') return std::nullopt;
-    return k;
+    return srodek.substr(0, c);
+  }
+
+  // 1..11, or 0 for any other number however long.
+  static int Rodzaj(std::string_view cyfry) {
+    while (cyfry.size() > 1 && cyfry[0] == '0') cyfry.remove_prefix(1);
+    if (cyfry.size() > 2) return 0;
+    int k = 0;
+    for (char c : cyfry) k = k * 10 + (c - '0');
+    return k <= LiczbaRodzajow ? k : 0;
   }
 
   bool Pomijalna(std::string_view l) const { return l.empty() || l[0] == '#'; }
@@ -199,6 +215,9 @@ std::string TekstLekcji(int k, const TUstawienia& r) {
   auto tekst = [&](const TTekst<250>& t, const std::string& co) {
     std::string b = t.Bajty();
     if (b.find_first_of("\r\n") != std::string::npos) throw blad(co + " zawiera znak końca wiersza");
+    if (std::any_of(b.begin(), b.end(),
+                    [](char c) { return ZnakSterujacy1250(static_cast<unsigned char>(c)); }))
+      throw blad(co + " zawiera znak sterujący");
     return Win1250NaUtf8(b);
   };
   std::string w =
@@ -254,15 +273,15 @@ std::vector<TLekcja> CzytajLekcje(std::string_view tekst, const std::string& pli
     std::size_t nr = c.i + 1;
     if (!ZaczynaSie(l, PoczatekNaglowka))
       c.Blad(nr, "oczekiwano nagłówka „=== RODZAJ k ===” albo „=== RODZAJ k: nazwa ===”");
-    auto k = Czytnik::Naglowek(l);
-    if (!k) c.Blad(nr, "niepoprawny nagłówek; wzór: „=== RODZAJ k ===” albo „=== RODZAJ k: nazwa ===”");
-    if (*k < 1 || *k > LiczbaRodzajow)
-      c.Blad(nr, "nieznany rodzaj " + std::to_string(*k) + " (rodzaje to 1..11)");
-    if (auto p = gdzie.find(*k); p != gdzie.end())
-      c.Blad(nr, "rodzaj " + std::to_string(*k) + " już był w linii " + std::to_string(p->second));
-    gdzie[*k] = static_cast<int>(nr);
+    auto cyfry = Czytnik::Naglowek(l);
+    if (!cyfry) c.Blad(nr, "niepoprawny nagłówek; wzór: „=== RODZAJ k ===” albo „=== RODZAJ k: nazwa ===”");
+    const int k = Czytnik::Rodzaj(*cyfry);
+    if (k == 0) c.Blad(nr, "nieznany rodzaj " + std::string(*cyfry) + " (rodzaje to 1..11)");
+    if (auto p = gdzie.find(k); p != gdzie.end())
+      c.Blad(nr, "rodzaj " + std::to_string(k) + " już był w linii " + std::to_string(p->second));
+    gdzie[k] = static_cast<int>(nr);
     ++c.i;
-    w.push_back(c.Rodzaj(nr, *k));
+    w.push_back(c.Rodzaj(nr, k));
   }
   if (w.empty())
     throw ELekcja(plik + ":" + std::to_string(c.linie.size() ? c.linie.size() : 1) +

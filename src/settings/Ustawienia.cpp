@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 namespace grafinka {
@@ -66,21 +70,21 @@ void CzytajTekst(const std::uint8_t* p, TTekst<N>& t) {
 EBladPliku BladZErrno(int e) {
   switch (e) {
     case ENOENT:
-      return EBladPliku("File not found", 2);
+      return EBladPliku("File not found", 2, e);
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
     case EWOULDBLOCK:
-      return EBladPliku("File access denied", 5);
+      return EBladPliku("File access denied", 5, e);
     case EEXIST:
-      return EBladPliku("File exists", 80);
+      return EBladPliku("File exists", 80, e);
     case ENOSPC:
     case EDQUOT:
-      return EBladPliku("Disk full", 101);
+      return EBladPliku("Disk full", 101, e);
     default:
-      return EBladPliku("I/O error " + std::to_string(e), e);
+      return EBladPliku("I/O error " + std::to_string(e), e, e);
   }
 }
 
@@ -150,18 +154,153 @@ void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> b, TUstawienia& 
 
 // ---------------------------------------------------------------------------
 
-struct TMagazynUstawien::Uchwyt {
-  int fd = -1;
+namespace {
+
+// The parts of a record that the saves own.
+constexpr TZakres ZakresWartosci{OffWartA, OffRezerwa};     // WartA, WartB, WartC
+constexpr TZakres ZakresGranicIOpcji{OffXmin, OffZadania};  // limits, Tempo, both options
+constexpr TZakres ZakresTempa{OffTempo, OffOpcjaWartosci};
+constexpr TZakres ZakresZadan{OffZadania, OffPytania};
+constexpr TZakres ZakresPytan{OffPytania, OffHaslo};
+constexpr TZakres ZakresHasla{OffHaslo, RozmiarRekordu};  // with the filler after it
+
+using Bajty = std::vector<std::uint8_t>;
+
+[[noreturn]] void Rzuc(int e) { throw BladZErrno(e); }
+
+// Where a change must land: the final target of a chain of symbolic links,
+// so the link stays a link, and whether that target exists.
+struct TCel {
+  std::filesystem::path sciezka;
+  bool istnieje = false;
+  std::filesystem::path Katalog() const {
+    auto k = sciezka.parent_path();
+    return k.empty() ? std::filesystem::path(".") : k;
+  }
 };
 
-TMagazynUstawien::TMagazynUstawien(std::filesystem::path plik)
+TCel Rozwiaz(const std::filesystem::path& plik, bool mozeNieIstniec) {
+  std::filesystem::path p = plik;
+  for (int krok = 0; krok < 40; ++krok) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) < 0) {
+      if (errno == ENOENT && mozeNieIstniec) return {p, false};
+      Rzuc(errno);
+    }
+    if (!S_ISLNK(st.st_mode)) return {p, true};
+    std::string cel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    ssize_t n = ::readlink(p.c_str(), cel.data(), cel.size());
+    if (n < 0) Rzuc(errno);
+    cel.resize(static_cast<std::size_t>(n));
+    std::filesystem::path c(cel);
+    p = c.is_absolute() ? c : p.parent_path() / c;
+  }
+  Rzuc(ELOOP);
+}
+
+void CzytajWszystko(TOperacjePliku& op, int fd, std::uint8_t* bufor, std::size_t ile, off_t od,
+                    std::size_t* przeczytane = nullptr) {
+  std::size_t jest = 0;
+  while (jest < ile) {
+    ssize_t n = op.Czytaj(fd, bufor + jest, ile - jest, od + static_cast<off_t>(jest));
+    if (n < 0) Rzuc(errno);
+    if (n == 0) {
+      if (przeczytane) break;
+      throw KoniecPliku();
+    }
+    jest += static_cast<std::size_t>(n);
+  }
+  if (przeczytane) *przeczytane = jest;
+}
+
+void PiszWszystko(TOperacjePliku& op, int fd, const std::uint8_t* bufor, std::size_t ile, off_t od) {
+  std::size_t jest = 0;
+  while (jest < ile) {
+    ssize_t n = op.Pisz(fd, bufor + jest, ile - jest, od + static_cast<off_t>(jest));
+    if (n < 0) Rzuc(errno);
+    if (n == 0) Rzuc(ENOSPC);
+    jest += static_cast<std::size_t>(n);
+  }
+}
+
+std::string NazwaTymczasowa(const TCel& cel) {
+  static std::minstd_rand los(static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(::time(nullptr)) ^
+                              static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&los)));
+  const char znaki[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string s = "." + cel.sciezka.filename().string() + ".";
+  for (int i = 0; i < 8; ++i) s += znaki[los() % 36];
+  return (cel.Katalog() / s).string();
+}
+
+// Replaces the target by `tresc` in one rename. `stary` gives the mode and
+// owner to keep (nullptr: a new file, 0600). Any failure before the rename
+// removes the temporary file and leaves the target as it was.
+void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const struct stat* stary,
+            bool bezZastepowania) {
+  // Removes the temporary file on every way out before the rename.
+  struct Tymczasowy {
+    std::string nazwa;
+    int fd = -1;
+    bool przemianowany = false;
+    ~Tymczasowy() {
+      if (fd >= 0) ::close(fd);
+      if (!przemianowany && !nazwa.empty()) ::unlink(nazwa.c_str());
+    }
+  } t;
+  for (int proba = 0; proba < 100 && t.fd < 0; ++proba) {
+    std::string nazwa = NazwaTymczasowa(cel);
+    t.fd = op.Otworz(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (t.fd < 0 && errno != EEXIST) Rzuc(errno);
+    if (t.fd >= 0) t.nazwa = nazwa;
+  }
+  if (t.fd < 0) Rzuc(EEXIST);
+  if (stary) {
+    // A file whose owner cannot be kept is not replaced by one of ours.
+    if ((stary->st_uid != ::geteuid() || stary->st_gid != ::getegid()) &&
+        ::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
+      Rzuc(errno == EPERM ? EACCES : errno);
+    if (::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
+  }
+  PiszWszystko(op, t.fd, tresc.data(), tresc.size(), 0);
+  if (op.Synchronizuj(t.fd) < 0) Rzuc(errno);
+  int fd = t.fd;
+  t.fd = -1;
+  if (op.Zamknij(fd) < 0) Rzuc(errno);
+  if (op.ZmienNazwe(t.nazwa.c_str(), cel.sciezka.c_str(), bezZastepowania) < 0) Rzuc(errno);
+  t.przemianowany = true;
+  // The new name must survive a power cut as well.
+  if (op.Synchronizuj(fdKatalogu) < 0) Rzuc(errno);
+}
+
+}  // namespace
+
+struct TMagazynUstawien::Uchwyt {
+  int fd = -1;
+  int fdKatalogu = -1;  // holds the lock
+  TCel cel;
+  struct stat st {};
+  std::map<int, Bajty> zmiany;  // records written since the open
+  std::optional<Bajty> calosc;  // or a whole new content
+
+  void Zwolnij() {
+    if (fd >= 0) ::close(fd);
+    if (fdKatalogu >= 0) ::close(fdKatalogu);
+    fd = fdKatalogu = -1;
+    zmiany.clear();
+    calosc.reset();
+  }
+};
+
+TMagazynUstawien::TMagazynUstawien(std::filesystem::path plik, TOperacjePliku* op)
     : plik_(std::move(plik)),
+      op_(op),
       tabela_(std::make_unique<std::array<TUstawienia, 12>>()),
       uchwyt_(std::make_unique<Uchwyt>()) {}
 
-TMagazynUstawien::~TMagazynUstawien() {
-  if (uchwyt_->fd >= 0) ::close(uchwyt_->fd);
-}
+TMagazynUstawien::~TMagazynUstawien() { uchwyt_->Zwolnij(); }
+
+TOperacjePliku& TMagazynUstawien::Op() const { return op_ ? *op_ : OperacjeSystemu(); }
+void TMagazynUstawien::UstawOperacje(TOperacjePliku* op) { op_ = op; }
 
 TUstawienia& TMagazynUstawien::Rekord(int k) {
   if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record index outside 0..11");
@@ -171,27 +310,22 @@ const TUstawienia& TMagazynUstawien::Rekord(int k) const {
   if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record index outside 0..11");
   return (*tabela_)[static_cast<std::size_t>(k)];
 }
-
-// A handle left open by a failed operation is closed first; its own failure
-// was already reported, so an error of that close is not raised again.
-void TMagazynUstawien::ZamknijPozostawiony() {
-  if (uchwyt_->fd >= 0) {
-    ::close(uchwyt_->fd);
-    uchwyt_->fd = -1;
-  }
+bool TMagazynUstawien::Wczytany(int k) const {
+  return k >= 1 && k <= LiczbaRodzajow && wczytany_[static_cast<std::size_t>(k)];
 }
 
-// Opens (optionally creating) the file and takes a non-blocking exclusive
-// advisory lock: Linux has no share mode, and the lock keeps two running
-// copies of the program from writing at once. A lock held elsewhere counts
-// as a sharing failure of the open itself, so no handle stays open then.
-void TMagazynUstawien::OtworzZ(int flagi) {
-  ZamknijPozostawiony();
-  int fd;
-  do {
-    fd = ::open(plik_.c_str(), O_RDWR | O_CLOEXEC | flagi, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw BladZErrno(errno);
+// A handle left open by a failed operation is closed first; its own failure
+// was already reported, so an error of that close is not raised again, and
+// the writes it collected are dropped.
+void TMagazynUstawien::ZamknijPozostawiony() { uchwyt_->Zwolnij(); }
+
+// Linux has no share mode: a non-blocking exclusive lock on the folder keeps
+// two running copies of the program from changing the file at once. It is on
+// the folder because the file itself is replaced by each change. A lock held
+// elsewhere counts as a sharing failure of the open itself.
+void TMagazynUstawien::Zablokuj(const std::filesystem::path& katalog) {
+  int fd = Op().Otworz(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) Rzuc(errno);
   int w;
   do {
     w = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -199,27 +333,32 @@ void TMagazynUstawien::OtworzZ(int flagi) {
   if (w < 0) {
     int e = errno;
     ::close(fd);
-    throw BladZErrno(e);
+    Rzuc(e);
   }
-  uchwyt_->fd = fd;
+  uchwyt_->fdKatalogu = fd;
 }
 
-void TMagazynUstawien::Otworz() { OtworzZ(0); }
+void TMagazynUstawien::Otworz() {
+  ZamknijPozostawiony();
+  Uchwyt& u = *uchwyt_;
+  u.cel = Rozwiaz(plik_, false);
+  Zablokuj(u.cel.Katalog());
+  // Opened for reading and writing: a file the program may not write is
+  // refused before anything is read, as a share-mode open would.
+  int fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) {
+    int e = errno;
+    u.Zwolnij();
+    Rzuc(e);
+  }
+  u.fd = fd;
+  if (::fstat(fd, &u.st) < 0) Rzuc(errno);
+}
 
 void TMagazynUstawien::CzytajSurowy(int k, std::span<std::uint8_t, RozmiarRekordu> bufor) {
   SprawdzRodzaj(k);
   if (uchwyt_->fd < 0) throw NieOtwarty();
-  std::size_t jest = 0;
-  while (jest < RozmiarRekordu) {
-    ssize_t n = ::pread(uchwyt_->fd, bufor.data() + jest, RozmiarRekordu - jest,
-                        Polozenie(k) + static_cast<off_t>(jest));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw BladZErrno(errno);
-    }
-    if (n == 0) throw KoniecPliku();
-    jest += static_cast<std::size_t>(n);
-  }
+  CzytajWszystko(Op(), uchwyt_->fd, bufor.data(), RozmiarRekordu, Polozenie(k));
 }
 
 void TMagazynUstawien::CzytajRekord(int k) {
@@ -230,23 +369,17 @@ void TMagazynUstawien::CzytajRekord(int k) {
 
 void TMagazynUstawien::ZapiszSurowy(int k, std::span<const std::uint8_t, RozmiarRekordu> bufor) {
   SprawdzRodzaj(k);
-  if (uchwyt_->fd < 0) throw NieOtwarty();
+  Uchwyt& u = *uchwyt_;
+  if (u.fd < 0) throw NieOtwarty();
   // Positioning past the end of the file fails, so a short file never grows a
   // gap of invented records.
-  struct stat st;
-  if (::fstat(uchwyt_->fd, &st) < 0) throw BladZErrno(errno);
-  if (S_ISREG(st.st_mode) && Polozenie(k) > st.st_size) throw KoniecPliku();
-  std::size_t jest = 0;
-  while (jest < RozmiarRekordu) {
-    ssize_t n = ::pwrite(uchwyt_->fd, bufor.data() + jest, RozmiarRekordu - jest,
-                         Polozenie(k) + static_cast<off_t>(jest));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw BladZErrno(errno);
-    }
-    if (n == 0) throw BladZErrno(ENOSPC);
-    jest += static_cast<std::size_t>(n);
+  if (S_ISREG(u.st.st_mode)) {
+    off_t koniec = u.st.st_size;
+    for (const auto& [r, b] : u.zmiany)
+      koniec = std::max(koniec, Polozenie(r) + static_cast<off_t>(RozmiarRekordu));
+    if (Polozenie(k) > koniec) throw KoniecPliku();
   }
+  u.zmiany[k] = Bajty(bufor.begin(), bufor.end());
 }
 
 void TMagazynUstawien::ZapiszRekord(int k) {
@@ -256,11 +389,51 @@ void TMagazynUstawien::ZapiszRekord(int k) {
   ZapiszSurowy(k, bufor);
 }
 
+// Puts the collected writes (or a whole new content) into the file: for a
+// regular file the new content replaces the old one at once. Any failure
+// releases the handle and the lock.
+void TMagazynUstawien::Zatwierdz() {
+  Uchwyt& u = *uchwyt_;
+  const bool zwykly = S_ISREG(u.st.st_mode);
+  try {
+    Bajty tresc;
+    if (u.calosc) {
+      tresc = std::move(*u.calosc);
+      if (!zwykly) PiszWszystko(Op(), u.fd, tresc.data(), tresc.size(), 0);
+    } else if (!zwykly) {
+      for (const auto& [k, b] : u.zmiany) PiszWszystko(Op(), u.fd, b.data(), b.size(), Polozenie(k));
+    } else {
+      tresc.resize(static_cast<std::size_t>(u.st.st_size));
+      std::size_t jest = 0;
+      CzytajWszystko(Op(), u.fd, tresc.data(), tresc.size(), 0, &jest);
+      tresc.resize(jest);
+      for (const auto& [k, b] : u.zmiany) {
+        auto od = static_cast<std::size_t>(Polozenie(k));
+        if (tresc.size() < od + b.size()) tresc.resize(od + b.size());
+        std::copy(b.begin(), b.end(), tresc.begin() + static_cast<std::ptrdiff_t>(od));
+      }
+    }
+    int fd = u.fd;
+    u.fd = -1;
+    if (Op().Zamknij(fd) < 0) Rzuc(errno);
+    if (zwykly) Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false);
+  } catch (...) {
+    u.Zwolnij();
+    throw;
+  }
+  u.Zwolnij();
+}
+
 void TMagazynUstawien::Zamknij() {
-  if (uchwyt_->fd < 0) throw NieOtwarty();
-  int fd = uchwyt_->fd;
-  uchwyt_->fd = -1;  // on Linux the descriptor is gone even when close fails
-  if (::close(fd) < 0 && errno != EINTR) throw BladZErrno(errno);
+  Uchwyt& u = *uchwyt_;
+  if (u.fd < 0) throw NieOtwarty();
+  if (!u.zmiany.empty() || u.calosc) return Zatwierdz();
+  int fd = u.fd;
+  u.fd = -1;
+  int w = Op().Zamknij(fd);
+  int e = errno;
+  u.Zwolnij();
+  if (w < 0) Rzuc(e);
 }
 
 std::string TMagazynUstawien::WczytajHaslo() {
@@ -276,35 +449,95 @@ void TMagazynUstawien::WczytajWszystkie() {
   for (int k = 1; k <= LiczbaRodzajow; ++k) {
     CzytajRekord(k);
     (*tabela_)[static_cast<std::size_t>(k)] = (*tabela_)[0];
+    wczytany_[static_cast<std::size_t>(k)] = true;
   }
   Zamknij();
 }
 
-void TMagazynUstawien::ZapiszFunkcje(int k) {
+// One save: under the lock, record k as the file holds it gets the operation's
+// own ranges and nothing else. The working copy ends as what was written; the
+// table's kind takes the file's tasks, test, password and reserve, and keeps
+// the fields the working window holds (saved now, or edits not saved yet).
+void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
+                                   const std::function<void(TUstawienia&)>& wpisz) {
   SprawdzRodzaj(k);
-  (*tabela_)[0] = (*tabela_)[static_cast<std::size_t>(k)];
+  auto& t = *tabela_;
+  auto kk = static_cast<std::size_t>(k);
   Otworz();
-  ZapiszRekord(k);
+  std::array<std::uint8_t, RozmiarRekordu> surowy, nowy;
+  CzytajSurowy(k, surowy);
+  TUstawienia& r = t[0];
+  Deserializuj(surowy, r);
+  if (!wczytany_[kk]) {
+    // Nothing of a record the program never read is written.
+    t[kk] = r;
+    wczytany_[kk] = true;
+  }
+  if (robocze) {
+    r.WartA = t[kk].WartA;
+    r.WartB = t[kk].WartB;
+    r.WartC = t[kk].WartC;
+    r.Xmin = t[kk].Xmin;
+    r.Xmax = t[kk].Xmax;
+    r.Ymin = t[kk].Ymin;
+    r.Ymax = t[kk].Ymax;
+    r.OpcjaWartosci = t[kk].OpcjaWartosci;
+    r.OpcjaSkali = t[kk].OpcjaSkali;
+  }
+  r.Tempo = t[kk].Tempo;
+  if (wpisz) wpisz(r);
+  Serializuj(r, nowy);
+  for (const TZakres& z : zakresy)
+    std::copy(nowy.begin() + static_cast<std::ptrdiff_t>(z.od),
+              nowy.begin() + static_cast<std::ptrdiff_t>(z.do_),
+              surowy.begin() + static_cast<std::ptrdiff_t>(z.od));
+  ZapiszSurowy(k, surowy);
+  Zamknij();
+  Deserializuj(surowy, r);
+  t[kk].Zadania = r.Zadania;
+  t[kk].Pytania = r.Pytania;
+  t[kk].Haslo = r.Haslo;
+  t[kk].Rezerwa = r.Rezerwa;
+}
+
+void TMagazynUstawien::ZapiszFunkcje(int k) {
+  ZapiszCzesc(k, {ZakresWartosci, ZakresGranicIOpcji}, true, {});
+}
+
+void TMagazynUstawien::ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania) {
+  ZapiszCzesc(k, {ZakresZadan, ZakresTempa}, false, [&](TUstawienia& r) { r.Zadania = zadania; });
+}
+
+void TMagazynUstawien::ZapiszTest(int k, const std::function<void(TUstawienia&)>& wpisz) {
+  ZapiszCzesc(k, {ZakresPytan, ZakresTempa}, false, wpisz);
+}
+
+// Loads every kind, as setting the password always has, and writes record 1
+// with the new password, all under one lock.
+void TMagazynUstawien::ZapiszHasloBajty(std::string_view bajty) {
+  auto& t = *tabela_;
+  Otworz();
+  std::array<std::uint8_t, RozmiarRekordu> surowy, pierwszy, nowy;
+  for (int k = 1; k <= LiczbaRodzajow; ++k) {
+    CzytajSurowy(k, surowy);
+    if (k == 1) pierwszy = surowy;
+    Deserializuj(surowy, t[0]);
+    t[static_cast<std::size_t>(k)] = t[0];
+    wczytany_[static_cast<std::size_t>(k)] = true;
+  }
+  t[1].Haslo.UstawBajty(bajty);
+  t[0] = t[1];
+  Serializuj(t[0], nowy);
+  std::copy(nowy.begin() + ZakresHasla.od, nowy.end(), pierwszy.begin() + ZakresHasla.od);
+  ZapiszSurowy(1, pierwszy);
   Zamknij();
 }
 
 void TMagazynUstawien::ZapiszHaslo(std::string_view utf8) {
-  WczytajWszystkie();
-  Otworz();
-  (*tabela_)[1].Haslo.UstawUtf8(utf8);  // keeps the first 5 characters
-  (*tabela_)[0] = (*tabela_)[1];
-  ZapiszRekord(1);
-  Zamknij();
+  ZapiszHasloBajty(Utf8NaWin1250(utf8));  // keeps the first 5 characters
 }
 
-void TMagazynUstawien::CzyscHaslo() {
-  WczytajWszystkie();
-  Otworz();
-  (*tabela_)[1].Haslo.UstawBajty({});
-  (*tabela_)[0] = (*tabela_)[1];
-  ZapiszRekord(1);
-  Zamknij();
-}
+void TMagazynUstawien::CzyscHaslo() { ZapiszHasloBajty({}); }
 
 void TMagazynUstawien::UstawDomyslne() {
   TUstawienia& r = (*tabela_)[0];
@@ -332,15 +565,83 @@ void TMagazynUstawien::UtworzNowy() {
   Utworz(true);
 }
 
-// Creates the file anew. It is truncated only once the lock is held, so a
-// copy of the program that has it open never sees it emptied under it.
+// Creates the file anew as one replacement, so a failure leaves no file (or
+// the old one) behind, never a part of one.
 void TMagazynUstawien::Utworz(bool tylkoNowy) {
-  OtworzZ(O_CREAT | (tylkoNowy ? O_EXCL : 0));
+  ZamknijPozostawiony();
+  Uchwyt& u = *uchwyt_;
+  u.cel = Rozwiaz(plik_, true);
+  std::array<std::uint8_t, RozmiarRekordu> rekord;
+  Serializuj((*tabela_)[0], rekord);
+  Bajty tresc;
+  for (int k = 1; k <= LiczbaRodzajow; ++k) tresc.insert(tresc.end(), rekord.begin(), rekord.end());
+  Zablokuj(u.cel.Katalog());
+  if (!u.cel.istnieje) {
+    try {
+      Zastap(Op(), u.cel, u.fdKatalogu, tresc, nullptr, tylkoNowy);
+    } catch (...) {
+      u.Zwolnij();
+      throw;
+    }
+    u.Zwolnij();
+    return;
+  }
+  if (tylkoNowy) {
+    u.Zwolnij();
+    Rzuc(EEXIST);
+  }
+  // An existing file: opened for writing first, so one that may not be
+  // written is refused, then replaced whole.
+  int fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) {
+    int e = errno;
+    u.Zwolnij();
+    Rzuc(e);
+  }
+  u.fd = fd;
+  if (::fstat(fd, &u.st) < 0) {
+    int e = errno;
+    u.Zwolnij();
+    Rzuc(e);
+  }
+  u.calosc = std::move(tresc);
+  Zatwierdz();
+}
+
+TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
+  TOdczytPliku w;
+  int fd;
+  do {
+    fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) Rzuc(errno);
   struct stat st;
-  if (::fstat(uchwyt_->fd, &st) < 0) throw BladZErrno(errno);
-  if (S_ISREG(st.st_mode) && ::ftruncate(uchwyt_->fd, 0) < 0) throw BladZErrno(errno);
-  for (int k = 1; k <= LiczbaRodzajow; ++k) ZapiszRekord(k);
-  Zamknij();
+  if (::fstat(fd, &st) < 0) {
+    int e = errno;
+    ::close(fd);
+    Rzuc(e);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Rzuc(EISDIR);
+  }
+  w.zwykly = S_ISREG(st.st_mode);
+  w.bajtow = w.zwykly ? static_cast<std::uint64_t>(st.st_size) : 0;
+  std::array<std::uint8_t, RozmiarRekordu> bufor;
+  try {
+    for (int k = 1; k <= LiczbaRodzajow; ++k) {
+      std::size_t jest = 0;
+      CzytajWszystko(OperacjeSystemu(), fd, bufor.data(), RozmiarRekordu, Polozenie(k), &jest);
+      if (jest < RozmiarRekordu) break;
+      w.rekordy.emplace_back();
+      Deserializuj(bufor, w.rekordy.back());
+    }
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return w;
 }
 
 }  // namespace grafinka

@@ -8,12 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "liczba/Liczba.h"
+#include "settings/OperacjePliku.h"
 
 namespace grafinka {
 
@@ -21,6 +25,9 @@ namespace grafinka {
 // substitute byte 0x1A; bytes decode one to one.
 std::string Win1250NaUtf8(std::string_view bajty);
 std::string Utf8NaWin1250(std::string_view utf8, bool* bledny = nullptr);
+// One code point of UTF-8 from position i, which moves past it; a malformed
+// sequence gives -1 and moves one byte.
+long NastepnyZnakUtf8(std::string_view u, std::size_t& i);
 
 // Text[N]: a length byte and N Windows-1250 characters.
 template <std::size_t N>
@@ -73,22 +80,42 @@ void Serializuj(const TUstawienia& r, std::span<std::uint8_t, RozmiarRekordu> ba
 // Any bytes are accepted; a length byte above the capacity reads as the capacity.
 void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> bajty, TUstawienia& r);
 
+// Byte ranges [od, do) of a record that belong to one part of it: a save
+// replaces only its own ranges and leaves every other byte as the file has it.
+struct TZakres {
+  std::size_t od, do_;
+};
+
 // The settings store: the table Ustawienia[0..11] (0 the working copy) and the
 // operations on the file. Every operation that fails throws EBladPliku; what was
 // done before the failure stays done.
+//
+// Every change of the file is one replacement: the new content goes to a
+// temporary file in the same folder, is synced and renamed over the old file
+// (the target of a symbolic link, keeping mode and owner), and the folder is
+// synced; a failure at any step leaves the old file as it was. An operation
+// holds an exclusive lock on the file's folder from its open to its close, so
+// it survives the rename; a folder locked by another copy is "File access
+// denied". Files that are not regular (devices) are written in place.
 class TMagazynUstawien {
  public:
-  explicit TMagazynUstawien(std::filesystem::path plik = "Ustawienia.rob");
+  explicit TMagazynUstawien(std::filesystem::path plik = "Ustawienia.rob", TOperacjePliku* op = nullptr);
   ~TMagazynUstawien();
   TMagazynUstawien(const TMagazynUstawien&) = delete;
   TMagazynUstawien& operator=(const TMagazynUstawien&) = delete;
 
-  // Record k of the table (0..11). The windows change own values, tempo,
-  // options, tasks and test through this.
+  // Record k of the table (0..11). The windows change own values, tempo and
+  // options through this; tasks, test and password change only by the saves below.
   TUstawienia& Rekord(int k);
   const TUstawienia& Rekord(int k) const;
+  // Whether record k of the table came from the file (by WczytajWszystkie or a save).
+  bool Wczytany(int k) const;
 
-  // Primitive steps.
+  // The system calls used from now on (nullptr: the real ones).
+  void UstawOperacje(TOperacjePliku* op);
+
+  // Primitive steps. Writes are collected and reach the file, all at once, at
+  // Zamknij; a failed operation's writes are dropped with its handle.
   void Otworz();
   void CzytajRekord(int k);  // record k of the file (1-based) into Ustawienia[0]
   void ZapiszRekord(int k);  // Ustawienia[0] into record k of the file
@@ -101,13 +128,20 @@ class TMagazynUstawien {
   // Operations.
   std::string WczytajHaslo();  // UTF-8 text of record 1's Haslo
   void WczytajWszystkie();
-  void ZapiszFunkcje(int k);
+  // The saves read the kind's record from the file under the lock and replace
+  // only their own part of it (and the kind's Tempo from the table); a kind the
+  // table never loaded takes everything else from the file first.
+  void ZapiszFunkcje(int k);  // own values, limits, options and Tempo
+  void ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania);
+  // `wpisz` puts the test into the record as the file holds it.
+  void ZapiszTest(int k, const std::function<void(TUstawienia&)>& wpisz);
   void ZapiszHaslo(std::string_view utf8);  // first 5 characters
   void CzyscHaslo();
   void UstawDomyslne();
   void ZerujPlik();
   // As ZerujPlik, but refuses with "File exists" (Kod 80) when the file is
-  // already there, deciding that in the same step that creates it.
+  // already there, deciding that in the same step that creates it. A new file
+  // is created with mode 0600.
   void UtworzNowy();
 
   const std::filesystem::path& Plik() const { return plik_; }
@@ -115,11 +149,28 @@ class TMagazynUstawien {
  private:
   struct Uchwyt;
   void ZamknijPozostawiony();
-  void OtworzZ(int flagi);
+  void Zablokuj(const std::filesystem::path& katalog);
+  void Zatwierdz();
   void Utworz(bool tylkoNowy);
+  void ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
+                   const std::function<void(TUstawienia&)>& wpisz);
+  void ZapiszHasloBajty(std::string_view bajty);
+  TOperacjePliku& Op() const;
   std::filesystem::path plik_;
+  TOperacjePliku* op_;
   std::unique_ptr<std::array<TUstawienia, 12>> tabela_;
+  std::array<bool, 12> wczytany_{};
   std::unique_ptr<Uchwyt> uchwyt_;
 };
+
+// The records of a settings file read without changing anything: opened for
+// reading only, no lock taken, nothing created, so it works on a read-only
+// backup. A short file gives the whole records it holds.
+struct TOdczytPliku {
+  std::vector<TUstawienia> rekordy;  // at most 11
+  std::uint64_t bajtow = 0;          // the file's size (regular files)
+  bool zwykly = true;
+};
+TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik);
 
 }  // namespace grafinka

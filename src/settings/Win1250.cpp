@@ -46,9 +46,11 @@ void DopiszUtf8(std::string& w, char32_t c) {
   }
 }
 
+}  // namespace
+
 // One code point of UTF-8 from position i; a malformed sequence yields -1 and
 // consumes one byte, so one bad byte costs one character and shifts nothing.
-long NastepnyZnak(std::string_view u, std::size_t& i) {
+long NastepnyZnakUtf8(std::string_view u, std::size_t& i) {
   auto b = [&](std::size_t k) { return static_cast<unsigned char>(u[k]); };
   unsigned char c = b(i);
   if (c < 0x80) {
@@ -88,8 +90,6 @@ long NastepnyZnak(std::string_view u, std::size_t& i) {
   return static_cast<long>(wartosc);
 }
 
-}  // namespace
-
 std::string Win1250NaUtf8(std::string_view bajty) {
   std::string w;
   w.reserve(bajty.size() * 2);
@@ -105,7 +105,7 @@ std::string Utf8NaWin1250(std::string_view utf8, bool* bledny) {
   w.reserve(utf8.size());
   bool blad = false;
   for (std::size_t i = 0; i < utf8.size();) {
-    long c = NastepnyZnak(utf8, i);
+    long c = NastepnyZnakUtf8(utf8, i);
     char bajt = Zastepczy;
     if (c >= 0 && c < 0x80) {
       bajt = static_cast<char>(c);

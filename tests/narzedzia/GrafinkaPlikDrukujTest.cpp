@@ -9,6 +9,7 @@
 
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
 
 namespace grafinka {
 namespace {
@@ -27,23 +28,22 @@ int Tymczasowe(const fs::path& folder) {
 
 // A settings file whose kind 6 has two questions and three task lines.
 void PrzygotujPlik(const char* haslo) {
+  TMagazynUstawien("U.rob").ZerujPlik();
+  test::ZmienCalyRekord("U.rob", 6, [](TUstawienia& r) {
+    const char* pytania[2][5] = {{"Ile wynosi cos 0?", "0", "1", "-1", "pół"},
+                                 {"Gdzie cosinus jest ujemny?", "W I ćwiartce", "W II i III ćwiartce",
+                                  "Zawsze", "Nigdy, bo źródło jest dodatnie"}};
+    for (int q = 0; q < 2; ++q) {
+      r.Pytania[q].Tresc.UstawUtf8(pytania[q][0]);
+      for (int k = 0; k < 4; ++k) r.Pytania[q].Odpowiedzi[k].UstawUtf8(pytania[q][k + 1]);
+    }
+    r.Pytania[0].NrDobrej = 2;
+    r.Pytania[1].NrDobrej = 2;
+    r.Zadania[0].UstawUtf8("Zadanie 1. Narysuj wykres y = cos x.");
+    r.Zadania[2].UstawUtf8("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
+    r.Zadania[3].UstawUtf8("Zadanie 3. Ile wynosi cos(2pi)?");
+  });
   TMagazynUstawien m("U.rob");
-  m.ZerujPlik();
-  m.WczytajWszystkie();
-  TUstawienia& r = m.Rekord(6);
-  const char* pytania[2][5] = {{"Ile wynosi cos 0?", "0", "1", "-1", "pół"},
-                               {"Gdzie cosinus jest ujemny?", "W I ćwiartce", "W II i III ćwiartce", "Zawsze",
-                                "Nigdy, bo źródło jest dodatnie"}};
-  for (int q = 0; q < 2; ++q) {
-    r.Pytania[q].Tresc.UstawUtf8(pytania[q][0]);
-    for (int k = 0; k < 4; ++k) r.Pytania[q].Odpowiedzi[k].UstawUtf8(pytania[q][k + 1]);
-  }
-  r.Pytania[0].NrDobrej = 2;
-  r.Pytania[1].NrDobrej = 2;
-  r.Zadania[0].UstawUtf8("Zadanie 1. Narysuj wykres y = cos x.");
-  r.Zadania[2].UstawUtf8("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
-  r.Zadania[3].UstawUtf8("Zadanie 3. Ile wynosi cos(2pi)?");
-  m.ZapiszFunkcje(6);
   m.ZapiszHaslo(haslo);
 }
 
@@ -97,7 +97,7 @@ TEST(GrafinkaPlikDrukuj, KluczTylkoZHaslemNauczyciela) {
     std::vector<std::string> a = {"drukuj", "U.rob", "6", "-o", "test.pdf"};
     if (p.klucz) a.push_back("--klucz");
     const std::string wejscie = p.wejscie ? p.wejscie : "";
-    Wynik w = UruchomGrafinkaPlik(a, p.wejscie ? &wejscie : nullptr);
+    Wynik w = UruchomGrafinkaPlik(a, p.wejscie ? wejscie : std::string());
     EXPECT_EQ(w.kod, p.kod) << w.bledy;
     EXPECT_TRUE(Zawiera(w.bledy, p.bledy)) << w.bledy;
     if (p.kod != 0) {
@@ -183,7 +183,7 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   ASSERT_TRUE(blokada.Czynny());
   for (const TPrzypadek& p : przypadki) {
     SCOPED_TRACE(p.argumenty[1] + " -o " + p.argumenty[p.argumenty.size() - 1]);
-    Wynik w = UruchomGrafinkaPlik(p.argumenty, nullptr, p.srodowisko);
+    Wynik w = UruchomGrafinkaPlik(p.argumenty, {}, p.srodowisko);
     EXPECT_EQ(w.kod, 1) << w.bledy;
     EXPECT_TRUE(Zawiera(w.bledy, p.bledy)) << w.bledy;
     EXPECT_EQ(w.wyjscie, "");

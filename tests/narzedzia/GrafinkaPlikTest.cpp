@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool, run as a separate program in a fresh folder.
 
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
 
 namespace grafinka {
 namespace {
@@ -45,7 +54,8 @@ TEST(GrafinkaPlik, UtworzDajeTeSameBajtyCoZerujPlikINieNadpisuje) {
   EXPECT_EQ(w.wyjscie, "");
   EXPECT_EQ(test::CzytajBajty("Nowy.rob"), inny);
 
-  w = UruchomGrafinkaPlik({"utworz", "--nadpisz", "Nowy.rob"});
+  // Its first record reads as holding the password "AAAAA".
+  w = UruchomGrafinkaPlik({"utworz", "--nadpisz", "Nowy.rob"}, "AAAAA\n");
   EXPECT_EQ(w.kod, 0) << w.bledy;
   EXPECT_EQ(test::CzytajBajty("Nowy.rob"), PlikDomyslny());
 }
@@ -82,7 +92,7 @@ TEST(GrafinkaPlik, ZleUzycieKod2ZOpisemUzycia) {
 
 TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {
   test::KatalogTymczasowy kat;
-  test::ZapiszBajty("Krotki.rob", Plik(10 * R, 0));
+  test::ZapiszBajty("Krotki.rob", Plik(R - 1, 0));  // not one whole record to show
   std::filesystem::create_symlink("/dev/full", "Pelny.rob");
   struct Przypadek {
     std::vector<std::string> a;
@@ -124,7 +134,10 @@ TEST(GrafinkaPlik, PokazCzytelnieBezTekstuHasla) {
     for (std::size_t j = 0; j < 4; ++j) r2.Pytania[0].Odpowiedzi[j].UstawUtf8(std::to_string(j));
     r2.Pytania[0].NrDobrej = 3;
     r2.Pytania[2].Tresc.UstawUtf8("ukryte");
-    m.ZapiszFunkcje(2);
+    m.Rekord(0) = r2;  // the whole record, tasks and test included
+    m.Otworz();
+    m.ZapiszRekord(2);
+    m.Zamknij();
     m.ZapiszHaslo("Sekr3");
   }
   Wynik w = UruchomGrafinkaPlik({"pokaz", "Ustawienia.rob"});
@@ -194,19 +207,19 @@ TEST(GrafinkaPlik, EksportIImportPrzenosza) {
 
   // Into another file: kind 7 becomes A's, the password and the rest stay B's.
   Plik b = test::CzytajBajty("B.rob");
-  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "z-A.txt"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "z-A.txt"}, "abc\n").kod, 0);
   Plik a = test::CzytajBajty("A.rob"), b2 = test::CzytajBajty("B.rob");
   for (std::size_t i = 0; i < b2.size(); ++i) {
     bool lekcja7 = i >= 6 * R + 364 && i < 6 * R + 38064;
     ASSERT_EQ(b2[i], lekcja7 ? a[i] : b[i]) << i;
   }
   // Exporting all kinds and importing them back leaves the file as it was.
-  w = UruchomGrafinkaPlik({"eksportuj", "B.rob"});
+  w = UruchomGrafinkaPlik({"eksportuj", "B.rob"}, "abc\n");
   ASSERT_EQ(w.kod, 0) << w.bledy;
   for (int k = 1; k <= 11; ++k)
     EXPECT_TRUE(Zawiera(w.wyjscie, "=== RODZAJ " + std::to_string(k) + ": ")) << k;
   std::ofstream("wszystkie.txt") << w.wyjscie;
-  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "wszystkie.txt"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "B.rob", "wszystkie.txt"}, "abc\n").kod, 0);
   EXPECT_EQ(test::CzytajBajty("B.rob"), b2);
 }
 
@@ -232,6 +245,339 @@ TEST(GrafinkaPlik, ZlaLekcjaNieZmieniaPliku) {
     EXPECT_TRUE(Zawiera(w.bledy, p.fragment)) << w.bledy;
     EXPECT_EQ(test::CzytajBajty("U.rob"), przed) << p.fragment;
   }
+}
+
+}  // namespace
+}  // namespace grafinka
+
+namespace grafinka {
+namespace {
+
+bool Jest(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
+
+// Runs the tool with the failure library preloaded and `zmienna` set to `errno`.
+Wynik ZUsterka(const char* zmienna, int e, const std::vector<std::string>& a,
+               const std::string& wejscie = {}) {
+  setenv("LD_PRELOAD", GRAFINKA_USTERKA, 1);
+  setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
+  setenv(zmienna, std::to_string(e).c_str(), 1);
+  Wynik w = UruchomGrafinkaPlik(a, wejscie);
+  unsetenv(zmienna);
+  unsetenv("LD_PRELOAD");
+  unsetenv("ASAN_OPTIONS");
+  return w;
+}
+
+bool Chattr(const char* flaga, const std::string& plik) {
+  return std::system(("chattr " + std::string(flaga) + " '" + plik + "' 2>/dev/null").c_str()) == 0;
+}
+
+// Each failure is explained by its real cause, with the classic text after it.
+TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  std::ofstream("lekcja.txt") << "=== RODZAJ 5 ===\n--- ZADANIA ---\nx\n--- TEST ---\n";
+  const Plik przed = test::CzytajBajty("U.rob");
+  const std::vector<std::string> import = {"importuj", "U.rob", "lekcja.txt"};
+  struct Przypadek {
+    const char* opis;
+    std::function<Wynik()> uruchom;
+    const char* fragment;
+  };
+  const Przypadek przypadki[] = {
+      {"input/output error", [&] { return ZUsterka("GRAFINKA_USTERKA_FSYNC", EIO, import); },
+       "U.rob: błąd wejścia-wyjścia 5: nośnik nie dał się odczytać albo zapisać"},
+      {"read-only file system", [&] { return ZUsterka("GRAFINKA_USTERKA_OTWARCIE", EROFS, import); },
+       "U.rob: system plików jest tylko do odczytu (File access denied)"},
+      {"no permission", [&] { return ZUsterka("GRAFINKA_USTERKA_OTWARCIE", EACCES, import); },
+       "U.rob: brak uprawnień do pliku albo do jego katalogu (File access denied)"},
+      {"disk full", [&] { return ZUsterka("GRAFINKA_USTERKA_FSYNC", ENOSPC, import); },
+       "U.rob: brak miejsca na dysku (Disk full)"},
+      {"other error with its number", [&] { return ZUsterka("GRAFINKA_USTERKA_FSYNC", ENOLINK, import); },
+       "U.rob: błąd wejścia-wyjścia 67 (Link has been severed) (I/O error 67)"},
+      {"locked by a running copy",
+       [&] {
+         TMagazynUstawien program("U.rob");
+         program.Otworz();
+         return UruchomGrafinkaPlik(import);
+       },
+       "U.rob: plik jest zablokowany: używa go uruchomiona Grafinka"},
+      {"no such file",
+       [&] {
+         return UruchomGrafinkaPlik({"importuj", "Brak.rob", "lekcja.txt"});
+       },
+       "Brak.rob: nie ma takiego pliku (File not found)"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Wynik w = p.uruchom();
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(Jest(w.bledy, std::string("grafinka-plik: ") + p.fragment)) << w.bledy;
+    EXPECT_FALSE(Jest(w.bledy, "otwarty przez inną kopię")) << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+  }
+  // An immutable file: the system forbids it, whoever asks.
+  if (Chattr("+i", "U.rob")) {
+    Wynik w = UruchomGrafinkaPlik(import);
+    Chattr("-i", "U.rob");
+    EXPECT_TRUE(Jest(w.bledy, "U.rob: operacja niedozwolona (plik albo katalog jest niezmienialny"))
+        << w.bledy;
+  }
+}
+
+// A failed utworz leaves no file that a retry would refuse as existing, and a
+// failed utworz --nadpisz leaves the teacher's file whole.
+TEST(GrafinkaPlik, NieudaneUtworzNieZostawiaNiczego) {
+  test::KatalogTymczasowy kat;
+  Wynik w = ZUsterka("GRAFINKA_USTERKA_FSYNC", ENOSPC, {"utworz", "U.rob"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy, "U.rob: brak miejsca na dysku")) << w.bledy;
+  EXPECT_FALSE(std::filesystem::exists("U.rob"));
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  test::ZmienCalyRekord("U.rob", 5, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("lekcja"); });
+  const Plik przed = test::CzytajBajty("U.rob");
+  w = ZUsterka("GRAFINKA_USTERKA_FSYNC", EIO, {"utworz", "--nadpisz", "U.rob"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy, "U.rob: błąd wejścia-wyjścia 5")) << w.bledy;
+  EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+  std::vector<std::string> pliki;
+  for (const auto& p : std::filesystem::directory_iterator(".")) pliki.push_back(p.path().filename());
+  EXPECT_EQ(std::count(pliki.begin(), pliki.end(), "U.rob"), 1);
+  for (const auto& p : pliki) EXPECT_EQ(p.find("U.rob."), std::string::npos) << p;
+}
+
+// pokaz and eksportuj read without a lock and write nothing, so they work on
+// a backup nobody may change, in a folder nobody may write, while the program runs.
+TEST(GrafinkaPlik, PokazIEksportujCzytajaKopieTylkoDoOdczytu) {
+  test::KatalogTymczasowy kat;
+  std::filesystem::create_directory("kopia");
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "kopia/U.rob"}).kod, 0);
+  test::ZmienCalyRekord("kopia/U.rob", 6, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Lekcja z kopii"); });
+  const Plik przed = test::CzytajBajty("kopia/U.rob");
+  TMagazynUstawien program("kopia/U.rob");
+  program.Otworz();  // the running program holds its lock
+  const bool zablokowane = Chattr("+i", "kopia/U.rob") && Chattr("+i", "kopia");
+  Wynik w = UruchomGrafinkaPlik({"pokaz", "kopia/U.rob"});
+  Wynik e = UruchomGrafinkaPlik({"eksportuj", "kopia/U.rob", "6"});
+  if (zablokowane) {
+    EXPECT_EQ(UruchomGrafinkaPlik({"haslo", "kopia/U.rob"}, "a\na\n").kod, 1);
+  }
+  Chattr("-i", "kopia");
+  Chattr("-i", "kopia/U.rob");
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Jest(w.wyjscie, "  1: Lekcja z kopii\n")) << w.wyjscie;
+  EXPECT_EQ(e.kod, 0) << e.bledy;
+  EXPECT_TRUE(Jest(e.wyjscie, "--- ZADANIA ---\nLekcja z kopii\n")) << e.wyjscie;
+  EXPECT_EQ(test::CzytajBajty("kopia/U.rob"), przed);
+  std::vector<std::string> w_kopii;
+  for (const auto& p : std::filesystem::directory_iterator("kopia")) w_kopii.push_back(p.path().filename());
+  EXPECT_EQ(w_kopii, std::vector<std::string>{"U.rob"});
+}
+
+// A file cut short shows the records it holds whole, and says what is missing.
+TEST(GrafinkaPlik, KrotkiPlikPokazujeCaleRekordyZOstrzezeniem) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  test::ZmienCalyRekord("U.rob", 3, [](TUstawienia& r) { r.Zadania[1].UstawUtf8("Lekcja hiperboli"); });
+  Plik p = test::CzytajBajty("U.rob");
+  p.resize(3 * R + 1000);
+  test::ZapiszBajty("U.rob", p);
+  const char* ostrzezenie =
+      "grafinka-plik: U.rob: plik jest za krótki: ma 115216 bajtów, a pełne 11 rekordów to 418792; pełne są "
+      "tylko rekordy rodzajów 1..3, rodzaje 4..11 nie zostały odczytane\n";
+  Wynik w = UruchomGrafinkaPlik({"pokaz", "U.rob"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_EQ(w.bledy, ostrzezenie);
+  EXPECT_TRUE(Jest(w.wyjscie, "=== Rodzaj 3: Hiperbola ===\n")) << w.wyjscie;
+  EXPECT_TRUE(Jest(w.wyjscie, "  2: Lekcja hiperboli\n")) << w.wyjscie;
+  EXPECT_FALSE(Jest(w.wyjscie, "=== Rodzaj 4")) << w.wyjscie;
+  Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob"});
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_EQ(e.bledy, ostrzezenie);
+  EXPECT_TRUE(Jest(e.wyjscie, "=== RODZAJ 3: Hiperbola ===\n--- ZADANIA ---\n\nLekcja hiperboli\n"))
+      << e.wyjscie;
+  EXPECT_FALSE(Jest(e.wyjscie, "RODZAJ 4")) << e.wyjscie;
+}
+
+// Lessons that would break a line or reach the terminal as commands, files
+// that are not lessons and numbers too long to hold are refused as typed.
+TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  const Plik przed = test::CzytajBajty("U.rob");
+  const std::string naglowek = "=== RODZAJ 5 ===\n--- ZADANIA ---\n";
+  struct Przypadek {
+    std::string tekst;
+    const char* fragment;
+  };
+  const Przypadek przypadki[] = {
+      {naglowek + "linia z\rpowrotem karetki\n--- TEST ---\n",
+       "zla.txt:3: wiersz zadań zawiera znak sterujący (kod U+000D, znak 8)"},
+      {naglowek + "--- TEST ---\nPYTANIE: \x1B]0;tytuł\x07?\nA: a\nB: b\nC: c\nD: d\nDOBRA: A\n",
+       "zla.txt:4: tekst pytania zawiera znak sterujący (kod U+001B, znak 1)"},
+      {naglowek + "C1 \xC2\x9B"
+                  "31m\n--- TEST ---\n",
+       "zla.txt:3: wiersz zadań zawiera znak sterujący (kod U+009B"},
+      {"=== RODZAJ 99999999999999999999 ===\n", "zla.txt:1: nieznany rodzaj 99999999999999999999 (rodzaje"},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::ofstream("zla.txt", std::ios::binary) << p.tekst;
+    Wynik w = UruchomGrafinkaPlik({"importuj", "U.rob", "zla.txt"});
+    EXPECT_EQ(w.kod, 1) << p.fragment;
+    EXPECT_TRUE(Jest(w.bledy, p.fragment)) << w.bledy;
+    EXPECT_EQ(w.bledy.find('\x1B'), std::string::npos);
+    EXPECT_EQ(test::CzytajBajty("U.rob"), przed) << p.fragment;
+  }
+  // Over 10 MB: a big file is refused by its size, a device after 10 MB.
+  {
+    std::ofstream d("duza.txt", std::ios::binary);
+    d.seekp(11 * 1024 * 1024 - 1);
+    d.put('\n');
+  }
+  Wynik w = UruchomGrafinkaPlik({"importuj", "U.rob", "duza.txt"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy, "duza.txt: plik lekcji ma 11534336 bajtów, a może mieć najwyżej 10485760 bajtów"))
+      << w.bledy;
+  w = UruchomGrafinkaPlik({"importuj", "U.rob", "/dev/zero"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy, "/dev/zero: plik lekcji jest dłuższy niż 10485760 bajtów")) << w.bledy;
+  EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+}
+
+// Whatever a record holds reaches the terminal escaped; a lesson that cannot
+// be text is named and the others are exported.
+TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  test::ZmienCalyRekord("U.rob", 2, [](TUstawienia& r) {
+    r.Zadania[0].UstawBajty("przed\x1B[2Jpo\x98");  // 98 decodes to a C1 control
+    r.Pytania[0].Tresc.UstawBajty("\x07?");
+  });
+  test::ZmienCalyRekord("U.rob", 4, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Okrąg"); });
+  Wynik w = UruchomGrafinkaPlik({"pokaz", "U.rob"});
+  EXPECT_EQ(w.kod, 0);
+  EXPECT_TRUE(Jest(w.wyjscie, "  1: przed\\x1B[2Jpo\\u0098\n")) << w.wyjscie;
+  EXPECT_TRUE(Jest(w.wyjscie, "  Pytanie 1: \\x07?\n")) << w.wyjscie;
+  for (char c : w.wyjscie + w.bledy) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n');
+  Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob"});
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_TRUE(Jest(e.bledy, "U.rob: rodzaj 2: wiersz zadań 1 zawiera znak sterujący")) << e.bledy;
+  EXPECT_TRUE(Jest(e.wyjscie, "=== RODZAJ 4: Okrąg ===\n--- ZADANIA ---\nOkrąg\n")) << e.wyjscie;
+  EXPECT_FALSE(Jest(e.wyjscie, "RODZAJ 2")) << e.wyjscie;
+  // A file name is the user's own, yet it is escaped as well.
+  Wynik b = UruchomGrafinkaPlik({"pokaz", "zły\x1B[31m.rob"});
+  EXPECT_TRUE(Jest(b.bledy, "zły\\x1B[31m.rob: nie ma takiego pliku")) << b.bledy;
+}
+
+// The password guards the operations that read out or replace lessons.
+TEST(GrafinkaPlik, HasloChroniImportEksportINadpisanie) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  TMagazynUstawien("U.rob").ZapiszHaslo("Kot1");
+  std::ofstream("lekcja.txt") << "=== RODZAJ 5 ===\n--- ZADANIA ---\nnowa\n--- TEST ---\n";
+  const Plik przed = test::CzytajBajty("U.rob");
+  const std::vector<std::vector<std::string>> polecenia = {
+      {"importuj", "U.rob", "lekcja.txt"}, {"eksportuj", "U.rob", "5"}, {"utworz", "--nadpisz", "U.rob"}};
+  for (const auto& a : polecenia) {
+    SCOPED_TRACE(a[0]);
+    for (const char* zle : {"", "kot1\n", "Kot\n", "Kot12\n"}) {
+      Wynik w = UruchomGrafinkaPlik(a, zle);
+      EXPECT_EQ(w.kod, 1) << zle;
+      EXPECT_TRUE(Jest(w.bledy, std::string("U.rob: ") + (*zle ? "złe" : "nie podano") + " hasł")) << w.bledy;
+      EXPECT_EQ(w.wyjscie, "");
+      EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+    }
+  }
+  Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob", "5"}, "Kot1\n");
+  EXPECT_EQ(e.kod, 0) << e.bledy;
+  EXPECT_TRUE(Jest(e.wyjscie, "=== RODZAJ 5: Sinusoida ===")) << e.wyjscie;
+  EXPECT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", "lekcja.txt"}, "Kot1\r\n").kod, 0);
+  EXPECT_EQ(UruchomGrafinkaPlik({"utworz", "--nadpisz", "U.rob"}, "Kot1\n").kod, 0);
+  EXPECT_EQ(TMagazynUstawien("U.rob").WczytajHaslo(), "");
+}
+
+TEST(GrafinkaPlik, HasloZmieniaHasloPoPodaniuObecnego) {
+  struct Przypadek {
+    const char* opis;
+    std::string obecne;  // in the file
+    std::string wejscie;
+    int kod;
+    std::string potem;
+    const char* fragment;
+  };
+  const Przypadek przypadki[] = {
+      {"changed", "kot", "kot\nŻaba\nŻaba\n", 0, "Żaba", "Zmieniono hasło nauczyciela w U.rob."},
+      {"set where none was", "", "ab12\nab12\n", 0, "ab12", "Zmieniono hasło"},
+      {"removed", "kot", "kot\n\n\n", 0, "", "Usunięto hasło nauczyciela z U.rob"},
+      {"wrong current password", "kot", "Kot\nnowe\nnowe\n", 1, "kot", "U.rob: złe hasło nauczyciela"},
+      {"repeat differs", "kot", "kot\nnowe\nnowa\n", 1, "kot", "U.rob: powtórzone hasło jest inne"},
+      {"too long", "kot", "kot\nsześć6\nsześć6\n", 1, "kot", "hasło może mieć najwyżej 5 znaków"},
+      {"not a letter", "kot", "kot\na b\na b\n", 1, "kot", "samych liter (także polskich) lub cyfr"},
+      {"input ends", "kot", "kot\n", 1, "kot", "U.rob: nie podano nowego hasła"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    test::KatalogTymczasowy kat;
+    ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+    TMagazynUstawien("U.rob").ZapiszHaslo(p.obecne);
+    const Plik przed = test::CzytajBajty("U.rob");
+    Wynik w = UruchomGrafinkaPlik({"haslo", "U.rob"}, p.wejscie);
+    EXPECT_EQ(w.kod, p.kod) << w.bledy;
+    EXPECT_TRUE(Jest(p.kod ? w.bledy : w.wyjscie, p.fragment)) << w.wyjscie << w.bledy;
+    EXPECT_EQ(TMagazynUstawien("U.rob").WczytajHaslo(), p.potem);
+    Plik po = test::CzytajBajty("U.rob");
+    if (p.kod) {
+      EXPECT_EQ(po, przed);
+    }
+    // Only the password field changes.
+    ASSERT_EQ(po.size(), przed.size());
+    for (std::size_t i = 0; i < po.size(); ++i) {
+      if (i < 38064 || i >= R) {
+        ASSERT_EQ(po[i], przed[i]) << i;
+      }
+    }
+  }
+}
+
+// On a terminal the password is asked for with echo off, and the terminal's
+// settings come back afterwards.
+TEST(GrafinkaPlik, HasloNaTerminaluBezEcha) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  TMagazynUstawien("U.rob").ZapiszHaslo("Qz7");
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    execl(GRAFINKA_BUDOWA "/grafinka-plik", "grafinka-plik", "eksportuj", "U.rob", "5",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string ekran;
+  auto czytaj = [&](const std::string& do_) {
+    char b[256];
+    while (ekran.find(do_) == std::string::npos) {
+      ssize_t n = read(master, b, sizeof b);
+      if (n <= 0) return false;
+      ekran.append(b, static_cast<std::size_t>(n));
+    }
+    return true;
+  };
+  ASSERT_TRUE(czytaj("Hasło nauczyciela pliku U.rob: ")) << ekran;
+  struct termios t;
+  ASSERT_EQ(tcgetattr(master, &t), 0);
+  EXPECT_FALSE(t.c_lflag & ECHO);
+  ASSERT_EQ(write(master, "Qz7\n", 4), 4);
+  czytaj("--- TEST ---");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ekran;
+  EXPECT_TRUE(Jest(ekran, "=== RODZAJ 5: Sinusoida ===")) << ekran;
+  EXPECT_FALSE(Jest(ekran, "Qz7")) << ekran;
+  ASSERT_EQ(tcgetattr(master, &t), 0);
+  EXPECT_TRUE(t.c_lflag & ECHO);
+  close(master);
 }
 
 }  // namespace

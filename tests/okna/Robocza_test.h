@@ -29,6 +29,7 @@
 #include "ui/TabelaWartosci.h"
 #include "working/URobocza.h"
 #include "wspolne/Etykiety.h"
+#include "wspolne/Rekord.h"
 
 namespace grafinka::test {
 
@@ -41,10 +42,7 @@ class Robocza : public Powloka {
 
   // Changes record k of the settings file before the program reads it.
   static void ZmienRekord(int k, const std::function<void(TUstawienia&)>& zmiana) {
-    TMagazynUstawien m("Ustawienia.rob");
-    m.WczytajWszystkie();
-    zmiana(m.Rekord(k));
-    m.ZapiszFunkcje(k);
+    ZmienCalyRekord("Ustawienia.rob", k, zmiana);
   }
 
   // Starts the program and opens the working window with the title window's

@@ -658,6 +658,49 @@ TEST_F(OknoTestu, ZapisCzterechPytanZapisujeSzescPustychIZmieniaTylkoTenTest) {
   });
 }
 
+// The working window's first load fails while another copy holds the folder;
+// the test saved afterwards changes only the test: the kind's tasks, tempo
+// and every other byte stay as the file has them.
+TEST_F(OknoTestu, ZapisPoNieudanymWczytaniuZmieniaTylkoTest) {
+  ZapiszTrzy(6);
+  ZmienRekord(6, [](TUstawienia& r) {
+    r.Tempo = 7;
+    r.Zadania[0].UstawUtf8("zadania nauczyciela");
+  });
+  const auto przed = CzytajBajty("Ustawienia.rob");
+  Uruchom();
+  {
+    TMagazynUstawien innaKopia("Ustawienia.rob");
+    innaKopia.Otworz();
+    QTest::mouseClick(App().FTytul().PrzyciskFlagi(6), Qt::LeftButton);
+    ASSERT_TRUE(W().isVisible());
+    EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("File access denied")});
+    innaKopia.Zamknij();
+  }
+  CzyscKomunikaty();
+  WOknie(6, [&](TFTest& t) {
+    Odblokuj(t, QString());
+    QTest::mouseClick(t.Button8, Qt::LeftButton);
+    // The never-loaded table has no right answers to show: the teacher marks them.
+    for (int q = 1; q <= 3; ++q)
+      if (t.PytaniaS->Tekst(5 * (q - 1) + Trzy[q - 1].dobra, 1).isEmpty()) Zaznacz(t, q, Trzy[q - 1].dobra);
+    Wpisz(t, 0, QStringLiteral("Nowe pytanie"));
+    QTest::mouseClick(t.Button4, Qt::LeftButton);
+    EXPECT_EQ(Widoczne(t), 0);
+  });
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  const auto po = CzytajBajty("Ustawienia.rob");
+  ASSERT_EQ(po.size(), przed.size());
+  const std::size_t od = 5 * RozmiarRekordu + 25464, do_ = 5 * RozmiarRekordu + 38064;
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    if (i < od || i >= do_) {
+      ASSERT_EQ(po[i], przed[i]) << "byte " << i;
+    }
+  }
+  EXPECT_EQ(RekordPliku(6).Pytania[0].Tresc.Utf8(), "Nowe pytanie");
+  EXPECT_EQ(RekordPliku(6).Pytania[1].Tresc.Utf8(), Trzy[1].tresc);
+}
+
 TEST_F(OknoTestu, ZapisPoprawionegoTestuPoBledzie) {
   ZapiszTrzy(8);
   WOknie(8, [&](TFTest& t) {

@@ -309,6 +309,20 @@ TEST_F(Tytul, SzostyZnakNieWchodzi) {
   EXPECT_EQ(e->text(), QStringLiteral("ąbc1Ź"));
 }
 
+// What the teacher types is masked; the program's own "Hasło" stays readable.
+TEST_F(Tytul, HasloWpisywaneJestZamaskowane) {
+  TAplikacjaGrafinki& app = Uruchom();
+  TPoleHasla* e = app.FTytul().Edit1;
+  ASSERT_TRUE(e->isVisible());
+  EXPECT_FALSE(e->Zamaskowane());
+  EXPECT_EQ(e->displayText(), QStringLiteral("Hasło"));
+  Wpisz(e, QStringLiteral("kot"));
+  EXPECT_EQ(e->text(), QStringLiteral("kot"));
+  EXPECT_TRUE(e->Zamaskowane());
+  EXPECT_EQ(e->displayText().size(), 3);
+  EXPECT_FALSE(e->displayText().contains(QStringLiteral("kot")));
+}
+
 // "ZAPISZ HASŁO" only opens the warning; "ZAPISZ HASŁO TERAZ" writes the
 // text as it stands into record 1 and nothing else of the file changes.
 TEST_F(Tytul, ZapisHaslaZapisujeDokladnieTeBajty) {

@@ -13,6 +13,7 @@
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
+#include "wspolne/Usterki.h"
 
 namespace grafinka::test {
 namespace {
@@ -394,6 +395,69 @@ TEST_F(Zadania, NieudanyOdczytZostawiaPoleUkryteAZapisNicNieNiszczy) {
   });
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), bajty);
   EXPECT_EQ(Rekord(5).Zadania[0].Utf8(), "lekcja");
+}
+
+// The working window's first load fails (another copy holds the folder for a
+// moment); the file is free again when the teacher saves the tasks: the
+// kind's test and tempo, and every other byte, stay as the file has them.
+TEST_F(Zadania, ZapisPoNieudanymWczytaniuNieNiszczyTestuITempa) {
+  ZmienRekord(5, [](TUstawienia& r) {
+    r.Tempo = 8;
+    r.Zadania[0].UstawUtf8("lekcja");
+    for (auto& p : r.Pytania) {
+      p.Tresc.UstawUtf8("Ile to sin 0?");
+      for (auto& o : p.Odpowiedzi) o.UstawUtf8("0");
+      p.NrDobrej = 1;
+    }
+  });
+  const auto przed = CzytajBajty("Ustawienia.rob");
+  Uruchom();
+  {
+    TMagazynUstawien innaKopia("Ustawienia.rob");
+    innaKopia.Otworz();
+    QTest::mouseClick(App().FTytul().PrzyciskFlagi(5), Qt::LeftButton);
+    ASSERT_TRUE(W().isVisible());
+    EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("File access denied")});
+    innaKopia.Zamknij();
+  }
+  CzyscKomunikaty();
+  WOknie(5, [&](TFLiniowaZadania& z) {
+    Odblokuj(z, QString());
+    Pisz(QStringLiteral("nowa "));
+    QTest::mouseClick(z.Button1, Qt::LeftButton);
+    EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join(", ").toStdString();
+  });
+  const auto po = CzytajBajty("Ustawienia.rob");
+  ASSERT_EQ(po.size(), przed.size());
+  const std::size_t od = 4 * RozmiarRekordu + PoczatekZadan;
+  for (std::size_t i = 0; i < po.size(); ++i)
+    if (i < od || i >= od + DlugoscZadan) {
+      ASSERT_EQ(po[i], przed[i]) << "byte " << i;
+    }
+  EXPECT_EQ(ZapisaneLinie(5)[0], "nowa lekcja");
+}
+
+// A write cut short on a full disk loses no line: the file stays as it was,
+// the message says why, and the next ZAPISZ writes the whole text.
+TEST_F(Zadania, KrotkiZapisNieGubiLinii) {
+  ZapiszLinie(5, {"pierwsza", "druga", "trzecia"});
+  const auto przed = CzytajBajty("Ustawienia.rob");
+  WOknie(5, [&](TFLiniowaZadania& z) {
+    Odblokuj(z, QString());
+    Pisz(QStringLiteral("nowa "));
+    TDyskZUsterka dysk(Usterka::krotkiZapis, 1);
+    App().Magazyn().UstawOperacje(&dysk);
+    QTest::mouseClick(z.Button1, Qt::LeftButton);
+    App().Magazyn().UstawOperacje(nullptr);
+    EXPECT_TRUE(dysk.Wstrzyknieta());
+    EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("Disk full")});
+    EXPECT_EQ(CzytajBajty("Ustawienia.rob"), przed);
+    EXPECT_EQ(Rekord(5).Zadania[0].Utf8(), "pierwsza");
+    QTest::mouseClick(z.Button1, Qt::LeftButton);
+  });
+  const auto linie = ZapisaneLinie(5);
+  EXPECT_EQ(std::vector<std::string>(linie.begin(), linie.begin() + 4),
+            (std::vector<std::string>{"nowa pierwsza", "druga", "trzecia", ""}));
 }
 
 // The shared line breaking gives the box's own lines, whatever the text.

@@ -219,8 +219,11 @@ TEST(Lekcja, EksportOdmawiaGdyTekstNieUniesieRekordu) {
 TEST(Lekcja, EksportIImportDajaTeSameBajty) {
   std::mt19937 los(38072);
   std::string znaki;
-  for (int b = 0; b < 256; ++b)
-    if (b != '\n' && b != '\r') znaki += static_cast<char>(b);
+  // Every byte a lesson text may hold: no control character but the tab.
+  znaki += '\t';
+  for (int b = 0x20; b < 256; ++b)
+    if (b != 0x7F && b != 0x81 && b != 0x83 && b != 0x88 && b != 0x90 && b != 0x98)
+      znaki += static_cast<char>(b);
   auto losowy = [&](std::size_t min) {
     std::string t(min + los() % (251 - min), ' ');
     for (auto& c : t) c = los() % 5 == 0 ? ' ' : znaki[los() % znaki.size()];

@@ -210,16 +210,19 @@ TEST(Magazyn, ZapiszFunkcjeZmieniaTylkoSwojRekord) {
   m.WczytajWszystkie();
   m.Rekord(5).Tempo = 9;
   m.Rekord(5).WartA[9] = TLiczba::z(-2.5L);
-  m.Rekord(5).Zadania[42].UstawUtf8("Nowa linia z ł");
+  m.Rekord(5).Zadania[42].UstawUtf8("Nowa linia z ł");  // not the working window's part: the file's stays
   m.ZapiszFunkcje(5);
   Plik po = CzytajBajty(Nazwa);
   ASSERT_EQ(po.size(), przed.size());
   const std::size_t od = 152288;
   EXPECT_TRUE(std::equal(po.begin(), po.begin() + od, przed.begin()));
   EXPECT_TRUE(std::equal(po.begin() + od + R, po.end(), przed.begin() + od + R));
-  EXPECT_EQ(Plik(po.begin() + od, po.begin() + od + R), Rekord(m.Rekord(5)));
-  EXPECT_EQ(po[od + 364 + 42 * 251 + 14], 0xB3);  // ł
-  EXPECT_EQ(m.Rekord(0), m.Rekord(5));
+  TUstawienia wzor = Rozpoznawalny(5);
+  wzor.Tempo = 9;
+  wzor.WartA[9] = TLiczba::z(-2.5L);
+  EXPECT_EQ(Plik(po.begin() + od, po.begin() + od + R), Rekord(wzor));
+  EXPECT_EQ(m.Rekord(0), wzor);
+  EXPECT_EQ(m.Rekord(5), wzor);
 }
 
 TEST(Magazyn, RekordyPoJedenastymPrzetrwajaKazdaOperacjeOproczZerowania) {
@@ -246,10 +249,11 @@ TEST(Magazyn, ZapisPozaKoncemKrotkiegoPlikuOdmowiony) {
   m.Rekord(5) = Rozpoznawalny(5);
   EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(5); }), "Read beyond end of file");
   EXPECT_EQ(CzytajBajty(Nazwa), przed);
-  // The record right after the last one extends the file by one record.
+  // Nor the record right after the last one: the program never read it, so
+  // nothing of it is written.
   m.Rekord(4) = Rozpoznawalny(4);
-  m.ZapiszFunkcje(4);
-  EXPECT_EQ(CzytajBajty(Nazwa), PlikRekordow(4));
+  EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(4); }), "Read beyond end of file");
+  EXPECT_EQ(CzytajBajty(Nazwa), przed);
 }
 
 TEST(Magazyn, ZapiszHasloPierwszePiecZnakowIOdrzucaNiezapisaneZmiany) {

@@ -42,23 +42,24 @@ std::string TrescPliku(const char* plik) {
 }
 }  // namespace
 
-TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty, const std::string* wejscie,
+TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty, const std::string& wejscie,
                                     const std::vector<std::string>& srodowisko) {
   return UruchomProgram(GRAFINKA_BUDOWA "/grafinka-plik", std::move(argumenty), wejscie, srodowisko);
 }
 
 TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::string> argumenty,
-                               const std::string* wejscie, const std::vector<std::string>& srodowisko) {
+                               const std::string& wejscie, const std::vector<std::string>& srodowisko) {
+  {
+    std::ofstream we(".wejscie", std::ios::binary | std::ios::trunc);
+    we << wejscie;
+  }
   argumenty.insert(argumenty.begin(), program);
   std::vector<char*> argv;
   for (auto& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t akcje;
   posix_spawn_file_actions_init(&akcje);
-  if (wejscie) {
-    std::ofstream(".wejscie", std::ios::binary | std::ios::trunc) << *wejscie;
-    posix_spawn_file_actions_addopen(&akcje, 0, ".wejscie", O_RDONLY, 0);
-  }
+  posix_spawn_file_actions_addopen(&akcje, 0, ".wejscie", O_RDONLY, 0);
   std::vector<std::string> zmienne(srodowisko);
   for (char** e = environ; *e; ++e) zmienne.emplace_back(*e);
   std::vector<char*> envp;

@@ -26,18 +26,19 @@ class KatalogTymczasowy {
 };
 
 // Runs build/grafinka-plik with the arguments in the current folder; its
-// standard output and error land in files there and come back here.
+// standard output and error land in files there and come back here. Its
+// standard input is `wejscie` (never the terminal).
 struct TWynikNarzedzia {
   int kod = -1;
   std::string wyjscie, bledy;
 };
-// `wejscie`, when given, is its standard input (else the test's own is
-// inherited); `srodowisko` adds NAME=VALUE entries to its environment.
-TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty, const std::string* wejscie = nullptr,
+// `wejscie` is its standard input (never the terminal, so a password prompt
+// cannot hang a test); `srodowisko` adds NAME=VALUE entries to its environment.
+TWynikNarzedzia UruchomGrafinkaPlik(std::vector<std::string> argumenty, const std::string& wejscie = {},
                                     const std::vector<std::string>& srodowisko = {});
 // The same for any program of the build, by its full path.
 TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::string> argumenty,
-                               const std::string* wejscie = nullptr,
+                               const std::string& wejscie = {},
                                const std::vector<std::string>& srodowisko = {});
 
 // The text of a PDF as poppler's pdftotext reads it (page 0: every page),

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // grafinka-plik: creates, shows and moves lessons in and out of settings files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Drukuj.h"
+#include "Haslo.h"
+#include "Wypisz.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 
@@ -18,6 +26,8 @@ namespace {
 
 constexpr int Sukces = 0, Niepowodzenie = 1, ZleUzycie = 2;
 
+constexpr std::size_t NajwiekszaLekcja = 10 * 1024 * 1024;
+
 const char* const Uzycie =
     "Użycie:\n"
     "  grafinka-plik utworz PLIK [--nadpisz]  tworzy nowy plik ustawień z 11 domyślnymi rekordami\n"
@@ -26,33 +36,98 @@ const char* const Uzycie =
     "  grafinka-plik eksportuj PLIK [RODZAJ]  wypisuje lekcję (zadania i test) rodzaju 1..11\n"
     "                                         albo wszystkich rodzajów jako tekst\n"
     "  grafinka-plik importuj PLIK LEKCJA     wczytuje lekcje z pliku tekstowego LEKCJA do pliku\n"
-    "                                         ustawień; zmienia tylko zadania i testy podanych rodzajów\n";
+    "                                         ustawień; zmienia tylko zadania i testy podanych rodzajów\n"
+    "  grafinka-plik haslo PLIK               zmienia albo usuwa hasło nauczyciela\n"
+    "Gdy plik ma hasło, importuj, eksportuj, haslo i utworz --nadpisz pytają o nie (bez\n"
+    "wyświetlania wpisywanych znaków); gdy wejście nie jest terminalem, czytają je z wejścia.\n";
+
+// Every message goes out escaped: it may quote a file name or a file's text.
+void Blad(const std::string& opis) { std::cerr << "grafinka-plik: " << BezpiecznyTekst(opis) << "\n"; }
 
 int BladUzycia(const std::string& opis) {
-  std::cerr << "grafinka-plik: " << opis << "\n" << Uzycie;
+  Blad(opis);
+  std::cerr << Uzycie;
   return ZleUzycie;
 }
 
+// The real cause, from the system's error number behind the classic text.
 std::string OpisBledu(const EBladPliku& e) {
-  switch (e.Kod) {
-    case 2:
+  if (e.Kod == 100) return "plik jest za krótki: nie ma w nim pełnych 11 rekordów";
+  switch (e.Przyczyna) {
+    case ENOENT:
       return "nie ma takiego pliku";
-    case 5:
-      return "brak dostępu (plik tylko do odczytu albo otwarty przez inną kopię programu)";
-    case 80:
+    case EACCES:
+      return "brak uprawnień do pliku albo do jego katalogu";
+    case EPERM:
+      return "operacja niedozwolona (plik albo katalog jest niezmienialny lub brak uprawnień)";
+    case EROFS:
+      return "system plików jest tylko do odczytu";
+    case EWOULDBLOCK:
+      return "plik jest zablokowany: używa go uruchomiona Grafinka albo inne polecenie grafinka-plik; "
+             "spróbuj ponownie za chwilę";
+    case EISDIR:
+      return "to jest katalog, a nie plik ustawień";
+    case ETXTBSY:
+      return "plik jest w użyciu";
+    case EEXIST:
       return "plik już istnieje; aby go zastąpić, dodaj --nadpisz";
-    case 100:
-      return "plik jest za krótki: nie ma w nim pełnych 11 rekordów";
-    case 101:
+    case ENOSPC:
       return "brak miejsca na dysku";
+    case EDQUOT:
+      return "przekroczony przydział miejsca na dysku";
+    case EIO:
+      return "błąd wejścia-wyjścia 5: nośnik nie dał się odczytać albo zapisać (uszkodzony lub odłączony?)";
+    case ELOOP:
+      return "błąd wejścia-wyjścia 40: za dużo dowiązań symbolicznych (pętla?)";
+    case ENOTDIR:
+      return "błąd wejścia-wyjścia 20: część ścieżki nie jest katalogiem";
     default:
-      return "błąd wejścia-wyjścia " + std::to_string(e.Kod);
+      break;
   }
+  int n = e.Przyczyna ? e.Przyczyna : e.Kod;
+  return "błąd wejścia-wyjścia " + std::to_string(n) + " (" + std::strerror(n) + ")";
 }
 
 int BladPliku(const std::string& plik, const EBladPliku& e) {
-  std::cerr << "grafinka-plik: " << plik << ": " << OpisBledu(e) << " (" << e.what() << ")\n";
+  Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   return Niepowodzenie;
+}
+
+// The characters the title window lets a teacher type into a password.
+bool ZnakHasla(char32_t c) {
+  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  for (char32_t p : std::u32string(U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
+    if (c == p) return true;
+  return false;
+}
+
+// Decoded UTF-8, or nullopt when it is not well-formed.
+std::optional<std::u32string> Znaki(const std::string& t) {
+  std::u32string w;
+  for (std::size_t i = 0; i < t.size();) {
+    long c = NastepnyZnakUtf8(t, i);
+    if (c < 0) return std::nullopt;
+    w += static_cast<char32_t>(c);
+  }
+  return w;
+}
+
+// The password of record 1 as the file holds it now; "" when none is set or
+// the file has no first record to hold one.
+std::string HasloPliku(const std::string& plik) {
+  TOdczytPliku o = CzytajPlikDoOdczytu(plik);
+  return o.rekordy.empty() ? std::string() : o.rekordy[0].Haslo.Utf8();
+}
+
+// Asks for the file's password when it has one. False (with the message
+// given) when the answer does not match.
+bool SprawdzHaslo(const std::string& plik, const std::string& haslo) {
+  if (haslo.empty()) return true;
+  auto podane = PodajHaslo("Hasło nauczyciela pliku " + BezpiecznyTekst(plik) + ": ");
+  if (podane && *podane == haslo) return true;
+  Blad(plik + (podane ? ": złe hasło nauczyciela" : ": nie podano hasła nauczyciela") +
+       "; plik nie został zmieniony ani odczytany");
+  return false;
 }
 
 bool CzyRodzajAlgebraiczny(int k) { return k < 5 || k > 8; }
@@ -89,7 +164,7 @@ void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r) {
     if (r.Zadania[i].Dlugosc == 0) continue;
     if (!sa) o << "Zadania (niepuste linie):\n";
     sa = true;
-    o << "  " << (i + 1) << ": " << r.Zadania[i].Utf8() << "\n";
+    o << "  " << (i + 1) << ": " << BezpiecznyTekst(r.Zadania[i].Utf8()) << "\n";
   }
   if (!sa) o << "Zadania: brak\n";
   std::size_t widoczne = 0;
@@ -98,9 +173,9 @@ void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r) {
   for (std::size_t i = 0; i < widoczne; ++i) {
     const TPytanie& p = r.Pytania[i];
     if (i == 0) o << "Test:\n";
-    o << "  Pytanie " << (i + 1) << ": " << p.Tresc.Utf8() << "\n";
+    o << "  Pytanie " << (i + 1) << ": " << BezpiecznyTekst(p.Tresc.Utf8()) << "\n";
     for (std::size_t j = 0; j < 4; ++j)
-      o << "    " << static_cast<char>('A' + j) << ": " << p.Odpowiedzi[j].Utf8() << "\n";
+      o << "    " << static_cast<char>('A' + j) << ": " << BezpiecznyTekst(p.Odpowiedzi[j].Utf8()) << "\n";
     if (p.NrDobrej >= 1 && p.NrDobrej <= 4)
       o << "    Dobra odpowiedź: " << static_cast<char>('A' + p.NrDobrej - 1) << "\n";
     else
@@ -127,43 +202,86 @@ int Utworz(const std::vector<std::string>& a) {
   if (plik.empty()) return BladUzycia("utworz: brak nazwy pliku");
   TMagazynUstawien m(plik);
   try {
-    if (nadpisz)
+    if (nadpisz) {
+      // A file that cannot be read has no password to protect; replacing it is
+      // refused by the store if it may not be written.
+      std::string haslo;
+      try {
+        haslo = HasloPliku(plik);
+      } catch (const EBladPliku&) {
+      }
+      if (!SprawdzHaslo(plik, haslo)) return Niepowodzenie;
       m.ZerujPlik();
-    else
+    } else {
       m.UtworzNowy();
+    }
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
   }
-  std::cout << "Utworzono plik ustawień " << plik << " (11 domyślnych rekordów, " << 11 * RozmiarRekordu
-            << " bajtów).\n";
+  std::cout << "Utworzono plik ustawień " << BezpiecznyTekst(plik) << " (11 domyślnych rekordów, "
+            << 11 * RozmiarRekordu << " bajtów).\n";
   return Sukces;
+}
+
+// The file's records without a lock and without writing; a short file gives
+// what it holds and a warning naming what is missing.
+bool CzytajDoOdczytu(const std::string& plik, TOdczytPliku& o) {
+  try {
+    o = CzytajPlikDoOdczytu(plik);
+  } catch (const EBladPliku& e) {
+    BladPliku(plik, e);
+    return false;
+  }
+  return true;
+}
+
+void OstrzezenieKrotki(const std::string& plik, const TOdczytPliku& o) {
+  std::size_t n = o.rekordy.size();
+  std::string opis = plik + ": plik jest za krótki: ";
+  if (o.zwykly)
+    opis += "ma " + std::to_string(o.bajtow) + " bajtów, a pełne 11 rekordów to " +
+            std::to_string(11 * RozmiarRekordu) + "; ";
+  if (n == 0)
+    opis += "nie ma w nim ani jednego pełnego rekordu";
+  else
+    opis += "pełne są tylko rekordy rodzajów 1.." + std::to_string(n) + ", rodzaje " + std::to_string(n + 1) +
+            "..11 nie zostały odczytane";
+  Blad(opis);
+}
+
+bool Wypisz(const std::string& tekst, const char* co) {
+  std::cout << tekst;
+  std::cout.flush();
+  if (!std::cout) {
+    Blad(std::string("nie udało się wypisać ") + co);
+    return false;
+  }
+  return true;
 }
 
 int Pokaz(const std::vector<std::string>& a) {
   if (a.size() != 2) return BladUzycia("pokaz: podaj dokładnie jeden plik");
   const std::string& plik = a[1];
-  TMagazynUstawien m(plik);
-  try {
-    m.WczytajWszystkie();
-  } catch (const EBladPliku& e) {
-    return BladPliku(plik, e);
+  TOdczytPliku f;
+  if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
+  const bool pelny = f.rekordy.size() == LiczbaRodzajow;
+  if (f.rekordy.empty()) {
+    OstrzezenieKrotki(plik, f);
+    return Niepowodzenie;
   }
   std::ostringstream o;
-  std::error_code ec;
-  auto rozmiar = std::filesystem::file_size(plik, ec);
-  o << "Plik ustawień: " << plik << "\n";
-  if (!ec && rozmiar > 11 * RozmiarRekordu)
-    o << "Po jedenastym rekordzie jest jeszcze " << rozmiar - 11 * RozmiarRekordu
+  o << "Plik ustawień: " << BezpiecznyTekst(plik) << "\n";
+  if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
+    o << "Po jedenastym rekordzie jest jeszcze " << f.bajtow - 11 * RozmiarRekordu
       << " bajtów (program ich nie czyta).\n";
-  o << "Hasło nauczyciela: " << (m.Rekord(1).Haslo.Dlugosc ? "ustawione" : "nie ustawione") << "\n";
-  for (int k = 1; k <= LiczbaRodzajow; ++k) {
+  o << "Hasło nauczyciela: " << (f.rekordy[0].Haslo.Dlugosc ? "ustawione" : "nie ustawione") << "\n";
+  for (std::size_t k = 1; k <= f.rekordy.size(); ++k) {
     o << "\n";
-    PokazRodzaj(o, k, m.Rekord(k));
+    PokazRodzaj(o, static_cast<int>(k), f.rekordy[k - 1]);
   }
-  std::cout << o.str();
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "grafinka-plik: nie udało się wypisać zawartości pliku " << plik << "\n";
+  if (!Wypisz(o.str(), "zawartości pliku")) return Niepowodzenie;
+  if (!pelny) {
+    OstrzezenieKrotki(plik, f);
     return Niepowodzenie;
   }
   return Sukces;
@@ -188,59 +306,134 @@ int Eksportuj(const std::vector<std::string>& a) {
   } else {
     for (int k = 1; k <= LiczbaRodzajow; ++k) rodzaje.push_back(k);
   }
-  TMagazynUstawien m(plik);
-  try {
-    m.WczytajWszystkie();
-  } catch (const EBladPliku& e) {
-    return BladPliku(plik, e);
-  }
+  TOdczytPliku f;
+  if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
+  if (!f.rekordy.empty() && !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8())) return Niepowodzenie;
+  // Each kind on its own: one that cannot be written as text, or is missing
+  // from a short file, is reported and the others still come out.
   std::string tekst;
-  try {
-    for (int k : rodzaje) tekst += (tekst.empty() ? "" : "\n") + TekstLekcji(k, m.Rekord(k));
-  } catch (const ELekcja& e) {
-    std::cerr << "grafinka-plik: " << plik << ": " << e.what() << "\n";
-    return Niepowodzenie;
+  bool wszystkie = true, brakuje = false;
+  for (int k : rodzaje) {
+    if (static_cast<std::size_t>(k) > f.rekordy.size()) {
+      brakuje = true;
+      continue;
+    }
+    try {
+      std::string l = TekstLekcji(k, f.rekordy[static_cast<std::size_t>(k - 1)]);
+      tekst += (tekst.empty() ? "" : "\n") + l;
+    } catch (const ELekcja& e) {
+      Blad(plik + ": " + e.what());
+      wszystkie = false;
+    }
   }
-  std::cout << tekst;
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "grafinka-plik: nie udało się wypisać lekcji\n";
-    return Niepowodzenie;
+  if (!Wypisz(tekst, "lekcji")) return Niepowodzenie;
+  if (brakuje) {
+    OstrzezenieKrotki(plik, f);
+    wszystkie = false;
   }
-  return Sukces;
+  return wszystkie ? Sukces : Niepowodzenie;
+}
+
+// The lesson file, refused before reading when it is larger than any lesson
+// can be (a device or a wrong file given by mistake).
+bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
+  int fd = ::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    int e = errno;
+    Blad(lekcja + ": nie można otworzyć pliku lekcji (" + std::strerror(e) + ")");
+    return false;
+  }
+  struct stat st;
+  auto zaDuzy = [&](const std::string& ile) {
+    ::close(fd);
+    Blad(lekcja + ": plik lekcji " + ile + ", a może mieć najwyżej " + std::to_string(NajwiekszaLekcja) +
+         " bajtów (10 MB); to nie jest plik lekcji?");
+    return false;
+  };
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::uint64_t>(st.st_size) > NajwiekszaLekcja)
+    return zaDuzy("ma " + std::to_string(st.st_size) + " bajtów");
+  tresc.clear();
+  char bufor[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, bufor, sizeof bufor);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      ::close(fd);
+      Blad(lekcja + ": błąd odczytu pliku lekcji (" + std::strerror(e) + ")");
+      return false;
+    }
+    if (n == 0) break;
+    tresc.append(bufor, static_cast<std::size_t>(n));
+    if (tresc.size() > NajwiekszaLekcja)
+      return zaDuzy("jest dłuższy niż " + std::to_string(NajwiekszaLekcja) + " bajtów");
+  }
+  ::close(fd);
+  return true;
 }
 
 int Importuj(const std::vector<std::string>& a) {
   if (a.size() != 3) return BladUzycia("importuj: podaj plik ustawień i plik lekcji");
   const std::string& plik = a[1];
   const std::string& lekcja = a[2];
-  std::ifstream we(lekcja, std::ios::binary);
-  if (!we) {
-    std::cerr << "grafinka-plik: " << lekcja << ": nie można otworzyć pliku lekcji\n";
-    return Niepowodzenie;
-  }
-  std::ostringstream bufor;
-  bufor << we.rdbuf();
-  if (we.bad()) {
-    std::cerr << "grafinka-plik: " << lekcja << ": błąd odczytu pliku lekcji\n";
-    return Niepowodzenie;
-  }
+  std::string tresc;
+  if (!CzytajPlikLekcji(lekcja, tresc)) return Niepowodzenie;
   std::vector<TLekcja> lekcje;
   try {
-    lekcje = CzytajLekcje(bufor.str(), lekcja);
+    lekcje = CzytajLekcje(tresc, lekcja);
   } catch (const ELekcja& e) {
-    std::cerr << "grafinka-plik: " << e.what() << "\n";
+    Blad(e.what());
     return Niepowodzenie;
   }
   TMagazynUstawien m(plik);
   try {
+    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
   }
   std::string ktore;
   for (const auto& l : lekcje) ktore += (ktore.empty() ? "" : ", ") + std::to_string(l.Rodzaj);
-  std::cout << "Zaimportowano do " << plik << " lekcje rodzajów: " << ktore << ".\n";
+  std::cout << "Zaimportowano do " << BezpiecznyTekst(plik) << " lekcje rodzajów: " << ktore << ".\n";
+  return Sukces;
+}
+
+int Haslo(const std::vector<std::string>& a) {
+  if (a.size() != 2) return BladUzycia("haslo: podaj dokładnie jeden plik");
+  const std::string& plik = a[1];
+  TMagazynUstawien m(plik);
+  try {
+    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    auto nowe = PodajHaslo("Nowe hasło (do 5 liter lub cyfr; puste usuwa hasło): ");
+    if (!nowe) {
+      Blad(plik + ": nie podano nowego hasła; plik nie został zmieniony");
+      return Niepowodzenie;
+    }
+    auto znaki = Znaki(*nowe);
+    bool dobre = znaki && znaki->size() <= 5;
+    if (dobre)
+      for (char32_t c : *znaki) dobre = dobre && ZnakHasla(c);
+    if (!dobre) {
+      Blad(plik +
+           ": hasło może mieć najwyżej 5 znaków, samych liter (także polskich) lub cyfr; "
+           "plik nie został zmieniony");
+      return Niepowodzenie;
+    }
+    auto powtorzone = PodajHaslo("Powtórz nowe hasło: ");
+    if (!powtorzone || *powtorzone != *nowe) {
+      Blad(plik + ": powtórzone hasło jest inne; plik nie został zmieniony");
+      return Niepowodzenie;
+    }
+    m.ZapiszHaslo(*nowe);
+    if (nowe->empty())
+      std::cout << "Usunięto hasło nauczyciela z " << BezpiecznyTekst(plik)
+                << " (program poprosi o nowe przy następnym uruchomieniu).\n";
+    else
+      std::cout << "Zmieniono hasło nauczyciela w " << BezpiecznyTekst(plik) << ".\n";
+  } catch (const EBladPliku& e) {
+    return BladPliku(plik, e);
+  }
   return Sukces;
 }
 
@@ -259,8 +452,9 @@ int main(int argc, char** argv) {
     if (a[0] == "eksportuj") return Eksportuj(a);
     if (a[0] == "importuj") return Importuj(a);
     if (a[0] == "drukuj") return Drukuj(a);
+    if (a[0] == "haslo") return Haslo(a);
   } catch (const std::exception& e) {
-    std::cerr << "grafinka-plik: " << e.what() << "\n";
+    Blad(e.what());
     return Niepowodzenie;
   }
   return BladUzycia("nieznane polecenie „" + a[0] + "”");

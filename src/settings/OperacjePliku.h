@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The system calls through which the settings store reads and changes files.
+// Each returns what the call returns and leaves errno set on failure, so a
+// test can stand in for the disk and make any one step fail.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace grafinka {
+
+class TOperacjePliku {
+ public:
+  virtual ~TOperacjePliku() = default;
+  virtual int Otworz(const char* sciezka, int flagi, mode_t tryb);
+  virtual ssize_t Czytaj(int fd, void* bufor, std::size_t ile, off_t gdzie);
+  virtual ssize_t Pisz(int fd, const void* bufor, std::size_t ile, off_t gdzie);
+  virtual int Synchronizuj(int fd);
+  // Without replacing: fails with EEXIST when `na` exists, decided atomically.
+  virtual int ZmienNazwe(const char* z, const char* na, bool bezZastepowania);
+  virtual int Zamknij(int fd);
+};
+
+// The real system calls.
+TOperacjePliku& OperacjeSystemu();
+
+}  // namespace grafinka

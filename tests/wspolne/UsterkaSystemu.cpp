@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Preloaded into the tool by its tests, to give it failures a test cannot
+// make with a real disk: GRAFINKA_USTERKA_OTWARCIE=N makes every open for
+// writing fail with errno N, GRAFINKA_USTERKA_FSYNC=N every fsync.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+
+namespace {
+
+int Usterka(const char* zmienna) {
+  const char* v = std::getenv(zmienna);
+  return v ? std::atoi(v) : 0;
+}
+
+template <typename F>
+F Prawdziwa(const char* nazwa) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, nazwa));
+}
+
+bool DoZapisu(int flagi) { return (flagi & (O_WRONLY | O_RDWR)) != 0; }
+
+mode_t Tryb(int flagi, va_list& a) { return (flagi & (O_CREAT | O_TMPFILE)) ? va_arg(a, mode_t) : 0; }
+
+bool Zawiedz(int flagi) {
+  int e = Usterka("GRAFINKA_USTERKA_OTWARCIE");
+  if (!e || !DoZapisu(flagi)) return false;
+  errno = e;
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* s, int f, ...) {
+  va_list a;
+  va_start(a, f);
+  mode_t t = Tryb(f, a);
+  va_end(a);
+  return Zawiedz(f) ? -1 : Prawdziwa<int (*)(const char*, int, ...)>("open")(s, f, t);
+}
+
+int open64(const char* s, int f, ...) {
+  va_list a;
+  va_start(a, f);
+  mode_t t = Tryb(f, a);
+  va_end(a);
+  return Zawiedz(f) ? -1 : Prawdziwa<int (*)(const char*, int, ...)>("open64")(s, f, t);
+}
+
+int openat(int d, const char* s, int f, ...) {
+  va_list a;
+  va_start(a, f);
+  mode_t t = Tryb(f, a);
+  va_end(a);
+  return Zawiedz(f) ? -1 : Prawdziwa<int (*)(int, const char*, int, ...)>("openat")(d, s, f, t);
+}
+
+int fsync(int fd) {
+  if (int e = Usterka("GRAFINKA_USTERKA_FSYNC")) {
+    errno = e;
+    return -1;
+  }
+  return Prawdziwa<int (*)(int)>("fsync")(fd);
+}
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Asking for a password on the command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace grafinka {
+
+// One line from standard input. On a terminal the prompt goes to standard
+// error and what is typed is not echoed (the terminal's settings come back
+// afterwards, also when the program is interrupted). From a pipe or a file the
+// line is read as it comes, without a prompt. nullopt at the end of input.
+std::optional<std::string> PodajHaslo(const std::string& zacheta);
+
+}  // namespace grafinka
