@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <iostream>
 
-#include "HasloBezEcha.h"
+#include "Haslo.h"
+#include "OpisBledu.h"
+#include "Wypisz.h"
 #include "druk/Dokument.h"
 #include "druk/ZapisPliku.h"
 #include "settings/Lekcja.h"
@@ -29,21 +31,9 @@ int Zle(const std::string& opis) {
 }
 
 int Blad(const std::string& opis) {
-  std::cerr << "grafinka-plik: " << opis << "\n";
+  // A file name may hold anything: it reaches the terminal escaped.
+  std::cerr << "grafinka-plik: " << BezpiecznyTekst(opis) << "\n";
   return 1;
-}
-
-std::string OpisBleduUstawien(const EBladPliku& e) {
-  switch (e.Kod) {
-    case 2:
-      return "nie ma takiego pliku";
-    case 5:
-      return "brak dostępu";
-    case 100:
-      return "plik jest za krótki: nie ma w nim pełnych 11 rekordów";
-    default:
-      return e.what();
-  }
 }
 
 }  // namespace
@@ -87,18 +77,20 @@ int Drukuj(const std::vector<std::string>& a) {
   if (!nadpisz && ::lstat(wyjscie.c_str(), &st) == 0)
     return Blad(wyjscie + ": plik już istnieje; aby go zastąpić, dodaj --nadpisz");
 
-  TMagazynUstawien m(plik);
+  // Printing only reads: no lock, nothing created, a read-only backup will do.
+  TOdczytPliku o;
   try {
-    m.WczytajWszystkie();
+    o = CzytajPlikDoOdczytu(plik);
   } catch (const EBladPliku& e) {
-    return Blad(plik + ": " + OpisBleduUstawien(e) + " (" + e.what() + ")");
+    return Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   }
-  if (klucz && m.Rekord(1).Haslo.Dlugosc != 0) {
-    std::string haslo;
-    if (!CzytajHasloBezEcha("Hasło nauczyciela: ", haslo))
-      return Blad("nie podano hasła nauczyciela; klucza odpowiedzi nie zapisano");
-    if (haslo != m.Rekord(1).Haslo.Utf8())
-      return Blad("błędne hasło nauczyciela; klucza odpowiedzi nie zapisano");
+  if (o.rekordy.size() < 11) return Blad(plik + ": plik jest za krótki: nie ma w nim pełnych 11 rekordów");
+  const TUstawienia& rekord = o.rekordy[static_cast<std::size_t>(rodzaj - 1)];
+  const std::string hasloPliku = o.rekordy[0].Haslo.Utf8();
+  if (klucz && !hasloPliku.empty()) {
+    const auto haslo = PodajHaslo("Hasło nauczyciela: ");
+    if (!haslo) return Blad("nie podano hasła nauczyciela; klucza odpowiedzi nie zapisano");
+    if (*haslo != hasloPliku) return Blad("błędne hasło nauczyciela; klucza odpowiedzi nie zapisano");
   }
 
   // The documents need fonts, hence a GUI application; it never shows a window.
@@ -112,8 +104,8 @@ int Drukuj(const std::vector<std::string>& a) {
 
   const QString cel = QString::fromLocal8Bit(wyjscie.c_str());
   try {
-    const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(m.Rekord(rodzaj)))
-                                      : druk::ArkuszTestu(rodzaj, m.Rekord(rodzaj), klucz);
+    const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(rekord))
+                                      : druk::ArkuszTestu(rodzaj, rekord, klucz);
     druk::ZapiszPlik(cel, druk::Pdf(d), nadpisz);
   } catch (const druk::EPustyDokument& e) {
     return Blad(plik + ", rodzaj " + std::to_string(rodzaj) + ": " + e.what() + " Pliku PDF nie zapisano.");

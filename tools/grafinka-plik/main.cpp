@@ -16,6 +16,7 @@
 
 #include "Drukuj.h"
 #include "Haslo.h"
+#include "OpisBledu.h"
 #include "Wypisz.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
@@ -38,8 +39,12 @@ const char* const Uzycie =
     "  grafinka-plik importuj PLIK LEKCJA     wczytuje lekcje z pliku tekstowego LEKCJA do pliku\n"
     "                                         ustawień; zmienia tylko zadania i testy podanych rodzajów\n"
     "  grafinka-plik haslo PLIK               zmienia albo usuwa hasło nauczyciela\n"
-    "Gdy plik ma hasło, importuj, eksportuj, haslo i utworz --nadpisz pytają o nie (bez\n"
-    "wyświetlania wpisywanych znaków); gdy wejście nie jest terminalem, czytają je z wejścia.\n";
+    "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
+    "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
+    "                                         jako PDF; --klucz dołącza klucz odpowiedzi\n"
+    "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz i drukuj --klucz pytają\n"
+    "o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest terminalem, czytają je\n"
+    "z wejścia.\n";
 
 // Every message goes out escaped: it may quote a file name or a file's text.
 void Blad(const std::string& opis) { std::cerr << "grafinka-plik: " << BezpiecznyTekst(opis) << "\n"; }
@@ -48,44 +53,6 @@ int BladUzycia(const std::string& opis) {
   Blad(opis);
   std::cerr << Uzycie;
   return ZleUzycie;
-}
-
-// The real cause, from the system's error number behind the classic text.
-std::string OpisBledu(const EBladPliku& e) {
-  if (e.Kod == 100) return "plik jest za krótki: nie ma w nim pełnych 11 rekordów";
-  switch (e.Przyczyna) {
-    case ENOENT:
-      return "nie ma takiego pliku";
-    case EACCES:
-      return "brak uprawnień do pliku albo do jego katalogu";
-    case EPERM:
-      return "operacja niedozwolona (plik albo katalog jest niezmienialny lub brak uprawnień)";
-    case EROFS:
-      return "system plików jest tylko do odczytu";
-    case EWOULDBLOCK:
-      return "plik jest zablokowany: używa go uruchomiona Grafinka albo inne polecenie grafinka-plik; "
-             "spróbuj ponownie za chwilę";
-    case EISDIR:
-      return "to jest katalog, a nie plik ustawień";
-    case ETXTBSY:
-      return "plik jest w użyciu";
-    case EEXIST:
-      return "plik już istnieje; aby go zastąpić, dodaj --nadpisz";
-    case ENOSPC:
-      return "brak miejsca na dysku";
-    case EDQUOT:
-      return "przekroczony przydział miejsca na dysku";
-    case EIO:
-      return "błąd wejścia-wyjścia 5: nośnik nie dał się odczytać albo zapisać (uszkodzony lub odłączony?)";
-    case ELOOP:
-      return "błąd wejścia-wyjścia 40: za dużo dowiązań symbolicznych (pętla?)";
-    case ENOTDIR:
-      return "błąd wejścia-wyjścia 20: część ścieżki nie jest katalogiem";
-    default:
-      break;
-  }
-  int n = e.Przyczyna ? e.Przyczyna : e.Kod;
-  return "błąd wejścia-wyjścia " + std::to_string(n) + " (" + std::strerror(n) + ")";
 }
 
 int BladPliku(const std::string& plik, const EBladPliku& e) {
