@@ -328,6 +328,25 @@ void Plotno::WypelnijProstokat(int x1, int y1, int x2, int y2, const QColor& kol
   Piksele(x1, y1, x2 - x1, y2 - y1, Nieprzezroczysty(kolor));
 }
 
+void Plotno::WypelnijKolumny(const std::vector<int>& xs, int y1, int y2, const QColor& kolor) {
+  if (obraz_.isNull() || xs.empty()) return;
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, obraz_.height());
+  if (y1 >= y2) return;
+  std::vector<int> w;
+  w.reserve(xs.size());
+  for (int x : xs)
+    if (x >= 0 && x < obraz_.width()) w.push_back(x);
+  if (w.empty()) return;
+  const QRgb k = Nieprzezroczysty(kolor);
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (int y = y1; y < y2; ++y) {
+    QRgb* wiersz = bity + y * krok;
+    for (int x : w) wiersz[x] = k;
+  }
+}
+
 void Plotno::ElipsaMalarzem(int l, int t, int r, int b) {
   QPainter& p = Malarz();
   UstawMalarzElipsy(p, Pioro, Pedzel);
