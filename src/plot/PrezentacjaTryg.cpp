@@ -2,6 +2,7 @@
 #include "plot/PrezentacjaTryg.h"
 
 #include <type_traits>
+#include <vector>
 
 #include "ui/Bitmapa.h"
 #include "ui/Plotno.h"
@@ -25,7 +26,39 @@ void RysujKlatke(QImage& bitmapa, const TKlatka& f) { RysujKlatke(bitmapa, f, Wc
 
 void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj) {
   Plotno p(bitmapa);
-  for (const TElementKlatki& e : f.Elementy) {
+  // A solid 1-pixel vertical line that paints rows y..y2-1 (its end left out).
+  auto pionowa = [](const TElementKlatki& e, int& x, int& y1, int& y2, QRgb& kolor) {
+    const auto* l = std::get_if<TLiniaKlatki>(&e);
+    if (!l || l->A.x != l->B.x || l->A.y == l->B.y || l->Pioro.Szerokosc > 1 ||
+        l->Pioro.Styl != StylLinii::ciagla)
+      return false;
+    x = l->A.x;
+    y1 = l->B.y > l->A.y ? l->A.y : l->B.y + 1;
+    y2 = l->B.y > l->A.y ? l->B.y : l->A.y + 1;
+    kolor = l->Pioro.Kolor;
+    return true;
+  };
+  std::vector<int> kolumny;
+  const auto& el = f.Elementy;
+  for (std::size_t i = 0; i < el.size(); ++i) {
+    // Neighbouring vertical lines of one colour over the same rows (the guide
+    // lines, the ticks) are filled together, row by row: the same pixels.
+    int x, y1, y2, nx, ny1, ny2;
+    QRgb k, nk;
+    if (pionowa(el[i], x, y1, y2, k) && i + 1 < el.size() && pionowa(el[i + 1], nx, ny1, ny2, nk) &&
+        ny1 == y1 && ny2 == y2 && nk == k) {
+      kolumny.assign(1, x);
+      while (i + 1 < el.size() && pionowa(el[i + 1], nx, ny1, ny2, nk) && ny1 == y1 && ny2 == y2 && nk == k) {
+        kolumny.push_back(nx);
+        ++i;
+      }
+      const auto& ostatnia = std::get<TLiniaKlatki>(el[i]);
+      UstawPioro(p, ostatnia.Pioro);
+      p.WypelnijKolumny(kolumny, y1, y2, QColor(k));
+      p.PrzesunDo(ostatnia.B.x, ostatnia.B.y);
+      continue;
+    }
+    const TElementKlatki& e = el[i];
     std::visit(
         [&p, &wczytaj](const auto& el) {
           using T = std::decay_t<decltype(el)>;
