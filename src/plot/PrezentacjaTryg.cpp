@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/PrezentacjaTryg.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -26,39 +27,43 @@ void RysujKlatke(QImage& bitmapa, const TKlatka& f) { RysujKlatke(bitmapa, f, Wc
 
 void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj) {
   Plotno p(bitmapa);
-  // A solid 1-pixel vertical line that paints rows y..y2-1 (its end left out).
-  auto pionowa = [](const TElementKlatki& e, int& x, int& y1, int& y2, QRgb& kolor) {
+  // A solid 1-pixel vertical line: its column and the rows y1..y2-1 it
+  // paints (its end left out).
+  struct TPionowa {
+    int x = 0, y1 = 0, y2 = 0;
+    QRgb kolor = 0;
+  };
+  auto pionowa = [](const TElementKlatki& e, TPionowa& w) {
     const auto* l = std::get_if<TLiniaKlatki>(&e);
     if (!l || l->A.x != l->B.x || l->A.y == l->B.y || l->Pioro.Szerokosc > 1 ||
         l->Pioro.Styl != StylLinii::ciagla)
       return false;
-    x = l->A.x;
-    y1 = l->B.y > l->A.y ? l->A.y : l->B.y + 1;
-    y2 = l->B.y > l->A.y ? l->B.y : l->A.y + 1;
-    kolor = l->Pioro.Kolor;
+    w = {l->A.x, std::min(l->A.y, l->B.y + 1), std::max(l->B.y, l->A.y + 1), l->Pioro.Kolor};
     return true;
   };
+  const std::vector<TElementKlatki>& elementy = f.Elementy;
   std::vector<int> kolumny;
-  const auto& el = f.Elementy;
-  for (std::size_t i = 0; i < el.size(); ++i) {
+  for (std::size_t i = 0; i < elementy.size(); ++i) {
     // Neighbouring vertical lines of one colour over the same rows (the guide
     // lines, the ticks) are filled together, row by row: the same pixels.
-    int x, y1, y2, nx, ny1, ny2;
-    QRgb k, nk;
-    if (pionowa(el[i], x, y1, y2, k) && i + 1 < el.size() && pionowa(el[i + 1], nx, ny1, ny2, nk) &&
-        ny1 == y1 && ny2 == y2 && nk == k) {
-      kolumny.assign(1, x);
-      while (i + 1 < el.size() && pionowa(el[i + 1], nx, ny1, ny2, nk) && ny1 == y1 && ny2 == y2 && nk == k) {
-        kolumny.push_back(nx);
+    TPionowa a, b;
+    auto dalej = [&] {
+      return i + 1 < elementy.size() && pionowa(elementy[i + 1], b) && b.y1 == a.y1 && b.y2 == a.y2 &&
+             b.kolor == a.kolor;
+    };
+    if (pionowa(elementy[i], a) && dalej()) {
+      kolumny.assign(1, a.x);
+      do {
+        kolumny.push_back(b.x);
         ++i;
-      }
-      const auto& ostatnia = std::get<TLiniaKlatki>(el[i]);
+      } while (dalej());
+      const auto& ostatnia = std::get<TLiniaKlatki>(elementy[i]);
       UstawPioro(p, ostatnia.Pioro);
-      p.WypelnijKolumny(kolumny, y1, y2, QColor(k));
+      p.WypelnijKolumny(kolumny, a.y1, a.y2, QColor(a.kolor));
       p.PrzesunDo(ostatnia.B.x, ostatnia.B.y);
       continue;
     }
-    const TElementKlatki& e = el[i];
+    const TElementKlatki& e = elementy[i];
     std::visit(
         [&p, &wczytaj](const auto& el) {
           using T = std::decay_t<decltype(el)>;
