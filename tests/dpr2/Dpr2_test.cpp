@@ -13,7 +13,7 @@
 
 #include "assets/Zasoby.h"
 #include "liczba/Bledy.h"
-#include "okna/Powloka.h"
+#include "wspolne/Powloka.h"
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "plot/Skala.h"

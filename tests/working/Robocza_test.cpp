@@ -2,7 +2,7 @@
 // The working window as a whole: activation, the kind selector, the option
 // groups and the redraw they may cause, tempo, clearing, the buttons that
 // open other windows, the right-button help and closing.
-#include "Robocza_test.h"
+#include "wspolne/Robocza.h"
 
 #include <QLabel>
 

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <set>
 
-#include "Robocza_test.h"
 #include "app/Panel.h"
 #include "druk/Dialogi.h"
 #include "lessons/PoleHasla.h"
@@ -19,6 +18,7 @@
 #include "lessons/UTest.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {

@@ -15,9 +15,9 @@
 #include "app/Panel.h"
 #include "app/UTytul.h"
 #include "app/help/UOProgramie.h"
-#include "okna/Powloka.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"
+#include "wspolne/Powloka.h"
 
 namespace grafinka::test {
 namespace {

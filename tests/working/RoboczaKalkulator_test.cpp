@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The y-for-x calculator in the window: coefficients chosen by clicks, x typed
 // key by key, y read from its field.
-#include "Robocza_test.h"
+#include "wspolne/Robocza.h"
 
 #include <QClipboard>
 

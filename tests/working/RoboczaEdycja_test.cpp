@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing coefficients, edit mode, the entry check, the key filters, reading
 // typed values back into the record, and saving with Zapisz.
-#include "Robocza_test.h"
+#include "wspolne/Robocza.h"
 
 #include <filesystem>
 

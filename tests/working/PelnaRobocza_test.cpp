@@ -12,12 +12,12 @@
 #include <QScrollBar>
 #include <set>
 
-#include "Robocza_test.h"
 #include "app/Panel.h"
 #include "app/help/UPomoc.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {

@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "Robocza_test.h"
 #include "plot/Prezentacja.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {

@@ -3,10 +3,10 @@
 // real working window, driven by mouse and key events on its controls.
 #include <QFile>
 
-#include "Robocza_test.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {
