@@ -199,6 +199,8 @@ struct PrzypadekKlatki {
   int x0, y0, r, cx, q;
 };
 
+void PrintTo(const PrzypadekKlatki& p, std::ostream* os) { *os << "rodzaj " << p.rodzaj; }
+
 class KlatkaDpr2 : public Dpr2, public ::testing::WithParamInterface<PrzypadekKlatki> {};
 
 // One frame of each presentation: axes, guide lines, ticks, pictures, the unit

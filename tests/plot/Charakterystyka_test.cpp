@@ -30,6 +30,10 @@ struct Przypadek {
 
 std::string Pole(const TTekstyPol& t, TPoleWyniku p) { return t[p].value_or("-"); }
 
+void PrintTo(const Przypadek& p, std::ostream* os) {
+  *os << "rodzaj " << p.rodzaj << ", a=" << p.a << " b=" << p.b << " c=" << p.c;
+}
+
 class WartosciCharakterystyczne : public WykresTest, public ::testing::WithParamInterface<Przypadek> {};
 
 TEST_P(WartosciCharakterystyczne, TextsAndMarkerFlags) {

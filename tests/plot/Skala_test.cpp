@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/Skala.h"
+#include "wspolne/NazwyPrzypadkow.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,8 @@ const PrzypadekSkali Skale[] = {
      18.7L},
 };
 
+void PrintTo(const PrzypadekSkali& c, std::ostream* os) { *os << c.nazwa; }
+
 class Skala : public ::testing::TestWithParam<PrzypadekSkali> {};
 
 TEST_P(Skala, CrossingScalesAndSteps) {
@@ -209,12 +212,7 @@ TEST_P(Skala, CrossingScalesAndSteps) {
   EXPECT_EQ(s.KrokPxY, N(c.krokPxY));
 }
 
-INSTANTIATE_TEST_SUITE_P(Przyklady, Skala, ::testing::ValuesIn(Skale), [](const auto& i) {
-  std::string n = i.param.nazwa;
-  for (char& z : n)
-    if (!isalnum(static_cast<unsigned char>(z))) z = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Przyklady, Skala, ::testing::ValuesIn(Skale), test::PoNazwie());
 
 struct PrzypadekList {
   const char* nazwa;
@@ -294,6 +292,8 @@ const PrzypadekList Listy[] = {
      YOpisy44},
 };
 
+void PrintTo(const PrzypadekList& c, std::ostream* os) { *os << c.nazwa; }
+
 class ListySiatki : public ::testing::TestWithParam<PrzypadekList> {};
 
 TEST_P(ListySiatki, PixelsValuesAndLabels) {
@@ -307,12 +307,7 @@ TEST_P(ListySiatki, PixelsValuesAndLabels) {
   EXPECT_EQ(Wartosci(s.OpisyY, c.yPx.size()), c.opisyY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Przyklady, ListySiatki, ::testing::ValuesIn(Listy), [](const auto& i) {
-  std::string n = i.param.nazwa;
-  for (char& z : n)
-    if (!isalnum(static_cast<unsigned char>(z))) z = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Przyklady, ListySiatki, ::testing::ValuesIn(Listy), test::PoNazwie());
 
 TEST(Skala, JednakowaLeadingAxisAndTies) {
   struct {
@@ -392,6 +387,8 @@ const PrzypadekOdmowy Odmowy[] = {
      TakNie::tak},
 };
 
+void PrintTo(const PrzypadekOdmowy& c, std::ostream* os) { *os << c.nazwa; }
+
 class OdmowaSkali : public ::testing::TestWithParam<PrzypadekOdmowy> {};
 
 TEST_P(OdmowaSkali, KeepsThePreviousGeometry) {
@@ -415,12 +412,7 @@ TEST_P(OdmowaSkali, KeepsThePreviousGeometry) {
   EXPECT_EQ(s.PrzecieciePxX, 385);
 }
 
-INSTANTIATE_TEST_SUITE_P(Granice, OdmowaSkali, ::testing::ValuesIn(Odmowy), [](const auto& i) {
-  std::string n = i.param.nazwa;
-  for (char& z : n)
-    if (!isalnum(static_cast<unsigned char>(z))) z = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Granice, OdmowaSkali, ::testing::ValuesIn(Odmowy), test::PoNazwie());
 
 TEST(Skala, CheckAcceptsWhatTheFieldsMayHold) {
   const Granice dobre[] = {{"-2", "2", "-4", "4"},   {"3", "3", "-4", "4"},     {"0", "8", "0", "8"},

@@ -250,6 +250,10 @@ struct WlaczenieEdycji {
   bool a, b, c, pola;
 };
 
+void PrintTo(const WlaczenieEdycji& p, std::ostream* os) {
+  *os << "rodzaj " << p.rodzaj << ", OpcjaWartosci " << p.opcjaWartosci << ", OpcjaSkali " << p.opcjaSkali;
+}
+
 class RoboczaWlaczenie : public Robocza, public ::testing::WithParamInterface<WlaczenieEdycji> {};
 
 TEST_P(RoboczaWlaczenie, EdytujWlaczaTabeleRodzajuLubOdmawia) {

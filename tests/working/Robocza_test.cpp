@@ -93,6 +93,10 @@ struct OpcjeRekordu {
   TakNie bladSkali;
 };
 
+void PrintTo(const OpcjeRekordu& p, std::ostream* os) {
+  *os << "rodzaj " << p.rodzaj << ", OpcjaWartosci " << p.opcjaWartosci << ", OpcjaSkali " << p.opcjaSkali;
+}
+
 class RoboczaOpcje : public Robocza, public ::testing::WithParamInterface<OpcjeRekordu> {};
 
 TEST_P(RoboczaOpcje, AktywacjaOdtwarzaOpcjeZRekorduIRysujeNic) {
@@ -377,6 +381,8 @@ struct TempoStartowe {
   int pozycja;
   int opoznienie;
 };
+
+void PrintTo(const TempoStartowe& t, std::ostream* os) { *os << "Tempo " << t.tempo; }
 
 class RoboczaTempo : public Robocza, public ::testing::WithParamInterface<TempoStartowe> {};
 
