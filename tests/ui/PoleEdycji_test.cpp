@@ -12,13 +12,12 @@
 
 #include "liczba/Bledy.h"
 #include "ui/Komunikat.h"
+#include "wspolne/Klawiatura.h"
 
 namespace grafinka {
 namespace {
 
-void Wpisz(QWidget* w, QChar c) {
-  QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
+using test::Wpisz;
 
 class PoleTest : public ::testing::Test {
  protected:

@@ -10,12 +10,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "wspolne/Klawiatura.h"
+
 namespace grafinka {
 namespace {
 
-void Wpisz(QWidget* w, QChar c) {
-  QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
+using test::Wpisz;
 
 // Keys go where the focus is: the grid or its open editor.
 QWidget* Cel(TabelaWartosci* t) {

@@ -309,16 +309,6 @@ INSTANTIATE_TEST_SUITE_P(
       return "rodzaj" + std::to_string(info.param.rodzaj) + "_" + std::to_string(info.index);
     });
 
-// Bytes of the file outside record k (1-based) and the record itself.
-bool RozniSieTylkoRekordem(const std::vector<unsigned char>& przed, const std::vector<unsigned char>& po,
-                           int k) {
-  if (przed.size() != po.size()) return false;
-  const std::size_t od = RozmiarRekordu * static_cast<std::size_t>(k - 1), doo = od + RozmiarRekordu;
-  for (std::size_t i = 0; i < przed.size(); ++i)
-    if ((i < od || i >= doo) && przed[i] != po[i]) return false;
-  return true;
-}
-
 TEST_F(RoboczaEdycja, ZapiszZBlednymiGranicamiNieDotykaPliku) {
   TFRobocza& w = OtworzWEdycji();
   Rekord(1).Tempo = 9;  // a change not saved yet

@@ -6,6 +6,7 @@
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Okna.h"
 #include "wspolne/Robocza.h"
 
 namespace grafinka::test {
@@ -30,13 +31,7 @@ class RysowanieAlgebraiczne : public Robocza {
   void Rysuj(Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(W().RysWykres, b); }
   // The shown picture of the drawing area at a window position.
   QRgb P(int x, int y) { return W().Image1->Obraz().pixel(x - 19, y - 120); }
-  int Ile(QRgb kolor) {
-    const QImage& o = W().Image1->Obraz();
-    int n = 0;
-    for (int y = 0; y < o.height(); ++y)
-      for (int x = 0; x < o.width(); ++x) n += o.pixel(x, y) == kolor;
-    return n;
-  }
+  int Ile(QRgb kolor) { return IlePikseli(W().Image1->Obraz(), kolor); }
   int PxX(const char* x) { return PikselX(App().Skala(), ZamienNaLiczbe(x)); }
   int PxY(const char* y) { return PikselY(App().Skala(), ZamienNaLiczbe(y)); }
   // The inside of a dot (the 4 x 4 core of its 6 x 6 disc) in one colour.
