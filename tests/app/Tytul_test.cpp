@@ -63,7 +63,7 @@ TEST_F(Tytul, WygladPoAktywacji) {
   EXPECT_EQ(t.Cotangens->geometry().topLeft(), QPoint(662, 7));
 }
 
-// Steps 5 and 6 of the activation: the panel with the caret in its edit box
+// Each activation shows the password panel, with the caret in its edit box,
 // exactly when no password is stored.
 TEST_F(Tytul, PanelHaslaTylkoBezZapisanegoHasla) {
   struct Przypadek {
