@@ -36,7 +36,7 @@ void PrintTo(const Przypadek& p, std::ostream* os) {
 
 class WartosciCharakterystyczne : public WykresTest, public ::testing::WithParamInterface<Przypadek> {};
 
-TEST_P(WartosciCharakterystyczne, TextsAndMarkerFlags) {
+TEST_P(WartosciCharakterystyczne, TekstyIFlagiZnacznikow) {
   const Przypadek& p = GetParam();
   Skala(p.rodzaj, p.xmin, p.xmax, p.ymin, p.ymax);
   Slot(1, L(p.a), L(p.b), L(p.c));
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N}),
     [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
 
-TEST_F(WykresTest, MarkerPlacesOfThePowerAndLogarithmicKinds) {
+TEST_F(WykresTest, MiejscaZnacznikowPotegowejILogarytmicznej) {
   Skala(9, "-2", "2", "-2", "2");
   Slot(1, L("0"));
   Rysuj(1, 1);
@@ -402,7 +402,7 @@ TEST_F(WykresTest, MarkerPlacesOfThePowerAndLogarithmicKinds) {
   SprawdzKropke(PxX("1"), skala.PrzecieciePxY, Niebieski);
 }
 
-TEST_F(WykresTest, ZeroMarkersOfAParabolaAndTheirOrder) {
+TEST_F(WykresTest, ZnacznikiZerParabolyIIchKolejnosc) {
   Skala(2, "-5", "5", "-20", "20");
   Slot(1, L("-1"), L("1"), L("6"));  // zeros 3 and -2: the first one is the larger for a < 0
   Rysuj(1, 1);
@@ -418,7 +418,7 @@ TEST_F(WykresTest, ZeroMarkersOfAParabolaAndTheirOrder) {
   EXPECT_NE(W(wx, wy), Zielony);
 }
 
-TEST_F(WykresTest, ShiftedParabolaShowsItsVertexWithLabel) {
+TEST_F(WykresTest, PrzesunietaParabolaPokazujeWierzcholekZOpisem) {
   Skala(2, "-5", "5", "-20", "20");
   ASSERT_EQ(skala.SkokX, L("0,5"));
   stan.WybraneA = L("1");
@@ -456,7 +456,7 @@ TEST_F(WykresTest, ShiftedParabolaShowsItsVertexWithLabel) {
   EXPECT_EQ(stan.Przesuwanie, TakNie::nie);
 }
 
-TEST_F(WykresTest, VertexLabelAboveADownwardParabola) {
+TEST_F(WykresTest, OpisWierzcholkaNadParabolaWDol) {
   Skala(2, "-5", "5", "-20", "20");
   stan.WybraneA = L("-1");
   stan.WybraneB = L("0");
@@ -478,7 +478,7 @@ TEST_F(WykresTest, VertexLabelAboveADownwardParabola) {
   EXPECT_EQ(zielone(wy + 10, wy + 24), 0);
 }
 
-TEST(OpisyZnacznikow, FixedTexts) {
+TEST(OpisyZnacznikow, StaleTeksty) {
   EXPECT_EQ(OpisWierzcholka(L("-1"), L("0")), "(-1,00 , 0,00)");
   EXPECT_EQ(OpisWierzcholka(L("0,125"), L("-2,5")), "(0,13 , -2,50)");
   EXPECT_EQ(OpisSrodka(L("1"), L("0")), "(1 , 0)");
@@ -486,7 +486,7 @@ TEST(OpisyZnacznikow, FixedTexts) {
   EXPECT_EQ(OpisSrodka(L("-1,4"), L("2,6")), "(-1 , 3)");
 }
 
-TEST_F(WykresTest, CentreLabelOnlyWhileShifting) {
+TEST_F(WykresTest, OpisSrodkaTylkoPodczasPrzesuwania) {
   Skala(4, "-10", "10", "-10", "10", TPodzialka::Jednakowa);
   Slot(1, L("2"), L("3"), L("4"));
   Rysuj(1, 1);
@@ -513,7 +513,7 @@ int Punkt(const TStanRoboczy& r, const char* x) {
 
 // A marker of a point that is also a sample point sits exactly on its dot,
 // also when neither axis range holds 0 and the crossing shows other values.
-TEST_F(WykresTest, MarkersSitOnTheDotsOfTheirPoints) {
+TEST_F(WykresTest, ZnacznikiLezaNaKropkachSwoichPunktow) {
   // Circle (5, 5), radius 2, on 1..9 x 1..9: the crossing shows (1, 1).
   Skala(4, "1", "9", "1", "9");
   ASSERT_EQ(skala.PrzeciecieX, L("1"));
@@ -550,7 +550,7 @@ TEST_F(WykresTest, MarkersSitOnTheDotsOfTheirPoints) {
 
 // The vertex (-0,5; 8,4) on a scale of 3,75 px per unit lies 31,5 px above
 // OX: the disc is rounded like the dot under it (half to even, 32), not 31.
-TEST_F(WykresTest, VertexDiscCentredOnTheDotAtAnExactHalfPixel) {
+TEST_F(WykresTest, KolkoWierzcholkaNaSrodkuKropkiPrzyDokladnejPolowiePiksela) {
   Skala(2, "-5", "5", "0", "100");
   ASSERT_EQ(skala.SkalaY, L("3,75"));
   ASSERT_EQ(skala.SkokX, L("0,5"));
@@ -573,7 +573,7 @@ TEST_F(WykresTest, VertexDiscCentredOnTheDotAtAnExactHalfPixel) {
   EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i]), Zielony);
 }
 
-TEST(ZnacznikPx, MarkersUseTheValueAtTheCrossing) {
+TEST(ZnacznikPx, ZnacznikiBioraWartoscWPunkciePrzeciecia) {
   TSkala s;
   s.PrzecieciePxX = 40;
   s.PrzecieciePxY = 555;

@@ -193,7 +193,7 @@ void PrintTo(const PrzypadekSkali& c, std::ostream* os) { *os << c.nazwa; }
 
 class Skala : public ::testing::TestWithParam<PrzypadekSkali> {};
 
-TEST_P(Skala, CrossingScalesAndSteps) {
+TEST_P(Skala, PrzeciecieSkaleIKroki) {
   const auto& c = GetParam();
   TSkala s = Policz(c.g, c.podzialka);
   ASSERT_EQ(s.SkalaPoprawna, TakNie::tak);
@@ -296,7 +296,7 @@ void PrintTo(const PrzypadekList& c, std::ostream* os) { *os << c.nazwa; }
 
 class ListySiatki : public ::testing::TestWithParam<PrzypadekList> {};
 
-TEST_P(ListySiatki, PixelsValuesAndLabels) {
+TEST_P(ListySiatki, PikseleWartosciIOpisy) {
   const auto& c = GetParam();
   TSkala s = Policz(c.g, c.podzialka);
   ASSERT_EQ(s.BladSkali, TakNie::nie);
@@ -309,7 +309,7 @@ TEST_P(ListySiatki, PixelsValuesAndLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Przyklady, ListySiatki, ::testing::ValuesIn(Listy), test::PoNazwie());
 
-TEST(Skala, JednakowaLeadingAxisAndTies) {
+TEST(Skala, JednakowaOsWiodacaIRemisy) {
   struct {
     Granice g;
     long double skala, skok;
@@ -336,7 +336,7 @@ TEST(Skala, JednakowaLeadingAxisAndTies) {
   EXPECT_EQ(Wartosci(s.OpisyY, 4), (std::vector<long double>{0, 0, 0, 0}));
 }
 
-TEST(Skala, TrigonometricKindsOnlyPlaceTheCrossing) {
+TEST(Skala, TrygonometryczneUstalajaTylkoPrzeciecie) {
   for (int rodzaj : {5, 6, 7, 8}) {
     TSkala s = Policz({"-2", "2", "-4", "4"}, TPodzialka::Rozna);
     const TSkala przed = s;
@@ -391,7 +391,7 @@ void PrintTo(const PrzypadekOdmowy& c, std::ostream* os) { *os << c.nazwa; }
 
 class OdmowaSkali : public ::testing::TestWithParam<PrzypadekOdmowy> {};
 
-TEST_P(OdmowaSkali, KeepsThePreviousGeometry) {
+TEST_P(OdmowaSkali, ZostawiaPoprzedniaGeometrie) {
   const auto& c = GetParam();
   TSkala sprawdzona;
   SprawdzGranice(sprawdzona, 1, c.g.xmin, c.g.xmax, c.g.ymin, c.g.ymax);
@@ -414,7 +414,7 @@ TEST_P(OdmowaSkali, KeepsThePreviousGeometry) {
 
 INSTANTIATE_TEST_SUITE_P(Granice, OdmowaSkali, ::testing::ValuesIn(Odmowy), test::PoNazwie());
 
-TEST(Skala, CheckAcceptsWhatTheFieldsMayHold) {
+TEST(Skala, SprawdzeniePrzyjmujeCoMogaZawieracPola) {
   const Granice dobre[] = {{"-2", "2", "-4", "4"},   {"3", "3", "-4", "4"},     {"0", "8", "0", "8"},
                            {" -2", "2 ", "-4", "4"}, {"-0,5", "10", "-4", "4"}, {"-8", "0", "0", "1,"}};
   for (const auto& g : dobre) {
@@ -424,7 +424,7 @@ TEST(Skala, CheckAcceptsWhatTheFieldsMayHold) {
   }
 }
 
-TEST(Skala, StartsAllZeroAndUnset) {
+TEST(Skala, StartujeZZeramiINieustawiona) {
   TSkala s;
   EXPECT_EQ(s.BladSkali, TakNie::puste);
   EXPECT_EQ(s.SkalaPoprawna, TakNie::puste);
@@ -432,7 +432,7 @@ TEST(Skala, StartsAllZeroAndUnset) {
   EXPECT_TRUE(Piksele(s.LinieXPx).empty());
 }
 
-TEST(Skala, MappingMatchesTheGridLines) {
+TEST(Skala, PrzeliczenieZgodneZLiniamiSiatki) {
   TSkala s = Policz({"-2", "2", "-4", "4"}, TPodzialka::Rozna);
   for (int i = 0; s.LinieXPx[i] != 0; ++i) EXPECT_EQ(PikselX(s, s.LinieX[i]), s.LinieXPx[i]) << i;
   EXPECT_EQ(PikselY(s, N(4)), 181);
