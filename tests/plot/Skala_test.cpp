@@ -26,6 +26,12 @@ struct Granice {
   std::string xmin, xmax, ymin, ymax;
 };
 
+// The limits typed and the grid option: what the row's name stands for.
+void PrintTo(const Granice& g, TPodzialka p, std::ostream* os) {
+  *os << g.xmin << ".." << g.xmax << " x " << g.ymin << ".." << g.ymax
+      << (p == TPodzialka::Jednakowa ? " jednakowa" : " rozna");
+}
+
 TSkala Policz(const Granice& g, TPodzialka p, int rodzaj = 1) {
   TSkala s;
   UstawSkale(s, Rama(), rodzaj, g.xmin, g.xmax, g.ymin, g.ymax, p);
@@ -57,7 +63,7 @@ struct PrzypadekSkali {
 };
 
 const PrzypadekSkali Skale[] = {
-    {"proposals of kind 1, rozna",
+    {"propozycje rodzaju 1, rozna",
      {"-2", "2", "-4", "4"},
      TPodzialka::Rozna,
      385,
@@ -70,7 +76,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      34.5L,
      18.7L},
-    {"proposals of kind 1, jednakowa",
+    {"propozycje rodzaju 1, jednakowa",
      {"-2", "2", "-4", "4"},
      TPodzialka::Jednakowa,
      385,
@@ -83,7 +89,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      18.7L,
      18.7L},
-    {"y above zero",
+    {"y nad zerem",
      {"-2", "2", "0", "8"},
      TPodzialka::Rozna,
      385,
@@ -96,7 +102,7 @@ const PrzypadekSkali Skale[] = {
      0.8L,
      34.5L,
      37.5L},
-    {"x right of zero",
+    {"x na prawo od zera",
      {"0", "8", "-2", "2"},
      TPodzialka::Rozna,
      40,
@@ -109,7 +115,7 @@ const PrzypadekSkali Skale[] = {
      0.2L,
      69,
      18.7L},
-    {"longer left part",
+    {"dluzsza czesc lewa",
      {"-15", "5", "-4", "4"},
      TPodzialka::Rozna,
      558,
@@ -122,7 +128,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      51.8L,
      18.7L},
-    {"short left part",
+    {"krotka czesc lewa",
      {"-0,5", "10", "-4", "4"},
      TPodzialka::Rozna,
      73,
@@ -135,7 +141,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      65.7L,
      18.7L},
-    {"x left of zero, y below zero",
+    {"x na lewo od zera, y pod zerem",
      {"-8", "-2", "-6", "-1"},
      TPodzialka::Rozna,
      730,
@@ -148,7 +154,7 @@ const PrzypadekSkali Skale[] = {
      0.5L,
      69,
      37.5L},
-    {"limits off zero on both axes",
+    {"granice z dala od zera na obu osiach",
      {"2", "10", "1", "6"},
      TPodzialka::Rozna,
      40,
@@ -161,7 +167,7 @@ const PrzypadekSkali Skale[] = {
      0.5L,
      69,
      37.5L},
-    {"one axis without length, jednakowa",
+    {"jedna os bez dlugosci, jednakowa",
      {"3", "3", "-4", "4"},
      TPodzialka::Jednakowa,
      40,
@@ -174,7 +180,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      18.7L,
      18.7L},
-    {"the smallest step that is not 0",
+    {"najmniejszy krok rozny od 0",
      {"0", "0,001", "-4", "4"},
      TPodzialka::Rozna,
      40,
@@ -189,7 +195,7 @@ const PrzypadekSkali Skale[] = {
      18.7L},
 };
 
-void PrintTo(const PrzypadekSkali& c, std::ostream* os) { *os << c.nazwa; }
+void PrintTo(const PrzypadekSkali& c, std::ostream* os) { PrintTo(c.g, c.podzialka, os); }
 
 class Skala : public ::testing::TestWithParam<PrzypadekSkali> {};
 
@@ -282,7 +288,7 @@ const PrzypadekList Listy[] = {
      {0, 2, 0, 4, 0, 6, 0, 8, 0, 10},
      YPx44,
      YOpisy44},
-    {"jednakowa 3..3 x -4..4: no x lines",
+    {"jednakowa 3..3 x -4..4: bez linii x",
      {"3", "3", "-4", "4"},
      TPodzialka::Jednakowa,
      {},
@@ -292,7 +298,7 @@ const PrzypadekList Listy[] = {
      YOpisy44},
 };
 
-void PrintTo(const PrzypadekList& c, std::ostream* os) { *os << c.nazwa; }
+void PrintTo(const PrzypadekList& c, std::ostream* os) { PrintTo(c.g, c.podzialka, os); }
 
 class ListySiatki : public ::testing::TestWithParam<PrzypadekList> {};
 
@@ -364,30 +370,30 @@ struct PrzypadekOdmowy {
 };
 
 const PrzypadekOdmowy Odmowy[] = {
-    {"xmin above xmax", {"2", "-2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"ymin above ymax", {"-2", "2", "4", "-4"}, TPodzialka::Rozna, TakNie::nie},
-    {"empty field", {"-2", "2", "", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"two decimal commas", {"-2", "1,2,3", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"not a number", {"-2", "2", "-4", "x"}, TPodzialka::Rozna, TakNie::nie},
-    {"lone minus", {"-", "2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"zero and zero on OX", {"0", "0", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"zero and zero on OY", {"-2", "2", "0", "0"}, TPodzialka::Jednakowa, TakNie::nie},
-    {"value beyond the number range", {"-2", "9999999999999999", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"xmin wiekszy od xmax", {"2", "-2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"ymin wiekszy od ymax", {"-2", "2", "4", "-4"}, TPodzialka::Rozna, TakNie::nie},
+    {"puste pole", {"-2", "2", "", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"dwa przecinki", {"-2", "1,2,3", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"nie liczba", {"-2", "2", "-4", "x"}, TPodzialka::Rozna, TakNie::nie},
+    {"sam minus", {"-", "2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"zero i zero na OX", {"0", "0", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"zero i zero na OY", {"-2", "2", "0", "0"}, TPodzialka::Jednakowa, TakNie::nie},
+    {"wartosc poza zakresem liczb", {"-2", "9999999999999999", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
     // Pass the check but leave nothing to compute:
-    {"equal limits under rozna", {"3", "3", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
-    {"no length on either axis", {"3", "3", "5", "5"}, TPodzialka::Jednakowa, TakNie::tak},
-    {"longer part of 0,0005 gives a step of 0", {"0", "0,0005", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
-    {"length beyond the number range",
+    {"rowne granice przy rozna", {"3", "3", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
+    {"obie osie bez dlugosci", {"3", "3", "5", "5"}, TPodzialka::Jednakowa, TakNie::tak},
+    {"dluzsza czesc 0,0005 daje krok 0", {"0", "0,0005", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
+    {"dlugosc poza zakresem liczb",
      {"-900000000000000", "900000000000000", "-4", "4"},
      TPodzialka::Rozna,
      TakNie::tak},
-    {"more lines than a list holds",
+    {"wiecej linii niz miesci lista",
      {"-1", "900000000000000", "-4", "4"},
      TPodzialka::Jednakowa,
      TakNie::tak},
 };
 
-void PrintTo(const PrzypadekOdmowy& c, std::ostream* os) { *os << c.nazwa; }
+void PrintTo(const PrzypadekOdmowy& c, std::ostream* os) { PrintTo(c.g, c.podzialka, os); }
 
 class OdmowaSkali : public ::testing::TestWithParam<PrzypadekOdmowy> {};
 
