@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The y-for-x calculator in the window: coefficients chosen by clicks, x typed
 // key by key, y read from its field.
-#include "Robocza_test.h"
+#include "wspolne/NazwyPrzypadkow.h"
+#include "wspolne/Robocza.h"
 
 #include <QClipboard>
 
@@ -21,6 +22,8 @@ struct Obliczenie {
   const char* x;
   const char* y;
 };
+
+void PrintTo(const Obliczenie& o, std::ostream* os) { *os << "rodzaj " << o.rodzaj << ", x=" << o.x; }
 
 class RoboczaKalkulator : public Robocza, public ::testing::WithParamInterface<Obliczenie> {};
 
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Obliczenie{"potega", 9, {{0, 5}}, "-2", "-8"}, Obliczenie{"potega ujemna", 9, {{0, 6}}, "0", "brak"},
         Obliczenie{"wykladnicza", 10, {{0, 2}}, "0", "1"}, Obliczenie{"logarytm", 11, {{0, 6}}, "8", "3"},
         Obliczenie{"sam minus", 5, {}, "-", ""}, Obliczenie{"dwa przecinki", 5, {}, "1,,", ""}),
-    [](const auto& info) { return "p" + std::to_string(info.index); });
+    [](const auto& info) { return NazwaPrzypadku(info.param.opis); });
 
 TEST_F(Robocza, BrakujacyWspolczynnikPoKazdymKlawiszu) {
   ZmienRekord(2, [](TUstawienia& r) { r.OpcjaWartosci = 1; });

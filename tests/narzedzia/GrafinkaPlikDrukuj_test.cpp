@@ -20,11 +20,7 @@ using test::UruchomGrafinkaPlik;
 
 bool Zawiera(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
 
-int Tymczasowe(const fs::path& folder) {
-  int n = 0;
-  for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".tmp";
-  return n;
-}
+using test::Tymczasowe;
 
 // A settings file whose kind 6 has two questions and three task lines.
 void PrzygotujPlik(const char* haslo) {

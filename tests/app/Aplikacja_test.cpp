@@ -21,10 +21,10 @@
 #include "assets/Zasoby.h"
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"
-#include "okna/Powloka.h"
 #include "plot/PrezentacjaTryg.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"
+#include "wspolne/Powloka.h"
 
 namespace grafinka::test {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
 
 namespace grafinka {
 namespace {
@@ -25,24 +26,13 @@ const char* const Nazwa = "Ustawienia.rob";
 
 // A record that tells its kind apart from every other.
 TUstawienia Rozpoznawalny(int k) {
-  TUstawienia r;
-  r.WartA[0] = TLiczba{k * 10000};
-  r.Rezerwa[9] = TLiczba{-k};
-  r.Tempo = k;
-  r.OpcjaWartosci = k % 2;
-  r.OpcjaSkali = -1;
-  r.Zadania[0].UstawUtf8("Rodzaj " + std::to_string(k) + " łódź");
+  TUstawienia r = test::RekordRozpoznawalny(k);
   r.Pytania[2].Tresc.UstawUtf8("Pytanie " + std::to_string(k));
   r.Pytania[2].NrDobrej = 1 + k % 4;
-  if (k == 1) r.Haslo.UstawUtf8("tajne");
   return r;
 }
 
-Plik Rekord(const TUstawienia& r) {
-  std::array<std::uint8_t, R> b;
-  Serializuj(r, b);
-  return {b.begin(), b.end()};
-}
+Plik Rekord(const TUstawienia& r) { return test::BajtyRekordu(r); }
 
 // A file of n records; kinds past 11 get recognisable bytes as well.
 Plik PlikRekordow(int n) {

@@ -8,11 +8,11 @@
 #include <QTextBlock>
 #include <filesystem>
 
-#include "Robocza_test.h"
 #include "app/Panel.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
+#include "wspolne/Robocza.h"
 #include "wspolne/Usterki.h"
 
 namespace grafinka::test {

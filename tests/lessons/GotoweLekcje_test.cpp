@@ -21,7 +21,6 @@
 #include <set>
 #include <sstream>
 
-#include "Robocza_test.h"
 #include "app/KatalogRoboczy.h"
 #include "app/Panel.h"
 #include "app/help/TekstyPomocy.h"
@@ -31,6 +30,7 @@
 #include "lessons/UTest.h"
 #include "plot/Kalkulator.h"
 #include "settings/Lekcja.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "Powloka.h"
 #include "app/UTytul.h"
 #include "assets/Zasoby.h"
 #include "settings/Ustawienia.h"
@@ -29,6 +28,7 @@
 #include "ui/TabelaWartosci.h"
 #include "working/URobocza.h"
 #include "wspolne/Etykiety.h"
+#include "wspolne/Powloka.h"
 #include "wspolne/Rekord.h"
 
 namespace grafinka::test {

@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "Robocza_test.h"
 #include "plot/Prezentacja.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {
@@ -235,7 +235,8 @@ TEST_F(Rysowanie, KlikniecaWTrakcieNicNieRobia) {
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
   EXPECT_EQ(S().Zajety, TakNie::nie);
-  // Step 5 of the press copies the group's item, even when it came mid-run.
+  // A press on Rysuj takes the graph mode from the option group, even when the
+  // group was changed while the presentation ran.
   EXPECT_EQ(R().IleWykresow, IleWykresowT::kilka);
 }
 

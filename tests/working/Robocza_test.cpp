@@ -2,7 +2,7 @@
 // The working window as a whole: activation, the kind selector, the option
 // groups and the redraw they may cause, tempo, clearing, the buttons that
 // open other windows, the right-button help and closing.
-#include "Robocza_test.h"
+#include "wspolne/Robocza.h"
 
 #include <QLabel>
 
@@ -92,6 +92,10 @@ struct OpcjeRekordu {
   bool panele;
   TakNie bladSkali;
 };
+
+void PrintTo(const OpcjeRekordu& p, std::ostream* os) {
+  *os << "rodzaj " << p.rodzaj << ", OpcjaWartosci " << p.opcjaWartosci << ", OpcjaSkali " << p.opcjaSkali;
+}
 
 class RoboczaOpcje : public Robocza, public ::testing::WithParamInterface<OpcjeRekordu> {};
 
@@ -377,6 +381,8 @@ struct TempoStartowe {
   int pozycja;
   int opoznienie;
 };
+
+void PrintTo(const TempoStartowe& t, std::ostream* os) { *os << "Tempo " << t.tempo; }
 
 class RoboczaTempo : public Robocza, public ::testing::WithParamInterface<TempoStartowe> {};
 

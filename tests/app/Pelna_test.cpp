@@ -15,9 +15,10 @@
 #include "app/Panel.h"
 #include "app/UTytul.h"
 #include "app/help/UOProgramie.h"
-#include "okna/Powloka.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"
+#include "wspolne/Okna.h"
+#include "wspolne/Powloka.h"
 
 namespace grafinka::test {
 namespace {
@@ -56,12 +57,6 @@ const TRodzaj Rodzaje[] = {
 
 bool Trygonometryczny(int k) { return k >= 5 && k <= 8; }
 
-std::vector<bool> Wlaczone(const TFTytul& t) {
-  std::vector<bool> w;
-  for (int i = 1; i <= 13; ++i) w.push_back(t.PrzyciskFlagi(i)->isEnabled());
-  return w;
-}
-
 std::vector<bool> TylkoZamknij() {
   std::vector<bool> w(13, false);
   w[11] = true;
@@ -78,15 +73,6 @@ std::vector<QRect> ObszaryNapisow(const TFTytul& t, const QImage& przed) {
       if (po.pixel(x, y) != przed.pixel(x, y)) (y < po.height() / 2 ? gora : dol) |= QRect(x, y, 1, 1);
   const QPoint p = t.Image1->pos();
   return {gora.translated(p), dol.translated(p)};
-}
-
-std::string Opis(const QRect& r) {
-  return QStringLiteral("(%1, %2, %3 x %4)")
-      .arg(r.x())
-      .arg(r.y())
-      .arg(r.width())
-      .arg(r.height())
-      .toStdString();
 }
 
 TEST_F(Wydania, PelneWydaniePokazujeJedenascieRodzajowBezNakladania) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing coefficients, edit mode, the entry check, the key filters, reading
 // typed values back into the record, and saving with Zapisz.
-#include "Robocza_test.h"
+#include "wspolne/Robocza.h"
 
 #include <filesystem>
 
@@ -250,6 +250,10 @@ struct WlaczenieEdycji {
   bool a, b, c, pola;
 };
 
+void PrintTo(const WlaczenieEdycji& p, std::ostream* os) {
+  *os << "rodzaj " << p.rodzaj << ", OpcjaWartosci " << p.opcjaWartosci << ", OpcjaSkali " << p.opcjaSkali;
+}
+
 class RoboczaWlaczenie : public Robocza, public ::testing::WithParamInterface<WlaczenieEdycji> {};
 
 TEST_P(RoboczaWlaczenie, EdytujWlaczaTabeleRodzajuLubOdmawia) {
@@ -304,16 +308,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return "rodzaj" + std::to_string(info.param.rodzaj) + "_" + std::to_string(info.index);
     });
-
-// Bytes of the file outside record k (1-based) and the record itself.
-bool RozniSieTylkoRekordem(const std::vector<unsigned char>& przed, const std::vector<unsigned char>& po,
-                           int k) {
-  if (przed.size() != po.size()) return false;
-  const std::size_t od = RozmiarRekordu * static_cast<std::size_t>(k - 1), doo = od + RozmiarRekordu;
-  for (std::size_t i = 0; i < przed.size(); ++i)
-    if ((i < od || i >= doo) && przed[i] != po[i]) return false;
-  return true;
-}
 
 TEST_F(RoboczaEdycja, ZapiszZBlednymiGranicamiNieDotykaPliku) {
   TFRobocza& w = OtworzWEdycji();

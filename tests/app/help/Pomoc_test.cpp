@@ -15,9 +15,9 @@
 #include "app/help/UKoniecProgramu.h"
 #include "app/help/UOProgramie.h"
 #include "app/help/UPomoc.h"
-#include "okna/Powloka.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"
+#include "wspolne/Powloka.h"
 
 namespace grafinka::test {
 namespace {

@@ -12,26 +12,18 @@
 #include <QScrollBar>
 #include <set>
 
-#include "Robocza_test.h"
 #include "app/Panel.h"
 #include "app/help/UPomoc.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Okna.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-std::string Opis(const QRect& r) {
-  return QStringLiteral("(%1, %2, %3 x %4)")
-      .arg(r.x())
-      .arg(r.y())
-      .arg(r.width())
-      .arg(r.height())
-      .toStdString();
-}
 
 std::string Nazwa(const QWidget* w) {
   const QString n = w->objectName();
@@ -356,15 +348,6 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   EXPECT_EQ(lista, (QStringList{"Sinusoida", "Cosinusoida", "Funkcja tangens", "Fun. cotangens"}));
 }
 
-bool RozniSieTylkoRekordem(const std::vector<unsigned char>& przed, const std::vector<unsigned char>& po,
-                           int k) {
-  if (przed.size() != po.size()) return false;
-  const std::size_t od = RozmiarRekordu * static_cast<std::size_t>(k - 1), doo = od + RozmiarRekordu;
-  for (std::size_t i = 0; i < przed.size(); ++i)
-    if ((i < od || i >= doo) && przed[i] != po[i]) return false;
-  return true;
-}
-
 // A teacher's whole round: own values and own limits chosen with the mouse,
 // edit mode, values typed into the three tables and the four fields (Enter
 // moves on), edit mode off, Zapisz. Only record 2 changes in the file, and the
@@ -574,13 +557,7 @@ class PelnaWykresy : public PelnaRobocza {
   QRgb P(const char* x, const char* y) { return P(PxX(x), PxY(y)); }
   int PxX(const char* x) { return PikselX(App().Skala(), ZamienNaLiczbe(x)); }
   int PxY(const char* y) { return PikselY(App().Skala(), ZamienNaLiczbe(y)); }
-  int Ile(QRgb kolor) {
-    const QImage& o = W().Image1->Obraz();
-    int n = 0;
-    for (int y = 0; y < o.height(); ++y)
-      for (int x = 0; x < o.width(); ++x) n += o.pixel(x, y) == kolor;
-    return n;
-  }
+  int Ile(QRgb kolor) { return IlePikseli(W().Image1->Obraz(), kolor); }
   TLiczba L(const char* t) { return ZamienNaLiczbe(t); }
 };
 

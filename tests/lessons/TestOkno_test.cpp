@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Robocza_test.h"
 #include "app/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/UTest.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {

@@ -24,7 +24,7 @@ const char* const Nazwy[12] = {"",
                                "Fun. wykładnicza",
                                "Fun. logarytmiczna"};
 
-TEST(Katalog, NamesOfTheElevenKinds) {
+TEST(Katalog, NazwyJedenastuRodzajow) {
   for (int k = 1; k <= 11; ++k) {
     EXPECT_EQ(NazwaFunkcji(k), QString::fromUtf8(Nazwy[k])) << k;
     EXPECT_EQ(RodzajFunkcji(k).Nr, k);
@@ -57,7 +57,7 @@ const PrzypadekRozpoznania Rozpoznania[] = {
     {"", 0},
 };
 
-TEST(Katalog, RozpoznajFunkcjeSelectsOnlyAnExactName) {
+TEST(Katalog, RozpoznajFunkcjeWybieraTylkoDokladnaNazwe) {
   for (const auto& c : Rozpoznania) {
     TStan st;
     st.NrFunkcji = 6;
@@ -76,7 +76,7 @@ TEST(Katalog, RozpoznajFunkcjeSelectsOnlyAnExactName) {
   }
 }
 
-TEST(Katalog, PokazWzorFollowsTheFlagsOnly) {
+TEST(Katalog, PokazWzorWedlugSamychFlag) {
   TStan st;  // flags never set: nothing shows
   TWidokWzoru w = PokazWzor(st);
   for (int k = 0; k <= 11; ++k) EXPECT_FALSE(w.Widoczny[k]);
@@ -119,7 +119,7 @@ std::vector<long double> Jako(const std::array<TLiczba, M>& a) {
   return w;
 }
 
-TEST(Katalog, UstawProponowaneLoadsTheKindsRowOverTheLast) {
+TEST(Katalog, UstawProponowaneWczytujeWierszRodzajuNaPoprzedni) {
   for (const auto& p : Propozycje) {
     TStan st;
     UstawProponowane(st, 2);  // leave another kind's values behind
@@ -159,7 +159,7 @@ void Naloz(QString& pole, const std::optional<QString>& t) {
   if (t) pole = *t;
 }
 
-TEST(Katalog, PresentationOfEachKind) {
+TEST(Katalog, PrezentacjaKazdegoRodzaju) {
   const QString X7 = "      X", X5 = "    X", X4 = "   X";
   const QColor czarny(0, 0, 0), czerwony(255, 0, 0);
   const char* naglowki[3] = {"   a", "   b", "   c"};
@@ -218,7 +218,7 @@ TEST(Katalog, PresentationOfEachKind) {
   }
 }
 
-TEST(Katalog, ResultFieldOperationsNameOnlyTheirFields) {
+TEST(Katalog, OperacjePolWynikowNazywajaTylkoSwojePola) {
   // Kind 10 keeps the emptied Edit1..Edit3 after a click in the scale option.
   TOpisPolWynikow o = OznaczPolaWynikow(10);
   EXPECT_FALSE(o.Edit1 || o.Edit2 || o.Edit3 || o.DlaZeraE || o.Zerowe1E || o.Zerowe2E);
@@ -236,7 +236,7 @@ TEST(Katalog, ResultFieldOperationsNameOnlyTheirFields) {
   EXPECT_EQ(o.Zerowe1E, QString());
 }
 
-TEST(Katalog, OptionItemsChooseWhatTheTablesShow) {
+TEST(Katalog, PozycjeOpcjiWybierajaCoPokazujaTabele) {
   TUstawienia rekord;
   rekord.WartA[0] = N(-6);
   rekord.WartA[9] = N(2.4L);
@@ -290,7 +290,7 @@ TEST(Katalog, OptionItemsChooseWhatTheTablesShow) {
   for (const auto& tx : s.Teksty) EXPECT_TRUE(tx.isEmpty());
 }
 
-TEST(Katalog, TrigonometricKindsShowNoNumberAndDropTheOptions) {
+TEST(Katalog, TrygonometryczneBezNumeruIBezOpcji) {
   TUstawienia rekord;
   rekord.WartA.fill(N(7));
   rekord.Xmin = N(-3);

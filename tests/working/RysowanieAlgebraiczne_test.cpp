@@ -3,10 +3,11 @@
 // real working window, driven by mouse and key events on its controls.
 #include <QFile>
 
-#include "Robocza_test.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
+#include "wspolne/Okna.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 namespace {
@@ -30,13 +31,7 @@ class RysowanieAlgebraiczne : public Robocza {
   void Rysuj(Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(W().RysWykres, b); }
   // The shown picture of the drawing area at a window position.
   QRgb P(int x, int y) { return W().Image1->Obraz().pixel(x - 19, y - 120); }
-  int Ile(QRgb kolor) {
-    const QImage& o = W().Image1->Obraz();
-    int n = 0;
-    for (int y = 0; y < o.height(); ++y)
-      for (int x = 0; x < o.width(); ++x) n += o.pixel(x, y) == kolor;
-    return n;
-  }
+  int Ile(QRgb kolor) { return IlePikseli(W().Image1->Obraz(), kolor); }
   int PxX(const char* x) { return PikselX(App().Skala(), ZamienNaLiczbe(x)); }
   int PxY(const char* y) { return PikselY(App().Skala(), ZamienNaLiczbe(y)); }
   // The inside of a dot (the 4 x 4 core of its 6 x 6 disc) in one colour.
@@ -47,7 +42,7 @@ class RysowanieAlgebraiczne : public Robocza {
   QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 };
 
-TEST_F(RysowanieAlgebraiczne, TypedLinearKindDrawsAxesThenAsksThenDraws) {
+TEST_F(RysowanieAlgebraiczne, WpisanaLiniowaRysujeOsiePotemPytaPotemRysuje) {
   ZmienRekord(1, [](TUstawienia& r) {
     r.OpcjaWartosci = 1;
     r.OpcjaSkali = 1;
@@ -95,7 +90,7 @@ TEST_F(RysowanieAlgebraiczne, TypedLinearKindDrawsAxesThenAsksThenDraws) {
   EXPECT_EQ(S().Przesuniety, TakNie::nie);
 }
 
-TEST_F(RysowanieAlgebraiczne, KindsNeedTheirOwnCoefficientsOnly) {
+TEST_F(RysowanieAlgebraiczne, RodzajePotrzebujaTylkoSwoichWspolczynnikow) {
   const struct {
     int rodzaj;
     int kolumnaC;  // 0: c not picked
@@ -125,7 +120,7 @@ TEST_F(RysowanieAlgebraiczne, KindsNeedTheirOwnCoefficientsOnly) {
   EXPECT_GT(Ile(Czerwony), 0);
 }
 
-TEST_F(RysowanieAlgebraiczne, SeveralGraphsRedBlueGreenThenRedAlone) {
+TEST_F(RysowanieAlgebraiczne, KilkaWykresowCzerwonyNiebieskiZielonyPotemSamCzerwony) {
   TFRobocza& w = OtworzZPropozycjami(1);
   KliknijOpcje(w.LiczbaWykresow, 1);
   ASSERT_EQ(R().IleWykresow, IleWykresowT::kilka);
@@ -157,7 +152,7 @@ TEST_F(RysowanieAlgebraiczne, SeveralGraphsRedBlueGreenThenRedAlone) {
 
 // Three graphs, then a shift: the area shows the shifted graph alone, and the
 // next graph counts from 1, so it is graph 2, blue, alone on a cleared area.
-TEST_F(RysowanieAlgebraiczne, AShiftInSeveralGraphModeClearsAndCountsFromOne) {
+TEST_F(RysowanieAlgebraiczne, PrzesuniecieWTrybieKilkuCzysciILiczyOdJednego) {
   TFRobocza& w = OtworzZPropozycjami(1);
   KliknijOpcje(w.LiczbaWykresow, 1);
   Rysuj();
@@ -197,7 +192,7 @@ TEST_F(RysowanieAlgebraiczne, AShiftInSeveralGraphModeClearsAndCountsFromOne) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
-TEST_F(RysowanieAlgebraiczne, OneGraphModeAnimatesAndIgnoresPressesMeanwhile) {
+TEST_F(RysowanieAlgebraiczne, TrybJednegoAnimujeIPomijaNacisnieciaWTrakcie) {
   TFRobocza& w = OtworzZPropozycjami(2, 10);  // tempo 10: no pause, but animated
   Rysuj();
   NacisnijKomorke(w.WspA, 4);  // 10
@@ -240,7 +235,7 @@ TEST_F(RysowanieAlgebraiczne, OneGraphModeAnimatesAndIgnoresPressesMeanwhile) {
 
 // Closing the working window mid-animation stops it at that frame: nothing
 // more is drawn into the cleared area, and the window works when opened again.
-TEST_F(RysowanieAlgebraiczne, ClosingTheWindowStopsTheAnimation) {
+TEST_F(RysowanieAlgebraiczne, ZamkniecieOknaZatrzymujeAnimacje) {
   TFRobocza& w = OtworzZPropozycjami(2, 10);
   Rysuj();
   NacisnijKomorke(w.WspA, 4);  // 10
@@ -264,7 +259,7 @@ TEST_F(RysowanieAlgebraiczne, ClosingTheWindowStopsTheAnimation) {
   EXPECT_EQ(S().Zajety, TakNie::nie);
 }
 
-TEST_F(RysowanieAlgebraiczne, ArrowsShiftTheParabolaAndLabelItsVertex) {
+TEST_F(RysowanieAlgebraiczne, StrzalkiPrzesuwajaParaboleIOpisujaWierzcholek) {
   TFRobocza& w = OtworzZPropozycjami(2);
   Rysuj();
   NacisnijKomorke(w.WspA, 4);  // 10
@@ -307,7 +302,7 @@ TEST_F(RysowanieAlgebraiczne, ArrowsShiftTheParabolaAndLabelItsVertex) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
-TEST_F(RysowanieAlgebraiczne, CircleCentreLabelAfterAShiftAndOtherKindsStay) {
+TEST_F(RysowanieAlgebraiczne, OpisSrodkaOkreguPoPrzesunieciuAInneRodzajeBezZmian) {
   TFRobocza& w = OtworzZPropozycjami(4);
   Rysuj();
   NacisnijKomorke(w.WspA, 1);  // 0
@@ -341,7 +336,7 @@ TEST_F(RysowanieAlgebraiczne, CircleCentreLabelAfterAShiftAndOtherKindsStay) {
   EXPECT_EQ(S().Przesuniety, TakNie::nie);
 }
 
-TEST_F(RysowanieAlgebraiczne, AMissingBitmapEndsInTheErrorBoxAndFreesTheWindow) {
+TEST_F(RysowanieAlgebraiczne, BrakBitmapyKonczySieOknemBleduIZwalniaOkno) {
   TFRobocza& w = OtworzZPropozycjami(1);
   Rysuj();
   NacisnijKomorke(w.WspA, 7);
@@ -361,7 +356,7 @@ TEST_F(RysowanieAlgebraiczne, AMissingBitmapEndsInTheErrorBoxAndFreesTheWindow) 
   EXPECT_EQ(S().Przesuwanie, TakNie::nie);
 }
 
-TEST_F(RysowanieAlgebraiczne, RightButtonAndEditModeDrawNothing) {
+TEST_F(RysowanieAlgebraiczne, PrawyPrzyciskITrybEdycjiNicNieRysuja) {
   TFRobocza& w = OtworzZPropozycjami(1);
   Rysuj();
   NacisnijKomorke(w.WspA, 7);
@@ -378,7 +373,7 @@ TEST_F(RysowanieAlgebraiczne, RightButtonAndEditModeDrawNothing) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
-TEST_F(RysowanieAlgebraiczne, RefusedLimitsOnTheFirstPress) {
+TEST_F(RysowanieAlgebraiczne, OdrzuconeGranicePrzyPierwszymNacisnieciu) {
   ZmienRekord(1, [](TUstawienia& r) {
     r.OpcjaWartosci = 1;
     r.OpcjaSkali = 0;  // own limits: all 0 in a reset file

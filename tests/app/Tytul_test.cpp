@@ -14,10 +14,12 @@
 #include "app/Panel.h"
 #include "app/UTytul.h"
 #include "app/help/UOProgramie.h"
-#include "okna/Powloka.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"
+#include "wspolne/Klawiatura.h"
+#include "wspolne/Okna.h"
+#include "wspolne/Powloka.h"
 
 namespace grafinka::test {
 namespace {
@@ -28,21 +30,6 @@ const QString TekstZamykania =
 constexpr std::size_t PoczatekHasla = 38064;  // Haslo of record 1: length byte, 5 characters
 
 using Tytul = Powloka;
-
-// Types one character the way a keyboard does (Polish letters included).
-void Wpisz(QWidget* w, QChar z) {
-  QTest::sendKeyEvent(QTest::Click, w, Qt::Key(z.toUpper().unicode()), QString(z), Qt::NoModifier);
-}
-void Wpisz(QWidget* w, const QString& tekst) {
-  for (QChar z : tekst) Wpisz(w, z);
-}
-
-// The thirteen numbered buttons as enabled or not, flag 1 first.
-std::vector<bool> Wlaczone(const TFTytul& t) {
-  std::vector<bool> w;
-  for (int i = 1; i <= 13; ++i) w.push_back(t.PrzyciskFlagi(i)->isEnabled());
-  return w;
-}
 
 void OtworzIZamknijRobocze(TAplikacjaGrafinki& app) {
   QTest::mouseClick(app.FTytul().Sinusoida, Qt::LeftButton);
@@ -76,7 +63,7 @@ TEST_F(Tytul, WygladPoAktywacji) {
   EXPECT_EQ(t.Cotangens->geometry().topLeft(), QPoint(662, 7));
 }
 
-// Steps 5 and 6 of the activation: the panel with the caret in its edit box
+// Each activation shows the password panel, with the caret in its edit box,
 // exactly when no password is stored.
 TEST_F(Tytul, PanelHaslaTylkoBezZapisanegoHasla) {
   struct Przypadek {

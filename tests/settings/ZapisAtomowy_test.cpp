@@ -14,6 +14,7 @@
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
 #include "wspolne/Usterki.h"
 
 namespace grafinka {
@@ -31,22 +32,13 @@ const char* const Nazwa = "Ustawienia.rob";
 // A record that tells its kind apart from every other, with stray bytes past
 // its texts' lengths that a save of another part must leave as they are.
 Plik RekordRodzaju(int k) {
-  TUstawienia r;
-  r.WartA[0] = TLiczba{k * 10000};
-  r.Rezerwa[9] = TLiczba{-k};
-  r.Tempo = k;
-  r.OpcjaWartosci = k % 2;
-  r.OpcjaSkali = -1;
-  r.Zadania[0].UstawUtf8("Rodzaj " + std::to_string(k) + " łódź");
+  TUstawienia r = test::RekordRozpoznawalny(k);
   for (std::size_t q = 0; q < 10; ++q) {
     r.Pytania[q].Tresc.UstawUtf8("Pytanie " + std::to_string(q + 1));
     for (auto& o : r.Pytania[q].Odpowiedzi) o.UstawUtf8("odp");
     r.Pytania[q].NrDobrej = 1 + static_cast<int>(q % 4);
   }
-  if (k == 1) r.Haslo.UstawUtf8("tajne");
-  std::array<std::uint8_t, R> b;
-  Serializuj(r, b);
-  Plik p(b.begin(), b.end());
+  Plik p = test::BajtyRekordu(r);
   p[364 + 200] = 0xEE;     // past the length of task line 1
   p[R - 1] = 0x77;         // the filler
   p[25464 + 1255] = 0x55;  // the filler of question 1
