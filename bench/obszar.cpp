@@ -11,6 +11,7 @@
 #include "stan/Stan.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Plotno.h"
+#include "ui/Srodowisko.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ BENCHMARK(OdmalujCzesc);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

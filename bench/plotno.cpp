@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "ui/Plotno.h"
+#include "ui/Srodowisko.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ BENCHMARK(BitmapaEtykiety);
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
   Bitmapa().fill(kolor::srebrny);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -23,6 +23,7 @@
 #include "plot/PrezentacjaTryg.h"
 #include "ui/Bitmapa.h"
 #include "ui/Obrazki.h"
+#include "ui/Srodowisko.h"
 #include "ui/Zdarzenia.h"
 
 // bench/prezentacja_dpr2.cpp builds this program again for a screen of ratio 2.
@@ -164,6 +165,7 @@ BENCHMARK(CalaPrezentacja)->DenseRange(5, 8)->ArgName("rodzaj")->Unit(benchmark:
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
   // The pictures are read from the current folder, as in the program.
   QTemporaryDir katalog;
   for (const QString& n : PlikiEtykiet())

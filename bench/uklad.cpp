@@ -13,6 +13,7 @@
 #include "ui/Bitmapa.h"
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
+#include "ui/Srodowisko.h"
 
 // bench/uklad_dpr2.cpp builds this program again for a screen of ratio 2.
 #ifndef STOSUNEK_BITMAPY
@@ -139,6 +140,7 @@ BENCHMARK(CzescUkladu)->DenseRange(0, 5);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
   // The label bitmaps (and their variants) are read from the current folder.
   QDir::setCurrent(KatalogEtykiet());
   benchmark::Initialize(&argc, argv);

@@ -13,6 +13,7 @@
 #include "plot/Skala.h"
 #include "plot/Wykres.h"
 #include "ui/Plotno.h"
+#include "ui/Srodowisko.h"
 #include "ui/Zdarzenia.h"
 
 using namespace grafinka;
@@ -127,6 +128,7 @@ BENCHMARK(AnimacjaB)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
   // The label bitmaps are read from the current folder.
   QDir::setCurrent(KatalogEtykiet());
   benchmark::Initialize(&argc, argv);

@@ -17,6 +17,7 @@
 #include "lessons/UTest.h"
 #include "plot/Skala.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Srodowisko.h"
 #include "ui/Zdarzenia.h"
 #include "working/URobocza.h"
 
@@ -34,7 +35,8 @@ void NaWierzch(QWidget* w) {
 }  // namespace
 
 TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path plik)
-    : edycja_(edycja),
+    : srodowisko_(TSrodowisko::Biezace() ? nullptr : std::make_unique<TSrodowisko>()),
+      edycja_(edycja),
       stan_(std::make_unique<TStan>()),
       stanRoboczy_(std::make_unique<TStanRoboczy>()),
       magazyn_(std::make_unique<TMagazynUstawien>(std::move(plik))),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: owns the state, the settings store, the scale state
-// and every window; windows open one another only through it.
+// The application object: owns the state, the settings store, the scale state,
+// the environment of pauses, messages and kept pictures (ui/Srodowisko.h) and
+// every window; windows open one another only through it.
 #pragma once
 
 #include <QObject>
@@ -20,6 +21,7 @@ class QWidget;
 namespace grafinka {
 
 struct TSkala;  // plot/Skala.h
+class TSrodowisko;
 class TFTytul;
 class TFOProgramie;
 class TFRobocza;
@@ -34,7 +36,8 @@ enum class TEdycja { trygonometryczna, pelna };
 class TAplikacjaGrafinki : public QObject {
   Q_OBJECT
  public:
-  // Sets the start values, creates the 37 windows hidden in their fixed order.
+  // Makes the environment unless one is current (a test's own), sets the
+  // start values, creates the 37 windows hidden in their fixed order.
   // `plik` is the settings file (the bare name in the current folder by default).
   explicit TAplikacjaGrafinki(TEdycja edycja = TEdycja::trygonometryczna,
                               std::filesystem::path plik = "Ustawienia.rob");
@@ -80,6 +83,7 @@ class TAplikacjaGrafinki : public QObject {
   void Aktywuj(QWidget* okno);
   void PokazModalnie(QDialog* okno, const std::function<void()>& aktywacja = {});
 
+  std::unique_ptr<TSrodowisko> srodowisko_;  // first made, last to go
   TEdycja edycja_;
   std::unique_ptr<TStan> stan_;
   std::unique_ptr<TStanRoboczy> stanRoboczy_;

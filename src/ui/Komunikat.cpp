@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/Srodowisko.h"
+
 namespace grafinka {
 
 namespace {
-
-ZbieraczKomunikatow* biezacy = nullptr;
 
 void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
   if (auto* z = ZbieraczKomunikatow::Biezacy()) {
@@ -28,9 +28,15 @@ void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
 void PokazKomunikat(const QString& tekst) { Pokaz(RodzajKomunikatu::informacja, tekst); }
 void PokazBlad(const QString& tekst) { Pokaz(RodzajKomunikatu::blad, tekst); }
 
-ZbieraczKomunikatow::ZbieraczKomunikatow() : poprzedni_(biezacy) { biezacy = this; }
+// A collector belongs to the environment current when it was made.
+ZbieraczKomunikatow::ZbieraczKomunikatow()
+    : srodowisko_(TSrodowisko::Biezace()), poprzedni_(srodowisko_ ? srodowisko_->Zbieracz : nullptr) {
+  if (srodowisko_) srodowisko_->Zbieracz = this;
+}
 
 ZbieraczKomunikatow::~ZbieraczKomunikatow() {
+  if (!srodowisko_) return;
+  ZbieraczKomunikatow*& biezacy = srodowisko_->Zbieracz;
   // Out-of-order destruction would leave a dangling pointer; unlink wherever we are.
   if (biezacy == this) {
     biezacy = poprzedni_;
@@ -43,7 +49,10 @@ ZbieraczKomunikatow::~ZbieraczKomunikatow() {
     }
 }
 
-ZbieraczKomunikatow* ZbieraczKomunikatow::Biezacy() { return biezacy; }
+ZbieraczKomunikatow* ZbieraczKomunikatow::Biezacy() {
+  const TSrodowisko* s = TSrodowisko::Biezace();
+  return s ? s->Zbieracz : nullptr;
+}
 
 QStringList ZbieraczKomunikatow::Teksty() const {
   QStringList w;

@@ -10,6 +10,8 @@
 
 namespace grafinka {
 
+class TSrodowisko;
+
 enum class RodzajKomunikatu { informacja, blad };
 
 struct TKomunikat {
@@ -23,7 +25,8 @@ void PokazKomunikat(const QString& tekst);
 void PokazBlad(const QString& tekst);
 
 // While an instance lives, messages are recorded instead of shown (no modal
-// loop runs). Instances nest: the innermost one records.
+// loop runs). Instances nest: the innermost one of the current environment
+// (ui/Srodowisko.h) records.
 class ZbieraczKomunikatow {
  public:
   ZbieraczKomunikatow();
@@ -41,6 +44,7 @@ class ZbieraczKomunikatow {
 
  private:
   std::vector<TKomunikat> komunikaty_;
+  TSrodowisko* srodowisko_;
   ZbieraczKomunikatow* poprzedni_;
 };
 

@@ -9,18 +9,21 @@
 #include <cmath>
 #include <thread>
 
+#include "ui/Srodowisko.h"
+
 namespace grafinka {
 
 namespace {
 
-bool bezPauz = false;
-std::vector<int> pauzy;
-int licznikPauz = 0;
 // The record is for tests; a long lesson must not grow it without end.
 constexpr std::size_t NajwiecejZapisanychPauz = 10000;
-int przetworzenia = 0;
-std::function<void(int)> sluchacz;
-QEventLoop* petlaPauzy = nullptr;
+
+// Without an environment (a program that only draws once) nothing is recorded
+// and the pause simply waits.
+TSrodowisko::TZdarzenia* Stan() {
+  TSrodowisko* s = TSrodowisko::Biezace();
+  return s ? &s->Zdarzenia : nullptr;
+}
 
 void Przetworz() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -39,32 +42,36 @@ void Czekaj(int ms) {
   zegar.setTimerType(Qt::PreciseTimer);
   QObject::connect(&zegar, &QTimer::timeout, &petla, &QEventLoop::quit);
   zegar.start(ms);
-  QEventLoop* poprzednia = petlaPauzy;
-  petlaPauzy = &petla;
+  TSrodowisko::TZdarzenia* z = Stan();
+  if (!z) {
+    petla.exec();
+    return;
+  }
+  QEventLoop* poprzednia = z->petlaPauzy;
+  z->petlaPauzy = &petla;
   petla.exec();
-  petlaPauzy = poprzednia;
-}
-
-QElapsedTimer& OstatniaKlatka() {
-  static QElapsedTimer t;
-  return t;
+  // The environment cannot end during the wait: its owner is further down the stack.
+  z->petlaPauzy = poprzednia;
 }
 
 }  // namespace
 
 void PrzetworzZdarzenia() {
-  ++przetworzenia;
+  if (auto* z = Stan()) ++z->przetworzenia;
   Przetworz();
 }
 
 void Pauza(int ms) {
-  ++licznikPauz;
-  if (pauzy.size() < NajwiecejZapisanychPauz) pauzy.push_back(ms);
-  if (sluchacz) {
-    auto s = sluchacz;  // the listener may replace itself
-    s(ms);
+  TSrodowisko::TZdarzenia* z = Stan();
+  if (z) {
+    ++z->licznikPauz;
+    if (z->pauzy.size() < NajwiecejZapisanychPauz) z->pauzy.push_back(ms);
+    if (z->sluchacz) {
+      auto s = z->sluchacz;  // the listener may replace itself
+      s(ms);
+    }
   }
-  if (bezPauz || ms <= 0) {
+  if ((z && z->bezPauz) || ms <= 0) {
     Przetworz();
     return;
   }
@@ -72,31 +79,54 @@ void Pauza(int ms) {
 }
 
 void CzekajNaKlatke(double odswiezanieHz) {
-  const QElapsedTimer& t = OstatniaKlatka();
-  if (bezPauz || !t.isValid()) return;
+  const TSrodowisko::TZdarzenia* z = Stan();
+  if (!z || z->bezPauz || !z->ostatniaKlatka.isValid()) return;
   if (!(odswiezanieHz >= 1.0 && odswiezanieHz <= 1000.0)) odswiezanieHz = 60.0;
   const double okresNs = 1.0e9 / odswiezanieHz;
-  const double zostalo = okresNs - static_cast<double>(t.nsecsElapsed());
+  const double zostalo = okresNs - static_cast<double>(z->ostatniaKlatka.nsecsElapsed());
   if (zostalo <= 0.0) return;
   Czekaj(static_cast<int>(std::ceil(zostalo / 1.0e6)));
 }
 
-void KlatkaPokazana() { OstatniaKlatka().start(); }
+void KlatkaPokazana() {
+  if (auto* z = Stan()) z->ostatniaKlatka.start();
+}
 
 void PrzerwijPauze() {
-  if (petlaPauzy) petlaPauzy->quit();
+  if (auto* z = Stan(); z && z->petlaPauzy) z->petlaPauzy->quit();
 }
 
-void UstawTrybBezPauz(bool wlaczony) { bezPauz = wlaczony; }
-bool TrybBezPauz() { return bezPauz; }
-int LicznikPauz() { return licznikPauz; }
-const std::vector<int>& OstatniePauzy() { return pauzy; }
-void ZerujLicznikPauz() {
-  pauzy.clear();
-  licznikPauz = 0;
+void UstawTrybBezPauz(bool wlaczony) {
+  if (auto* z = Stan()) z->bezPauz = wlaczony;
 }
-int LicznikPrzetworzen() { return przetworzenia; }
-void ZerujLicznikPrzetworzen() { przetworzenia = 0; }
-void UstawSluchaczaPauzy(std::function<void(int)> s) { sluchacz = std::move(s); }
+bool TrybBezPauz() {
+  const auto* z = Stan();
+  return z && z->bezPauz;
+}
+int LicznikPauz() {
+  const auto* z = Stan();
+  return z ? z->licznikPauz : 0;
+}
+const std::vector<int>& OstatniePauzy() {
+  static const std::vector<int> zadne;
+  const auto* z = Stan();
+  return z ? z->pauzy : zadne;
+}
+void ZerujLicznikPauz() {
+  if (auto* z = Stan()) {
+    z->pauzy.clear();
+    z->licznikPauz = 0;
+  }
+}
+int LicznikPrzetworzen() {
+  const auto* z = Stan();
+  return z ? z->przetworzenia : 0;
+}
+void ZerujLicznikPrzetworzen() {
+  if (auto* z = Stan()) z->przetworzenia = 0;
+}
+void UstawSluchaczaPauzy(std::function<void(int)> s) {
+  if (auto* z = Stan()) z->sluchacz = std::move(s);
+}
 
 }  // namespace grafinka

@@ -5,6 +5,21 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
+#include <memory>
+
+#include "ui/Srodowisko.h"
+
+namespace {
+
+// Every test starts with nothing left by another: pauses on, no pause
+// listener, no message collector, no kept pictures.
+class SwiezeSrodowisko : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { s_ = std::make_unique<grafinka::TSrodowisko>(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { s_.reset(); }
+  std::unique_ptr<grafinka::TSrodowisko> s_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -16,5 +31,6 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new SwiezeSrodowisko);
   return RUN_ALL_TESTS();
 }
