@@ -368,7 +368,6 @@ TEST_F(Aplikacja, ZamkniecieWTrakcieRysowaniaKonczyProgramPoJednejKlatce) {
     QCoreApplication::exit(1);
   });
   const int kod = app.Wykonaj();
-  UstawSluchaczaPauzy({});
   EXPECT_EQ(kod, 0);
   EXPECT_FALSE(straz);
   EXPECT_EQ(wynik, WynikPrezentacji::przerwana);

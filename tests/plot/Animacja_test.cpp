@@ -23,10 +23,6 @@ class AnimacjaTest : public ::testing::Test {
     stan.NrFunkcji = 1;
     r.Opoznienie = 0;
   }
-  void TearDown() override {
-    UstawTrybBezPauz(false);
-    UstawSluchaczaPauzy({});
-  }
   void Wybierz(const char* a, const char* b, const char* c = "0") {
     stan.WybraneA = L(a);
     stan.WybraneB = L(b);

@@ -452,10 +452,6 @@ class PrezentacjaNaEkranie : public ::testing::Test {
     stan.BitmapWykresu = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
     stan.BitmapWykresu.fill(Qt::white);
   }
-  void TearDown() override {
-    UstawSluchaczaPauzy({});
-    UstawTrybBezPauz(false);
-  }
 
   TOknoPrezentacji Okno() {
     TOknoPrezentacji o;

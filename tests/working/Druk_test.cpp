@@ -88,7 +88,6 @@ TEST_F(Druk, PodczasPrezentacjiMenuIKlawiszeNicNieRobia) {
     for (Qt::Key k : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) Skrot(k);
   });
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
-  UstawSluchaczaPauzy({});
   ASSERT_GE(klatki, 50);
   EXPECT_TRUE(menuWTrakcie.isEmpty()) << menuWTrakcie.join("|").toStdString();
   EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 0);

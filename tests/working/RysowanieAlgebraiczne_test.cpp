@@ -215,7 +215,6 @@ TEST_F(RysowanieAlgebraiczne, TrybJednegoAnimujeIPomijaNacisnieciaWTrakcie) {
     }
   });
   Rysuj();
-  UstawSluchaczaPauzy({});
   EXPECT_EQ(nacisniecia, 1);
   EXPECT_EQ(LicznikPauz(), 50);
   EXPECT_EQ(S().WybraneA, ZamienNaLiczbe("5"));
@@ -252,7 +251,6 @@ TEST_F(RysowanieAlgebraiczne, ZamkniecieOknaZatrzymujeAnimacje) {
     }
   });
   Rysuj();
-  UstawSluchaczaPauzy({});
   EXPECT_EQ(LicznikPauz(), 10);
   EXPECT_EQ(w.Image1->LiczbaKopii(), kopie);
   EXPECT_EQ(Ile(Czerwony), 0);

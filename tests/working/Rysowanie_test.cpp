@@ -35,10 +35,6 @@ class Rysowanie : public Robocza {
     Robocza::SetUp();
     ZerujLicznikPauz();
   }
-  void TearDown() override {
-    UstawSluchaczaPauzy({});
-    Robocza::TearDown();
-  }
 
   // Kind k opened from the title window with the tempo position `tempo` stored for it.
   TFRobocza& OtworzZTempem(int k, int tempo) {

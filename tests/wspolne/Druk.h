@@ -24,11 +24,6 @@ inline bool Zawiera(const std::string& t, const char* f) { return t.find(f) != s
 
 class Druk : public Robocza {
  protected:
-  void TearDown() override {
-    UstawSluchaczaPauzy({});
-    Robocza::TearDown();
-  }
-
   QString Sciezka(const char* nazwa) const {
     return QString::fromStdString((katalog_.sciezka() / nazwa).string());
   }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the application-shell tests: a fresh folder with a settings file
 // of default records, messages captured, pauses skipped, and one application
-// object made on demand (so a test can prepare the file first).
+// object made on demand (so a test can prepare the file first), which uses the
+// test's own environment.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,9 +27,12 @@ class Powloka : public ::testing::Test {
     UstawTrybBezPauz(true);
     TMagazynUstawien("Ustawienia.rob").ZerujPlik();
   }
+  // The test's environment (a fresh one from the test main) ends after it; the
+  // pause listener goes first, as it may hold the test's locals while the
+  // windows close.
   void TearDown() override {
+    UstawSluchaczaPauzy({});
     app_.reset();
-    UstawTrybBezPauz(false);
   }
 
   TAplikacjaGrafinki& App() {
