@@ -9,7 +9,9 @@
 
 #include "ui/Bitmapa.h"
 #include "ui/Obrazki.h"
+#include "ui/Pamiec.h"
 #include "ui/Plotno.h"
+#include "ui/Srodowisko.h"
 
 namespace grafinka {
 
@@ -72,16 +74,25 @@ struct TKluczOpisu {
   bool operator==(const TKluczOpisu&) const = default;
 };
 
-size_t qHash(const TKluczOpisu& k, size_t ziarno = 0) {
-  return qHashMulti(ziarno, k.tekst, k.rodzina, k.kolor, k.tlo, k.piksele);
-}
+struct SkrotOpisu {
+  std::size_t operator()(const TKluczOpisu& k) const {
+    return qHashMulti(0, k.tekst, k.rodzina, k.kolor, k.tlo, k.piksele);
+  }
+};
 
-const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
-  static QHash<TKluczOpisu, TObrazOpisu> pamiec;
+// The distinct labels of a long session are bounded.
+struct TPamiecOpisow : TPamiec<TKluczOpisu, TObrazOpisu, SkrotOpisu> {
+  TPamiecOpisow() : TPamiec(1000) {}
+};
+
+// Without an environment a label is rendered for its one use.
+const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst, TObrazOpisu& bezPamieci) {
+  TSrodowisko* s = TSrodowisko::Biezace();
+  TPamiecOpisow* pamiec = s ? &s->Pamiec<TPamiecOpisow>(TRodzajPamieci::opisy) : nullptr;
   const TKluczOpisu klucz{tekst, wzor.Czcionka.Rodzina, wzor.Czcionka.Kolor.rgb(), wzor.Pedzel.Kolor.rgb(),
                           wzor.Czcionka.WysokoscPikseli()};
-  if (auto it = pamiec.constFind(klucz); it != pamiec.constEnd()) return *it;
-  if (pamiec.size() > 1000) pamiec.clear();  // distinct labels of a long session
+  if (pamiec)
+    if (const TObrazOpisu* o = pamiec->Znajdz(klucz)) return *o;
 
   constexpr int M = 8;
   constexpr QRgb Znacznik = 0xFF010203u;
@@ -101,7 +112,7 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
     for (int x = 0; x < obraz.width(); ++x)
       if (!pudelko.contains(x, y) && obraz.pixel(x, y) != Znacznik)
         o.poza.push_back({QPoint(x - M, y - M), obraz.pixel(x, y)});
-  return *pamiec.insert(klucz, std::move(o));
+  return pamiec ? pamiec->Wstaw(klucz, std::move(o)) : (bezPamieci = std::move(o));
 }
 
 // The rows y1..y2-1 (exclusive) a vertical line from y1 to y2 paints: its end is left out.
@@ -117,7 +128,8 @@ void Opis(Plotno& p, int x, int y, TLiczba v) {
     p.Tekst(x, y, TekstOpisu(v));
     return;
   }
-  const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v));
+  TObrazOpisu bezPamieci;
+  const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v), bezPamieci);
   p.RysujBitmape(x, y, o.pudelko);
   for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
 }

@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 #include "liczba/Bledy.h"
+#include "ui/Pamiec.h"
+#include "ui/Srodowisko.h"
 
 namespace grafinka {
 namespace {
@@ -32,7 +32,6 @@ struct TZapamietana {
   gid_t grupa;
   bool pewna;  // its status-change time lay well before the read
   QImage obraz;
-  std::uint64_t uzycie;
 };
 
 // The program uses ten names; tests walk through many folders.
@@ -41,11 +40,17 @@ constexpr std::size_t NajwiecejZapamietanych = 32;
 // a file changed this close to its read may change again with the same times.
 constexpr std::int64_t ZapasNs = 2'000'000'000;
 
-std::mutex blokada;
 // By the bare name: the identity of the file tells whether the name still
 // means the same file, in whatever folder is current.
-std::unordered_map<std::string, TZapamietana> pamiec;
-std::uint64_t licznikUzyc = 0;
+struct TPamiecBitmap : TPamiec<std::string, TZapamietana> {
+  TPamiecBitmap() : TPamiec(NajwiecejZapamietanych) {}
+};
+
+// The current environment's; without one nothing is kept.
+TPamiecBitmap* Pamiec() {
+  TSrodowisko* s = TSrodowisko::Biezace();
+  return s ? &s->Pamiec<TPamiecBitmap>(TRodzajPamieci::bitmapy) : nullptr;
+}
 
 std::int64_t Ns(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
@@ -96,22 +101,13 @@ QByteArray CzytajWszystko(int fd, off_t rozmiar) {
 }
 
 void Zapamietaj(const std::string& klucz, const struct stat& st, std::int64_t odczyt, const QImage& obraz) {
-  const std::lock_guard<std::mutex> l(blokada);
-  if (pamiec.size() >= NajwiecejZapamietanych && !pamiec.count(klucz)) {
-    auto najstarsza = pamiec.begin();
-    for (auto it = pamiec.begin(); it != pamiec.end(); ++it)
-      if (it->second.uzycie < najstarsza->second.uzycie) najstarsza = it;
-    pamiec.erase(najstarsza);
-  }
-  pamiec[klucz] = TZapamietana{st.st_dev,  st.st_ino,    st.st_size,
-                               st.st_mtim, st.st_ctim,   st.st_mode,
-                               st.st_uid,  st.st_gid,    Ns(st.st_ctim) + ZapasNs < odczyt,
-                               obraz,      ++licznikUzyc};
+  if (TPamiecBitmap* p = Pamiec())
+    p->Wstaw(klucz, TZapamietana{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, st.st_mode,
+                                 st.st_uid, st.st_gid, Ns(st.st_ctim) + ZapasNs < odczyt, obraz});
 }
 
 void Zapomnij(const std::string& klucz) {
-  const std::lock_guard<std::mutex> l(blokada);
-  pamiec.erase(klucz);
+  if (TPamiecBitmap* p = Pamiec()) p->Zapomnij(klucz);
 }
 
 }  // namespace
@@ -125,14 +121,8 @@ QImage WczytajBitmape(const QString& nazwa) {
   struct stat st {};
   if (::stat(plik.constData(), &st) != 0) BladOtwarcia(errno);
   if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
-  {
-    const std::lock_guard<std::mutex> l(blokada);
-    auto it = pamiec.find(klucz);
-    if (it != pamiec.end() && it->second.pewna && TenSamPlik(it->second, st)) {
-      it->second.uzycie = ++licznikUzyc;
-      return it->second.obraz;
-    }
-  }
+  if (TPamiecBitmap* p = Pamiec())
+    if (const TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) return z->obraz;
 
   // New or changed: read it. Non-blocking, so that a pipe put in its place
   // since the stat cannot hang the program.

@@ -13,10 +13,10 @@ namespace grafinka {
 // EBladPliku("File access denied", 5); anything that does not decode as a
 // bitmap: EBlad("Bitmap image is not valid").
 // Every call checks the file with one stat of its name. Its decoded picture is
-// kept and reused only while the file's device, inode, size, modification and
-// status-change times, mode and owner are those it was read with, and only
-// once that status-change time lies clearly before the read (a change in the
-// same clock tick could keep them all). Anything else reads the file again.
+// kept (by the current environment, ui/Srodowisko.h) and reused only while the file's device, inode, size,
+// modification and status-change times, mode and owner are those it was read with, and only once that
+// status-change time lies clearly before the read (a change in the same clock tick could keep them all).
+// Anything else reads the file again.
 QImage WczytajBitmape(const QString& nazwa);
 
 }  // namespace grafinka

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <tuple>
 #include <vector>
+
+#include "ui/Pamiec.h"
+#include "ui/Srodowisko.h"
 
 namespace grafinka {
 
@@ -113,9 +115,22 @@ constexpr int MaksStemplaObrysu = 400;
 using KluczStempla = std::tuple<int, int, int, QRgb, QRgb, bool,
                                 int>;  // w, h, pen width (0 none), pen, brush, brush empty, 4 x ratio
 
-std::map<KluczStempla, Stempel>& Stemple() {
-  static std::map<KluczStempla, Stempel> m;
-  return m;
+struct SkrotStempla {
+  std::size_t operator()(const KluczStempla& k) const {
+    const auto& [w, h, g, pioro, pedzel, pusty, d] = k;
+    return qHashMulti(0, w, h, g, pioro, pedzel, pusty, d);
+  }
+};
+
+// Dots of a few sizes and colours; the pictures of a long session's shapes are bounded.
+struct TPamiecStempli : TPamiec<KluczStempla, Stempel, SkrotStempla> {
+  TPamiecStempli() : TPamiec(512) {}
+};
+
+// The current environment's; without one every stamp is made for its one use.
+TPamiecStempli* Stemple() {
+  TSrodowisko* s = TSrodowisko::Biezace();
+  return s ? &s->Pamiec<TPamiecStempli>(TRodzajPamieci::stemple) : nullptr;
 }
 
 // On an image with a device pixel ratio the pen is one logical pixel wide
@@ -459,10 +474,10 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
                            Pedzel.Pusty ? 0 : Nieprzezroczysty(Pedzel.Kolor),
                            Pedzel.Pusty,
                            czwartkiStosunku_};
-  auto& stemple = Stemple();
-  auto it = stemple.find(klucz);
-  if (it == stemple.end()) {
-    if (stemple.size() > 512) stemple.clear();
+  TPamiecStempli* stemple = Stemple();
+  Stempel bezPamieci;
+  const Stempel* gotowy = stemple ? stemple->Znajdz(klucz) : nullptr;
+  if (!gotowy) {
     const int m = 2 + grub;
     QImage tmp(static_cast<int>(std::ceil((w + 2 * m) * d_)), static_cast<int>(std::ceil((h + 2 * m) * d_)),
                QImage::Format_ARGB32);
@@ -486,13 +501,13 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
       for (int x = 0; x < tmp.width(); ++x)
         if (qAlpha(linia[x]) != 0) s.punkty.emplace_back(x - md, y - md, linia[x] | 0xFF000000u);
     }
-    it = stemple.emplace(klucz, std::move(s)).first;
+    gotowy = stemple ? &stemple->Wstaw(klucz, std::move(s)) : &(bezPamieci = std::move(s));
   }
   QRgb* bity = Bity();
   const qsizetype krok = obraz_.bytesPerLine() / 4;
   const int W = obraz_.width(), H = obraz_.height();
   const int ld = d_ == 1 ? l : static_cast<int>(Urz(l)), td = d_ == 1 ? t : static_cast<int>(Urz(t));
-  for (const auto& [dx, dy, k] : it->second.punkty) {
+  for (const auto& [dx, dy, k] : gotowy->punkty) {
     const int x = ld + dx, y = td + dy;
     if (x >= 0 && y >= 0 && x < W && y < H) bity[y * krok + x] = k;
   }
