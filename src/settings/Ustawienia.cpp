@@ -310,6 +310,18 @@ const TUstawienia& TMagazynUstawien::Rekord(int k) const {
   if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record index outside 0..11");
   return (*tabela_)[static_cast<std::size_t>(k)];
 }
+void TMagazynUstawien::UstawOpcjeWartosci(int k, std::int32_t opcja) { Rekord(k).OpcjaWartosci = opcja; }
+void TMagazynUstawien::UstawOpcjeSkali(int k, std::int32_t opcja) { Rekord(k).OpcjaSkali = opcja; }
+void TMagazynUstawien::UstawTempo(int k, std::int32_t tempo) { Rekord(k).Tempo = tempo; }
+void TMagazynUstawien::UstawWartosc(int k, int wspolczynnik, int i, TLiczba v) {
+  TUstawienia& r = Rekord(k);
+  std::array<TLiczba, 10>& w = wspolczynnik == 0 ? r.WartA : wspolczynnik == 1 ? r.WartB : r.WartC;
+  w.at(static_cast<std::size_t>(i)) = v;
+}
+void TMagazynUstawien::UstawGranice(int k, TGranica g, TLiczba v) {
+  TUstawienia& r = Rekord(k);
+  (g == TGranica::Xmin ? r.Xmin : g == TGranica::Xmax ? r.Xmax : g == TGranica::Ymin ? r.Ymin : r.Ymax) = v;
+}
 bool TMagazynUstawien::Wczytany(int k) const {
   return k >= 1 && k <= LiczbaRodzajow && wczytany_[static_cast<std::size_t>(k)];
 }

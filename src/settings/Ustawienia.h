@@ -104,12 +104,23 @@ class TMagazynUstawien {
   TMagazynUstawien(const TMagazynUstawien&) = delete;
   TMagazynUstawien& operator=(const TMagazynUstawien&) = delete;
 
-  // Record k of the table (0..11). The windows change own values, tempo and
-  // options through this; tasks, test and password change only by the saves below.
+  // Record k of the table (0..11). The working window changes own values,
+  // limits, tempo and options by the named changes below; tasks, test and
+  // password change only by the saves.
   TUstawienia& Rekord(int k);
   const TUstawienia& Rekord(int k) const;
   // Whether record k of the table came from the file (by WczytajWszystkie or a save).
   bool Wczytany(int k) const;
+
+  // What the working window changes in record k of the table; ZapiszFunkcje
+  // takes it to the file.
+  void UstawOpcjeWartosci(int k, std::int32_t opcja);
+  void UstawOpcjeSkali(int k, std::int32_t opcja);
+  void UstawTempo(int k, std::int32_t tempo);
+  // Own value i (0..9) of coefficient a, b or c (0, 1, 2).
+  void UstawWartosc(int k, int wspolczynnik, int i, TLiczba v);
+  enum class TGranica { Xmin, Xmax, Ymin, Ymax };
+  void UstawGranice(int k, TGranica g, TLiczba v);
 
   // The system calls used from now on (nullptr: the real ones).
   void UstawOperacje(TOperacjePliku* op);

@@ -15,8 +15,8 @@
 #include "assets/Zasoby.h"
 #include "plot/Uklad.h"
 #include "ui/GrupaOpcji.h"
-#include "ui/ObszarRysunku.h"
 #include "ui/Obrazki.h"
+#include "ui/ObszarRysunku.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PoleWyboru.h"
 #include "ui/PrzyciskMyszy.h"
@@ -143,7 +143,7 @@ TFRobocza::~TFRobocza() {
 TStan& TFRobocza::S() { return app_.Stan(); }
 TStanRoboczy& TFRobocza::R() { return app_.StanRoboczy(); }
 TMagazynUstawien& TFRobocza::M() { return app_.Magazyn(); }
-TUstawienia& TFRobocza::RekordBiezacy() { return M().Rekord(S().NrFunkcji); }
+const TUstawienia& TFRobocza::RekordBiezacy() { return M().Rekord(S().NrFunkcji); }
 
 TObszarRysunku TFRobocza::Obszar() {
   TObszarRysunku o;

@@ -171,7 +171,7 @@ class TFRobocza : public QWidget {
   TStan& S();
   TStanRoboczy& R();
   TMagazynUstawien& M();
-  TUstawienia& RekordBiezacy();
+  const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();
 
   void Zbuduj();
@@ -180,7 +180,7 @@ class TFRobocza : public QWidget {
   void PolaczZdarzenia();
   void PolaczRysunek();  // URoboczaRysunek.cpp
   enum class TRysunek { kopiuj, zapisz, drukuj };
-  void Rysunek(TRysunek co);       // guarded
+  void Rysunek(TRysunek co);         // guarded
   void WykonajRysunek(TRysunek co);  // with Zajety already taken
   bool PoleMaFokus() const;
 

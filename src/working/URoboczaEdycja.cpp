@@ -266,21 +266,19 @@ void TFRobocza::GranicaMouseDown(PoleEdycji* f, Qt::MouseButton przycisk) {
 void TFRobocza::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
   const int nr = NrTabeli(t);
   if (WartAB->Indeks() != 0 || !RodzajUzywaTabeli(rodzaj, nr)) return;
-  TUstawienia& r = M().Rekord(rodzaj);
-  std::array<TLiczba, 10>& wart = nr == 0 ? r.WartA : nr == 1 ? r.WartB : r.WartC;
   bool blad = false;
   for (int i = 1; i <= 10 && !blad; ++i) {
     const QString tekst = t->Tekst(i);
-    TLiczba& w = wart[static_cast<std::size_t>(i - 1)];
+    const auto ustaw = [&](TLiczba v) { M().UstawWartosc(rodzaj, nr, i - 1, v); };
     if (tekst == QStringLiteral("-")) continue;
     if (tekst.isEmpty()) {
-      w = TLiczba{};
+      ustaw(TLiczba{});
       continue;
     }
     if (auto l = CzytajLiczbe(tekst.toStdString())) {
-      w = *l;
+      ustaw(*l);
     } else {
-      w = TLiczba{};
+      ustaw(TLiczba{});
       t->UstawTekst(i, QStringLiteral("0"));
       blad = true;
     }
@@ -290,18 +288,19 @@ void TFRobocza::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
 
 void TFRobocza::CzytajGranice(PoleEdycji* f, int rodzaj) {
   if (SkalaOsiOXOY->Indeks() != 0 || RodzajTrygonometryczny(rodzaj)) return;
-  TUstawienia& r = M().Rekord(rodzaj);
-  TLiczba& w = f == XminE ? r.Xmin : f == XmaxE ? r.Xmax : f == YminE ? r.Ymin : r.Ymax;
+  using G = TMagazynUstawien::TGranica;
+  const G g = f == XminE ? G::Xmin : f == XmaxE ? G::Xmax : f == YminE ? G::Ymin : G::Ymax;
+  const auto ustaw = [&](TLiczba v) { M().UstawGranice(rodzaj, g, v); };
   const QString tekst = f->text();
   if (tekst == QStringLiteral("-")) return;
   if (tekst.isEmpty()) {
-    w = TLiczba{};
+    ustaw(TLiczba{});
     return;
   }
   if (auto l = CzytajLiczbe(tekst.toStdString())) {
-    w = *l;
+    ustaw(*l);
   } else {
-    w = TLiczba{};
+    ustaw(TLiczba{});
     f->UstawTekstOdPoczatku(QStringLiteral("0"));
     PokazKomunikat(KomunikatBladLiczby);
   }

@@ -251,7 +251,7 @@ void TFRobocza::WartABClick() {
     if (!z.Wzial()) return;
     CzyscXY();
     OdswiezWspolczynniki();
-    if (ZapamietujeOpcje(S().NrFunkcji)) RekordBiezacy().OpcjaWartosci = WartAB->Indeks();
+    if (ZapamietujeOpcje(S().NrFunkcji)) M().UstawOpcjeWartosci(S().NrFunkcji, WartAB->Indeks());
   });
 }
 
@@ -274,7 +274,7 @@ void TFRobocza::SkalaOsiOXOYClick() {
     CzyscWyniki();
     ZastosujPolaWynikow(false);
     OdswiezSkale();
-    if (ZapamietujeOpcje(S().NrFunkcji)) RekordBiezacy().OpcjaSkali = SkalaOsiOXOY->Indeks();
+    if (ZapamietujeOpcje(S().NrFunkcji)) M().UstawOpcjeSkali(S().NrFunkcji, SkalaOsiOXOY->Indeks());
     PrzerysujPoZmianieOpcji(&TStanRoboczy::ZmianaSkali);
   });
 }
@@ -329,7 +329,7 @@ void TFRobocza::PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga) {
 void TFRobocza::TempoEChange() {
   Chron([&] {
     R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
-    RekordBiezacy().Tempo = TempoE->Pozycja();
+    M().UstawTempo(S().NrFunkcji, TempoE->Pozycja());
   });
 }
 
