@@ -23,6 +23,8 @@
 #include "lessons/UTest.h"
 #include "plot/PrezentacjaTryg.h"
 #include "ui/PrzyciskMyszy.h"
+#include "ui/Srodowisko.h"
+#include "ui/Zdarzenia.h"
 #include "working/URobocza.h"
 #include "wspolne/Powloka.h"
 
@@ -130,6 +132,16 @@ TEST_F(Aplikacja, TytulyIRozmiaryOkien) {
     else
       app.PokazZadania();
   }
+}
+
+// Under a test the application works in the test's environment (its pause
+// mode and its message collector), not in one of its own.
+TEST_F(Aplikacja, UzywaSrodowiskaKtoreZastaje) {
+  TSrodowisko* testu = TSrodowisko::Biezace();
+  ASSERT_NE(testu, nullptr);
+  App();
+  EXPECT_EQ(TSrodowisko::Biezace(), testu);
+  EXPECT_TRUE(TrybBezPauz());
 }
 
 TEST_F(Aplikacja, WartosciStartoweStanu) {
