@@ -12,8 +12,8 @@
 #include <set>
 
 #include "Robocza_test.h"
-#include "app/Panel.h"
 #include "druk/Dialogi.h"
+#include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"

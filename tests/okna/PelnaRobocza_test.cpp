@@ -13,8 +13,8 @@
 #include <set>
 
 #include "Robocza_test.h"
-#include "app/Panel.h"
 #include "app/help/UPomoc.h"
+#include "formularz/Panel.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "Robocza_test.h"
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/UTest.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "Robocza_test.h"
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
