@@ -2,6 +2,8 @@
 # Fails on every #include "..." that crosses the layer table warstwy.txt.
 #   cmake -DKORZEN=<source tree> -DTABELA=<table> -P Warstwy.cmake
 # Prints one line per crossing: file:line: folder -> included header.
+# With -DGRAF=<file.dot> it also writes the graph of the includes between
+# folders (an edge per pair of folders, whatever the number of includes).
 cmake_minimum_required(VERSION 3.25)
 if(NOT KORZEN OR NOT TABELA)
   message(FATAL_ERROR "KORZEN and TABELA are required")
@@ -52,6 +54,7 @@ foreach(plik IN LISTS pliki)
     if(folder STREQUAL "" OR folder STREQUAL wlasny)
       continue()
     endif()
+    list(APPEND krawedzie "  \"${wlasny}\" -> \"${folder}\"")
     if(folder IN_LIST WOLNO_${rzad} OR naglowek IN_LIST WOLNO_${rzad})
       continue()
     endif()
@@ -59,6 +62,14 @@ foreach(plik IN LISTS pliki)
     math(EXPR przejscia "${przejscia} + 1")
   endforeach()
 endforeach()
+
+if(GRAF)
+  list(REMOVE_DUPLICATES krawedzie)
+  list(SORT krawedzie)
+  list(JOIN krawedzie "\n" k)
+  # Arrows run from a folder to what it uses; dot draws each user above them.
+  file(WRITE ${GRAF} "digraph warstwy {\n  node [shape=box, fontname=\"Liberation Sans\"];\n${k}\n}\n")
+endif()
 
 if(przejscia GREATER 0)
   message(FATAL_ERROR "${przejscia} include(s) cross the layer table ${TABELA}")
