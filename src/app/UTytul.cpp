@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/Aplikacja.h"
-#include "app/Panel.h"
-#include "app/help/OknoDialogowe.h"
+#include "formularz/OknoDialogowe.h"
+#include "formularz/Panel.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Obrazki.h"

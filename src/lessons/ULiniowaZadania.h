@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 class TPanel;
 class TPoleHasla;
 
@@ -33,7 +33,7 @@ class TPoleZadan : public QPlainTextEdit {
 class TFLiniowaZadania : public TOknoLekcji {
   Q_OBJECT
  public:
-  explicit TFLiniowaZadania(TAplikacjaGrafinki& app);
+  explicit TFLiniowaZadania(TAplikacjaOkien& app);
 
   static constexpr int LiczbaLinii = 100;
 
@@ -73,7 +73,7 @@ class TFLiniowaZadania : public TOknoLekcji {
   void done(int wynik) override;
 
  private:
-  TAplikacjaGrafinki& app_;
+  TAplikacjaOkien& app_;
   QString hasloZadan_;
   bool wczytane_ = false;        // this opening's text came from the file
   bool ciecieZgodzone_ = false;  // the teacher chose to save the first 100 lines

@@ -11,13 +11,15 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "app/Aplikacja.h"
-#include "app/Panel.h"
-#include "app/help/OknoDialogowe.h"
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
-#include "settings/Lekcja.h"
+#include "formularz/AplikacjaOkien.h"
+#include "formularz/OknoDialogowe.h"
+#include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
+#include "settings/Lekcja.h"
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -156,7 +158,7 @@ TPanel* TFTest::NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wys
   return p;
 }
 
-TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
+TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
   UstawZamiennikiCzcionek();
   UstawOknoDialogowe(this, QString::fromUtf8("Sprawdź swoje wiadomości"), 743, 493, QColor(kolor::srebrny));
   setFont(CzcionkaFormularza(11));
@@ -170,9 +172,10 @@ TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogow
   Button2 = NowyPrzycisk(this, Margines + 294, 10, 90, 25, QString::fromUtf8("SPRAWDŹ"),
                          QStringLiteral("Otrzymasz wynik testu"));
   // After the designed buttons, clear of the password panel on the right.
-  BDrukuj = NowyPrzycisk(this, Margines + 392, 10, 82, 25, QStringLiteral("DRUKUJ"),
-                         QString::fromUtf8("Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po "
-                                           "podaniu hasła)"));
+  BDrukuj =
+      NowyPrzycisk(this, Margines + 392, 10, 82, 25, QStringLiteral("DRUKUJ"),
+                   QString::fromUtf8("Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po "
+                                     "podaniu hasła)"));
 
   PytaniaS = new TSiatkaPytan(this);
   const int szerSiatki =
@@ -438,7 +441,8 @@ void TFTest::BDrukujClick() {
   const TUstawienia zapisany = m.Rekord(0);
   const bool klucz = Edycja == TakNie::tak;
   if (klucz && TestZmieniony(zapisany)) {
-    PokazKomunikat(QString::fromUtf8("Test został zmieniony i nie jest zapisany. Zapisz go, a potem drukuj !"));
+    PokazKomunikat(
+        QString::fromUtf8("Test został zmieniony i nie jest zapisany. Zapisz go, a potem drukuj !"));
     return;
   }
   druk::TDokument d;

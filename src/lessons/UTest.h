@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 class TPanel;
 class TPoleHasla;
 class PoleEdycji;
@@ -63,7 +63,7 @@ class TSiatkaPytan : public QTableWidget {
 class TFTest : public TOknoLekcji {
   Q_OBJECT
  public:
-  explicit TFTest(TAplikacjaGrafinki& app);
+  explicit TFTest(TAplikacjaOkien& app);
 
   void FormActivate();
   void Button1Click();   // ZAMKNIJ
@@ -130,7 +130,7 @@ class TFTest : public TOknoLekcji {
 
  private:
   TPanel* NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wysokosc);
-  TAplikacjaGrafinki& app_;
+  TAplikacjaOkien& app_;
 };
 
 }  // namespace grafinka

@@ -13,12 +13,12 @@
 #include <set>
 
 #include "app/Aplikacja.h"
-#include "app/Panel.h"
 #include "app/UTytul.h"
 #include "app/help/UKoniecProgramu.h"
 #include "app/help/UOProgramie.h"
 #include "app/help/UPomoc.h"
 #include "assets/Zasoby.h"
+#include "formularz/Panel.h"
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"
 #include "plot/PrezentacjaTryg.h"

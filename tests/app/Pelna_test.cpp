@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/Aplikacja.h"
-#include "app/Panel.h"
 #include "app/UTytul.h"
 #include "app/help/UOProgramie.h"
+#include "formularz/Panel.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"
 #include "wspolne/Okna.h"

@@ -11,9 +11,9 @@
 #include <filesystem>
 
 #include "app/Aplikacja.h"
-#include "app/Panel.h"
 #include "app/UTytul.h"
 #include "app/help/UOProgramie.h"
+#include "formularz/Panel.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"

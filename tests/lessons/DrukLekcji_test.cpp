@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"

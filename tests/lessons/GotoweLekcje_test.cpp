@@ -22,8 +22,8 @@
 #include <sstream>
 
 #include "app/KatalogRoboczy.h"
-#include "app/Panel.h"
 #include "app/help/TekstyPomocy.h"
+#include "formularz/Panel.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/UTest.h"
 #include "wspolne/Robocza.h"

@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <filesystem>
 
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "druk/Dialogi.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"

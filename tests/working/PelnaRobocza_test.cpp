@@ -12,8 +12,9 @@
 #include <QScrollBar>
 #include <set>
 
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "app/help/UPomoc.h"
+#include "formularz/Panel.h"
 #include "plot/Skala.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "plot/Skala.h"
 #include "plot/Uklad.h"
 #include "ui/ObszarRysunku.h"

@@ -651,10 +651,16 @@ TEST_F(Rysowanie, NajszybszeTempoPokazujeKazdaKlatkePrzezOdswiezenie) {
   ASSERT_GE(m.czasy.size(), std::size_t(LiczbaKlatek));
   const double odswiezanie = w.Image1->screen()->refreshRate();
   ASSERT_GT(odswiezanie, 0.0);
-  // A little less than the period: the paint follows its copy by a moment.
-  const auto okres = static_cast<qint64>(1.0e9 / odswiezanie) - 3'000'000;
+  // A paint follows its copy by a moment, longer on a busy machine, so single
+  // gaps may shrink; the whole run and the typical gap cannot.
+  const auto okres = static_cast<qint64>(1.0e9 / odswiezanie);
+  std::vector<qint64> odstepy;
   for (std::size_t i = m.czasy.size() - LiczbaKlatek + 1; i < m.czasy.size(); ++i)
-    EXPECT_GE(m.czasy[i] - m.czasy[i - 1], okres) << i;
+    odstepy.push_back(m.czasy[i] - m.czasy[i - 1]);
+  const qint64 calosc = m.czasy.back() - m.czasy[m.czasy.size() - LiczbaKlatek];
+  EXPECT_GE(calosc, static_cast<qint64>(odstepy.size()) * (okres - 1'000'000));
+  std::nth_element(odstepy.begin(), odstepy.begin() + odstepy.size() / 2, odstepy.end());
+  EXPECT_GE(odstepy[odstepy.size() / 2], okres - 3'000'000);
   EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/help/OknoDialogowe.h"
+#include "formularz/OknoDialogowe.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>

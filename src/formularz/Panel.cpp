@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 
 #include <QPainter>
 
