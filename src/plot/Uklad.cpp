@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPoint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,8 @@ struct TPamiecOpisow : TPamiec<TKluczOpisu, TObrazOpisu, SkrotOpisu> {
 };
 
 // Without an environment a label is rendered for its one use.
-const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst, TObrazOpisu& bezPamieci) {
+const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst,
+                              std::optional<TObrazOpisu>& bezPamieci) {
   TSrodowisko* s = TSrodowisko::Biezace();
   TPamiecOpisow* pamiec = s ? &s->Pamiec<TPamiecOpisow>(TRodzajPamieci::opisy) : nullptr;
   const TKluczOpisu klucz{tekst, wzor.Czcionka.Rodzina, wzor.Czcionka.Kolor.rgb(), wzor.Pedzel.Kolor.rgb(),
@@ -112,7 +114,7 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst, TObrazOp
     for (int x = 0; x < obraz.width(); ++x)
       if (!pudelko.contains(x, y) && obraz.pixel(x, y) != Znacznik)
         o.poza.push_back({QPoint(x - M, y - M), obraz.pixel(x, y)});
-  return pamiec ? pamiec->Wstaw(klucz, std::move(o)) : (bezPamieci = std::move(o));
+  return pamiec ? pamiec->Wstaw(klucz, std::move(o)) : bezPamieci.emplace(std::move(o));
 }
 
 // The rows y1..y2-1 (exclusive) a vertical line from y1 to y2 paints: its end is left out.
@@ -128,7 +130,7 @@ void Opis(Plotno& p, int x, int y, TLiczba v) {
     p.Tekst(x, y, TekstOpisu(v));
     return;
   }
-  TObrazOpisu bezPamieci;
+  std::optional<TObrazOpisu> bezPamieci;
   const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v), bezPamieci);
   p.RysujBitmape(x, y, o.pudelko);
   for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
