@@ -35,18 +35,7 @@ ZbieraczKomunikatow::ZbieraczKomunikatow()
 }
 
 ZbieraczKomunikatow::~ZbieraczKomunikatow() {
-  if (!srodowisko_) return;
-  ZbieraczKomunikatow*& biezacy = srodowisko_->Zbieracz;
-  // Out-of-order destruction would leave a dangling pointer; unlink wherever we are.
-  if (biezacy == this) {
-    biezacy = poprzedni_;
-    return;
-  }
-  for (auto* z = biezacy; z; z = z->poprzedni_)
-    if (z->poprzedni_ == this) {
-      z->poprzedni_ = poprzedni_;
-      break;
-    }
+  if (srodowisko_) Odlacz(srodowisko_->Zbieracz, this, &ZbieraczKomunikatow::poprzedni_);
 }
 
 ZbieraczKomunikatow* ZbieraczKomunikatow::Biezacy() {

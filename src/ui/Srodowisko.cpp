@@ -10,18 +10,7 @@ TSrodowisko* biezace = nullptr;
 
 TSrodowisko::TSrodowisko() : poprzednie_(biezace) { biezace = this; }
 
-TSrodowisko::~TSrodowisko() {
-  // Out-of-order destruction would leave a dangling pointer; unlink wherever we are.
-  if (biezace == this) {
-    biezace = poprzednie_;
-    return;
-  }
-  for (auto* s = biezace; s; s = s->poprzednie_)
-    if (s->poprzednie_ == this) {
-      s->poprzednie_ = poprzednie_;
-      break;
-    }
-}
+TSrodowisko::~TSrodowisko() { Odlacz(biezace, this, &TSrodowisko::poprzednie_); }
 
 TSrodowisko* TSrodowisko::Biezace() { return biezace; }
 

@@ -35,6 +35,22 @@ enum class TRodzajPamieci {
 };
 inline constexpr std::size_t LiczbaPamieci = 3;
 
+// Unlinks `ten` from a chain of nested instances (innermost in `biezacy`,
+// each pointing to the one it covered) wherever it stands: instances may end
+// out of order, and a dangling link must not stay behind.
+template <class T>
+void Odlacz(T*& biezacy, T* ten, T* T::*poprzedni) {
+  if (biezacy == ten) {
+    biezacy = ten->*poprzedni;
+    return;
+  }
+  for (T* z = biezacy; z; z = z->*poprzedni)
+    if (z->*poprzedni == ten) {
+      z->*poprzedni = ten->*poprzedni;
+      return;
+    }
+}
+
 class TSrodowisko {
  public:
   // Becomes the current environment; the previous one is current again when
