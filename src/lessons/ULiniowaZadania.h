@@ -8,16 +8,11 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-class QLabel;
-class QPushButton;
-
 #include "lessons/OknoLekcji.h"
 
 namespace grafinka {
 
 class TAplikacjaGrafinki;
-class TPanel;
-class TPoleHasla;
 
 // The text box: Enter never leaves it for the window's default button, also
 // while it is read-only (then Enter does nothing).

@@ -9,19 +9,13 @@
 #include <QString>
 #include <QTableWidget>
 
+#include "lessons/OknoLekcji.h"
 #include "lessons/SiatkaTestu.h"
 #include "stan/Stan.h"
-
-class QLabel;
-class QPushButton;
-
-#include "lessons/OknoLekcji.h"
 
 namespace grafinka {
 
 class TAplikacjaGrafinki;
-class TPanel;
-class TPoleHasla;
 class PoleEdycji;
 
 // The string grid of the test: two columns, no headers, every mouse button
