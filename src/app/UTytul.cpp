@@ -111,8 +111,8 @@ constexpr TOpisEtykiety Etykiety[] = {
      "i testów będzie ",
      12, 8, TKrojEtykiety::duzy, false},
     {&TFTytul::Label3, &TFTytul::PCzyZapisac,
-     "niemożliwa. Proponuję wykonać kopię tego programu.  Zastanów się i wciśnij odpowiedni przycisk.", 13, 27,
-     TKrojEtykiety::duzy, false},
+     "niemożliwa. Proponuję wykonać kopię tego programu.  Zastanów się i wciśnij odpowiedni przycisk.", 13,
+     27, TKrojEtykiety::duzy, false},
 };
 
 // The push buttons; a null panel means the window itself. The maintenance

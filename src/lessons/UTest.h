@@ -124,6 +124,10 @@ class TFTest : public TOknoLekcji {
 
  private:
   TPanel* NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wysokosc);
+  // The constructor's steps; the controls stand in tables in the source.
+  void UtworzNaglowki();
+  void UtworzOstrzezenia();
+  void Podlacz(QPushButton* b, void (TFTest::*h)());  // a click handler inside the error boundary
   TAplikacjaGrafinki& app_;
 };
 
