@@ -11,14 +11,15 @@
 #   GOTOWE=/tmp/stare bench/uruchom.sh   # programs already built, in
 #                                        # /tmp/stare/release/ and .../relwithdebinfo/
 #
-# Times are CPU times (the machine may be shared); with more than one
-# repetition each line shows the median.
+# Times are CPU times, the fastest of the repetitions: on a shared machine
+# other work only ever adds time. The repetitions of all benchmarks of a
+# program are interleaved, so the floor and the rest meet the same load.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/pakiety.sh >/dev/null
 
 TYPY="${TYPY:-Release RelWithDebInfo}"
-POWTORZENIA="${POWTORZENIA:-3}"
+POWTORZENIA="${POWTORZENIA:-5}"
 CZAS="${CZAS:-0.2}"
 
 PROGRAMY=""
@@ -40,11 +41,13 @@ for typ in $TYPY; do
   fi
   for program in $PROGRAMY; do
     [ -x "$programy/$program" ] || continue
+    # The interleaved run lists its results in a random order: print them in the program's.
+    kolejnosc=$(QT_QPA_PLATFORM=offscreen "$programy/$program" --benchmark_list_tests "$@" 2>/dev/null | tr '\n' ' ')
     # shellcheck disable=SC2086
     QT_QPA_PLATFORM=offscreen "$programy/$program" --benchmark_format=csv \
-      --benchmark_repetitions="$POWTORZENIA" --benchmark_report_aggregates_only=true \
+      --benchmark_repetitions="$POWTORZENIA" --benchmark_enable_random_interleaving=true \
       --benchmark_min_time="$CZAS" "$@" 2>/dev/null |
-      awk -v typ="$typ" -v program="$program" '
+      awk -v typ="$typ" -v program="$program" -v lista="$kolejnosc" '
         # Splits one CSV line into pole[1..n], honouring quoted fields.
         function rozbij(linia,   n, i, c, w, cudzy) {
           n = 1; w = ""; cudzy = 0
@@ -74,20 +77,21 @@ for typ in $TYPY; do
         {
           rozbij($0)
           nazwa = pole[1]
-          if (nazwa ~ /_(mean|stddev|cv)$/) next
-          sub(/_median$/, "", nazwa)
+          if (nazwa ~ /_(mean|median|stddev|cv)$/) next
           czas = ns(pole[4], pole[5])
-          if (podloga == "" && nazwa ~ /^(Podstawa|Podloga)$/) {
-            podloga = czas
-            printf "== %s %s: floor %s = %s\n", typ, program, nazwa, pokaz(czas)
-          }
-          if (podloga == "") { zalegle[++nz] = nazwa SUBSEP czas SUBSEP pole[8]; next }
-          printf "%-44s %s %7.2fx  %s\n", nazwa, pokaz(czas), czas / podloga, pole[8]
+          if (!(nazwa in najlepszy)) { najlepszy[nazwa] = czas; opis[nazwa] = pole[8] }
+          else if (czas < najlepszy[nazwa]) najlepszy[nazwa] = czas
+          if (podloga == "" && nazwa ~ /^(Podstawa|Podloga)$/) podloga = nazwa
         }
         END {
-          if (podloga == "") {
-            printf "== %s %s: no floor benchmark\n", typ, program
-            for (i = 1; i <= nz; i++) { split(zalegle[i], z, SUBSEP); printf "%-44s %s\n", z[1], pokaz(z[2]) }
+          if (podloga == "") printf "== %s %s: no floor benchmark\n", typ, program
+          else printf "== %s %s: floor %s = %s\n", typ, program, podloga, pokaz(najlepszy[podloga])
+          n = split(lista, kolejnosc, " ")
+          for (i = 1; i <= n; i++) {
+            nazwa = kolejnosc[i]
+            if (!(nazwa in najlepszy)) continue
+            if (podloga == "") printf "%-44s %s  %s\n", nazwa, pokaz(najlepszy[nazwa]), opis[nazwa]
+            else printf "%-44s %s %7.2fx  %s\n", nazwa, pokaz(najlepszy[nazwa]), najlepszy[nazwa] / najlepszy[podloga], opis[nazwa]
           }
         }'
   done

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/PrezentacjaTryg.h"
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "ui/Bitmapa.h"
 #include "ui/Obrazki.h"
@@ -29,7 +31,43 @@ void RysujKlatke(QImage& bitmapa, const TKlatka& f) {
 
 void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj) {
   Plotno p(bitmapa);
-  for (const TElementKlatki& e : f.Elementy) {
+  // A solid 1-pixel vertical line: its column and the rows y1..y2-1 it
+  // paints (its end left out).
+  struct TPionowa {
+    int x = 0, y1 = 0, y2 = 0;
+    QRgb kolor = 0;
+  };
+  auto pionowa = [](const TElementKlatki& e, TPionowa& w) {
+    const auto* l = std::get_if<TLiniaKlatki>(&e);
+    if (!l || l->A.x != l->B.x || l->A.y == l->B.y || l->Pioro.Szerokosc > 1 ||
+        l->Pioro.Styl != StylLinii::ciagla)
+      return false;
+    w = {l->A.x, std::min(l->A.y, l->B.y + 1), std::max(l->B.y, l->A.y + 1), l->Pioro.Kolor};
+    return true;
+  };
+  const std::vector<TElementKlatki>& elementy = f.Elementy;
+  std::vector<int> kolumny;
+  for (std::size_t i = 0; i < elementy.size(); ++i) {
+    // Neighbouring vertical lines of one colour over the same rows (the guide
+    // lines, the ticks) are filled together, row by row: the same pixels.
+    TPionowa a, b;
+    auto dalej = [&] {
+      return i + 1 < elementy.size() && pionowa(elementy[i + 1], b) && b.y1 == a.y1 && b.y2 == a.y2 &&
+             b.kolor == a.kolor;
+    };
+    if (pionowa(elementy[i], a) && dalej()) {
+      kolumny.assign(1, a.x);
+      do {
+        kolumny.push_back(b.x);
+        ++i;
+      } while (dalej());
+      const auto& ostatnia = std::get<TLiniaKlatki>(elementy[i]);
+      UstawPioro(p, ostatnia.Pioro);
+      p.WypelnijKolumny(kolumny, a.y1, a.y2, QColor(a.kolor));
+      p.PrzesunDo(ostatnia.B.x, ostatnia.B.y);
+      continue;
+    }
+    const TElementKlatki& e = elementy[i];
     std::visit(
         [&p, &wczytaj](const auto& el) {
           using T = std::decay_t<decltype(el)>;

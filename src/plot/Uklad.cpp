@@ -104,6 +104,13 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst) {
   return *pamiec.insert(klucz, std::move(o));
 }
 
+// The rows y1..y2-1 (exclusive) a vertical line from y1 to y2 paints: its end is left out.
+std::pair<int, int> Pionowy(int y1, int y2) {
+  if (y2 > y1) return {y1, y2};
+  if (y2 < y1) return {y2 + 1, y1 + 1};
+  return {y1, y1};
+}
+
 void Opis(Plotno& p, int x, int y, TLiczba v) {
   // The replay is in pixels of an unscaled image; a scaled one draws the text itself.
   if (p.Stosunek() != 1) {
@@ -185,14 +192,17 @@ void RysujSiatke(Plotno& p, TStanRoboczy& r, const TSkala& s) {
   p.LiniaDo(P, D);
   p.LiniaDo(L, D);
 
-  // Grid lines stop short of the axes.
+  // Grid lines stop short of the axes. The vertical ones share their two
+  // spans and their colour, so they are filled together, row by row.
   const int ox = OX - o.x, oy = OY - o.y;
-  for (int i = 0; i < RozmiarListySiatki && s.LinieXPx[i] != 0; ++i) {
-    if (s.LinieXPx[i] == OX) continue;
-    const int x = s.LinieXPx[i] - o.x;
-    p.Linia(x, D, x, oy + 4);
-    p.Linia(x, oy - 5, x, G);
+  std::vector<int> xs;
+  for (int i = 0; i < RozmiarListySiatki && s.LinieXPx[i] != 0; ++i)
+    if (s.LinieXPx[i] != OX) xs.push_back(s.LinieXPx[i] - o.x);
+  for (const auto& [y1, y2] : {std::pair{D, oy + 4}, std::pair{oy - 5, G}}) {
+    const auto [gora, dol] = Pionowy(y1, y2);
+    p.WypelnijKolumny(xs, gora, dol, p.Pioro.Kolor);
   }
+  if (!xs.empty()) p.PrzesunDo(xs.back(), G);
   for (int i = 0; i < RozmiarListySiatki && s.LinieYPx[i] != 0; ++i) {
     if (s.LinieYPx[i] == OY) continue;
     const int y = s.LinieYPx[i] - o.y;

@@ -59,8 +59,9 @@ TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrW
 // coordinate system first (not for the lower half of a circle), the values
 // and their texts, the dots inside the grid box, the markers, and then the
 // copy onto the drawing area. A circle is drawn as its upper and then its
-// lower half inside one call, with a copy after each. A label bitmap that cannot be loaded raises
-// EBladPliku from the coordinate system; nothing of the graph is drawn then.
+// lower half inside one call, with a copy after each. A label bitmap that
+// cannot be loaded raises EBladPliku from the coordinate system; nothing of
+// the graph is drawn then.
 void RysujFunkcje(TWykres& w, int tryb, int nrWykresu);
 
 }  // namespace grafinka

@@ -25,9 +25,9 @@ struct TZapamietana {
   dev_t urzadzenie;
   ino_t wezel;
   off_t rozmiar;
-  timespec zmiana;   // modification time
-  timespec status;   // status-change time: any write, chmod, chown, utimens or link change
-  mode_t tryb;       // a chmod within the same clock tick still shows here
+  timespec zmiana;  // modification time
+  timespec status;  // status-change time: any write, chmod, chown, utimens or link change
+  mode_t tryb;      // a chmod within the same clock tick still shows here
   uid_t wlasciciel;
   gid_t grupa;
   bool pewna;  // its status-change time lay well before the read
@@ -49,7 +49,9 @@ std::uint64_t licznikUzyc = 0;
 
 std::int64_t Ns(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
-bool TenSamCzas(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool TenSamCzas(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 bool TenSamPlik(const TZapamietana& z, const struct stat& st) {
   return z.urzadzenie == st.st_dev && z.wezel == st.st_ino && z.rozmiar == st.st_size &&
@@ -101,17 +103,10 @@ void Zapamietaj(const std::string& klucz, const struct stat& st, std::int64_t od
       if (it->second.uzycie < najstarsza->second.uzycie) najstarsza = it;
     pamiec.erase(najstarsza);
   }
-  pamiec[klucz] = TZapamietana{st.st_dev,
-                               st.st_ino,
-                               st.st_size,
-                               st.st_mtim,
-                               st.st_ctim,
-                               st.st_mode,
-                               st.st_uid,
-                               st.st_gid,
-                               Ns(st.st_ctim) + ZapasNs < odczyt,
-                               obraz,
-                               ++licznikUzyc};
+  pamiec[klucz] = TZapamietana{st.st_dev,  st.st_ino,    st.st_size,
+                               st.st_mtim, st.st_ctim,   st.st_mode,
+                               st.st_uid,  st.st_gid,    Ns(st.st_ctim) + ZapasNs < odczyt,
+                               obraz,      ++licznikUzyc};
 }
 
 void Zapomnij(const std::string& klucz) {

@@ -28,7 +28,8 @@ void ObszarRysunku::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   // The picture is opaque: only what lies beside it gets the window colour.
   const qreal dpr = obraz_.devicePixelRatio();
-  const QRect obrazek = obraz_.isNull() ? QRect() : QRect(QPoint(0, 0), (QSizeF(obraz_.size()) / dpr).toSize());
+  const QRect obrazek =
+      obraz_.isNull() ? QRect() : QRect(QPoint(0, 0), (QSizeF(obraz_.size()) / dpr).toSize());
   for (const QRect& r : e->region()) {
     const QRect naObrazku = r & obrazek;
     if (!naObrazku.isEmpty())

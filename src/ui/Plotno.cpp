@@ -111,7 +111,7 @@ constexpr int MaksStempla = 40;
 constexpr int MaksStemplaObrysu = 400;
 
 using KluczStempla = std::tuple<int, int, int, QRgb, QRgb, bool,
-                               int>;  // w, h, pen width (0 none), pen, brush, brush empty, 4 x ratio
+                                int>;  // w, h, pen width (0 none), pen, brush, brush empty, 4 x ratio
 
 std::map<KluczStempla, Stempel>& Stemple() {
   static std::map<KluczStempla, Stempel> m;
@@ -196,8 +196,10 @@ void Plotno::PikseleUrzadzenia(long long x1, long long y1, long long x2, long lo
   y2 = std::min<long long>(y2, obraz_.height());
   if (x1 >= x2 || y1 >= y2) return;
   Zakoncz();
-  WypelnijPiksele(obraz_, QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)),
-                  kolor);
+  WypelnijPiksele(
+      obraz_,
+      QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)),
+      kolor);
 }
 
 Plotno::~Plotno() { Zakoncz(); }
@@ -225,7 +227,8 @@ QRgb* Plotno::Bity() {
 
 void Plotno::Piksele(int x, int y, int w, int h, QRgb kolor) {
   if (d_ != 1) {
-    PikseleUrzadzenia(Urz(x), Urz(y), Urz(static_cast<long long>(x) + w), Urz(static_cast<long long>(y) + h), kolor);
+    PikseleUrzadzenia(Urz(x), Urz(y), Urz(static_cast<long long>(x) + w), Urz(static_cast<long long>(y) + h),
+                      kolor);
     return;
   }
   const int x1 = std::max(x, 0), y1 = std::max(y, 0);
@@ -341,10 +344,12 @@ void Plotno::LiniaUrzadzenia(int x1, int y1, int x2, int y2) {
   for (long long A = A1; A < A2; ++A) {
     const double u = (static_cast<double>(A) + 0.5) / d_;
     if (kropki) {
-      const long long k = sg > 0 ? static_cast<long long>(std::floor(u)) - a0 : a0 - static_cast<long long>(std::floor(u));
+      const long long k =
+          sg > 0 ? static_cast<long long>(std::floor(u)) - a0 : a0 - static_cast<long long>(std::floor(u));
       if (k % 6 >= 3) continue;
     }
-    const double srodek = (static_cast<double>(b0) + 0.5 + (u - (static_cast<double>(a0) + 0.5)) * nachylenie) * d_;
+    const double srodek =
+        (static_cast<double>(b0) + 0.5 + (u - (static_cast<double>(a0) + 0.5)) * nachylenie) * d_;
     const long long B1 = std::max<long long>(std::llround(srodek - T / 2.0), 0);
     const long long B2 = std::min<long long>(std::llround(srodek - T / 2.0) + T, rozmiarB);
     for (long long B = B1; B < B2; ++B) bity[(poziomo ? B : A) * krok + (poziomo ? A : B)] = kolor;
@@ -394,6 +399,30 @@ void Plotno::Prostokat(int x1, int y1, int x2, int y2) {
 void Plotno::WypelnijProstokat(int x1, int y1, int x2, int y2, const QColor& kolor) {
   if (obraz_.isNull() || x2 <= x1 || y2 <= y1) return;
   Piksele(x1, y1, x2 - x1, y2 - y1, Nieprzezroczysty(kolor));
+}
+
+void Plotno::WypelnijKolumny(const std::vector<int>& xs, int y1, int y2, const QColor& kolor) {
+  if (obraz_.isNull() || xs.empty()) return;
+  if (d_ != 1) {
+    // On a scaled bitmap each logical column is a band of device pixels.
+    for (int x : xs) Piksele(x, y1, 1, y2 - y1, Nieprzezroczysty(kolor));
+    return;
+  }
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, obraz_.height());
+  if (y1 >= y2) return;
+  std::vector<int> w;
+  w.reserve(xs.size());
+  for (int x : xs)
+    if (x >= 0 && x < obraz_.width()) w.push_back(x);
+  if (w.empty()) return;
+  const QRgb k = Nieprzezroczysty(kolor);
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (int y = y1; y < y2; ++y) {
+    QRgb* wiersz = bity + y * krok;
+    for (int x : w) wiersz[x] = k;
+  }
 }
 
 void Plotno::ElipsaMalarzem(int l, int t, int r, int b) {
@@ -485,7 +514,8 @@ void Plotno::Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   TPedzel bezPedzla;
   bezPedzla.Pusty = true;
   UstawMalarzElipsy(p, Pioro, bezPedzla, d_ != 1);
-  const int poczatek = static_cast<int>(std::lround(a3 * 16)), dlugosc = static_cast<int>(std::lround(rozpietosc * 16));
+  const int poczatek = static_cast<int>(std::lround(a3 * 16)),
+            dlugosc = static_cast<int>(std::lround(rozpietosc * 16));
   if (d_ == 1)
     p.drawArc(ProstokatMalarza(l, t, r, b, true), poczatek, dlugosc);
   else
@@ -558,7 +588,8 @@ void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
   if (w <= 0 || h <= 0) return;
   QImage zrodlo = bitmapa;
   if (zrodlo.width() != w || zrodlo.height() != h)
-    zrodlo = zrodlo.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    zrodlo = zrodlo.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
   if (zrodlo.format() != QImage::Format_RGB32) zrodlo = zrodlo.convertToFormat(QImage::Format_RGB32);
   const long long x1 = std::max<long long>(X1, 0), y1 = std::max<long long>(Y1, 0);
   const long long x2 = std::min<long long>(X1 + zrodlo.width(), obraz_.width());
@@ -567,7 +598,8 @@ void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
   QRgb* bity = Bity();
   const qsizetype krok = obraz_.bytesPerLine() / 4;
   for (long long yy = y1; yy < y2; ++yy) {
-    const QRgb* z = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(static_cast<int>(yy - Y1))) + (x1 - X1);
+    const QRgb* z =
+        reinterpret_cast<const QRgb*>(zrodlo.constScanLine(static_cast<int>(yy - Y1))) + (x1 - X1);
     QRgb* d = bity + yy * krok + x1;
     for (long long i = 0; i < x2 - x1; ++i) d[i] = z[i] | 0xFF000000u;
   }

@@ -31,6 +31,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -133,6 +134,10 @@ class Plotno {
   void Prostokat(int x1, int y1, int x2, int y2);
   // Fills x1..x2-1, y1..y2-1 with the colour; nothing when x2 <= x1 or y2 <= y1.
   void WypelnijProstokat(int x1, int y1, int x2, int y2, const QColor& kolor);
+  // Fills the column x (one pixel wide) over y1..y2-1 for every x in xs, row
+  // by row: the same pixels as one fill per column, with the memory walked in
+  // order rather than one row apart at every pixel.
+  void WypelnijKolumny(const std::vector<int>& xs, int y1, int y2, const QColor& kolor);
   // Ellipse in the bounding box: outline with the pen, fill with the brush.
   void Elipsa(int x1, int y1, int x2, int y2);
   // Arc of the ellipse in the bounding box, counter-clockwise from the ray

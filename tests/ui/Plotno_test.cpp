@@ -239,10 +239,10 @@ TEST(Plotno, SmallEllipsesArePixelForPixelThoseOfQPainter) {
     bool pusty;
   };
   const Przypadek przypadki[] = {
-      {10, 10, 16, 16, StylPiora::ciagly, false}, {10, 10, 16, 16, StylPiora::ciagly, true},
-      {3, 4, 12, 9, StylPiora::ciagly, false},    {-3, -2, 4, 5, StylPiora::ciagly, false},  // clipped
-      {54, 33, 62, 41, StylPiora::ciagly, false}, {20, 20, 28, 28, StylPiora::brak, false},
-      {20, 5, 23, 7, StylPiora::ciagly, false},   {5, 5, 45, 35, StylPiora::ciagly, false},
+      {10, 10, 16, 16, StylPiora::ciagly, false},   {10, 10, 16, 16, StylPiora::ciagly, true},
+      {3, 4, 12, 9, StylPiora::ciagly, false},      {-3, -2, 4, 5, StylPiora::ciagly, false},  // clipped
+      {54, 33, 62, 41, StylPiora::ciagly, false},   {20, 20, 28, 28, StylPiora::brak, false},
+      {20, 5, 23, 7, StylPiora::ciagly, false},     {5, 5, 45, 35, StylPiora::ciagly, false},
       {-2, -62, 162, 102, StylPiora::ciagly, true},  // a large outline, clipped
   };
   for (const auto& p : przypadki) {
