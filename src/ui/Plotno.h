@@ -163,10 +163,11 @@ class Plotno {
   QRgb* Bity();                                          // closes the painter first
   void Piksele(int x, int y, int w, int h, QRgb kolor);  // direct fill, clipped
   void PikseleUrzadzenia(long long x1, long long y1, long long x2, long long y2, QRgb kolor);
-  long long Urz(long long logiczny) const;  // logical coordinate -> device coordinate
+  long long Urz(long long logiczny) const;               // logical coordinate -> device coordinate
   void LiniaUrzadzenia(int x1, int y1, int x2, int y2);  // slanted lines when d != 1
   void RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa);
   void LiniaWewn(int x1, int y1, int x2, int y2);
+  void LiniaKrokami(int x1, int y1, int x2, int y2, int w, bool kropki, QRgb kolor);  // slanted or wide
   void ElipsaMalarzem(int x1, int y1, int x2, int y2);
 
   struct PamiecCzcionki;                   // the last font and its metrics
