@@ -11,6 +11,7 @@
 #include "app/Panel.h"
 #include "app/help/OknoDialogowe.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Kolory.h"
 #include "ui/Komunikat.h"
 #include "ui/Obrazki.h"
 #include "ui/PoleEdycji.h"
@@ -20,12 +21,12 @@ namespace grafinka {
 
 namespace {
 
-const QColor KolorZielony(0, 128, 0);
-const QColor KolorSrebrny(192, 192, 192);
-const QColor KolorBordowy(128, 0, 0);
-const QColor KolorZolty(255, 255, 0);
-const QColor KolorCzerwony(255, 0, 0);
-const QColor KolorPodpowiedzi(255, 255, 225);  // the classic tooltip background
+const QColor KolorZielony(kolor::zielony);
+const QColor KolorSrebrny(kolor::srebrny);
+const QColor KolorBordowy(kolor::bordowy);
+const QColor KolorZolty(kolor::zolty);
+const QColor KolorCzerwony(kolor::czerwony);
+const QColor KolorPodpowiedzi(kolor::podpowiedz);
 
 const QString TekstFiltru = QStringLiteral("Możesz wpisać tylko literę lub cyfrę oraz użyć Backspace !");
 const QString TekstBrakHasla = QString::fromUtf8("Wpisz hasło (od 1 do 5 liter lub cyfr).");

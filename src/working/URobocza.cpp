@@ -15,8 +15,9 @@
 #include "assets/Zasoby.h"
 #include "plot/Uklad.h"
 #include "ui/GrupaOpcji.h"
-#include "ui/ObszarRysunku.h"
+#include "ui/Kolory.h"
 #include "ui/Obrazki.h"
+#include "ui/ObszarRysunku.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PoleWyboru.h"
 #include "ui/PrzyciskMyszy.h"
@@ -96,13 +97,13 @@ TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* pod
 // The picture the drawing area shows before anything is drawn.
 QImage ObrazPoczatkowy() {
   QImage obraz = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
-  obraz.fill(QColor(192, 192, 192));
+  obraz.fill(QColor(kolor::srebrny));
   QPainter p(&obraz);
   const int g = 4;
-  p.fillRect(0, 0, SzerokoscBitmapy, g, QColor(255, 255, 0));
-  p.fillRect(0, WysokoscBitmapy - g, SzerokoscBitmapy, g, QColor(255, 255, 0));
-  p.fillRect(0, 0, g, WysokoscBitmapy, QColor(255, 255, 0));
-  p.fillRect(SzerokoscBitmapy - g, 0, g, WysokoscBitmapy, QColor(255, 255, 0));
+  p.fillRect(0, 0, SzerokoscBitmapy, g, QColor(kolor::zolty));
+  p.fillRect(0, WysokoscBitmapy - g, SzerokoscBitmapy, g, QColor(kolor::zolty));
+  p.fillRect(0, 0, g, WysokoscBitmapy, QColor(kolor::zolty));
+  p.fillRect(SzerokoscBitmapy - g, 0, g, WysokoscBitmapy, QColor(kolor::zolty));
   return obraz;
 }
 

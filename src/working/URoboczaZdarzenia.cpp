@@ -13,6 +13,7 @@
 #include "settings/Ustawienia.h"
 #include "ui/GranicaBledow.h"
 #include "ui/GrupaOpcji.h"
+#include "ui/Kolory.h"
 #include "ui/Komunikat.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/PoleEdycji.h"
@@ -107,7 +108,7 @@ void TFRobocza::WypelnijKatalogiem() {
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
   std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
   for (std::size_t t = 0; t < tabele.size(); ++t) {
-    tabele[t]->UstawKolorKomorek(QColor(255, 255, 225), ws.Tabele[t].Kolor);
+    tabele[t]->UstawKolorKomorek(QColor(kolor::podpowiedz), ws.Tabele[t].Kolor);
     for (int c = 0; c < TabelaWartosci::LiczbaKolumn; ++c)
       tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
   }
@@ -154,7 +155,7 @@ void TFRobocza::FormActivate() {
     R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
     for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) Wpisz(f, QString());
     R().GornaPolowa = R().DolnaPolowa = TakNie::nie;
-    Image1->setGeometry(19, 120, SzerokoscBitmapy, WysokoscBitmapy);
+    Image1->setGeometry(LewaObszaru, GornaObszaru, SzerokoscBitmapy, WysokoscBitmapy);
 
     ++S().LicznikRoboczej;
     // Loaded once; a load that failed is tried again at the next activation.

@@ -7,13 +7,14 @@
 #include "app/Aplikacja.h"
 #include "app/help/OknoDialogowe.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Kolory.h"
 
 namespace grafinka {
 
 TFKoniecProgramu::TFKoniecProgramu(TAplikacjaGrafinki& app)
     : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
   setObjectName(QStringLiteral("FKoniecProgramu"));
-  UstawOknoDialogowe(this, QStringLiteral("Wykresy"), 313, 80, QColor(255, 0, 0));
+  UstawOknoDialogowe(this, QStringLiteral("Wykresy"), 313, 80, QColor(kolor::czerwony));
   setFont(CzcionkaFormularza(11));
 
   Label1 = new QLabel(QStringLiteral("ZAKOŃCZYĆ   PROGRAM ?"), this);
