@@ -44,7 +44,6 @@ class TFLiniowaZadania : public TOknoLekcji {
 
   // Every line of the text as the box shows it (not cut to 100).
   QStringList LiniePokazane() const;
-  bool Edytowalne() const { return !Memox->isReadOnly(); }
   const QString& HasloZadan() const { return hasloZadan_; }
 
   // Controls, named as in the design.

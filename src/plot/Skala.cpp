@@ -290,16 +290,6 @@ bool ObliczSkale(TSkala& s, const TStan& stan, int rodzaj, std::string_view xmin
   }
 }
 
-bool ObliczSiatke(TSkala& s, TPodzialka podzialka, int kandydat) {
-  try {
-    return ObliczSiatkeWewn(s, podzialka, kandydat);
-  } catch (const Odmowa&) {
-    return false;
-  } catch (const EBlad&) {
-    return false;
-  }
-}
-
 void UstawSkale(TSkala& s, const TStan& stan, int rodzaj, std::string_view xmin, std::string_view xmax,
                 std::string_view ymin, std::string_view ymax, TPodzialka podzialka) {
   SprawdzGranice(s, rodzaj, xmin, xmax, ymin, ymax);

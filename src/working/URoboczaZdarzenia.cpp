@@ -438,11 +438,6 @@ void TFRobocza::StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przy
   });
 }
 
-void TFRobocza::WLewo1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WLewo1, przycisk); }
-void TFRobocza::WPrawo1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WPrawo1, przycisk); }
-void TFRobocza::WGore1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WGore1, przycisk); }
-void TFRobocza::WDol1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WDol1, przycisk); }
-
 void TFRobocza::EditMouseDown(Qt::MouseButton przycisk) {
   Chron([&] {
     if (przycisk == Qt::RightButton) app_.PokazPomoc(QStringLiteral("FInfWartosciDodatkowe"));
