@@ -67,6 +67,7 @@ class TFLiniowaZadania : public TOknoLekcji {
   void done(int wynik) override;
 
  private:
+  void Podlacz(QPushButton* b, void (TFLiniowaZadania::*h)());  // a click handler inside the error boundary
   TAplikacjaGrafinki& app_;
   QString hasloZadan_;
   bool wczytane_ = false;        // this opening's text came from the file

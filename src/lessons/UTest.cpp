@@ -139,19 +139,7 @@ TPanel* TFTest::NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wys
   const int szer = 560;
   const QRect s = PytaniaS->geometry();
   p->setGeometry(s.x() + (s.width() - szer) / 2, s.y() + (s.height() - wysokosc) / 2, szer, wysokosc);
-  auto* napis = new QLabel(tekst, p);
-  napis->setWordWrap(true);
-  napis->setAlignment(Qt::AlignCenter);
-  QFont f = CzcionkaFormularza(13);
-  f.setBold(true);
-  napis->setFont(f);
-  // Dark text on the red warnings is hard to read from the back of a classroom.
-  if (kolor == QColor(kolor::czerwony)) {
-    QPalette pl = napis->palette();
-    pl.setColor(QPalette::WindowText, Qt::white);
-    napis->setPalette(pl);
-  }
-  napis->setGeometry(14, 10, szer - 28, wysokosc - 10 - 44);
+  NapisOstrzezenia(p, tekst, QRect(14, 10, szer - 28, wysokosc - 10 - 44), kolor == QColor(kolor::czerwony));
   p->hide();
   return p;
 }
