@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: owns the state, the settings store, the scale state
-// and every window; windows open one another only through it.
+// and every window; windows open one another only through it, seen as the
+// narrow TAplikacjaOkien they own.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "formularz/AplikacjaOkien.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 
@@ -28,10 +30,7 @@ class TFTest;
 class TFPomoc;
 class TFKoniecProgramu;
 
-// Which controls an edition shows; fixed by each program's main.
-enum class TEdycja { trygonometryczna, pelna };
-
-class TAplikacjaGrafinki : public QObject {
+class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   Q_OBJECT
  public:
   // Sets the start values, creates the 37 windows hidden in their fixed order.
@@ -40,11 +39,11 @@ class TAplikacjaGrafinki : public QObject {
                               std::filesystem::path plik = "Ustawienia.rob");
   ~TAplikacjaGrafinki() override;
 
-  TEdycja Edycja() const { return edycja_; }
-  TStan& Stan() { return *stan_; }
-  TStanRoboczy& StanRoboczy() { return *stanRoboczy_; }
-  TMagazynUstawien& Magazyn() { return *magazyn_; }
-  TSkala& Skala() { return *skala_; }
+  TEdycja Edycja() const override { return edycja_; }
+  TStan& Stan() override { return *stan_; }
+  TStanRoboczy& StanRoboczy() override { return *stanRoboczy_; }
+  TMagazynUstawien& Magazyn() override { return *magazyn_; }
+  TSkala& Skala() override { return *skala_; }
 
   // Shows the title window (maximised or at its designed size) and runs its activation.
   void Start();
@@ -66,14 +65,14 @@ class TAplikacjaGrafinki : public QObject {
   std::vector<QWidget*> OknaWKolejnosci() const;
 
   // Flows between windows.
-  void PokazRobocza();                    // modeless, runs its activation
-  void RoboczaZamknieta();                // called by the working window's close: title window active again
-  void PokazOProgramie();                 // modal
-  void PokazZadania();                    // modal tasks window
-  void PokazTest();                       // modal test window
-  void PokazKoniecProgramu();             // modal exit confirmation
-  void PokazPomoc(const QString& nazwa);  // modal help window, e.g. "FInfCzysc"
-  void Zakoncz();                         // ask the application to terminate (also stops long drawings)
+  void PokazRobocza();                             // modeless, runs its activation
+  void RoboczaZamknieta() override;                // title window active again
+  void PokazOProgramie();                          // modal
+  void PokazZadania() override;                    // modal tasks window
+  void PokazTest() override;                       // modal test window
+  void PokazKoniecProgramu() override;             // modal exit confirmation
+  void PokazPomoc(const QString& nazwa) override;  // modal help window, e.g. "FInfCzysc"
+  void Zakoncz() override;                         // also stops long drawings
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -9,7 +9,7 @@
 
 namespace grafinka {
 
-enum class TEdycja;  // app/Aplikacja.h
+enum class TEdycja;  // formularz/AplikacjaOkien.h
 
 struct TOpcjeStartu {
   std::optional<double> skala;         // --skala N: 1..4 in steps of 0.25

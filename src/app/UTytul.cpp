@@ -8,8 +8,8 @@
 #include <span>
 
 #include "app/Aplikacja.h"
-#include "app/Panel.h"
-#include "app/help/OknoDialogowe.h"
+#include "formularz/OknoDialogowe.h"
+#include "formularz/Panel.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikat.h"

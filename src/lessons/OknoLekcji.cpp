@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/Panel.h"
-#include "app/help/OknoDialogowe.h"
+#include "formularz/OknoDialogowe.h"
+#include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "ui/Plotno.h"
 

@@ -8,14 +8,16 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/Aplikacja.h"
-#include "app/Panel.h"
-#include "app/help/OknoDialogowe.h"
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
+#include "formularz/AplikacjaOkien.h"
+#include "formularz/OknoDialogowe.h"
+#include "formularz/Panel.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "settings/Lekcja.h"
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -58,7 +60,7 @@ constexpr TOpisPrzycisku PrzyciskiGorne[] = {
 
 }  // namespace
 
-TFLiniowaZadania::TFLiniowaZadania(TAplikacjaGrafinki& app)
+TFLiniowaZadania::TFLiniowaZadania(TAplikacjaOkien& app)
     : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
   UstawZamiennikiCzcionek();
   UstawOknoDialogowe(this, QStringLiteral("Twoje zadania"), 590, 487, QColor(kolor::srebrny));

@@ -12,7 +12,7 @@
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 
 // The text box: Enter never leaves it for the window's default button, also
 // while it is read-only (then Enter does nothing).
@@ -28,7 +28,7 @@ class TPoleZadan : public QPlainTextEdit {
 class TFLiniowaZadania : public TOknoLekcji {
   Q_OBJECT
  public:
-  explicit TFLiniowaZadania(TAplikacjaGrafinki& app);
+  explicit TFLiniowaZadania(TAplikacjaOkien& app);
 
   static constexpr int LiczbaLinii = 100;
 
@@ -68,7 +68,7 @@ class TFLiniowaZadania : public TOknoLekcji {
 
  private:
   void Podlacz(QPushButton* b, void (TFLiniowaZadania::*h)());  // a click handler inside the error boundary
-  TAplikacjaGrafinki& app_;
+  TAplikacjaOkien& app_;
   QString hasloZadan_;
   bool wczytane_ = false;        // this opening's text came from the file
   bool ciecieZgodzone_ = false;  // the teacher chose to save the first 100 lines

@@ -11,13 +11,15 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "app/Aplikacja.h"
-#include "app/Panel.h"
-#include "app/help/OknoDialogowe.h"
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
+#include "formularz/AplikacjaOkien.h"
+#include "formularz/OknoDialogowe.h"
+#include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "settings/Lekcja.h"
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -209,7 +211,7 @@ constexpr TOpisOstrzezenia Ostrzezenia[] = {
 
 }  // namespace
 
-TFTest::TFTest(TAplikacjaGrafinki& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
+TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
   UstawZamiennikiCzcionek();
   UstawOknoDialogowe(this, QString::fromUtf8("Sprawdź swoje wiadomości"), 743, 493, QColor(kolor::srebrny));
   setFont(CzcionkaFormularza(11));

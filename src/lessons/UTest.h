@@ -15,7 +15,7 @@
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 class PoleEdycji;
 
 // The string grid of the test: two columns, no headers, every mouse button
@@ -57,7 +57,7 @@ class TSiatkaPytan : public QTableWidget {
 class TFTest : public TOknoLekcji {
   Q_OBJECT
  public:
-  explicit TFTest(TAplikacjaGrafinki& app);
+  explicit TFTest(TAplikacjaOkien& app);
 
   void FormActivate();
   void Button1Click();   // ZAMKNIJ
@@ -128,7 +128,7 @@ class TFTest : public TOknoLekcji {
   void UtworzNaglowki();
   void UtworzOstrzezenia();
   void Podlacz(QPushButton* b, void (TFTest::*h)());  // a click handler inside the error boundary
-  TAplikacjaGrafinki& app_;
+  TAplikacjaOkien& app_;
 };
 
 }  // namespace grafinka

@@ -14,7 +14,7 @@
 
 #include "plot/Skala.h"  // RodzajTrygonometryczny
 #include "stan/Stan.h"
-#include "ui/Kolory.h"
+#include "ui/Plotno.h"  // the palette
 
 namespace grafinka {
 

@@ -10,10 +10,12 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/Aplikacja.h"
-#include "app/Panel.h"
 #include "assets/Zasoby.h"
+#include "formularz/AplikacjaOkien.h"
+#include "formularz/Panel.h"
 #include "plot/Uklad.h"
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/GrupaOpcji.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
@@ -114,7 +116,7 @@ int OpoznienieTempa(int pozycja, int poprzednie) {
   return 500 - 50 * pozycja;
 }
 
-TFRobocza::TFRobocza(TAplikacjaGrafinki& app) : QWidget(nullptr), app_(app) {
+TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));

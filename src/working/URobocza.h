@@ -17,7 +17,7 @@ class QMenu;
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 class TMagazynUstawien;
 struct TUstawienia;
 class TPanel;
@@ -37,7 +37,7 @@ int OpoznienieTempa(int pozycja, int poprzednie);
 class TFRobocza : public QWidget {
   Q_OBJECT
  public:
-  explicit TFRobocza(TAplikacjaGrafinki& app);
+  explicit TFRobocza(TAplikacjaOkien& app);
   ~TFRobocza() override;
 
   // Run by the application object when the window is shown by the program or
@@ -215,7 +215,7 @@ class TFRobocza : public QWidget {
   void RysujFunkcje(int tryb, int nrWykresu);
   void Przesun(TKierunek k);
 
-  TAplikacjaGrafinki& app_;
+  TAplikacjaOkien& app_;
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing coefficients, edit mode, the entry check, the key filters, reading
 // typed values back into the kind's record, saving, and the y-for-x calculator.
-#include "app/Aplikacja.h"
+#include "formularz/AplikacjaOkien.h"
 #include "plot/Kalkulator.h"
 #include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/GrupaOpcji.h"
 #include "ui/Komunikat.h"

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/Panel.h"
+#include "formularz/Panel.h"
 #include "ui/GrupaOpcji.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/PoleEdycji.h"

@@ -18,10 +18,12 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 
-#include "app/Aplikacja.h"
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
 #include "druk/ZapisPliku.h"
+#include "formularz/AplikacjaOkien.h"
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/ObszarRysunku.h"
 #include "working/Katalog.h"

@@ -2,11 +2,13 @@
 // The working window's graphs of the algebraic kinds: the draw command after
 // the first press, the check of the picked coefficients, the next graph by the
 // mode, one graph with its result fields, and the shift by one grid step.
-#include "app/Aplikacja.h"
+#include "formularz/AplikacjaOkien.h"
 #include "plot/Przesuniecie.h"
 #include "plot/Uklad.h"
 #include "plot/Wykres.h"
 #include "plot/WykresKolejny.h"
+#include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/Komunikat.h"
 #include "ui/PoleEdycji.h"
 #include "ui/Suwak.h"

@@ -5,12 +5,13 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "app/Aplikacja.h"
-#include "app/Panel.h"
+#include "formularz/AplikacjaOkien.h"
+#include "formularz/Panel.h"
 #include "plot/PrezentacjaTryg.h"
 #include "plot/Przesuniecie.h"
 #include "plot/Uklad.h"
 #include "settings/Ustawienia.h"
+#include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/GrupaOpcji.h"
 #include "ui/Kolory.h"

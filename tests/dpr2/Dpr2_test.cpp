@@ -13,7 +13,7 @@
 
 #include "assets/Zasoby.h"
 #include "liczba/Bledy.h"
-#include "okna/Powloka.h"
+#include "wspolne/Powloka.h"
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "plot/Skala.h"
@@ -198,6 +198,8 @@ struct PrzypadekKlatki {
   int rodzaj;
   int x0, y0, r, cx, q;
 };
+
+void PrintTo(const PrzypadekKlatki& p, std::ostream* os) { *os << "rodzaj " << p.rodzaj; }
 
 class KlatkaDpr2 : public Dpr2, public ::testing::WithParamInterface<PrzypadekKlatki> {};
 

@@ -206,11 +206,7 @@ QByteArray Tresc(const fs::path& p) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
-int Tymczasowe(const fs::path& folder) {
-  int n = 0;
-  for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".tmp";
-  return n;
-}
+using test::Tymczasowe;
 
 std::string Przechwyc(const QString& sciezka, const QByteArray& dane, bool nadpisz,
                       EBladZapisu::TPowod* powod) {

@@ -231,8 +231,10 @@ class Ekran {
       const int nic = ::open("/dev/null", O_WRONLY);
       ::dup2(nic, 1);
       ::dup2(nic, 2);
+      // -noreset: without it the server resets when its last client leaves, and
+      // a program started in that moment cannot connect.
       ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-               "-ac", static_cast<char*>(nullptr));
+               "-ac", "-noreset", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(rura[1]);

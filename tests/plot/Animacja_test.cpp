@@ -57,7 +57,7 @@ class AnimacjaTest : public ::testing::Test {
   std::function<void(int)> awaria;
 };
 
-TEST_F(AnimacjaTest, LinearTurnsThenMoves) {
+TEST_F(AnimacjaTest, LiniowaNajpierwSieObracaPotemPrzesuwa) {
   Pokazany("1", "0");
   Wybierz("2", "1");
   Animuj();
@@ -74,7 +74,7 @@ TEST_F(AnimacjaTest, LinearTurnsThenMoves) {
   EXPECT_EQ(stan.WybraneB, L("1"));
 }
 
-TEST_F(AnimacjaTest, LinearRunsOnlyThePhasesThatChange) {
+TEST_F(AnimacjaTest, LiniowaPrzebiegaTylkoFazyKtoreSieZmieniaja) {
   const struct {
     const char *a0, *b0, *a1, *b1;
     std::size_t klatek;
@@ -98,7 +98,7 @@ TEST_F(AnimacjaTest, LinearRunsOnlyThePhasesThatChange) {
   for (const auto& k : klatki) EXPECT_EQ(k.A, L("1,0001"));
 }
 
-TEST_F(AnimacjaTest, QuadraticCoefficientsTravelTogether) {
+TEST_F(AnimacjaTest, WspolczynnikiKwadratowejZmieniajaSieRazem) {
   stan.NrFunkcji = 2;
   Pokazany("1", "0", "0");
   Wybierz("2", "4", "0");
@@ -111,7 +111,7 @@ TEST_F(AnimacjaTest, QuadraticCoefficientsTravelTogether) {
   }
 }
 
-TEST_F(AnimacjaTest, FirstGraphAtOnceAndUnchangedGraphNotAtAll) {
+TEST_F(AnimacjaTest, PierwszyWykresOdRazuANiezmienionyWcale) {
   stan.NrFunkcji = 3;
   r.LicznikWykresow = 0;
   Wybierz("5", "0");
@@ -125,7 +125,7 @@ TEST_F(AnimacjaTest, FirstGraphAtOnceAndUnchangedGraphNotAtAll) {
   EXPECT_EQ(r.LicznikWykresow, 1);
 }
 
-TEST_F(AnimacjaTest, StartsFromTheLastGraphOfSeveralGraphMode) {
+TEST_F(AnimacjaTest, ZaczynaOdOstatniegoWykresuWTrybieKilku) {
   stan.NrFunkcji = 10;
   r.WspWykresu[1] = TWspWykresu{L("1"), {}, {}};
   r.WspWykresu[2] = TWspWykresu{L("2"), {}, {}};
@@ -144,7 +144,7 @@ TEST_F(AnimacjaTest, StartsFromTheLastGraphOfSeveralGraphMode) {
   EXPECT_EQ(r.LicznikWykresow, 1);
 }
 
-TEST_F(AnimacjaTest, AFrameThatCannotBeDrawnIsSkipped) {
+TEST_F(AnimacjaTest, KlatkaNieDoNarysowaniaJestPomijana) {
   stan.NrFunkcji = 2;
   Pokazany("0", "0", "0");
   Wybierz("5", "0", "0");  // step 0,1
@@ -171,7 +171,7 @@ TEST_F(AnimacjaTest, AFrameThatCannotBeDrawnIsSkipped) {
   EXPECT_EQ(r.WspWykresu[1].A, L("5"));
 }
 
-TEST_F(AnimacjaTest, AFileErrorEndsTheAnimation) {
+TEST_F(AnimacjaTest, BladPlikuKonczyAnimacje) {
   for (int rodzaj : {1, 2}) {
     stan.NrFunkcji = rodzaj;
     klatki.clear();
@@ -185,7 +185,7 @@ TEST_F(AnimacjaTest, AFileErrorEndsTheAnimation) {
   }
 }
 
-TEST_F(AnimacjaTest, ThePauseFollowsTheTempoDuringTheAnimation) {
+TEST_F(AnimacjaTest, PauzaIdzieZaTempemWTrakcieAnimacji) {
   stan.NrFunkcji = 9;
   Pokazany("1", "0");
   Wybierz("3", "0");
@@ -202,7 +202,7 @@ TEST_F(AnimacjaTest, ThePauseFollowsTheTempoDuringTheAnimation) {
   EXPECT_EQ(p[49], 50);
 }
 
-TEST_F(AnimacjaTest, ClosingTheProgramStopsAtTheNextFrame) {
+TEST_F(AnimacjaTest, ZamykanieProgramuZatrzymujeNaNastepnejKlatce) {
   Pokazany("1", "0");
   Wybierz("2", "1");
   awaria = [this](int n) {
@@ -214,7 +214,7 @@ TEST_F(AnimacjaTest, ClosingTheProgramStopsAtTheNextFrame) {
   EXPECT_EQ(r.WspWykresu[1].A, L("2"));
 }
 
-TEST(ZapamietajWykres, CopiesAllThreeIntoTheSlot) {
+TEST(ZapamietajWykres, KopiujeWszystkieTrzyDoMiejsca) {
   TStan s;
   TStanRoboczy r;
   s.WybraneA = L("1");
@@ -225,7 +225,7 @@ TEST(ZapamietajWykres, CopiesAllThreeIntoTheSlot) {
   EXPECT_EQ(r.WspWykresu[1], TWspWykresu{});
 }
 
-TEST(KrokAnimacji, FiftiethOfTheChangeHalvesToEven) {
+TEST(KrokAnimacji, PiecdziesiataCzescZmianyPolowkiDoParzystej) {
   const struct {
     long long nowa, stara, krok;
   } przypadki[] = {{20000, 10000, 200}, {0, 10000, -200}, {25, 0, 0}, {75, 0, 2}, {-75, 0, -2}, {1, 0, 0}};

@@ -30,9 +30,13 @@ struct Przypadek {
 
 std::string Pole(const TTekstyPol& t, TPoleWyniku p) { return t[p].value_or("-"); }
 
+void PrintTo(const Przypadek& p, std::ostream* os) {
+  *os << "rodzaj " << p.rodzaj << ", a=" << p.a << " b=" << p.b << " c=" << p.c;
+}
+
 class WartosciCharakterystyczne : public WykresTest, public ::testing::WithParamInterface<Przypadek> {};
 
-TEST_P(WartosciCharakterystyczne, TextsAndMarkerFlags) {
+TEST_P(WartosciCharakterystyczne, TekstyIFlagiZnacznikow) {
   const Przypadek& p = GetParam();
   Skala(p.rodzaj, p.xmin, p.xmax, p.ymin, p.ymax);
   Slot(1, L(p.a), L(p.b), L(p.c));
@@ -54,7 +58,7 @@ const TakNie T = TakNie::tak, N = TakNie::nie;
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, WartosciCharakterystyczne,
     ::testing::Values(
-        Przypadek{"Line2xMinus3",
+        Przypadek{"Prosta2xMinus3",
                   1,
                   "-5",
                   "5",
@@ -67,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   N},
-        Przypadek{"LineHalf",
+        Przypadek{"ProstaPolowka",
                   1,
                   "-5",
                   "5",
@@ -80,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   N},
-        Przypadek{"LineFourDecimals",
+        Przypadek{"ProstaCzteryMiejscaPoPrzecinku",
                   1,
                   "-5",
                   "5",
@@ -93,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   N},
-        Przypadek{"LineExactQuotient",
+        Przypadek{"ProstaDokladnyIloraz",
                   1,
                   "-5",
                   "5",
@@ -106,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   N},
-        Przypadek{"LineIsTheAxis",
+        Przypadek{"ProstaToOs",
                   1,
                   "-5",
                   "5",
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   N,
                   N},
-        Przypadek{"LineParallel",
+        Przypadek{"ProstaRownolegla",
                   1,
                   "-5",
                   "5",
@@ -133,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   N},
         // OX without 0: the y-intercept field is not rewritten.
-        Przypadek{"LineRightOfZero",
+        Przypadek{"ProstaNaPrawoOdZera",
                   1,
                   "1",
                   "5",
@@ -146,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   T,
                   N},
-        Przypadek{"ParabolaTwoZeros",
+        Przypadek{"ParabolaDwaZera",
                   2,
                   "-5",
                   "5",
@@ -159,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   T},
-        Przypadek{"ParabolaMirror",
+        Przypadek{"ParabolaOdbita",
                   2,
                   "-5",
                   "5",
@@ -172,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   T},
-        Przypadek{"ParabolaNoZeros",
+        Przypadek{"ParabolaBezZer",
                   2,
                   "-5",
                   "5",
@@ -185,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   N,
                   N},
-        Przypadek{"ParabolaOneZero",
+        Przypadek{"ParabolaJednoZero",
                   2,
                   "-5",
                   "5",
@@ -199,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   N},
         // a = 0: the line y = 2x + 1 with its zero; no Δ, p or q.
-        Przypadek{"ParabolaFlat",
+        Przypadek{"ParabolaPlaska",
                   2,
                   "-5",
                   "5",
@@ -213,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   N},
         Przypadek{
-            "Hyperbola", 3, "-2", "2", "-20", "20", "2", "0", "0", {"-", "-", "-", "-", "-", "-"}, N, N, N},
+            "Hiperbola", 3, "-2", "2", "-20", "20", "2", "0", "0", {"-", "-", "-", "-", "-", "-"}, N, N, N},
         Przypadek{
-            "Circle", 4, "-10", "10", "-10", "10", "2", "3", "4", {"-", "-", "-", "-", "-", "-"}, T, N, N},
-        Przypadek{"PowerZero",
+            "Okrag", 4, "-10", "10", "-10", "10", "2", "3", "4", {"-", "-", "-", "-", "-", "-"}, T, N, N},
+        Przypadek{"PotegaZero",
                   9,
                   "-2",
                   "2",
@@ -229,9 +233,20 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   N,
                   N},
-        Przypadek{
-            "PowerTwo", 9, "-2", "2", "-2", "2", "2", "0", "0", {"0", "0", "nie ma", "-", "-", "-"}, T, T, N},
-        Przypadek{"PowerRoot",
+        Przypadek{"PotegaDwa",
+                  9,
+                  "-2",
+                  "2",
+                  "-2",
+                  "2",
+                  "2",
+                  "0",
+                  "0",
+                  {"0", "0", "nie ma", "-", "-", "-"},
+                  T,
+                  T,
+                  N},
+        Przypadek{"PotegaPierwiastek",
                   9,
                   "-2",
                   "2",
@@ -244,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   T,
                   N},
-        Przypadek{"PowerMinusTwo",
+        Przypadek{"PotegaMinusDwa",
                   9,
                   "-2",
                   "2",
@@ -257,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   N,
                   N},
-        Przypadek{"PowerMinusHalf",
+        Przypadek{"PotegaMinusPol",
                   9,
                   "-2",
                   "2",
@@ -270,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   N,
                   N},
-        Przypadek{"Exponential",
+        Przypadek{"Wykladnicza",
                   10,
                   "-2",
                   "2",
@@ -283,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   N,
                   N},
-        Przypadek{"ExponentialNegativeBase",
+        Przypadek{"WykladniczaUjemnaPodstawa",
                   10,
                   "-2",
                   "2",
@@ -296,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                   T,
                   N,
                   N},
-        Przypadek{"ExponentialZeroBase",
+        Przypadek{"WykladniczaZerowaPodstawa",
                   10,
                   "-2",
                   "2",
@@ -309,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   N,
                   N},
-        Przypadek{"LogBase2",
+        Przypadek{"LogarytmPodstawa2",
                   11,
                   "0",
                   "8",
@@ -322,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   T,
                   N},
-        Przypadek{"LogBaseTenth",
+        Przypadek{"LogarytmPodstawaJednaDziesiata",
                   11,
                   "0",
                   "8",
@@ -335,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   T,
                   N},
-        Przypadek{"LogBase1",
+        Przypadek{"LogarytmPodstawa1",
                   11,
                   "0",
                   "8",
@@ -348,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   T,
                   N},
-        Przypadek{"LogBaseNegative",
+        Przypadek{"LogarytmUjemnaPodstawa",
                   11,
                   "0",
                   "8",
@@ -361,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N,
                   T,
                   N},
-        Przypadek{"LogBaseZero",
+        Przypadek{"LogarytmZerowaPodstawa",
                   11,
                   "0",
                   "8",
@@ -376,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                   N}),
     [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
 
-TEST_F(WykresTest, MarkerPlacesOfThePowerAndLogarithmicKinds) {
+TEST_F(WykresTest, MiejscaZnacznikowPotegowejILogarytmicznej) {
   Skala(9, "-2", "2", "-2", "2");
   Slot(1, L("0"));
   Rysuj(1, 1);
@@ -398,7 +413,7 @@ TEST_F(WykresTest, MarkerPlacesOfThePowerAndLogarithmicKinds) {
   SprawdzKropke(PxX("1"), skala.PrzecieciePxY, Niebieski);
 }
 
-TEST_F(WykresTest, ZeroMarkersOfAParabolaAndTheirOrder) {
+TEST_F(WykresTest, ZnacznikiZerParabolyIIchKolejnosc) {
   Skala(2, "-5", "5", "-20", "20");
   Slot(1, L("-1"), L("1"), L("6"));  // zeros 3 and -2: the first one is the larger for a < 0
   Rysuj(1, 1);
@@ -414,7 +429,7 @@ TEST_F(WykresTest, ZeroMarkersOfAParabolaAndTheirOrder) {
   EXPECT_NE(W(wx, wy), Zielony);
 }
 
-TEST_F(WykresTest, ShiftedParabolaShowsItsVertexWithLabel) {
+TEST_F(WykresTest, PrzesunietaParabolaPokazujeWierzcholekZOpisem) {
   Skala(2, "-5", "5", "-20", "20");
   ASSERT_EQ(skala.SkokX, L("0,5"));
   stan.WybraneA = L("1");
@@ -452,7 +467,7 @@ TEST_F(WykresTest, ShiftedParabolaShowsItsVertexWithLabel) {
   EXPECT_EQ(stan.Przesuwanie, TakNie::nie);
 }
 
-TEST_F(WykresTest, VertexLabelAboveADownwardParabola) {
+TEST_F(WykresTest, OpisWierzcholkaNadParabolaWDol) {
   Skala(2, "-5", "5", "-20", "20");
   stan.WybraneA = L("-1");
   stan.WybraneB = L("0");
@@ -474,7 +489,7 @@ TEST_F(WykresTest, VertexLabelAboveADownwardParabola) {
   EXPECT_EQ(zielone(wy + 10, wy + 24), 0);
 }
 
-TEST(OpisyZnacznikow, FixedTexts) {
+TEST(OpisyZnacznikow, StaleTeksty) {
   EXPECT_EQ(OpisWierzcholka(L("-1"), L("0")), "(-1,00 , 0,00)");
   EXPECT_EQ(OpisWierzcholka(L("0,125"), L("-2,5")), "(0,13 , -2,50)");
   EXPECT_EQ(OpisSrodka(L("1"), L("0")), "(1 , 0)");
@@ -482,7 +497,7 @@ TEST(OpisyZnacznikow, FixedTexts) {
   EXPECT_EQ(OpisSrodka(L("-1,4"), L("2,6")), "(-1 , 3)");
 }
 
-TEST_F(WykresTest, CentreLabelOnlyWhileShifting) {
+TEST_F(WykresTest, OpisSrodkaTylkoPodczasPrzesuwania) {
   Skala(4, "-10", "10", "-10", "10", TPodzialka::Jednakowa);
   Slot(1, L("2"), L("3"), L("4"));
   Rysuj(1, 1);
@@ -509,7 +524,7 @@ int Punkt(const TStanRoboczy& r, const char* x) {
 
 // A marker of a point that is also a sample point sits exactly on its dot,
 // also when neither axis range holds 0 and the crossing shows other values.
-TEST_F(WykresTest, MarkersSitOnTheDotsOfTheirPoints) {
+TEST_F(WykresTest, ZnacznikiLezaNaKropkachSwoichPunktow) {
   // Circle (5, 5), radius 2, on 1..9 x 1..9: the crossing shows (1, 1).
   Skala(4, "1", "9", "1", "9");
   ASSERT_EQ(skala.PrzeciecieX, L("1"));
@@ -546,7 +561,7 @@ TEST_F(WykresTest, MarkersSitOnTheDotsOfTheirPoints) {
 
 // The vertex (-0,5; 8,4) on a scale of 3,75 px per unit lies 31,5 px above
 // OX: the disc is rounded like the dot under it (half to even, 32), not 31.
-TEST_F(WykresTest, VertexDiscCentredOnTheDotAtAnExactHalfPixel) {
+TEST_F(WykresTest, KolkoWierzcholkaNaSrodkuKropkiPrzyDokladnejPolowiePiksela) {
   Skala(2, "-5", "5", "0", "100");
   ASSERT_EQ(skala.SkalaY, L("3,75"));
   ASSERT_EQ(skala.SkokX, L("0,5"));
@@ -569,7 +584,7 @@ TEST_F(WykresTest, VertexDiscCentredOnTheDotAtAnExactHalfPixel) {
   EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i]), Zielony);
 }
 
-TEST(ZnacznikPx, MarkersUseTheValueAtTheCrossing) {
+TEST(ZnacznikPx, ZnacznikiBioraWartoscWPunkciePrzeciecia) {
   TSkala s;
   s.PrzecieciePxX = 40;
   s.PrzecieciePxY = 555;

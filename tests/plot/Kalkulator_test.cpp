@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/Kalkulator.h"
+#include "wspolne/NazwyPrzypadkow.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,14 @@ struct Przypadek {
   TLiczba a, b, c;
   const char* y;
 };
+
+// A coefficient the kind does not use is shown as "-".
+std::string Wsp(TLiczba w) { return w == BrakWartosci ? "-" : TekstOgolny(w); }
+
+void PrintTo(const Przypadek& p, std::ostream* os) {
+  *os << "rodzaj " << p.rodzaj << ", x=" << p.x << " a=" << Wsp(p.a) << " b=" << Wsp(p.b)
+      << " c=" << Wsp(p.c);
+}
 
 class KalkulatorWartosci : public ::testing::TestWithParam<Przypadek> {};
 
@@ -76,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"wykladnicza przepelnienie", 10, "100000", L(10), B, B, "brak"},
         Przypadek{"x zaokraglone do 4 miejsc", 1, "0,00005", L(1), L(0), B, "0"},
         Przypadek{"x zaokraglone w gore", 1, "0,00015", L(1), L(0), B, "0,0002"}),
-    [](const auto& info) { return "p" + std::to_string(info.index); });
+    [](const auto& info) { return test::NazwaPrzypadku(info.param.opis); });
 
 TEST(Kalkulator, NieczytelneXCzysciPoleBezKomunikatow) {
   // Coefficients missing on purpose: the x check comes first.

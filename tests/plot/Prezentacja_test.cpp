@@ -56,6 +56,8 @@ struct TOczekiwanyUklad {
   std::map<std::string, TPunktPx> obrazki;
 };
 
+void PrintTo(const TOczekiwanyUklad& u, std::ostream* os) { *os << "rodzaj " << u.k; }
+
 class UkladPrezentacji : public ::testing::TestWithParam<TOczekiwanyUklad> {};
 
 TEST_P(UkladPrezentacji, ZgodnyZTabela) {
@@ -132,6 +134,8 @@ struct TOczekiwaneZera {
   int klatkaZerowe2;  // first frame after which Zerowe2E is not empty; 0: only after the end
   QString Zerowe2;
 };
+
+void PrintTo(const TOczekiwaneZera& z, std::ostream* os) { *os << "rodzaj " << z.k; }
 
 class ZeraPrezentacji : public ::testing::TestWithParam<TOczekiwaneZera> {};
 
@@ -243,6 +247,7 @@ struct TLuka {
   int k;
   std::vector<int> bezZnaku;  // frames that record no mark
 };
+void PrintTo(const TLuka& l, std::ostream* os) { *os << "rodzaj " << l.k; }
 class LukiSladu : public ::testing::TestWithParam<TLuka> {};
 TEST_P(LukiSladu, BrakZnakuWPoblizuAsymptot) {
   const TCalyPrzebieg p = Przebieg(GetParam().k);
@@ -401,6 +406,7 @@ struct TPrzypadekPrzerzedzania {
   std::vector<std::array<int, 3>> znaki;
   std::vector<int> narysowane;
 };
+void PrintTo(const TPrzypadekPrzerzedzania& p, std::ostream* os) { *os << p.opis; }
 class PrzerzedzanieTabela : public ::testing::TestWithParam<TPrzypadekPrzerzedzania> {};
 TEST_P(PrzerzedzanieTabela, Przypadek) {
   TTabelaSladu t{};
@@ -572,6 +578,7 @@ struct TZamkniecie {
   const char* opis;
   bool zamykanieProgramu;  // otherwise the working window goes away
 };
+void PrintTo(const TZamkniecie& z, std::ostream* os) { *os << z.opis; }
 class ZamkniecieWTrakcie : public PrezentacjaNaEkranie, public ::testing::WithParamInterface<TZamkniecie> {};
 TEST_P(ZamkniecieWTrakcie, KonczySieWJednejKlatce) {
   UstawSluchaczaPauzy([this](int) {

@@ -18,7 +18,7 @@ struct Przesuniecie {
   const char *na, *nb, *nc;
 };
 
-TEST(PrzesunietyWykres, OneGridStepInEachDirection) {
+TEST(PrzesunietyWykres, JedenKrokSiatkiWKazdaStrone) {
   using K = TKierunek;
   const Przesuniecie przypadki[] = {
       {1, K::lewo, "2", "1", "0", "0,5", "1", "2", "2", "0"},
@@ -55,7 +55,7 @@ TEST(PrzesunietyWykres, OneGridStepInEachDirection) {
   }
 }
 
-TEST(PrzesunietyWykres, ResultsOutOfRangeRaiseTheOverflowError) {
+TEST(PrzesunietyWykres, WynikiPozaZakresemZglaszajaPrzepelnienie) {
   const TLiczba duza = TLiczba::surowa(9000000000000000000LL);
   EXPECT_THROW(PrzesunietyWykres(1, TKierunek::gora, {L("1"), duza, {}}, L("1"), duza), EPrzepelnienie);
 }
@@ -84,7 +84,7 @@ class PrzesunTest : public ::testing::Test {
   TRysowanieWykresu rysuj;
 };
 
-TEST_F(PrzesunTest, ShiftsTheChosenCoefficientsAndDrawsSlotOneInRed) {
+TEST_F(PrzesunTest, PrzesuwaWybraneWspolczynnikiIRysujeWykresPierwszyNaCzerwono) {
   r.WspWykresu[1] = TWspWykresu{L("5"), L("5"), L("5")};  // older than the choice
   Przesun(stan, r, TKierunek::lewo, L("0,5"), L("1"), rysuj);
   ASSERT_EQ(rysunki.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(PrzesunTest, ShiftsTheChosenCoefficientsAndDrawsSlotOneInRed) {
   EXPECT_EQ(stan.WybraneB, L("3"));
 }
 
-TEST_F(PrzesunTest, NothingWithoutAGraphOrForOtherKinds) {
+TEST_F(PrzesunTest, NicBezWykresuAniDlaInnychRodzajow) {
   for (auto [rodzaj, licznik] :
        {std::pair{1, 0}, std::pair{3, 1}, std::pair{9, 1}, std::pair{10, 1}, std::pair{11, 1}}) {
     stan.NrFunkcji = rodzaj;
@@ -111,7 +111,7 @@ TEST_F(PrzesunTest, NothingWithoutAGraphOrForOtherKinds) {
   }
 }
 
-TEST_F(PrzesunTest, AFailedDrawingLeavesTheShiftFlagDown) {
+TEST_F(PrzesunTest, NieudaneRysowanieZostawiaFlagePrzesunieciaOpuszczona) {
   blad = true;
   EXPECT_THROW(Przesun(stan, r, TKierunek::dol, L("0,5"), L("1"), rysuj), EBladPliku);
   EXPECT_EQ(stan.Przesuwanie, TakNie::nie);
@@ -119,7 +119,7 @@ TEST_F(PrzesunTest, AFailedDrawingLeavesTheShiftFlagDown) {
 }
 
 // The shifted graph drawn for real: the circle's centre label.
-TEST_F(WykresTest, ShiftedCircleCentreLabel) {
+TEST_F(WykresTest, OpisSrodkaPrzesunietegoOkregu) {
   Skala(4, "-10", "10", "-10", "10", TPodzialka::Jednakowa);
   stan.WybraneA = L("0");
   stan.WybraneB = L("0");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/Skala.h"
+#include "wspolne/NazwyPrzypadkow.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@ TStan Rama() {
 struct Granice {
   std::string xmin, xmax, ymin, ymax;
 };
+
+// The limits typed and the grid option: what the row's name stands for.
+void PrintTo(const Granice& g, TPodzialka p, std::ostream* os) {
+  *os << g.xmin << ".." << g.xmax << " x " << g.ymin << ".." << g.ymax
+      << (p == TPodzialka::Jednakowa ? " jednakowa" : " rozna");
+}
 
 TSkala Policz(const Granice& g, TPodzialka p, int rodzaj = 1) {
   TSkala s;
@@ -56,7 +63,7 @@ struct PrzypadekSkali {
 };
 
 const PrzypadekSkali Skale[] = {
-    {"proposals of kind 1, rozna",
+    {"propozycje rodzaju 1, rozna",
      {"-2", "2", "-4", "4"},
      TPodzialka::Rozna,
      385,
@@ -69,7 +76,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      34.5L,
      18.7L},
-    {"proposals of kind 1, jednakowa",
+    {"propozycje rodzaju 1, jednakowa",
      {"-2", "2", "-4", "4"},
      TPodzialka::Jednakowa,
      385,
@@ -82,7 +89,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      18.7L,
      18.7L},
-    {"y above zero",
+    {"y nad zerem",
      {"-2", "2", "0", "8"},
      TPodzialka::Rozna,
      385,
@@ -95,7 +102,7 @@ const PrzypadekSkali Skale[] = {
      0.8L,
      34.5L,
      37.5L},
-    {"x right of zero",
+    {"x na prawo od zera",
      {"0", "8", "-2", "2"},
      TPodzialka::Rozna,
      40,
@@ -108,7 +115,7 @@ const PrzypadekSkali Skale[] = {
      0.2L,
      69,
      18.7L},
-    {"longer left part",
+    {"dluzsza czesc lewa",
      {"-15", "5", "-4", "4"},
      TPodzialka::Rozna,
      558,
@@ -121,7 +128,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      51.8L,
      18.7L},
-    {"short left part",
+    {"krotka czesc lewa",
      {"-0,5", "10", "-4", "4"},
      TPodzialka::Rozna,
      73,
@@ -134,7 +141,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      65.7L,
      18.7L},
-    {"x left of zero, y below zero",
+    {"x na lewo od zera, y pod zerem",
      {"-8", "-2", "-6", "-1"},
      TPodzialka::Rozna,
      730,
@@ -147,7 +154,7 @@ const PrzypadekSkali Skale[] = {
      0.5L,
      69,
      37.5L},
-    {"limits off zero on both axes",
+    {"granice z dala od zera na obu osiach",
      {"2", "10", "1", "6"},
      TPodzialka::Rozna,
      40,
@@ -160,7 +167,7 @@ const PrzypadekSkali Skale[] = {
      0.5L,
      69,
      37.5L},
-    {"one axis without length, jednakowa",
+    {"jedna os bez dlugosci, jednakowa",
      {"3", "3", "-4", "4"},
      TPodzialka::Jednakowa,
      40,
@@ -173,7 +180,7 @@ const PrzypadekSkali Skale[] = {
      0.4L,
      18.7L,
      18.7L},
-    {"the smallest step that is not 0",
+    {"najmniejszy krok rozny od 0",
      {"0", "0,001", "-4", "4"},
      TPodzialka::Rozna,
      40,
@@ -188,9 +195,11 @@ const PrzypadekSkali Skale[] = {
      18.7L},
 };
 
+void PrintTo(const PrzypadekSkali& c, std::ostream* os) { PrintTo(c.g, c.podzialka, os); }
+
 class Skala : public ::testing::TestWithParam<PrzypadekSkali> {};
 
-TEST_P(Skala, CrossingScalesAndSteps) {
+TEST_P(Skala, PrzeciecieSkaleIKroki) {
   const auto& c = GetParam();
   TSkala s = Policz(c.g, c.podzialka);
   ASSERT_EQ(s.SkalaPoprawna, TakNie::tak);
@@ -209,12 +218,7 @@ TEST_P(Skala, CrossingScalesAndSteps) {
   EXPECT_EQ(s.KrokPxY, N(c.krokPxY));
 }
 
-INSTANTIATE_TEST_SUITE_P(Przyklady, Skala, ::testing::ValuesIn(Skale), [](const auto& i) {
-  std::string n = i.param.nazwa;
-  for (char& z : n)
-    if (!isalnum(static_cast<unsigned char>(z))) z = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Przyklady, Skala, ::testing::ValuesIn(Skale), test::PoNazwie());
 
 struct PrzypadekList {
   const char* nazwa;
@@ -284,7 +288,7 @@ const PrzypadekList Listy[] = {
      {0, 2, 0, 4, 0, 6, 0, 8, 0, 10},
      YPx44,
      YOpisy44},
-    {"jednakowa 3..3 x -4..4: no x lines",
+    {"jednakowa 3..3 x -4..4: bez linii x",
      {"3", "3", "-4", "4"},
      TPodzialka::Jednakowa,
      {},
@@ -294,9 +298,11 @@ const PrzypadekList Listy[] = {
      YOpisy44},
 };
 
+void PrintTo(const PrzypadekList& c, std::ostream* os) { PrintTo(c.g, c.podzialka, os); }
+
 class ListySiatki : public ::testing::TestWithParam<PrzypadekList> {};
 
-TEST_P(ListySiatki, PixelsValuesAndLabels) {
+TEST_P(ListySiatki, PikseleWartosciIOpisy) {
   const auto& c = GetParam();
   TSkala s = Policz(c.g, c.podzialka);
   ASSERT_EQ(s.BladSkali, TakNie::nie);
@@ -307,14 +313,9 @@ TEST_P(ListySiatki, PixelsValuesAndLabels) {
   EXPECT_EQ(Wartosci(s.OpisyY, c.yPx.size()), c.opisyY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Przyklady, ListySiatki, ::testing::ValuesIn(Listy), [](const auto& i) {
-  std::string n = i.param.nazwa;
-  for (char& z : n)
-    if (!isalnum(static_cast<unsigned char>(z))) z = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Przyklady, ListySiatki, ::testing::ValuesIn(Listy), test::PoNazwie());
 
-TEST(Skala, JednakowaLeadingAxisAndTies) {
+TEST(Skala, JednakowaOsWiodacaIRemisy) {
   struct {
     Granice g;
     long double skala, skok;
@@ -341,7 +342,7 @@ TEST(Skala, JednakowaLeadingAxisAndTies) {
   EXPECT_EQ(Wartosci(s.OpisyY, 4), (std::vector<long double>{0, 0, 0, 0}));
 }
 
-TEST(Skala, TrigonometricKindsOnlyPlaceTheCrossing) {
+TEST(Skala, TrygonometryczneUstalajaTylkoPrzeciecie) {
   for (int rodzaj : {5, 6, 7, 8}) {
     TSkala s = Policz({"-2", "2", "-4", "4"}, TPodzialka::Rozna);
     const TSkala przed = s;
@@ -369,32 +370,34 @@ struct PrzypadekOdmowy {
 };
 
 const PrzypadekOdmowy Odmowy[] = {
-    {"xmin above xmax", {"2", "-2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"ymin above ymax", {"-2", "2", "4", "-4"}, TPodzialka::Rozna, TakNie::nie},
-    {"empty field", {"-2", "2", "", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"two decimal commas", {"-2", "1,2,3", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"not a number", {"-2", "2", "-4", "x"}, TPodzialka::Rozna, TakNie::nie},
-    {"lone minus", {"-", "2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"zero and zero on OX", {"0", "0", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
-    {"zero and zero on OY", {"-2", "2", "0", "0"}, TPodzialka::Jednakowa, TakNie::nie},
-    {"value beyond the number range", {"-2", "9999999999999999", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"xmin wiekszy od xmax", {"2", "-2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"ymin wiekszy od ymax", {"-2", "2", "4", "-4"}, TPodzialka::Rozna, TakNie::nie},
+    {"puste pole", {"-2", "2", "", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"dwa przecinki", {"-2", "1,2,3", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"nie liczba", {"-2", "2", "-4", "x"}, TPodzialka::Rozna, TakNie::nie},
+    {"sam minus", {"-", "2", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"zero i zero na OX", {"0", "0", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
+    {"zero i zero na OY", {"-2", "2", "0", "0"}, TPodzialka::Jednakowa, TakNie::nie},
+    {"wartosc poza zakresem liczb", {"-2", "9999999999999999", "-4", "4"}, TPodzialka::Rozna, TakNie::nie},
     // Pass the check but leave nothing to compute:
-    {"equal limits under rozna", {"3", "3", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
-    {"no length on either axis", {"3", "3", "5", "5"}, TPodzialka::Jednakowa, TakNie::tak},
-    {"longer part of 0,0005 gives a step of 0", {"0", "0,0005", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
-    {"length beyond the number range",
+    {"rowne granice przy rozna", {"3", "3", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
+    {"obie osie bez dlugosci", {"3", "3", "5", "5"}, TPodzialka::Jednakowa, TakNie::tak},
+    {"dluzsza czesc 0,0005 daje krok 0", {"0", "0,0005", "-4", "4"}, TPodzialka::Rozna, TakNie::tak},
+    {"dlugosc poza zakresem liczb",
      {"-900000000000000", "900000000000000", "-4", "4"},
      TPodzialka::Rozna,
      TakNie::tak},
-    {"more lines than a list holds",
+    {"wiecej linii niz miesci lista",
      {"-1", "900000000000000", "-4", "4"},
      TPodzialka::Jednakowa,
      TakNie::tak},
 };
 
+void PrintTo(const PrzypadekOdmowy& c, std::ostream* os) { PrintTo(c.g, c.podzialka, os); }
+
 class OdmowaSkali : public ::testing::TestWithParam<PrzypadekOdmowy> {};
 
-TEST_P(OdmowaSkali, KeepsThePreviousGeometry) {
+TEST_P(OdmowaSkali, ZostawiaPoprzedniaGeometrie) {
   const auto& c = GetParam();
   TSkala sprawdzona;
   SprawdzGranice(sprawdzona, 1, c.g.xmin, c.g.xmax, c.g.ymin, c.g.ymax);
@@ -415,14 +418,9 @@ TEST_P(OdmowaSkali, KeepsThePreviousGeometry) {
   EXPECT_EQ(s.PrzecieciePxX, 385);
 }
 
-INSTANTIATE_TEST_SUITE_P(Granice, OdmowaSkali, ::testing::ValuesIn(Odmowy), [](const auto& i) {
-  std::string n = i.param.nazwa;
-  for (char& z : n)
-    if (!isalnum(static_cast<unsigned char>(z))) z = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Granice, OdmowaSkali, ::testing::ValuesIn(Odmowy), test::PoNazwie());
 
-TEST(Skala, CheckAcceptsWhatTheFieldsMayHold) {
+TEST(Skala, SprawdzeniePrzyjmujeCoMogaZawieracPola) {
   const Granice dobre[] = {{"-2", "2", "-4", "4"},   {"3", "3", "-4", "4"},     {"0", "8", "0", "8"},
                            {" -2", "2 ", "-4", "4"}, {"-0,5", "10", "-4", "4"}, {"-8", "0", "0", "1,"}};
   for (const auto& g : dobre) {
@@ -432,7 +430,7 @@ TEST(Skala, CheckAcceptsWhatTheFieldsMayHold) {
   }
 }
 
-TEST(Skala, StartsAllZeroAndUnset) {
+TEST(Skala, StartujeZZeramiINieustawiona) {
   TSkala s;
   EXPECT_EQ(s.BladSkali, TakNie::puste);
   EXPECT_EQ(s.SkalaPoprawna, TakNie::puste);
@@ -440,7 +438,7 @@ TEST(Skala, StartsAllZeroAndUnset) {
   EXPECT_TRUE(Piksele(s.LinieXPx).empty());
 }
 
-TEST(Skala, MappingMatchesTheGridLines) {
+TEST(Skala, PrzeliczenieZgodneZLiniamiSiatki) {
   TSkala s = Policz({"-2", "2", "-4", "4"}, TPodzialka::Rozna);
   for (int i = 0; s.LinieXPx[i] != 0; ++i) EXPECT_EQ(PikselX(s, s.LinieX[i]), s.LinieXPx[i]) << i;
   EXPECT_EQ(PikselY(s, N(4)), 181);

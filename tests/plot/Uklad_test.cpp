@@ -86,7 +86,7 @@ class UkladTest : public ::testing::Test {
   QImage pokazany;
 };
 
-TEST(TekstOpisu, DecimalsFollowTheFraction) {
+TEST(TekstOpisu, MiejscaPoPrzecinkuWedlugUlamka) {
   const struct {
     long long licznik;
     const char* tekst;
@@ -100,7 +100,7 @@ TEST(TekstOpisu, DecimalsFollowTheFraction) {
     EXPECT_EQ(TekstOpisu(TLiczba::surowa(p.licznik)).toStdString(), p.tekst) << p.licznik;
 }
 
-TEST_F(UkladTest, CzyscObszarLeavesSilverWithTheTooltipFrame) {
+TEST_F(UkladTest, CzyscObszarZostawiaSrebrnyZRamkaPodpowiedzi) {
   stan.Przesuniety = TakNie::tak;
   stan.UkladNarysowany = TakNie::tak;
   stan.WybraneA = stan.WybraneB = stan.WybraneC = TLiczba::surowa(10000);
@@ -127,7 +127,7 @@ TEST_F(UkladTest, CzyscObszarLeavesSilverWithTheTooltipFrame) {
   EXPECT_EQ(roboczy.PozycjaObrazuY, 120);
 }
 
-TEST_F(UkladTest, AxesFrameAndGridOfTheFirstExample) {
+TEST_F(UkladTest, OsieRamkaISiatkaPierwszegoPrzykladu) {
   Skala({"-2", "2", "-4", "4"});
   RysujUklad(stan, roboczy, skala, obszar);
   EXPECT_EQ(kopie, 1);
@@ -183,7 +183,7 @@ TEST_F(UkladTest, AxesFrameAndGridOfTheFirstExample) {
   EXPECT_EQ(W(729, 200), Szary);
 }
 
-TEST_F(UkladTest, LabelsSitAtTheirPlaces) {
+TEST_F(UkladTest, OpisyStojaNaSwoichMiejscach) {
   Skala({"-2", "2", "-4", "4"});
   RysujUklad(stan, roboczy, skala, obszar);
   const struct {
@@ -203,7 +203,7 @@ TEST_F(UkladTest, LabelsSitAtTheirPlaces) {
   EXPECT_NE(W(109, 349), Szary);
 }
 
-TEST_F(UkladTest, JednakowaNarrowsTheGridBoxNotTheAxis) {
+TEST_F(UkladTest, JednakowaZwezaProstokatSiatkiNieOs) {
   Skala({"-2", "2", "-4", "4"}, TPodzialka::Jednakowa);
   RysujUklad(stan, roboczy, skala, obszar);
   EXPECT_EQ(roboczy.SiatkaLewa, 291);
@@ -217,7 +217,7 @@ TEST_F(UkladTest, JednakowaNarrowsTheGridBoxNotTheAxis) {
   SprawdzOpis(306, 348, "-1,6", Niebieski);  // line 310; -2 at 291 is an odd step from 0
 }
 
-TEST_F(UkladTest, FirstQuadrantCrossingLabels) {
+TEST_F(UkladTest, OpisyPrzecieciaWPierwszejCwiartce) {
   Skala({"0", "8", "0", "8"});
   RysujUklad(stan, roboczy, skala, obszar);
   EXPECT_EQ(skala.PrzecieciePxX, 40);
@@ -234,7 +234,7 @@ struct PrzypadekSiatki {
   int lewa, prawa, dolna, gorna;
 };
 
-TEST_F(UkladTest, GridBoxFromTheLimits) {
+TEST_F(UkladTest, ProstokatSiatkiZGranic) {
   const PrzypadekSiatki przypadki[] = {
       {{"-2", "2", "-4", "4"}, TPodzialka::Rozna, 40, 730, 555, 181},
       {{"-2", "2", "-4", "4"}, TPodzialka::Jednakowa, 291, 479, 555, 181},
@@ -253,7 +253,7 @@ TEST_F(UkladTest, GridBoxFromTheLimits) {
   }
 }
 
-TEST_F(UkladTest, GridLinesStopShortOfTheAxes) {
+TEST_F(UkladTest, LinieSiatkiKonczaSiePrzedOsiami) {
   Skala({"-2", "2", "-4", "4"});
   roboczy.PozycjaObrazuX = 19;
   roboczy.PozycjaObrazuY = 120;
@@ -289,7 +289,7 @@ struct PrzypadekTla {
   bool czysci;
 };
 
-TEST_F(UkladTest, BackgroundIsKeptOnlyForGraphsOfKilka) {
+TEST_F(UkladTest, TloZostajeTylkoDlaWykresowTrybuKilka) {
   const auto T = TakNie::tak, N = TakNie::nie, P = TakNie::puste;
   const PrzypadekTla przypadki[] = {
       {"jeden", IleWykresowT::jeden, 1, N, N, N, N, true},
@@ -320,7 +320,7 @@ TEST_F(UkladTest, BackgroundIsKeptOnlyForGraphsOfKilka) {
   }
 }
 
-TEST_F(UkladTest, MissingLabelBitmapStopsTheDrawing) {
+TEST_F(UkladTest, BrakBitmapyOpisuPrzerywaRysowanie) {
   for (const char* brak : {"SX.bmp", "X.bmp", "SY.bmp", "Y.bmp"}) {
     SCOPED_TRACE(brak);
     test::KatalogTymczasowy inny;
@@ -346,7 +346,7 @@ TEST_F(UkladTest, MissingLabelBitmapStopsTheDrawing) {
   }
 }
 
-TEST_F(UkladTest, ANullBitmapIsCreatedNotCrashedOn) {
+TEST_F(UkladTest, PustaBitmapaJestTworzonaBezAwarii) {
   stan.BitmapWykresu = QImage();
   Skala({"-2", "2", "-4", "4"});
   RysujUklad(stan, roboczy, skala, obszar);

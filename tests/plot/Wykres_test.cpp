@@ -25,7 +25,7 @@ struct Wartosc {
   const char* kalkulator;  // "" no value
 };
 
-TEST(WartoscFunkcji, GraphAndCalculatorAgreeExceptWhereTheyMust) {
+TEST(WartoscFunkcji, WykresIKalkulatorZgodnePozaMiejscamiGdzieMajaSieRoznic) {
   const Wartosc przypadki[] = {
       {1, "1,5", "2", "-3", "0", "0", "0"},
       {1, "-2", "2", "-3", "0", "-7", "-7"},
@@ -69,7 +69,7 @@ TEST(WartoscFunkcji, GraphAndCalculatorAgreeExceptWhereTheyMust) {
   }
 }
 
-TEST(WartoscFunkcji, CircleHalvesAndOutOfRangeResults) {
+TEST(WartoscFunkcji, PolowkiOkreguIWynikiPozaZakresem) {
   // Centre (1, 1), radius 2: both halves meet at x = -1 and x = 3.
   const struct {
     const char* x;
@@ -90,7 +90,7 @@ TEST(WartoscFunkcji, CircleHalvesAndOutOfRangeResults) {
 
 // --- Sample points ---------------------------------------------------------------
 
-TEST_F(WykresTest, PointsAtGridLinesAndHalfWayBetween) {
+TEST_F(WykresTest, PunktyNaLiniachSiatkiIWPolowieMiedzyNimi) {
   Skala(1, "-5", "5", "-5", "5");
   UstalPunkty(roboczy, skala);
   int n = 0;
@@ -111,7 +111,7 @@ TEST_F(WykresTest, PointsAtGridLinesAndHalfWayBetween) {
   }
 }
 
-TEST_F(WykresTest, MidpointsRoundHalvesToEven) {
+TEST_F(WykresTest, SrodkiZaokraglajaPolowkiDoParzystej) {
   Skala(1, "-2", "2", "-4", "4");  // lines 40, 75, 109, ... (steps 35 and 34)
   UstalPunkty(roboczy, skala);
   EXPECT_EQ(roboczy.PunktPxX[1], 58);  // 40 + round(17,5) = 40 + 18
@@ -119,7 +119,7 @@ TEST_F(WykresTest, MidpointsRoundHalvesToEven) {
   EXPECT_EQ(roboczy.PunktX[1], L("-1,9"));
 }
 
-TEST(UstalPunkty, TheLargestGridFillsTheTableExactly) {
+TEST(UstalPunkty, NajwiekszaSiatkaWypelniaTabeleDokladnie) {
   TSkala s;
   for (int i = 0; i < RozmiarListySiatki; ++i) {
     s.LinieXPx[i] = 40 + 14 * i;
@@ -138,7 +138,7 @@ TEST(UstalPunkty, TheLargestGridFillsTheTableExactly) {
 
 // --- Values of a graph -----------------------------------------------------------
 
-TEST_F(WykresTest, ValuesAndPixelsOfALine) {
+TEST_F(WykresTest, WartosciIPikseleProstej) {
   Skala(1, "-5", "5", "-5", "5");
   Slot(1, L("2"), L("-3"));
   TTekstyPol t = ObliczWartosci(stan, roboczy, skala, 1);
@@ -154,7 +154,7 @@ TEST_F(WykresTest, ValuesAndPixelsOfALine) {
   EXPECT_EQ(t[TPoleWyniku::DlaZeraE], "-3");
 }
 
-TEST_F(WykresTest, PointsWithoutValueAreMarked) {
+TEST_F(WykresTest, PunktyBezWartosciSaOznaczone) {
   Skala(3, "-2", "2", "-20", "20");
   Slot(1, L("2"));
   ObliczWartosci(stan, roboczy, skala, 1);
@@ -171,7 +171,7 @@ TEST_F(WykresTest, PointsWithoutValueAreMarked) {
 
 // --- Drawing ------------------------------------------------------------------------
 
-TEST_F(WykresTest, LineDotsAndMarkers) {
+TEST_F(WykresTest, ProstaKropkiIZnaczniki) {
   Skala(1, "-5", "5", "-5", "5");
   Slot(1, L("2"), L("-3"));
   Rysuj(1, 1);
@@ -195,7 +195,7 @@ TEST_F(WykresTest, LineDotsAndMarkers) {
   EXPECT_EQ(pola[TPoleWyniku::DlaZeraE], "-3");
 }
 
-TEST_F(WykresTest, CircleInTwoPasses) {
+TEST_F(WykresTest, OkragWDwochPrzebiegach) {
   Skala(4, "-10", "10", "-10", "10", TPodzialka::Jednakowa);
   ASSERT_EQ(skala.SkokX, L("1"));
   Slot(1, L("1"), L("1"), L("2"));
@@ -227,7 +227,7 @@ TEST_F(WykresTest, CircleInTwoPasses) {
   EXPECT_EQ(pola.count(TPoleWyniku::DlaZeraE), 0u);
 }
 
-TEST_F(WykresTest, HyperbolaHasNoDotAndNoMarkerAtZero) {
+TEST_F(WykresTest, HiperbolaBezKropkiIZnacznikaWZerze) {
   Skala(3, "-2", "2", "-20", "20");
   Slot(1, L("2"));
   Rysuj(1, 1);
@@ -249,7 +249,7 @@ TEST_F(WykresTest, HyperbolaHasNoDotAndNoMarkerAtZero) {
   EXPECT_TRUE(pola.empty());
 }
 
-TEST_F(WykresTest, PowerDotsFollowTheParity) {
+TEST_F(WykresTest, KropkiPotegowejWedlugParzystosci) {
   Skala(9, "-2", "2", "-10", "10");
   const struct {
     const char* a;
@@ -264,7 +264,7 @@ TEST_F(WykresTest, PowerDotsFollowTheParity) {
   }
 }
 
-TEST_F(WykresTest, EraseModeRemovesAGraphInAnyColour) {
+TEST_F(WykresTest, TrybWymazywaniaUsuwaWykresWKazdymKolorze) {
   Skala(1, "-5", "5", "-5", "5");
   roboczy.IleWykresow = IleWykresowT::kilka;
   roboczy.LicznikWykresow = 0;
@@ -281,7 +281,7 @@ TEST_F(WykresTest, EraseModeRemovesAGraphInAnyColour) {
   SprawdzKropke(PxX("-1,75"), PxY("3,75"), Niebieski);
 }
 
-TEST_F(WykresTest, AMissingLabelBitmapStopsTheGraphBeforeItIsDrawn) {
+TEST_F(WykresTest, BrakBitmapyOpisuZatrzymujeWykresPrzedRysowaniem) {
   Skala(1, "-5", "5", "-5", "5");
   Slot(1, L("2"), L("-3"));
   ASSERT_TRUE(QFile::remove("Y.bmp"));
@@ -299,7 +299,7 @@ TEST_F(WykresTest, AMissingLabelBitmapStopsTheGraphBeforeItIsDrawn) {
 
 // --- The draw command's check of the picked coefficients ---------------------------
 
-TEST(KomunikatWspolczynnikow, OneMessageForWhatIsMissing) {
+TEST(KomunikatWspolczynnikow, JedenKomunikatOTymCzegoBrakuje) {
   const TLiczba J = L("1"), B = BrakWartosci;
   const struct {
     int rodzaj;
@@ -338,7 +338,7 @@ struct Wywolanie {
   bool operator==(const Wywolanie&) const = default;
 };
 
-TEST(RysujKolejny, SeveralGraphsCycleRedBlueGreenThenRedAlone) {
+TEST(RysujKolejny, KilkaWykresowCzerwonyNiebieskiZielonyPotemSamCzerwony) {
   TStan s;
   TStanRoboczy r;
   s.NrFunkcji = 1;
@@ -370,7 +370,7 @@ TEST(RysujKolejny, SeveralGraphsCycleRedBlueGreenThenRedAlone) {
   EXPECT_EQ(r.LicznikWykresow, 2);
 }
 
-TEST(RysujKolejny, OneGraphWithTempoZeroReplacesWithoutFrames) {
+TEST(RysujKolejny, JedenWykresPrzyTempieZeroZastepujeBezKlatek) {
   TStan s;
   TStanRoboczy r;
   s.NrFunkcji = 2;

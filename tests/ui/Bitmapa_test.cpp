@@ -75,7 +75,7 @@ std::string Blad(const char* nazwa) {
   }
 }
 
-TEST(Bitmapa, LoadsFromTheCurrentFolderAsRgb32AtEveryCall) {
+TEST(Bitmapa, WczytujeZBiezacegoFolderuJakoRgb32PrzyKazdymWywolaniu) {
   KatalogTymczasowy k;
   ZapiszObraz("SX.bmp", Wzor(7, 5));
   QImage a = WczytajBitmape("SX.bmp");
@@ -89,7 +89,7 @@ TEST(Bitmapa, LoadsFromTheCurrentFolderAsRgb32AtEveryCall) {
   EXPECT_EQ(WczytajBitmape("SX.bmp").size(), QSize(3, 3));
 }
 
-TEST(Bitmapa, PalettedBitmapComesBackAsRgb32) {
+TEST(Bitmapa, BitmapaZPaletaWracaJakoRgb32) {
   KatalogTymczasowy k;
   QImage p = Wzor(4, 4).convertToFormat(QImage::Format_Indexed8);
   ZapiszObraz("Pi.bmp", p);
@@ -98,7 +98,7 @@ TEST(Bitmapa, PalettedBitmapComesBackAsRgb32) {
   EXPECT_EQ(w.pixel(1, 1), p.pixel(1, 1));
 }
 
-TEST(Bitmapa, FailuresRaiseTheFileErrorTexts) {
+TEST(Bitmapa, NiepowodzeniaZglaszajaTekstyBleduPliku) {
   KatalogTymczasowy k;
   QDir().mkdir("Folder.bmp");
   {
@@ -147,7 +147,7 @@ TEST(Bitmapa, FailuresRaiseTheFileErrorTexts) {
 
 // Root reads everything: the unreadable files are tried by a child that has
 // given up its rights. Z.bmp was loaded (and kept) before it lost its rights.
-TEST(Bitmapa, UnreadableFileIsAccessDenied) {
+TEST(Bitmapa, NieczytelnyPlikToOdmowaDostepu) {
   KatalogTymczasowy k;
   ZapiszObraz("Y.bmp", Wzor(3, 3));
   ZapiszObraz("Z.bmp", Wzor(3, 3));
@@ -184,7 +184,7 @@ TEST(Bitmapa, UnreadableFileIsAccessDenied) {
 }
 
 // The same size, so only the file's identity tells the new picture from the old.
-TEST(Bitmapa, ReplacedFileOfTheSameSizeIsSeenAtOnce) {
+TEST(Bitmapa, PodmienionyPlikTejSamejWielkosciWidacOdRazu) {
   enum class Jak { wMiejscu, przemianowanie };
   struct Przypadek {
     const char* nazwa;
@@ -248,7 +248,7 @@ std::string BladJakoNikt(const char* nazwa) {
 // A picture is kept only for a file whose status last changed well before it
 // was read; a later write (even with the old time put back), a new time or a
 // chmod changes that again, and the next use reads the file.
-TEST(Bitmapa, KeptPictureGivesWayToAnyChangeOfTheFile) {
+TEST(Bitmapa, ZapamietanyObrazekUstepujeKazdejZmianiePliku) {
   KatalogTymczasowy k;
   ASSERT_EQ(chmod(".", 0755), 0);
   ZapiszObraz("X.bmp", Jednolity(5, 5, qRgb(0, 128, 0)));
@@ -281,7 +281,7 @@ TEST(Bitmapa, KeptPictureGivesWayToAnyChangeOfTheFile) {
 }
 
 // A kept picture never stands in for a file that is gone or spoilt.
-TEST(Bitmapa, KeptPictureDoesNotHideAFailure) {
+TEST(Bitmapa, ZapamietanyObrazekNieUkrywaBledu) {
   struct Przypadek {
     const char* nazwa;
     void (*zepsuj)();
@@ -323,7 +323,7 @@ TEST(Bitmapa, KeptPictureDoesNotHideAFailure) {
 }
 
 // The same name, size and time in another folder is another picture.
-TEST(Bitmapa, EachFolderHasItsOwnPictures) {
+TEST(Bitmapa, KazdyFolderMaWlasneObrazki) {
   const timespec czas = Dawno();
   KatalogTymczasowy a;
   ZapiszObraz("Y.bmp", Jednolity(4, 4, qRgb(0, 0, 255)));
@@ -339,7 +339,7 @@ TEST(Bitmapa, EachFolderHasItsOwnPictures) {
 }
 
 // Painting on a loaded label must not reach the picture the next use gets.
-TEST(Bitmapa, ChangingALoadedLabelLeavesTheNextLoadIntact) {
+TEST(Bitmapa, ZmianaWczytanegoOpisuNieRuszaNastepnegoWczytania) {
   KatalogTymczasowy k;
   ASSERT_NO_FATAL_FAILURE(test::SkopiujEtykiety());
   for (const QString& n : NazwyEtykiet()) {

@@ -17,7 +17,7 @@
 namespace grafinka {
 namespace {
 
-TEST(GranicaBledow, ErrorTextIsShownAndTheRestOfTheHandlerIsSkipped) {
+TEST(GranicaBledow, TekstBleduPokazanyAResztaObslugiPominieta) {
   struct Przypadek {
     std::function<void()> rzuc;
     QString tekst;
@@ -46,7 +46,7 @@ TEST(GranicaBledow, ErrorTextIsShownAndTheRestOfTheHandlerIsSkipped) {
   }
 }
 
-TEST(GranicaBledow, HandlerWithoutErrorRunsToTheEndSilently) {
+TEST(GranicaBledow, ObslugaBezBleduBiegnieDoKoncaPoCichu) {
   ZbieraczKomunikatow z;
   int kroki = 0;
   Chron([&] {
@@ -57,7 +57,7 @@ TEST(GranicaBledow, HandlerWithoutErrorRunsToTheEndSilently) {
   EXPECT_TRUE(z.Wszystkie().empty());
 }
 
-TEST(GranicaBledow, NestedBoundaryKeepsTheOuterHandlerGoing) {
+TEST(GranicaBledow, ZagniezdzonaGranicaNieZatrzymujeZewnetrznejObslugi) {
   ZbieraczKomunikatow z;
   bool koniecZewn = false;
   Chron([&] {
@@ -78,7 +78,7 @@ class Rzucajacy : public QObject {
 };
 
 // The application object can only be replaced in a process of its own.
-TEST(GranicaBledow, ApplicationNotifyIsTheLastNet) {
+TEST(GranicaBledow, NotifyAplikacjiToOstatniaSiatka) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {

@@ -29,7 +29,7 @@ class GrupaTest : public ::testing::Test {
   }
 };
 
-TEST_F(GrupaTest, ItemSetFromCodeRaisesTheClickOnlyForAnotherRealItem) {
+TEST_F(GrupaTest, PozycjaZKoduZglaszaKlikTylkoDlaInnejIstniejacejPozycji) {
   struct Przypadek {
     int start, ustaw, indeks, klikniec;
   };
@@ -53,7 +53,7 @@ TEST_F(GrupaTest, ItemSetFromCodeRaisesTheClickOnlyForAnotherRealItem) {
   }
 }
 
-TEST_F(GrupaTest, UserClickChoosesAndRaisesOnceClickingTheChosenItemRaisesNothing) {
+TEST_F(GrupaTest, KlikUzytkownikaWybieraIZglaszaRazKlikWybranejNicNieZglasza) {
   QSignalSpy spy(g, &GrupaOpcji::klikniety);
   int indeksWHandlerze = -2;
   QObject::connect(g, &GrupaOpcji::klikniety, [&] { indeksWHandlerze = g->Indeks(); });
@@ -68,7 +68,7 @@ TEST_F(GrupaTest, UserClickChoosesAndRaisesOnceClickingTheChosenItemRaisesNothin
   EXPECT_EQ(g->Indeks(), 0);
 }
 
-TEST_F(GrupaTest, FallbackSetInsideTheHandlerTakesEffectAndRaisesAgain) {
+TEST_F(GrupaTest, ZastepczaPozycjaZObslugiDzialaIZglaszaPonownie) {
   // As a refused choice does: the handler puts the group back on another item.
   int wywolan = 0;
   QObject::connect(g, &GrupaOpcji::klikniety, [&] {
@@ -82,7 +82,7 @@ TEST_F(GrupaTest, FallbackSetInsideTheHandlerTakesEffectAndRaisesAgain) {
   EXPECT_EQ(wywolan, 2);
 }
 
-TEST_F(GrupaTest, CanReturnToNoneAfterAUserChoice) {
+TEST_F(GrupaTest, MozeWrocicDoZadnejPoWyborzeUzytkownika) {
   Kliknij(0);
   g->UstawIndeks(-1);
   EXPECT_EQ(Zaznaczonych(), 0);
@@ -93,7 +93,7 @@ TEST_F(GrupaTest, CanReturnToNoneAfterAUserChoice) {
   EXPECT_EQ(g->Indeks(), 0);
 }
 
-TEST_F(GrupaTest, RightButtonAsksForHelpAndChangesNothing) {
+TEST_F(GrupaTest, PrawyPrzyciskProsiOPomocINicNieZmienia) {
   g->UstawIndeks(0);
   QSignalSpy klik(g, &GrupaOpcji::klikniety);
   QSignalSpy prawy(g, &GrupaOpcji::prawyPrzycisk);
@@ -105,7 +105,7 @@ TEST_F(GrupaTest, RightButtonAsksForHelpAndChangesNothing) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(GrupaTest, NewItemsKeepAValidIndexSilently) {
+TEST_F(GrupaTest, NowePozycjeZachowujaPoprawnyIndeksPoCichu) {
   g->UstawIndeks(1);
   QSignalSpy spy(g, &GrupaOpcji::klikniety);
   g->UstawElementy({"jeden", "kilka", "trzy"});
@@ -119,7 +119,7 @@ TEST_F(GrupaTest, NewItemsKeepAValidIndexSilently) {
   EXPECT_EQ(g->Przycisk(0), nullptr);
 }
 
-TEST_F(GrupaTest, TextColourReachesTheItems) {
+TEST_F(GrupaTest, KolorTekstuDochodziDoPozycji) {
   const QColor bladozolty(255, 255, 200);
   g->UstawKolorTekstu(bladozolty);
   EXPECT_EQ(g->Przycisk(0)->palette().color(QPalette::WindowText), bladozolty);

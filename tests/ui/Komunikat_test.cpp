@@ -37,7 +37,7 @@ WidzianeOkno PrzechwycOkno(const std::function<void()>& wywolanie) {
   return w;
 }
 
-TEST(Komunikat, RealBoxesAreTitledGrafinkaWithOneOkButton) {
+TEST(Komunikat, PrawdziweOknaMajaTytulGrafinkaIJedenPrzyciskOk) {
   struct Przypadek {
     std::function<void(const QString&)> pokaz;
     QMessageBox::Icon ikona;
@@ -60,7 +60,7 @@ TEST(Komunikat, RealBoxesAreTitledGrafinkaWithOneOkButton) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(Komunikat, CollectorRecordsInsteadOfShowingAndNests) {
+TEST(Komunikat, ZbieraczZapisujeZamiastPokazywacISieZagniezdza) {
   ZbieraczKomunikatow zewn;
   PokazKomunikat("pierwszy");
   {
@@ -78,7 +78,7 @@ TEST(Komunikat, CollectorRecordsInsteadOfShowingAndNests) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(Komunikat, CollectorsDestroyedOutOfOrderLeaveNoDanglingRecorder) {
+TEST(Komunikat, ZbieraczeNiszczonePozaKolejnosciaNieZostawiajaWiszacego) {
   auto* a = new ZbieraczKomunikatow;
   auto* b = new ZbieraczKomunikatow;
   delete a;  // the outer one goes first

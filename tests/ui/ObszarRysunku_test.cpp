@@ -11,7 +11,7 @@
 namespace grafinka {
 namespace {
 
-TEST(ObszarRysunku, ShowsTheLastCopyOnlyNotTheDrawingInProgress) {
+TEST(ObszarRysunku, PokazujeTylkoOstatniaKopieNieRysunekWToku) {
   QWidget okno;
   auto* a = new ObszarRysunku(&okno);
   a->setGeometry(19, 120, 761, 436);
@@ -37,7 +37,7 @@ TEST(ObszarRysunku, ShowsTheLastCopyOnlyNotTheDrawingInProgress) {
 
 // The picture is drawn over what is exposed; only what lies beside a smaller
 // picture gets the window colour.
-TEST(ObszarRysunku, PaintsThePictureAndTheWindowColourOnlyBesideIt) {
+TEST(ObszarRysunku, MalujeObrazIKolorOknaTylkoObokNiego) {
   QWidget okno;
   auto* a = new ObszarRysunku(&okno);
   a->setGeometry(0, 0, 100, 60);

@@ -33,7 +33,7 @@ QRect Obwiednia(const QImage& i, QRgb tlo = TLO) {
   return r;
 }
 
-TEST(Plotno, LineLeavesItsEndPixelUnpainted) {
+TEST(Plotno, LiniaNieMalujeKoncowegoPiksela) {
   struct Przypadek {
     int x1, y1, x2, y2;
   };
@@ -60,7 +60,7 @@ TEST(Plotno, LineLeavesItsEndPixelUnpainted) {
   }
 }
 
-TEST(Plotno, ConsecutiveLinesJoinWithoutGapsOrOverlaps) {
+TEST(Plotno, KolejneLinieLaczaSieBezPrzerwINakladania) {
   QImage i = Obraz();
   Plotno c(i);
   c.PrzesunDo(5, 5);
@@ -73,7 +73,7 @@ TEST(Plotno, ConsecutiveLinesJoinWithoutGapsOrOverlaps) {
   EXPECT_EQ(Obwiednia(i), QRect(QPoint(5, 5), QPoint(25, 20)));
 }
 
-TEST(Plotno, SlantedLineMatchesTheClassicRasterWithoutItsEnd) {
+TEST(Plotno, UkosnaLiniaJakKlasycznyRastrBezKonca) {
   // One step of y every two of x, rounded at the half.
   QImage i = Obraz();
   Plotno c(i);
@@ -83,7 +83,7 @@ TEST(Plotno, SlantedLineMatchesTheClassicRasterWithoutItsEnd) {
   EXPECT_EQ(Pomalowane(i), oczek);
 }
 
-TEST(Plotno, DottedPenIsThreeOnThreeOff) {
+TEST(Plotno, PioroKropkowaneToTrzyZapaloneTrzyZgaszone) {
   for (bool pionowo : {false, true}) {
     QImage i = Obraz(60, 60);
     Plotno c(i);
@@ -103,7 +103,7 @@ TEST(Plotno, DottedPenIsThreeOnThreeOff) {
   }
 }
 
-TEST(Plotno, DottedSlantedLineFollowsThePatternAlongItsMajorAxis) {
+TEST(Plotno, UkosnaKropkowanaIdzieWzoremWzdluzDluzszejOsi) {
   QImage i = Obraz();
   Plotno c(i);
   c.Pioro.Styl = StylPiora::kropkowany;
@@ -113,7 +113,7 @@ TEST(Plotno, DottedSlantedLineFollowsThePatternAlongItsMajorAxis) {
   EXPECT_EQ(Pomalowane(i).size(), 12u);
 }
 
-TEST(Plotno, WidePenCoversTwoEitherSideOfItsPath) {
+TEST(Plotno, SzerokiePioroKryjePoDwaPoObuStronachDrogi) {
   // A 4-pixel pen covers c-2..c+1 across its path and squares off both ends.
   QImage i = Obraz();
   Plotno c(i);
@@ -124,7 +124,7 @@ TEST(Plotno, WidePenCoversTwoEitherSideOfItsPath) {
   EXPECT_EQ(Pomalowane(i).size(), 24u * 4u);
 }
 
-TEST(Plotno, FourPixelFrameOfTheWholeBitmapIsTheClassicOne) {
+TEST(Plotno, CzteropikselowaRamkaCalejBitmapyJestKlasyczna) {
   QImage i = Obraz(761, 436);
   Plotno c(i);
   c.Pioro.Grubosc = 4;
@@ -151,7 +151,7 @@ TEST(Plotno, FourPixelFrameOfTheWholeBitmapIsTheClassicOne) {
   EXPECT_EQ(i, wzor);
 }
 
-TEST(Plotno, RectangleCoversItsBoxWithoutTheRightAndBottomEdge) {
+TEST(Plotno, ProstokatKryjeSwojObszarBezPrawejIDolnejKrawedzi) {
   struct Przypadek {
     int x1, y1, x2, y2;
   };
@@ -175,7 +175,7 @@ TEST(Plotno, RectangleCoversItsBoxWithoutTheRightAndBottomEdge) {
   }
 }
 
-TEST(Plotno, FillCoversTheBoxExclusiveAndNothingWhenEmpty) {
+TEST(Plotno, WypelnienieKryjeProstokatBezKrawedziAPustyWcale) {
   QImage i = Obraz();
   Plotno c(i);
   c.WypelnijProstokat(2, 3, 12, 8, QColor(kolor::srebrny));
@@ -195,7 +195,7 @@ TEST(Plotno, FillCoversTheBoxExclusiveAndNothingWhenEmpty) {
 // Every width and start across the 16-byte stores and their tail, against a
 // pixel-by-pixel fill; a whole fill of a shared image leaves the other holder's
 // pixels alone and keeps the image's size, format and pixel ratio.
-TEST(Plotno, PixelFillCoversExactlyItsRectangle) {
+TEST(Plotno, WypelnieniePikselowKryjeDokladnieSwojProstokat) {
   for (int x = -3; x < 8; ++x)
     for (int w = 0; w <= 21; ++w) {
       QImage i = Obraz(30, 4), wzor = Obraz(30, 4);
@@ -217,7 +217,7 @@ TEST(Plotno, PixelFillCoversExactlyItsRectangle) {
   EXPECT_EQ(i.pixel(0, 0), kolor::czerwony);
 }
 
-TEST(Plotno, EllipseFillsItsBoundingBoxExclusive) {
+TEST(Plotno, ElipsaWypelniaProstokatOgraniczajacyBezKrawedzi) {
   // The 7 x 7 dot of the drawings: box (x-3, y-3)-(x+3, y+3) covers x-3..x+2.
   for (bool pedzel : {true, false}) {
     QImage i = Obraz();
@@ -232,7 +232,7 @@ TEST(Plotno, EllipseFillsItsBoundingBoxExclusive) {
   }
 }
 
-TEST(Plotno, SmallEllipsesArePixelForPixelThoseOfQPainter) {
+TEST(Plotno, MaleElipsySaPikselWPikselJakQPaintera) {
   struct Przypadek {
     int x1, y1, x2, y2;
     StylPiora styl;
@@ -272,7 +272,7 @@ TEST(Plotno, SmallEllipsesArePixelForPixelThoseOfQPainter) {
   }
 }
 
-TEST(Plotno, EllipseOfAOnePixelBoxPaintsThatPixel) {
+TEST(Plotno, ElipsaWProstokacieJednegoPikselaMalujeTenPiksel) {
   QImage i = Obraz();
   Plotno c(i);
   c.Pioro.Kolor = QColor(kolor::czerwony);
@@ -282,7 +282,7 @@ TEST(Plotno, EllipseOfAOnePixelBoxPaintsThatPixel) {
   EXPECT_EQ(Pomalowane(i), (std::set<std::pair<int, int>>{{20, 5}, {30, 5}, {30, 6}, {30, 7}, {30, 8}}));
 }
 
-TEST(Plotno, ArcRunsCounterClockwiseFromTheFirstRayToTheSecond) {
+TEST(Plotno, LukBiegnieOdwrotnieDoZegaraOdPierwszegoPromieniaDoDrugiego) {
   // Box centred on (30, 20), radius 12.
   struct Przypadek {
     int x3, y3, x4, y4;
@@ -316,7 +316,7 @@ TEST(Plotno, ArcRunsCounterClockwiseFromTheFirstRayToTheSecond) {
   }
 }
 
-TEST(Plotno, TextStandsOnAnOpaqueBoxInTheBrushColour) {
+TEST(Plotno, TekstStoiNaNieprzezroczystymTleWKolorzePedzla) {
   QImage i = Obraz(120, 40);
   Plotno c(i);
   c.Czcionka.Rozmiar = 10;
@@ -334,7 +334,7 @@ TEST(Plotno, TextStandsOnAnOpaqueBoxInTheBrushColour) {
   EXPECT_EQ(kolory, (std::set<QRgb>{kolor::niebieski, kolor::srebrny}));
 }
 
-TEST(Plotno, TextWithAnEmptyBrushLeavesTheBackground) {
+TEST(Plotno, TekstZPustymPedzlemZostawiaTlo) {
   QImage i = Obraz(120, 40);
   Plotno c(i);
   c.Czcionka.Wysokosc = 13;
@@ -348,7 +348,7 @@ TEST(Plotno, TextWithAnEmptyBrushLeavesTheBackground) {
   EXPECT_LT(s.size(), static_cast<size_t>(c.RozmiarTekstu("(2 , 3)").width() * 13 / 2));
 }
 
-TEST(Plotno, FontSizeInPointsIsTakenAt96Dpi) {
+TEST(Plotno, RozmiarCzcionkiWPunktachPrzy96Dpi) {
   struct Przypadek {
     int punkty, wysokosc, piksele;
   };
@@ -363,7 +363,7 @@ TEST(Plotno, FontSizeInPointsIsTakenAt96Dpi) {
   }
 }
 
-TEST(Plotno, BitmapIsDrawnOpaquelyAndClipped) {
+TEST(Plotno, BitmapaRysowanaNieprzezroczyscieIPrzycinana) {
   QImage b(5, 4, QImage::Format_ARGB32);
   b.fill(qRgba(255, 0, 0, 0));  // fully transparent red: still drawn as red
   b.setPixel(0, 0, qRgba(0, 0, 255, 255));
@@ -381,7 +381,7 @@ TEST(Plotno, BitmapIsDrawnOpaquelyAndClipped) {
   EXPECT_EQ(Pomalowane(i).size(), 20u + 6u);
 }
 
-TEST(Plotno, FarAwayCoordinatesAreClippedNotWalked) {
+TEST(Plotno, DalekieWspolrzednePrzycinanePozaPetla) {
   QImage i = Obraz();
   Plotno c(i);
   c.Linia(-2000000000, 5, 2000000000, 5);
@@ -403,7 +403,7 @@ TEST(Plotno, FarAwayCoordinatesAreClippedNotWalked) {
   EXPECT_EQ(Pomalowane(j, kolor::srebrny).size(), 0u);
 }
 
-TEST(Plotno, PixelsOutsideReadAsInvalidAndWritesThereAreIgnored) {
+TEST(Plotno, PikselePozaCzytaneJakoNiewazneAZapisTamPomijany) {
   QImage i = Obraz(10, 10);
   Plotno c(i);
   c.UstawPiksel(3, 4, QColor(kolor::bordowy));
@@ -416,7 +416,7 @@ TEST(Plotno, PixelsOutsideReadAsInvalidAndWritesThereAreIgnored) {
   EXPECT_EQ(Pomalowane(i).size(), 1u);
 }
 
-TEST(Plotno, OtherFormatsBecomeRgb32AndPainterWorkIsSeenAfterZakoncz) {
+TEST(Plotno, InneFormatyStajaSieRgb32APracePainteraWidacPoZakoncz) {
   QImage i(30, 20, QImage::Format_ARGB32);
   i.fill(Qt::white);
   Plotno c(i);

@@ -12,13 +12,12 @@
 
 #include "liczba/Bledy.h"
 #include "ui/Komunikat.h"
+#include "wspolne/Klawiatura.h"
 
 namespace grafinka {
 namespace {
 
-void Wpisz(QWidget* w, QChar c) {
-  QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
+using test::Wpisz;
 
 class PoleTest : public ::testing::Test {
  protected:
@@ -40,13 +39,13 @@ class PoleTest : public ::testing::Test {
   }
 };
 
-TEST_F(PoleTest, EveryTypedCharacterPassesTheFilterFirst) {
+TEST_F(PoleTest, KazdyWpisanyZnakNajpierwPrzechodziPrzezFiltr) {
   for (QChar c : QStringLiteral("1a,ż5")) Wpisz(e, c);
   EXPECT_EQ(e->text(), "1,5");
   EXPECT_EQ(widziane, (std::vector<QChar>{'1', 'a', ',', QChar(u'ż'), '5'}));
 }
 
-TEST_F(PoleTest, ControlKeysAreCharactersForTheFilterAndNavigationKeysAreNot) {
+TEST_F(PoleTest, KlawiszeSterujaceToZnakiDlaFiltraANawigacyjneNie) {
   e->setText("123");
   e->setCursorPosition(3);
   QTest::keyClick(e, Qt::Key_Backspace);
@@ -60,7 +59,7 @@ TEST_F(PoleTest, ControlKeysAreCharactersForTheFilterAndNavigationKeysAreNot) {
   EXPECT_EQ(e->text(), "1");  // Backspace took the 3, Delete the 2
 }
 
-TEST_F(PoleTest, RefusedBackspaceDeletesNothing) {
+TEST_F(PoleTest, OdrzuconyBackspaceNicNieUsuwa) {
   e->UstawFiltr([](QChar) { return false; });
   e->setText("12");
   e->setCursorPosition(2);
@@ -68,7 +67,7 @@ TEST_F(PoleTest, RefusedBackspaceDeletesNothing) {
   EXPECT_EQ(e->text(), "12");
 }
 
-TEST_F(PoleTest, PasteGoesThroughTheFilterAndIsRefusedWhole) {
+TEST_F(PoleTest, WklejanieIdziePrzezFiltrIJestOdrzucaneWCalosci) {
   struct Przypadek {
     QString schowek, wynik;
   };
@@ -96,7 +95,7 @@ TEST_F(PoleTest, PasteGoesThroughTheFilterAndIsRefusedWhole) {
   EXPECT_EQ(e->text(), "12");
 }
 
-TEST_F(PoleTest, InputMethodAndDropTextPassTheFilter) {
+TEST_F(PoleTest, MetodaWprowadzaniaIUpuszczonyTekstPrzechodzaPrzezFiltr) {
   {
     QInputMethodEvent im;
     im.setCommitString("1x");
@@ -116,7 +115,7 @@ TEST_F(PoleTest, InputMethodAndDropTextPassTheFilter) {
   EXPECT_EQ(e->text(), "-7");
 }
 
-TEST_F(PoleTest, TypingLimitDoesNotCutTextsSetByCode) {
+TEST_F(PoleTest, LimitPisaniaNieUcinaTekstowZKodu) {
   e->UstawFiltr({});
   e->UstawLimitZnakow(5);
   for (QChar c : QStringLiteral("abcdeF")) Wpisz(e, c);
@@ -134,7 +133,7 @@ TEST_F(PoleTest, TypingLimitDoesNotCutTextsSetByCode) {
   EXPECT_EQ(e->text(), "ł");
 }
 
-TEST_F(PoleTest, FilterThatFailsReportsTheErrorAndDiscardsTheKey) {
+TEST_F(PoleTest, FiltrZBledemZglaszaGoIOdrzucaKlawisz) {
   ZbieraczKomunikatow z;
   e->UstawFiltr([](QChar) -> bool { throw EBladKonwersji("x"); });
   Wpisz(e, '5');
@@ -142,14 +141,14 @@ TEST_F(PoleTest, FilterThatFailsReportsTheErrorAndDiscardsTheKey) {
   EXPECT_EQ(z.Teksty(), QStringList{"'x' is not a valid floating point value"});
 }
 
-TEST_F(PoleTest, TextFromTheStartShowsTheBeginningOfALongText) {
+TEST_F(PoleTest, TekstOdPoczatkuPokazujePoczatekDlugiegoTekstu) {
   e->setReadOnly(true);
   e->UstawTekstOdPoczatku("3,14159265358979");
   EXPECT_EQ(e->cursorPosition(), 0);
   EXPECT_EQ(e->text(), "3,14159265358979");
 }
 
-TEST_F(PoleTest, MouseFocusAndKeyReleaseSignals) {
+TEST_F(PoleTest, SygnalyMyszyFokusuIPuszczeniaKlawisza) {
   PoleEdycji* drugie = new PoleEdycji(&okno);
   drugie->setGeometry(5, 30, 40, 23);
   drugie->show();

@@ -24,7 +24,7 @@ class WyborTest : public ::testing::Test {
   }
 };
 
-TEST_F(WyborTest, TypedTextIsNeitherCompletedNorInserted) {
+TEST_F(WyborTest, WpisanyTekstNieJestDopelnianyAniWstawiany) {
   QSignalSpy spy(w, &PoleWyboru::zmienionyPrzezUzytkownika);
   w->lineEdit()->selectAll();
   std::vector<QString> teksty;
@@ -41,7 +41,7 @@ TEST_F(WyborTest, TypedTextIsNeitherCompletedNorInserted) {
   EXPECT_EQ(spy.count(), 10);
 }
 
-TEST_F(WyborTest, ChangesByCodeRaiseNothing) {
+TEST_F(WyborTest, ZmianyZKoduNicNieZglaszaja) {
   QSignalSpy spy(w, &PoleWyboru::zmienionyPrzezUzytkownika);
   w->UstawTekstBezZdarzen("Funkcja tangens");
   w->setCurrentIndex(2);
@@ -50,7 +50,7 @@ TEST_F(WyborTest, ChangesByCodeRaiseNothing) {
   EXPECT_EQ(w->Tekst(), "Hiperbola");
 }
 
-TEST_F(WyborTest, ChoosingFromTheListIsAUserChange) {
+TEST_F(WyborTest, WyborZListyToZmianaUzytkownika) {
   QSignalSpy spy(w, &PoleWyboru::zmienionyPrzezUzytkownika);
   w->setCurrentIndex(0);
   QTest::keyClick(w, Qt::Key_Down);
@@ -58,7 +58,7 @@ TEST_F(WyborTest, ChoosingFromTheListIsAUserChange) {
   EXPECT_EQ(w->Tekst(), "Cosinusoida");
 }
 
-TEST_F(WyborTest, RightClickOpensNoMenu) {
+TEST_F(WyborTest, PrawyKlikNieOtwieraMenu) {
   QSignalSpy wcisniety(w, &PoleWyboru::wcisniety);
   QTest::mouseClick(w->lineEdit(), Qt::RightButton, {}, QPoint(10, 5));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

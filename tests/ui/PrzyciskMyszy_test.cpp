@@ -28,7 +28,7 @@ class PrzyciskTest : public ::testing::Test {
   }
 };
 
-TEST_F(PrzyciskTest, ActsWhenTheButtonGoesDownAndPassesWhichOne) {
+TEST_F(PrzyciskTest, DzialaPrzyNacisnieciuIPrzekazujeKtoryPrzycisk) {
   const Qt::MouseButton przyciski[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
   for (auto p : przyciski) {
     QSignalSpy wcisniety(b, &TPrzyciskMyszy::wcisniety);
@@ -43,7 +43,7 @@ TEST_F(PrzyciskTest, ActsWhenTheButtonGoesDownAndPassesWhichOne) {
   }
 }
 
-TEST_F(PrzyciskTest, ReleaseOutsideIsNoClickAndTheLookComesBack) {
+TEST_F(PrzyciskTest, PuszczeniePozaNieJestKlikiemIWygladWraca) {
   QSignalSpy klikniety(b, &TPrzyciskMyszy::klikniety);
   QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(b->Wcisniety());
@@ -52,7 +52,7 @@ TEST_F(PrzyciskTest, ReleaseOutsideIsNoClickAndTheLookComesBack) {
   EXPECT_EQ(klikniety.count(), 0);
 }
 
-TEST_F(PrzyciskTest, DisabledButtonRaisesNothingAndLooksGreyed) {
+TEST_F(PrzyciskTest, WylaczonyPrzyciskNicNieZglaszaIJestSzary) {
   const QImage wlaczony = b->grab().toImage();
   b->setEnabled(false);
   QSignalSpy wcisniety(b, &TPrzyciskMyszy::wcisniety);
@@ -68,7 +68,7 @@ TEST_F(PrzyciskTest, DisabledButtonRaisesNothingAndLooksGreyed) {
   EXPECT_NE(srodek, qRgb(255, 0, 0));
 }
 
-TEST_F(PrzyciskTest, PressThatOpensAModalWindowLeavesNoStuckButton) {
+TEST_F(PrzyciskTest, NacisniecieOtwierajaceOknoModalneNieZostawiaWcisnietegoPrzycisku) {
   // The press handler runs a nested loop (as a modal window would) that eats the release.
   QObject::connect(b, &TPrzyciskMyszy::wcisniety, [&] {
     QEventLoop petla;
@@ -84,7 +84,7 @@ TEST_F(PrzyciskTest, PressThatOpensAModalWindowLeavesNoStuckButton) {
   EXPECT_FALSE(b->Wcisniety());
 }
 
-TEST_F(PrzyciskTest, CaptionAndPolicies) {
+TEST_F(PrzyciskTest, NapisIZasady) {
   b->UstawNapis("Zamknij");
   EXPECT_EQ(b->Napis(), "Zamknij");
   EXPECT_EQ(b->contextMenuPolicy(), Qt::NoContextMenu);

@@ -20,21 +20,21 @@ class SuwakTest : public ::testing::Test {
   }
 };
 
-TEST_F(SuwakTest, RangeAndTicks) {
+TEST_F(SuwakTest, ZakresIPodzialka) {
   EXPECT_EQ(s->minimum(), 0);
   EXPECT_EQ(s->maximum(), 10);
   EXPECT_EQ(s->tickPosition(), QSlider::TicksBelow);
   EXPECT_EQ(s->tickInterval(), 1);
 }
 
-TEST_F(SuwakTest, PositionFromCodeRaisesNothing) {
+TEST_F(SuwakTest, PozycjaZKoduNicNieZglasza) {
   QSignalSpy spy(s, &Suwak::zmieniony);
   for (int p : {5, 0, 10, 10, 3, -4, 99}) s->UstawPozycje(p);
   EXPECT_EQ(spy.count(), 0);
   EXPECT_EQ(s->Pozycja(), 10);  // clamped
 }
 
-TEST_F(SuwakTest, EveryUserMoveRaisesTheNewPosition) {
+TEST_F(SuwakTest, KazdyRuchUzytkownikaZglaszaNowaPozycje) {
   s->UstawPozycje(5);
   std::vector<int> widziane, wHandlerze;
   QObject::connect(s, &Suwak::zmieniony, [&](int p) {
@@ -56,7 +56,7 @@ TEST_F(SuwakTest, EveryUserMoveRaisesTheNewPosition) {
   EXPECT_EQ(widziane.back(), s->Pozycja());
 }
 
-TEST_F(SuwakTest, RightButtonMovesNothing) {
+TEST_F(SuwakTest, PrawyPrzyciskNicNiePrzesuwa) {
   s->UstawPozycje(5);
   QSignalSpy spy(s, &Suwak::zmieniony);
   QSignalSpy prawy(s, &Suwak::prawyPrzycisk);

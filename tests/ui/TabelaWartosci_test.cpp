@@ -10,12 +10,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "wspolne/Klawiatura.h"
+
 namespace grafinka {
 namespace {
 
-void Wpisz(QWidget* w, QChar c) {
-  QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
+using test::Wpisz;
 
 // Keys go where the focus is: the grid or its open editor.
 QWidget* Cel(TabelaWartosci* t) {
@@ -52,7 +52,7 @@ class TabelaTest : public ::testing::Test {
   }
 };
 
-TEST_F(TabelaTest, ElevenCellsWithAFixedHeaderCell) {
+TEST_F(TabelaTest, JedenascieKomorekZeStalaKomorkaNaglowka) {
   EXPECT_EQ(t->Tekst(0), "   a");
   EXPECT_EQ(t->Tekst(10), "10");
   EXPECT_EQ(t->Tekst(11), "");
@@ -70,14 +70,14 @@ TEST_F(TabelaTest, ElevenCellsWithAFixedHeaderCell) {
   EXPECT_EQ(t->KomorkaPod(t->SrodekKomorki(10)), 10);
 }
 
-TEST_F(TabelaTest, CellUnderThePoint) {
+TEST_F(TabelaTest, KomorkaPodPunktem) {
   for (int k = 0; k <= 10; ++k) EXPECT_EQ(t->KomorkaPod(t->SrodekKomorki(k)), k) << k;
   EXPECT_EQ(t->KomorkaPod(QPoint(-5, 5)), -1);
   EXPECT_EQ(t->KomorkaPod(QPoint(500, 5)), -1);
   EXPECT_EQ(t->KomorkaPod(QPoint(60, t->height() - 3)), -1);  // the scroll bar
 }
 
-TEST_F(TabelaTest, MouseDownReportsTheButtonAndAPointOfTheCell) {
+TEST_F(TabelaTest, NacisniecieMyszyPodajePrzyciskIPunktKomorki) {
   QSignalSpy spy(t, &TabelaWartosci::wcisniety);
   const struct {
     int kol;
@@ -93,7 +93,7 @@ TEST_F(TabelaTest, MouseDownReportsTheButtonAndAPointOfTheCell) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(TabelaTest, EditingOffKeepsTheCellsButKeysStillPassTheFilter) {
+TEST_F(TabelaTest, BezEdycjiKomorkiZostajaAleKlawiszePrzechodzaPrzezFiltr) {
   KliknijKomorke(2);
   Wpisz(Cel(t), '7');
   EXPECT_EQ(t->Tekst(2), "2");
@@ -101,7 +101,7 @@ TEST_F(TabelaTest, EditingOffKeepsTheCellsButKeysStillPassTheFilter) {
   EXPECT_EQ(widziane, std::vector<QChar>{'7'});
 }
 
-TEST_F(TabelaTest, TypedCharactersReachTheCellAtEveryKeyAndPassTheFilterOnce) {
+TEST_F(TabelaTest, WpisaneZnakiTrafiajaDoKomorkiPrzyKazdymKlawiszuIRazPrzezFiltr) {
   t->UstawEdycje(true);
   KliknijKomorke(2);
   std::vector<QString> poPuszczeniu;
@@ -125,7 +125,7 @@ TEST_F(TabelaTest, TypedCharactersReachTheCellAtEveryKeyAndPassTheFilterOnce) {
   EXPECT_EQ(t->Tekst(2), "8");
 }
 
-TEST_F(TabelaTest, RefusedFirstKeyOpensNoEditor) {
+TEST_F(TabelaTest, OdrzuconyPierwszyKlawiszNieOtwieraEdytora) {
   t->UstawEdycje(true);
   KliknijKomorke(4);
   przepuszczaj = false;
@@ -135,7 +135,7 @@ TEST_F(TabelaTest, RefusedFirstKeyOpensNoEditor) {
   EXPECT_EQ(widziane, std::vector<QChar>{'9'});
 }
 
-TEST_F(TabelaTest, TextSetByCodeReachesTheOpenEditor) {
+TEST_F(TabelaTest, TekstZKoduDochodziDoOtwartegoEdytora) {
   t->UstawEdycje(true);
   KliknijKomorke(1);
   Wpisz(Cel(t), '1');
@@ -152,7 +152,7 @@ TEST_F(TabelaTest, TextSetByCodeReachesTheOpenEditor) {
   EXPECT_EQ(t->Tekst(1), "0");
 }
 
-TEST_F(TabelaTest, PasteIntoTheEditorIsFilteredWhole) {
+TEST_F(TabelaTest, WklejenieDoEdytoraFiltrowaneWCalosci) {
   t->UstawEdycje(true);
   t->UstawFiltr([this](QChar c) {
     widziane.push_back(c);
@@ -169,7 +169,7 @@ TEST_F(TabelaTest, PasteIntoTheEditorIsFilteredWhole) {
   EXPECT_EQ(t->Tekst(5), "123");
 }
 
-TEST_F(TabelaTest, FocusEnteringFromOutsideIsOneEntry) {
+TEST_F(TabelaTest, FokusZZewnatrzToJednoWejscie) {
   QSignalSpy wejscie(t, &TabelaWartosci::wejscie);
   t->UstawEdycje(true);
   KliknijKomorke(3);
@@ -183,7 +183,7 @@ TEST_F(TabelaTest, FocusEnteringFromOutsideIsOneEntry) {
   EXPECT_EQ(wejscie.count(), 2);
 }
 
-TEST_F(TabelaTest, PoliciesForClassicRightClicksAndFocus) {
+TEST_F(TabelaTest, ZasadyKlasycznychPrawychKlikowIFokusu) {
   EXPECT_EQ(t->contextMenuPolicy(), Qt::NoContextMenu);
   EXPECT_EQ(t->viewport()->contextMenuPolicy(), Qt::NoContextMenu);
   EXPECT_EQ(t->focusPolicy(), Qt::ClickFocus);

@@ -125,7 +125,7 @@ TEST(Zasoby, ObrazkiRodzajowPokazujaRozneWykresy) {
   EXPECT_EQ(rozne.size(), 11);
 }
 
-TEST(Etykiety, DziesiecBitmapOpaqueNaSrebrnymTle) {
+TEST(Etykiety, DziesiecNieprzezroczystychBitmapNaSrebrnymTle) {
   const QStringList pliki = {"SX.bmp",       "X.bmp",  "SY.bmp",   "Y.bmp",   "Pi0.bmp",
                              "PiPrzez2.bmp", "Pi.bmp", "Pi32.bmp", "Pi2.bmp", "Pi1.bmp"};
   EXPECT_EQ(grafinka::NazwyEtykiet(), pliki);

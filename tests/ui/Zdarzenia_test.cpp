@@ -21,7 +21,7 @@ class ZdarzeniaTest : public ::testing::Test {
   void TearDown() override { SetUp(); }
 };
 
-TEST_F(ZdarzeniaTest, PauseWaitsItsTimeAndKeepsEventsFlowing) {
+TEST_F(ZdarzeniaTest, PauzaCzekaSwojCzasIObslugujeZdarzenia) {
   int tykniecia = 0;
   QTimer zegar;
   QObject::connect(&zegar, &QTimer::timeout, [&] { ++tykniecia; });
@@ -34,7 +34,7 @@ TEST_F(ZdarzeniaTest, PauseWaitsItsTimeAndKeepsEventsFlowing) {
   EXPECT_EQ(OstatniePauzy(), std::vector<int>{60});
 }
 
-TEST_F(ZdarzeniaTest, InterruptedPauseEndsEarly) {
+TEST_F(ZdarzeniaTest, PrzerwanaPauzaKonczySieWczesniej) {
   QTimer::singleShot(10, [] { PrzerwijPauze(); });
   QElapsedTimer t;
   t.start();
@@ -42,7 +42,7 @@ TEST_F(ZdarzeniaTest, InterruptedPauseEndsEarly) {
   EXPECT_LT(t.elapsed(), 10000);
 }
 
-TEST_F(ZdarzeniaTest, NoPauseModeReturnsAtOnceAfterProcessingPendingEvents) {
+TEST_F(ZdarzeniaTest, TrybBezPauzWracaOdRazuPoObsludzeOczekujacychZdarzen) {
   UstawTrybBezPauz(true);
   bool dostarczone = false;
   QTimer::singleShot(0, [&] { dostarczone = true; });
@@ -58,7 +58,7 @@ TEST_F(ZdarzeniaTest, NoPauseModeReturnsAtOnceAfterProcessingPendingEvents) {
   EXPECT_EQ(LicznikPauz(), 0);
 }
 
-TEST_F(ZdarzeniaTest, ProcessingPendingEventsDeliversPostedOnesAndCounts) {
+TEST_F(ZdarzeniaTest, ObslugaOczekujacychZdarzenDostarczaWyslaneILiczy) {
   bool dostarczone = false;
   QTimer::singleShot(0, [&] { dostarczone = true; });
   PrzetworzZdarzenia();
@@ -67,7 +67,7 @@ TEST_F(ZdarzeniaTest, ProcessingPendingEventsDeliversPostedOnesAndCounts) {
   EXPECT_EQ(LicznikPrzetworzen(), 2);
 }
 
-TEST_F(ZdarzeniaTest, ListenerSeesEveryPauseBeforeItWaits) {
+TEST_F(ZdarzeniaTest, SluchaczWidziKazdaPauzePrzedCzekaniem) {
   UstawTrybBezPauz(true);
   std::vector<int> widziane;
   UstawSluchaczaPauzy([&](int ms) { widziane.push_back(ms); });

@@ -160,4 +160,10 @@ FolderBezZapisu::~FolderBezZapisu() {
   }
 }
 
+int Tymczasowe(const std::filesystem::path& folder) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) n += e.path().extension() == ".tmp";
+  return n;
+}
+
 }  // namespace grafinka::test

@@ -48,6 +48,9 @@ int StronyPdf(const std::filesystem::path& pdf);
 // pdffonts: every font of the PDF is embedded (and there is at least one).
 bool CzcionkiOsadzone(const std::filesystem::path& pdf);
 
+// How many files named *.tmp the folder holds (what an interrupted save leaves).
+int Tymczasowe(const std::filesystem::path& folder);
+
 // A folder nobody may create files in while the object lives. Root ignores
 // permissions, so as root the folder is made immutable (chattr +i); others
 // get mode 555. Czynny() is false when neither worked.

@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Aplikacja.h"
-#include "app/help/OknoDialogowe.h"
+#include "formularz/AplikacjaOkien.h"
+#include "formularz/OknoDialogowe.h"
+#include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Kolory.h"
 
 namespace grafinka {
 
-TFKoniecProgramu::TFKoniecProgramu(TAplikacjaGrafinki& app)
-    : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
+TFKoniecProgramu::TFKoniecProgramu(TAplikacjaOkien& app) : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
   setObjectName(QStringLiteral("FKoniecProgramu"));
   UstawOknoDialogowe(this, QStringLiteral("Wykresy"), 313, 80, QColor(kolor::czerwony));
   setFont(CzcionkaFormularza(11));

@@ -9,12 +9,12 @@ class QPushButton;
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 
 class TFKoniecProgramu : public QDialog {
   Q_OBJECT
  public:
-  explicit TFKoniecProgramu(TAplikacjaGrafinki& app);
+  explicit TFKoniecProgramu(TAplikacjaOkien& app);
 
   void OKBtnClick();      // "TAK"
   void CancelBtnClick();  // "NIE"
@@ -24,7 +24,7 @@ class TFKoniecProgramu : public QDialog {
   QPushButton* CancelBtn;
 
  private:
-  TAplikacjaGrafinki& app_;
+  TAplikacjaOkien& app_;
 };
 
 }  // namespace grafinka

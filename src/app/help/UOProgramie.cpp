@@ -4,12 +4,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/help/OknoDialogowe.h"
 #include "app/help/TekstyPomocy.h"
+#include "formularz/OknoDialogowe.h"
 
 namespace grafinka {
 
-TFOProgramie::TFOProgramie(TAplikacjaGrafinki&) : QDialog(nullptr, FlagiOknaDialogowego) {
+TFOProgramie::TFOProgramie(TAplikacjaOkien&) : QDialog(nullptr, FlagiOknaDialogowego) {
   setObjectName(QStringLiteral("FOProgramie"));
   UstawOknoDialogowe(this, QStringLiteral("O programie"), 649, 468, KolorPomocy);
   setFont(CzcionkaFormularza(11));

@@ -9,12 +9,12 @@ class QPushButton;
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 
 class TFOProgramie : public QDialog {
   Q_OBJECT
  public:
-  explicit TFOProgramie(TAplikacjaGrafinki& app);
+  explicit TFOProgramie(TAplikacjaOkien& app);
 
   void OKBtnClick();
 

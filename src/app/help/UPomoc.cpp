@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/help/OknoDialogowe.h"
+#include "formularz/OknoDialogowe.h"
 
 namespace grafinka {
 
@@ -14,7 +14,7 @@ constexpr int SzerokoscPrzycisku = 75;
 constexpr int WysokoscPrzycisku = 25;
 }  // namespace
 
-TFPomoc::TFPomoc(TAplikacjaGrafinki&, const TOpisPomocy& opis)
+TFPomoc::TFPomoc(TAplikacjaOkien&, const TOpisPomocy& opis)
     : QDialog(nullptr, FlagiOknaDialogowego), nazwa_(QString::fromUtf8(opis.Nazwa)) {
   setObjectName(nazwa_);
   const int w = opis.Szerokosc, h = opis.Wysokosc;

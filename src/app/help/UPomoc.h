@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace grafinka {
 
-class TAplikacjaGrafinki;
+class TAplikacjaOkien;
 
 class TFPomoc : public QDialog {
   Q_OBJECT
  public:
-  TFPomoc(TAplikacjaGrafinki& app, const TOpisPomocy& opis);
+  TFPomoc(TAplikacjaOkien& app, const TOpisPomocy& opis);
 
   // Instance name, e.g. "FInfCzysc".
   QString Nazwa() const { return nazwa_; }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application as a window sees it: the shared state, the settings store,
+// the scale state and the flows that open other windows. The application
+// object implements it, so a window knows no other window and no window
+// folder includes the application's headers.
+#pragma once
+
+#include <QString>
+
+namespace grafinka {
+
+struct TStan;
+struct TStanRoboczy;
+class TMagazynUstawien;
+struct TSkala;
+
+// Which controls an edition shows; fixed by each program's main.
+enum class TEdycja { trygonometryczna, pelna };
+
+class TAplikacjaOkien {
+ public:
+  virtual TEdycja Edycja() const = 0;
+  virtual TStan& Stan() = 0;
+  virtual TStanRoboczy& StanRoboczy() = 0;
+  virtual TMagazynUstawien& Magazyn() = 0;
+  virtual TSkala& Skala() = 0;
+
+  virtual void RoboczaZamknieta() = 0;                // the working window has closed
+  virtual void PokazZadania() = 0;                    // modal tasks window
+  virtual void PokazTest() = 0;                       // modal test window
+  virtual void PokazKoniecProgramu() = 0;             // modal exit confirmation
+  virtual void PokazPomoc(const QString& nazwa) = 0;  // modal help window, e.g. "FInfCzysc"
+  virtual void Zakoncz() = 0;                         // ask the application to terminate
+
+ protected:
+  ~TAplikacjaOkien() = default;
+};
+
+}  // namespace grafinka

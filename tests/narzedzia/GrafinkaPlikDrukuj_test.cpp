@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// grafinka-plik drukuj, run as a separate program in a fresh folder; the PDFs
+// are read back with poppler.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "settings/Ustawienia.h"
+#include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
+
+namespace grafinka {
+namespace {
+
+namespace fs = std::filesystem;
+using Wynik = test::TWynikNarzedzia;
+using test::UruchomGrafinkaPlik;
+
+bool Zawiera(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
+
+using test::Tymczasowe;
+
+// A settings file whose kind 6 has two questions and three task lines.
+void PrzygotujPlik(const char* haslo) {
+  TMagazynUstawien("U.rob").ZerujPlik();
+  test::ZmienCalyRekord("U.rob", 6, [](TUstawienia& r) {
+    const char* pytania[2][5] = {{"Ile wynosi cos 0?", "0", "1", "-1", "pół"},
+                                 {"Gdzie cosinus jest ujemny?", "W I ćwiartce", "W II i III ćwiartce",
+                                  "Zawsze", "Nigdy, bo źródło jest dodatnie"}};
+    for (int q = 0; q < 2; ++q) {
+      r.Pytania[q].Tresc.UstawUtf8(pytania[q][0]);
+      for (int k = 0; k < 4; ++k) r.Pytania[q].Odpowiedzi[k].UstawUtf8(pytania[q][k + 1]);
+    }
+    r.Pytania[0].NrDobrej = 2;
+    r.Pytania[1].NrDobrej = 2;
+    r.Zadania[0].UstawUtf8("Zadanie 1. Narysuj wykres y = cos x.");
+    r.Zadania[2].UstawUtf8("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
+    r.Zadania[3].UstawUtf8("Zadanie 3. Ile wynosi cos(2pi)?");
+  });
+  TMagazynUstawien m("U.rob");
+  m.ZapiszHaslo(haslo);
+}
+
+TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("");
+  const std::vector<std::vector<std::string>> zle = {
+      {"drukuj"},
+      {"drukuj", "U.rob", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "12", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6"},
+      {"drukuj", "U.rob", "6", "-o"},
+      {"drukuj", "U.rob", "6", "--test", "--zadania", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--wszystko", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "-o", "a.pdf", "-o", "b.pdf"},
+  };
+  for (const auto& a : zle) {
+    Wynik w = UruchomGrafinkaPlik(a);
+    EXPECT_EQ(w.kod, 2) << a.size();
+    EXPECT_TRUE(Zawiera(w.bledy, "grafinka-plik drukuj PLIK RODZAJ")) << w.bledy;
+  }
+  EXPECT_FALSE(fs::exists("a.pdf"));
+  EXPECT_FALSE(fs::exists("b.pdf"));
+}
+
+struct TKlucz {
+  const char* haslo;    // stored password
+  const char* wejscie;  // standard input; nullptr: not given
+  bool klucz;           // --klucz
+  int kod;
+  const char* bledy;  // part of the error text
+  bool jestKlucz;     // the PDF has the key page
+};
+
+TEST(GrafinkaPlikDrukuj, KluczTylkoZHaslemNauczyciela) {
+  const TKlucz przypadki[] = {
+      {"Łoś1", nullptr, false, 0, "", false},
+      {"Łoś1", "Łoś1\n", true, 0, "", true},
+      {"Łoś1", "Łoś1", true, 0, "", true},
+      {"Łoś1", "łoś1\n", true, 1, "błędne hasło nauczyciela; klucza odpowiedzi nie zapisano", false},
+      {"Łoś1", "Łoś12\n", true, 1, "błędne hasło nauczyciela", false},
+      {"Łoś1", "", true, 1, "nie podano hasła nauczyciela", false},
+      // No password set: nothing is asked.
+      {"", "", true, 0, "", true},
+  };
+  for (const TKlucz& p : przypadki) {
+    SCOPED_TRACE(std::string(p.haslo) + " / " + (p.wejscie ? p.wejscie : "(none)"));
+    test::KatalogTymczasowy kat;
+    PrzygotujPlik(p.haslo);
+    std::vector<std::string> a = {"drukuj", "U.rob", "6", "-o", "test.pdf"};
+    if (p.klucz) a.push_back("--klucz");
+    const std::string wejscie = p.wejscie ? p.wejscie : "";
+    Wynik w = UruchomGrafinkaPlik(a, p.wejscie ? wejscie : std::string());
+    EXPECT_EQ(w.kod, p.kod) << w.bledy;
+    EXPECT_TRUE(Zawiera(w.bledy, p.bledy)) << w.bledy;
+    if (p.kod != 0) {
+      EXPECT_FALSE(fs::exists("test.pdf"));
+      continue;
+    }
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_TRUE(Zawiera(w.wyjscie, "test.pdf")) << w.wyjscie;
+    const std::string t = test::TekstPdf("test.pdf");
+    EXPECT_TRUE(Zawiera(t, "Test: Cosinusoida")) << t;
+    EXPECT_TRUE(Zawiera(t, "D. Nigdy, bo źródło jest dodatnie")) << t;
+    EXPECT_EQ(Zawiera(t, "Klucz odpowiedzi"), p.jestKlucz) << t;
+    if (p.jestKlucz) {
+      const std::string ostatnia = test::TekstPdf("test.pdf", test::StronyPdf("test.pdf"));
+      EXPECT_TRUE(Zawiera(ostatnia, "Klucz odpowiedzi\n")) << ostatnia;
+      EXPECT_TRUE(Zawiera(ostatnia, "1. B\n2. B\n")) << ostatnia;
+      EXPECT_FALSE(Zawiera(ostatnia, "Ile wynosi")) << ostatnia;
+    }
+  }
+}
+
+TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("abc");
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "zadania.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  const std::string t = test::TekstPdf("zadania.pdf");
+  const std::size_t a = t.find("Zadanie 1. Narysuj wykres y = cos x.");
+  const std::size_t b = t.find("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
+  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2pi)?");
+  EXPECT_TRUE(a < b && b < c && c != std::string::npos) << t;
+  EXPECT_TRUE(Zawiera(t, "Cosinusoida – zadania")) << t;
+  EXPECT_TRUE(test::CzcionkiOsadzone("zadania.pdf"));
+}
+
+TEST(GrafinkaPlikDrukuj, IstniejacyPlikTylkoZNadpisz) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("");
+  std::ofstream("test.pdf") << "moja praca";
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "-o", "test.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy, "test.pdf: plik już istnieje; aby go zastąpić, dodaj --nadpisz")) << w.bledy;
+  EXPECT_EQ(test::CzytajBajty("test.pdf"),
+            std::vector<unsigned char>({'m', 'o', 'j', 'a', ' ', 'p', 'r', 'a', 'c', 'a'}));
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "-o", "test.pdf", "--nadpisz"});
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Zawiera(test::TekstPdf("test.pdf"), "Test: Cosinusoida"));
+}
+
+TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("");
+  fs::create_directory("zamkniety");
+  fs::create_directory("pelny");
+  const std::string awaria = "GRAFINKA_AWARIA_FOLDER=" + (fs::current_path() / "pelny").string();
+  struct TPrzypadek {
+    std::vector<std::string> argumenty;
+    std::vector<std::string> srodowisko;
+    const char* bledy;
+    const char* wyjscie;  // the file that must not appear
+  };
+  const TPrzypadek przypadki[] = {
+      {{"drukuj", "Brak.rob", "6", "-o", "a.pdf"}, {}, "Brak.rob: nie ma takiego pliku", "a.pdf"},
+      {{"drukuj", "U.rob", "3", "-o", "a.pdf"},
+       {},
+       "Ten test nie ma jeszcze pytań. Nie ma czego drukować. Pliku PDF nie zapisano.",
+       "a.pdf"},
+      {{"drukuj", "U.rob", "3", "--zadania", "-o", "a.pdf"}, {}, "Nie ma jeszcze tekstu zadań.", "a.pdf"},
+      {{"drukuj", "U.rob", "6", "-o", "zamkniety/a.pdf"},
+       {},
+       "brak prawa zapisu w folderze",
+       "zamkniety/a.pdf"},
+      {{"drukuj", "U.rob", "6", "-o", "pelny/a.pdf"},
+       {"LD_PRELOAD=" GRAFINKA_AWARIA, awaria},
+       "„pelny/a.pdf”: brak miejsca na dysku.",
+       "pelny/a.pdf"},
+      {{"drukuj", "U.rob", "6", "-o", "/dev/full", "--nadpisz"},
+       {},
+       "„/dev/full”: to nie jest zwykły plik.",
+       ""},
+  };
+  test::FolderBezZapisu blokada(fs::current_path() / "zamkniety");
+  ASSERT_TRUE(blokada.Czynny());
+  for (const TPrzypadek& p : przypadki) {
+    SCOPED_TRACE(p.argumenty[1] + " -o " + p.argumenty[p.argumenty.size() - 1]);
+    Wynik w = UruchomGrafinkaPlik(p.argumenty, {}, p.srodowisko);
+    EXPECT_EQ(w.kod, 1) << w.bledy;
+    EXPECT_TRUE(Zawiera(w.bledy, p.bledy)) << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+    if (*p.wyjscie) {
+      EXPECT_FALSE(fs::exists(p.wyjscie));
+    }
+  }
+  for (const char* f : {".", "zamkniety", "pelny"}) EXPECT_EQ(Tymczasowe(f), 0) << f;
+  struct stat st;
+  ASSERT_EQ(::stat("/dev/full", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+}  // namespace
+}  // namespace grafinka

@@ -1,0 +1,469 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "settings/Ustawienia.h"
+#include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
+
+namespace grafinka {
+namespace {
+
+using test::CzytajBajty;
+using test::KatalogTymczasowy;
+using test::ZapiszBajty;
+using Plik = std::vector<unsigned char>;
+
+constexpr std::size_t R = RozmiarRekordu;
+const char* const Nazwa = "Ustawienia.rob";
+
+// A record that tells its kind apart from every other.
+TUstawienia Rozpoznawalny(int k) {
+  TUstawienia r = test::RekordRozpoznawalny(k);
+  r.Pytania[2].Tresc.UstawUtf8("Pytanie " + std::to_string(k));
+  r.Pytania[2].NrDobrej = 1 + k % 4;
+  return r;
+}
+
+Plik Rekord(const TUstawienia& r) { return test::BajtyRekordu(r); }
+
+// A file of n records; kinds past 11 get recognisable bytes as well.
+Plik PlikRekordow(int n) {
+  Plik p;
+  for (int k = 1; k <= n; ++k) {
+    Plik r = Rekord(Rozpoznawalny(k));
+    p.insert(p.end(), r.begin(), r.end());
+  }
+  return p;
+}
+
+TUstawienia Odczytany(const Plik& p, int k) {
+  TUstawienia r;
+  Deserializuj(std::span<const std::uint8_t, R>(p.data() + (k - 1) * R, R), r);
+  return r;
+}
+
+// Runs f and returns the text of the EBladPliku it raised ("" when none).
+std::string Blad(const std::function<void()>& f, int* kod = nullptr) {
+  try {
+    f();
+  } catch (const EBladPliku& e) {
+    if (kod) *kod = e.Kod;
+    return e.what();
+  }
+  return "";
+}
+
+bool UchwytOtwarty() {
+  std::filesystem::path cel = std::filesystem::current_path() / Nazwa;
+  for (const auto& w : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    if (std::filesystem::read_symlink(w.path(), ec) == cel) return true;
+  }
+  return false;
+}
+
+TEST(Magazyn, ZerujPlikTworzyJedenascieDomyslnychRekordow) {
+  KatalogTymczasowy kat;
+  TMagazynUstawien m;
+  m.Rekord(3) = Rozpoznawalny(3);
+  m.Rekord(0) = Rozpoznawalny(7);  // leftovers in the working copy must not reach the file
+  m.ZerujPlik();
+  Plik p = CzytajBajty(Nazwa);
+  ASSERT_EQ(p.size(), 418792u);
+  Plik wzor(R, 0);
+  wzor[352] = 5;                                           // Tempo
+  for (std::size_t i = 356; i < 364; ++i) wzor[i] = 0xFF;  // both options -1
+  for (int k = 0; k < 11; ++k)
+    ASSERT_TRUE(std::equal(wzor.begin(), wzor.end(), p.begin() + k * static_cast<std::ptrdiff_t>(R))) << k;
+  EXPECT_EQ(m.Rekord(3), Rozpoznawalny(3));  // the table keeps its kinds
+}
+
+TEST(Magazyn, UstawDomyslneZostawiaZnakiTekstowWPamieci) {
+  TMagazynUstawien m;
+  m.Rekord(0) = Rozpoznawalny(1);
+  m.UstawDomyslne();
+  const TUstawienia& r = m.Rekord(0);
+  EXPECT_EQ(r.Tempo, 5);
+  EXPECT_EQ(r.OpcjaWartosci, -1);
+  EXPECT_EQ(r.OpcjaSkali, -1);
+  EXPECT_EQ(r.WartA[0].n, 0);
+  EXPECT_EQ(r.Rezerwa[9].n, 0);
+  EXPECT_EQ(r.Pytania[2].NrDobrej, 0);
+  EXPECT_EQ(r.Zadania[0].Dlugosc, 0);
+  EXPECT_EQ(r.Haslo.Dlugosc, 0);
+  EXPECT_EQ(r.Zadania[0].Znaki[0], 'R');  // only the length goes to 0
+}
+
+TEST(Magazyn, ZerujPlikSkracaDluzszyPlikDoJedenastu) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikRekordow(14));
+  TMagazynUstawien m;
+  m.ZerujPlik();
+  EXPECT_EQ(CzytajBajty(Nazwa).size(), 11 * R);
+}
+
+TEST(Magazyn, WczytajWszystkieKazdyRodzajNaSwojeMiejsce) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikRekordow(11));
+  TMagazynUstawien m;
+  m.WczytajWszystkie();
+  for (int k = 1; k <= 11; ++k) EXPECT_EQ(m.Rekord(k), Rozpoznawalny(k)) << k;
+  EXPECT_EQ(m.Rekord(0), Rozpoznawalny(11));  // the last record read
+  EXPECT_EQ(m.WczytajHaslo(), "tajne");
+  EXPECT_EQ(m.Rekord(1).Zadania[0].Utf8(), "Rodzaj 1 łódź");
+}
+
+TEST(Magazyn, BrakPlikuWKazdejOperacji) {
+  struct Operacja {
+    const char* nazwa;
+    std::function<void(TMagazynUstawien&)> f;
+  };
+  const Operacja operacje[] = {
+      {"WczytajHaslo", [](TMagazynUstawien& m) { m.WczytajHaslo(); }},
+      {"WczytajWszystkie", [](TMagazynUstawien& m) { m.WczytajWszystkie(); }},
+      {"ZapiszFunkcje", [](TMagazynUstawien& m) { m.ZapiszFunkcje(4); }},
+      {"ZapiszHaslo", [](TMagazynUstawien& m) { m.ZapiszHaslo("abc"); }},
+      {"CzyscHaslo", [](TMagazynUstawien& m) { m.CzyscHaslo(); }},
+      {"Otworz", [](TMagazynUstawien& m) { m.Otworz(); }},
+  };
+  KatalogTymczasowy kat;
+  for (const auto& o : operacje) {
+    TMagazynUstawien m;
+    m.Rekord(4) = Rozpoznawalny(4);
+    int kod = 0;
+    EXPECT_EQ(Blad([&] { o.f(m); }, &kod), "File not found") << o.nazwa;
+    EXPECT_EQ(kod, 2) << o.nazwa;
+    EXPECT_FALSE(std::filesystem::exists(Nazwa)) << o.nazwa << " created the file";
+    EXPECT_EQ(m.Rekord(4), Rozpoznawalny(4)) << o.nazwa;
+  }
+}
+
+TEST(Magazyn, KrotkiPlikWypelniaCoSieDaIZglaszaKoniecPliku) {
+  struct Przypadek {
+    std::size_t bajtow;
+    int wczytane;  // kinds filled before the failure
+  };
+  const Przypadek przypadki[] = {{0, 0}, {R - 1, 0}, {R, 1}, {10 * R, 10}, {11 * R - 1, 10}};
+  KatalogTymczasowy kat;
+  for (const auto& p : przypadki) {
+    Plik plik = PlikRekordow(11);
+    plik.resize(p.bajtow);
+    ZapiszBajty(Nazwa, plik);
+    TMagazynUstawien m;
+    TUstawienia wczesniej = Rozpoznawalny(2);
+    wczesniej.Tempo = 99;
+    for (int k = 1; k <= 11; ++k) m.Rekord(k) = wczesniej;
+    int kod = 0;
+    EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }, &kod), "Read beyond end of file") << p.bajtow;
+    EXPECT_EQ(kod, 100);
+    for (int k = 1; k <= 11; ++k) {
+      if (k <= p.wczytane)
+        EXPECT_EQ(m.Rekord(k), Rozpoznawalny(k)) << p.bajtow << " kind " << k;
+      else
+        EXPECT_EQ(m.Rekord(k), wczesniej) << p.bajtow << " kind " << k;
+    }
+    if (p.wczytane == 0) {
+      EXPECT_EQ(Blad([&] { m.WczytajHaslo(); }), "Read beyond end of file") << p.bajtow;
+    }
+    EXPECT_EQ(CzytajBajty(Nazwa), plik) << "reading changed the file";
+  }
+}
+
+// The handle of a failed operation stays open until the next operation,
+// which closes it first: otherwise its own lock would refuse it.
+TEST(Magazyn, UchwytPoBledzieZamykaNastepnaOperacja) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikRekordow(10));
+  TMagazynUstawien m;
+  EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }), "Read beyond end of file");
+  EXPECT_TRUE(UchwytOtwarty());
+  TMagazynUstawien inny;
+  EXPECT_EQ(Blad([&] { inny.WczytajHaslo(); }), "File access denied");  // still held
+  EXPECT_EQ(m.WczytajHaslo(), "tajne");
+  EXPECT_FALSE(UchwytOtwarty());
+  EXPECT_EQ(inny.WczytajHaslo(), "tajne");
+}
+
+TEST(Magazyn, ZapiszFunkcjeZmieniaTylkoSwojRekord) {
+  KatalogTymczasowy kat;
+  Plik przed = PlikRekordow(13);  // two extra records past the eleventh
+  ZapiszBajty(Nazwa, przed);
+  TMagazynUstawien m;
+  m.WczytajWszystkie();
+  m.Rekord(5).Tempo = 9;
+  m.Rekord(5).WartA[9] = TLiczba::z(-2.5L);
+  m.Rekord(5).Zadania[42].UstawUtf8("Nowa linia z ł");  // not the working window's part: the file's stays
+  m.ZapiszFunkcje(5);
+  Plik po = CzytajBajty(Nazwa);
+  ASSERT_EQ(po.size(), przed.size());
+  const std::size_t od = 152288;
+  EXPECT_TRUE(std::equal(po.begin(), po.begin() + od, przed.begin()));
+  EXPECT_TRUE(std::equal(po.begin() + od + R, po.end(), przed.begin() + od + R));
+  TUstawienia wzor = Rozpoznawalny(5);
+  wzor.Tempo = 9;
+  wzor.WartA[9] = TLiczba::z(-2.5L);
+  EXPECT_EQ(Plik(po.begin() + od, po.begin() + od + R), Rekord(wzor));
+  EXPECT_EQ(m.Rekord(0), wzor);
+  EXPECT_EQ(m.Rekord(5), wzor);
+}
+
+TEST(Magazyn, RekordyPoJedenastymPrzetrwajaKazdaOperacjeOproczZerowania) {
+  KatalogTymczasowy kat;
+  Plik przed = PlikRekordow(12);
+  przed.push_back(0x5A);  // and a stray byte
+  ZapiszBajty(Nazwa, przed);
+  TMagazynUstawien m;
+  m.WczytajWszystkie();
+  m.WczytajHaslo();
+  m.ZapiszFunkcje(11);
+  m.ZapiszHaslo("nowe");
+  m.CzyscHaslo();
+  Plik po = CzytajBajty(Nazwa);
+  ASSERT_EQ(po.size(), przed.size());
+  EXPECT_TRUE(std::equal(po.begin() + 11 * R, po.end(), przed.begin() + 11 * R));
+}
+
+TEST(Magazyn, ZapisPozaKoncemKrotkiegoPlikuOdmowiony) {
+  KatalogTymczasowy kat;
+  Plik przed = PlikRekordow(3);
+  ZapiszBajty(Nazwa, przed);
+  TMagazynUstawien m;
+  m.Rekord(5) = Rozpoznawalny(5);
+  EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(5); }), "Read beyond end of file");
+  EXPECT_EQ(CzytajBajty(Nazwa), przed);
+  // Nor the record right after the last one: the program never read it, so
+  // nothing of it is written.
+  m.Rekord(4) = Rozpoznawalny(4);
+  EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(4); }), "Read beyond end of file");
+  EXPECT_EQ(CzytajBajty(Nazwa), przed);
+}
+
+TEST(Magazyn, ZapiszHasloPierwszePiecZnakowIOdrzucaNiezapisaneZmiany) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikRekordow(11));
+  TMagazynUstawien m;
+  m.WczytajWszystkie();
+  m.Rekord(6).Tempo = 0;  // not saved: the password's load drops it
+  m.ZapiszHaslo("łąka123");
+  EXPECT_EQ(m.Rekord(6).Tempo, 6);
+  EXPECT_EQ(m.Rekord(1).Haslo.Utf8(), "łąka1");
+  EXPECT_EQ(m.WczytajHaslo(), "łąka1");
+  Plik p = CzytajBajty(Nazwa);
+  EXPECT_EQ(Plik(p.begin() + 38064, p.begin() + 38072), (Plik{5, 0xB3, 0xB9, 'k', 'a', '1', 0, 0}));
+  // Record 1 other than the password is as in the file.
+  TUstawienia r1 = Odczytany(p, 1);
+  TUstawienia wzor = Rozpoznawalny(1);
+  wzor.Haslo.UstawUtf8("łąka1");
+  EXPECT_EQ(r1, wzor);
+  EXPECT_TRUE(std::equal(p.begin() + R, p.end(), PlikRekordow(11).begin() + R));
+}
+
+TEST(Magazyn, SkroconeIWyczyszczoneHasloNieZostawiaStarychZnakow) {
+  KatalogTymczasowy kat;
+  Plik plik = PlikRekordow(11);
+  plik[38064] = 2;  // a file whose password field holds stale bytes past its length
+  for (std::size_t i = 38065; i < 38072; ++i) plik[i] = 'S';
+  ZapiszBajty(Nazwa, plik);
+  TMagazynUstawien m;
+  m.ZapiszHaslo("xy");
+  Plik p = CzytajBajty(Nazwa);
+  EXPECT_EQ(Plik(p.begin() + 38064, p.begin() + 38072), (Plik{2, 'x', 'y', 0, 0, 0, 0, 0}));
+  m.CzyscHaslo();
+  p = CzytajBajty(Nazwa);
+  EXPECT_EQ(Plik(p.begin() + 38064, p.begin() + 38072), Plik(8, 0));
+  EXPECT_EQ(m.WczytajHaslo(), "");
+}
+
+TEST(Magazyn, ZapisRekorduJedenZawieraHasloZTabeli) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikRekordow(11));
+  TMagazynUstawien m;
+  m.WczytajWszystkie();
+  m.ZapiszFunkcje(1);
+  EXPECT_EQ(m.WczytajHaslo(), "tajne");
+  m.ZapiszHaslo("nowe");
+  m.Rekord(1).Tempo = 3;
+  m.ZapiszFunkcje(1);
+  EXPECT_EQ(m.WczytajHaslo(), "nowe");
+  EXPECT_EQ(Odczytany(CzytajBajty(Nazwa), 1).Tempo, 3);
+}
+
+TEST(Magazyn, ZablokowanyPrzezInnaKopieProgramu) {
+  KatalogTymczasowy kat;
+  Plik przed = PlikRekordow(11);
+  ZapiszBajty(Nazwa, przed);
+  // Another running copy holds the file (a separate process with its own lock).
+  int rura[2];
+  ASSERT_EQ(pipe(rura), 0);
+  int zwolnij[2];
+  ASSERT_EQ(pipe(zwolnij), 0);
+  pid_t dziecko = fork();
+  ASSERT_GE(dziecko, 0);
+  if (dziecko == 0) {
+    TMagazynUstawien drugi;
+    drugi.Otworz();
+    char c = 'x';
+    if (write(rura[1], &c, 1) != 1) _exit(1);
+    if (read(zwolnij[0], &c, 1) != 1) _exit(1);
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(rura[0], &c, 1), 1);
+  TMagazynUstawien m;
+  m.Rekord(2) = Rozpoznawalny(9);
+  int kod = 0;
+  EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(2); }, &kod), "File access denied");
+  EXPECT_EQ(kod, 5);
+  EXPECT_EQ(Blad([&] { m.WczytajHaslo(); }), "File access denied");
+  EXPECT_EQ(Blad([&] { m.ZerujPlik(); }), "File access denied");
+  EXPECT_EQ(CzytajBajty(Nazwa), przed);  // in particular ZerujPlik emptied nothing
+  ASSERT_EQ(write(zwolnij[1], "x", 1), 1);
+  int status = 0;
+  waitpid(dziecko, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(m.WczytajHaslo(), "tajne");  // free again once the other copy ends
+  for (int f : {rura[0], rura[1], zwolnij[0], zwolnij[1]}) close(f);
+}
+
+// Runs f in a child process as user nobody (when running as root) and returns
+// the error text it got.
+std::string JakoNobody(const std::function<void()>& f) {
+  int rura[2];
+  if (pipe(rura) != 0) return "pipe failed";
+  pid_t dziecko = fork();
+  if (dziecko == 0) {
+    close(rura[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    std::string t = Blad(f);
+    if (t.empty()) t = "OK";
+    if (write(rura[1], t.data(), t.size()) != static_cast<ssize_t>(t.size())) _exit(2);
+    _exit(0);
+  }
+  close(rura[1]);
+  std::string wynik;
+  char bufor[256];
+  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;)
+    wynik.append(bufor, static_cast<std::size_t>(n));
+  close(rura[0]);
+  int status = 0;
+  waitpid(dziecko, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+  return wynik;
+}
+
+TEST(Magazyn, PlikTylkoDoOdczytuNieDaSieNawetCzytac) {
+  KatalogTymczasowy kat;
+  Plik przed = PlikRekordow(11);
+  ZapiszBajty(Nazwa, przed);
+  std::filesystem::permissions(kat.sciezka(), std::filesystem::perms::all);
+  std::filesystem::permissions(Nazwa,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  if (geteuid() != 0) chmod(Nazwa, 0444);
+  struct Operacja {
+    const char* nazwa;
+    std::function<void()> f;
+  };
+  const Operacja operacje[] = {
+      {"WczytajHaslo", [] { TMagazynUstawien().WczytajHaslo(); }},
+      {"WczytajWszystkie", [] { TMagazynUstawien().WczytajWszystkie(); }},
+      {"ZapiszFunkcje", [] { TMagazynUstawien().ZapiszFunkcje(1); }},
+      {"ZapiszHaslo", [] { TMagazynUstawien().ZapiszHaslo("a"); }},
+      {"ZerujPlik", [] { TMagazynUstawien().ZerujPlik(); }},
+  };
+  for (const auto& o : operacje) EXPECT_EQ(JakoNobody(o.f), "File access denied") << o.nazwa;
+  // The same child can use a file it may write: the refusal comes from the permission.
+  ZapiszBajty("Inny.rob", przed);
+  chmod("Inny.rob", 0666);
+  EXPECT_EQ(JakoNobody([] {
+              TMagazynUstawien m("Inny.rob");
+              (void)m.WczytajHaslo();
+            }),
+            "OK");
+  EXPECT_EQ(CzytajBajty(Nazwa), przed);
+}
+
+TEST(Magazyn, PelnyDyskZgloszonyAOdczytDziala) {
+  KatalogTymczasowy kat;
+  std::filesystem::create_symlink("/dev/full", Nazwa);
+  TMagazynUstawien m;
+  EXPECT_EQ(m.WczytajHaslo(), "");  // reads zeros
+  m.Rekord(3) = Rozpoznawalny(3);
+  int kod = 0;
+  EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(3); }, &kod), "Disk full");
+  EXPECT_EQ(kod, 101);
+  EXPECT_EQ(Blad([&] { m.ZerujPlik(); }), "Disk full");
+  EXPECT_EQ(Blad([&] { m.ZapiszHaslo("abc"); }), "Disk full");
+  EXPECT_EQ(m.Rekord(1).Haslo.Utf8(), "abc");  // what was done before the failure stays done
+  EXPECT_EQ(m.Rekord(3), TUstawienia{});       // and WczytajWszystkie ran first
+}
+
+TEST(Magazyn, InneBledySystemuZNumerem) {
+  KatalogTymczasowy kat;
+  struct Przypadek {
+    const char* opis;
+    std::function<void()> przygotuj;
+    const char* plik;
+    const char* tekst;
+    int kod;
+  };
+  const Przypadek przypadki[] = {
+      {"symlink loop", [] { std::filesystem::create_symlink("petla.rob", "petla.rob"); }, "petla.rob",
+       "I/O error 40", 40},
+      {"folder in the path is a file", [] { ZapiszBajty("zwykly", {1}); }, "zwykly/Ustawienia.rob",
+       "I/O error 20", 20},
+      {"a folder of that name", [] { std::filesystem::create_directory("katalog.rob"); }, "katalog.rob",
+       "File access denied", 5},
+  };
+  for (const auto& p : przypadki) {
+    p.przygotuj();
+    TMagazynUstawien m(p.plik);
+    int kod = 0;
+    EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }, &kod), p.tekst) << p.opis;
+    EXPECT_EQ(kod, p.kod) << p.opis;
+  }
+}
+
+TEST(Magazyn, KrokiBezOtwarciaIZlyNumerRekordu) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikRekordow(11));
+  TMagazynUstawien m;
+  EXPECT_EQ(Blad([&] { m.CzytajRekord(1); }), "I/O error 103");
+  EXPECT_EQ(Blad([&] { m.ZapiszRekord(1); }), "I/O error 103");
+  EXPECT_EQ(Blad([&] { m.Zamknij(); }), "I/O error 103");
+  m.Otworz();
+  EXPECT_THROW(m.CzytajRekord(0), std::out_of_range);
+  EXPECT_THROW(m.CzytajRekord(12), std::out_of_range);
+  EXPECT_THROW(m.ZapiszFunkcje(12), std::out_of_range);
+  EXPECT_THROW(m.Rekord(12), std::out_of_range);
+  EXPECT_THROW(m.Rekord(-1), std::out_of_range);
+  m.CzytajRekord(7);
+  EXPECT_EQ(m.Rekord(0), Rozpoznawalny(7));
+  m.Zamknij();
+  EXPECT_FALSE(UchwytOtwarty());
+}
+
+TEST(Magazyn, UtworzNowyNieNadpisuje) {
+  KatalogTymczasowy kat;
+  TMagazynUstawien m;
+  m.UtworzNowy();
+  Plik nowy = CzytajBajty(Nazwa);
+  m.ZerujPlik();
+  EXPECT_EQ(CzytajBajty(Nazwa), nowy);
+  ZapiszBajty(Nazwa, PlikRekordow(11));
+  int kod = 0;
+  EXPECT_EQ(Blad([&] { m.UtworzNowy(); }, &kod), "File exists");
+  EXPECT_EQ(kod, 80);
+  EXPECT_EQ(CzytajBajty(Nazwa), PlikRekordow(11));
+}
+
+}  // namespace
+}  // namespace grafinka

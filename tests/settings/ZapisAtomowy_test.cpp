@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every change of the settings file is one replacement, and a save changes
+// only its own part of a record: every I/O step of every writing operation is
+// made to fail in turn, and two copies of the program and the lesson tool
+// work on one file at once.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+
+#include "settings/Lekcja.h"
+#include "settings/Ustawienia.h"
+#include "wspolne/Pomoc.h"
+#include "wspolne/Rekord.h"
+#include "wspolne/Usterki.h"
+
+namespace grafinka {
+namespace {
+
+using test::CzytajBajty;
+using test::KatalogTymczasowy;
+using test::Usterka;
+using test::ZapiszBajty;
+using Plik = std::vector<unsigned char>;
+
+constexpr std::size_t R = RozmiarRekordu;
+const char* const Nazwa = "Ustawienia.rob";
+
+// A record that tells its kind apart from every other, with stray bytes past
+// its texts' lengths that a save of another part must leave as they are.
+Plik RekordRodzaju(int k) {
+  TUstawienia r = test::RekordRozpoznawalny(k);
+  for (std::size_t q = 0; q < 10; ++q) {
+    r.Pytania[q].Tresc.UstawUtf8("Pytanie " + std::to_string(q + 1));
+    for (auto& o : r.Pytania[q].Odpowiedzi) o.UstawUtf8("odp");
+    r.Pytania[q].NrDobrej = 1 + static_cast<int>(q % 4);
+  }
+  Plik p = test::BajtyRekordu(r);
+  p[364 + 200] = 0xEE;     // past the length of task line 1
+  p[R - 1] = 0x77;         // the filler
+  p[25464 + 1255] = 0x55;  // the filler of question 1
+  return p;
+}
+
+// Eleven records, a twelfth past them and a stray byte.
+Plik PlikPoczatkowy() {
+  Plik p;
+  for (int k = 1; k <= 12; ++k) {
+    Plik r = RekordRodzaju(k);
+    p.insert(p.end(), r.begin(), r.end());
+  }
+  p.push_back(0x5A);
+  return p;
+}
+
+std::string Blad(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EBladPliku& e) {
+    return e.what();
+  }
+  return "";
+}
+
+std::vector<std::string> Pliki() {
+  std::vector<std::string> w;
+  for (const auto& p : std::filesystem::directory_iterator(".")) w.push_back(p.path().filename().string());
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+std::vector<TLekcja> JedenascieLekcji() {
+  std::vector<TLekcja> w;
+  for (int k = 1; k <= 11; ++k) {
+    TLekcja l;
+    l.Rodzaj = k;
+    l.Zadania[0].UstawUtf8("Zadanie importowane " + std::to_string(k));
+    l.Pytania[0].Tresc.UstawUtf8("Pytanie importowane");
+    for (auto& o : l.Pytania[0].Odpowiedzi) o.UstawUtf8("tak");
+    l.Pytania[0].NrDobrej = 4;
+    w.push_back(l);
+  }
+  return w;
+}
+
+struct TOperacja {
+  const char* nazwa;
+  bool plikJest;  // the file exists before the operation
+  std::function<void(TOperacjePliku*)> wykonaj;
+};
+
+// What each writing operation does, the program's loading (when it has one)
+// done first on a sound disk.
+std::vector<TOperacja> Operacje() {
+  return {
+      {"Zapisz of the working window", true,
+       [](TOperacjePliku* op) {
+         TMagazynUstawien m(Nazwa);
+         m.WczytajWszystkie();
+         m.Rekord(5).Tempo = 9;
+         m.Rekord(5).WartB[3] = TLiczba{-25000};
+         m.UstawOperacje(op);
+         m.ZapiszFunkcje(5);
+       }},
+      {"ZAPISZ of the tasks window", true,
+       [](TOperacjePliku* op) {
+         TMagazynUstawien m(Nazwa);
+         m.WczytajWszystkie();
+         std::array<TTekst<250>, 100> z;
+         z[0].UstawUtf8("Nowa lekcja");
+         z[99].UstawUtf8("ostatnia linia");
+         m.UstawOperacje(op);
+         m.ZapiszZadania(7, z);
+       }},
+      {"ZAPISZ of the test window", true,
+       [](TOperacjePliku* op) {
+         TMagazynUstawien m(Nazwa);
+         m.WczytajWszystkie();
+         m.UstawOperacje(op);
+         m.ZapiszTest(3, [](TUstawienia& r) {
+           r.Pytania[0].Tresc.UstawUtf8("Nowe pytanie");
+           r.Pytania[0].NrDobrej = 2;
+           r.Pytania[4].Tresc.UstawBajty({});
+           r.Pytania[4].NrDobrej = 0;
+         });
+       }},
+      {"the password", true,
+       [](TOperacjePliku* op) {
+         TMagazynUstawien m(Nazwa, op);
+         m.ZapiszHaslo("Żaba1");
+       }},
+      {"import of eleven lessons", true,
+       [](TOperacjePliku* op) {
+         TMagazynUstawien m(Nazwa, op);
+         ImportujLekcje(m, JedenascieLekcji());
+       }},
+      {"utworz", false, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).UtworzNowy(); }},
+      {"utworz --nadpisz", true, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).ZerujPlik(); }},
+  };
+}
+
+// The n-th step fails, for n = 1, 2, ... until the operation runs through:
+// the file is then either as before or the complete result, nothing is left
+// of the temporary file, and the message names the fault.
+TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
+  const Plik przed = PlikPoczatkowy();
+  int przebiegow = 0;
+  for (const TOperacja& o : Operacje()) {
+    Plik wynik;
+    {
+      KatalogTymczasowy kat;
+      if (o.plikJest) ZapiszBajty(Nazwa, przed);
+      ASSERT_EQ(Blad([&] { o.wykonaj(nullptr); }), "") << o.nazwa;
+      wynik = CzytajBajty(Nazwa);
+      ASSERT_NE(wynik, przed) << o.nazwa;
+    }
+    std::string kroki;
+    for (Usterka u : {Usterka::eio, Usterka::enospc, Usterka::krotkiZapis}) {
+      SCOPED_TRACE(std::string(o.nazwa) + ", " + test::Nazwa(u));
+      const std::string oczekiwany = u == Usterka::eio ? "I/O error 5" : "Disk full";
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE("step " + std::to_string(n));
+        ASSERT_LT(n, 200);
+        KatalogTymczasowy kat;
+        if (o.plikJest) ZapiszBajty(Nazwa, przed);
+        test::TDyskZUsterka dysk(u, n);
+        std::string blad = Blad([&] { o.wykonaj(&dysk); });
+        ++przebiegow;
+        const bool jest = std::filesystem::exists(Nazwa);
+        const Plik po = jest ? CzytajBajty(Nazwa) : Plik{};
+        EXPECT_EQ(Pliki(), jest ? std::vector<std::string>{Nazwa} : std::vector<std::string>{});
+        if (!dysk.Wstrzyknieta()) {
+          EXPECT_EQ(blad, "");
+          EXPECT_EQ(po, wynik);
+          kroki += std::string(kroki.empty() ? "" : ", ") + test::Nazwa(u) + " " + std::to_string(n - 1);
+          break;
+        }
+        EXPECT_EQ(blad, oczekiwany);
+        if (po != wynik) {
+          EXPECT_EQ(jest, o.plikJest);
+          EXPECT_TRUE(po == (o.plikJest ? przed : Plik{})) << "a file between the old and the new";
+        }
+      }
+    }
+    std::cout << "[ fault injection ] " << o.nazwa << ": " << kroki << " steps\n";
+  }
+  std::cout << "[ fault injection ] " << przebiegow << " runs\n";
+}
+
+// Bytes [od, do) of record k of a file.
+Plik Czesc(const Plik& p, int k, std::size_t od, std::size_t do_) {
+  auto a = p.begin() + static_cast<std::ptrdiff_t>((k - 1) * R + od);
+  return Plik(a, a + static_cast<std::ptrdiff_t>(do_ - od));
+}
+
+// Every byte outside record k's ranges is as in `przed`.
+void TylkoTeZakresy(const Plik& przed, const Plik& po, int k,
+                    std::vector<std::pair<std::size_t, std::size_t>> z) {
+  ASSERT_EQ(po.size(), przed.size());
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    bool wlasny = false;
+    for (auto [od, do_] : z) wlasny |= i >= (k - 1) * R + od && i < (k - 1) * R + do_;
+    if (!wlasny) {
+      ASSERT_EQ(po[i], przed[i]) << "byte " << i;
+    }
+  }
+}
+
+constexpr std::size_t Tempo = 352, Zadania = 364, Pytania = 25464, Haslo = 38064;
+
+// A lesson imported while the program runs, and a second copy of the program
+// on the same folder: each save changes only its own part, the later of two
+// saves of one part wins.
+TEST(ZapisAtomowy, ImportIDrugaKopiaPrzetrwajaZapisy) {
+  KatalogTymczasowy kat;
+  const Plik przed = PlikPoczatkowy();
+  ZapiszBajty(Nazwa, przed);
+  TMagazynUstawien program(Nazwa), drugi(Nazwa);
+  program.WczytajWszystkie();
+  drugi.WczytajWszystkie();
+
+  // The tool imports kind 5 behind the running program's back.
+  {
+    TMagazynUstawien narzedzie(Nazwa);
+    ImportujLekcje(narzedzie, {JedenascieLekcji()[4]});
+  }
+  const Plik poImporcie = CzytajBajty(Nazwa);
+  ASSERT_NE(poImporcie, przed);
+
+  // The program saves kind 5's own values, then another copy its tasks of kind 5.
+  program.Rekord(5).Tempo = 2;
+  program.Rekord(5).WartA[1] = TLiczba{70000};
+  program.ZapiszFunkcje(5);
+  Plik p = CzytajBajty(Nazwa);
+  TylkoTeZakresy(poImporcie, p, 5, {{0, 240}, {320, Zadania}});
+  EXPECT_EQ(Czesc(p, 5, Zadania, Haslo), Czesc(poImporcie, 5, Zadania, Haslo)) << "the import was undone";
+  EXPECT_EQ(program.Rekord(5).Zadania[0].Utf8(), "Zadanie importowane 5");  // the table follows the file
+
+  std::array<TTekst<250>, 100> z;
+  z[0].UstawUtf8("Lekcja drugiej kopii");
+  drugi.ZapiszZadania(5, z);
+  Plik p2 = CzytajBajty(Nazwa);
+  // Its tempo is its own table's; its tasks replace only the tasks.
+  TylkoTeZakresy(p, p2, 5, {{Tempo, Tempo + 4}, {Zadania, Pytania}});
+  EXPECT_EQ(Czesc(p2, 5, Pytania, Haslo), Czesc(poImporcie, 5, Pytania, Haslo));
+  EXPECT_EQ(Czesc(p2, 5, 0, 240), Czesc(p, 5, 0, 240));
+
+  // The first copy's test of kind 5 and the password from the second copy.
+  program.ZapiszTest(5, [](TUstawienia& r) { r.Pytania[1].Tresc.UstawUtf8("Drugie pytanie programu"); });
+  drugi.ZapiszHaslo("nowe");
+  Plik p3 = CzytajBajty(Nazwa);
+  TUstawienia r5;
+  Deserializuj(std::span<const std::uint8_t, R>(p3.data() + 4 * R, R), r5);
+  EXPECT_EQ(r5.Zadania[0].Utf8(), "Lekcja drugiej kopii");
+  EXPECT_EQ(r5.Pytania[0].Tresc.Utf8(), "Pytanie importowane");
+  EXPECT_EQ(r5.Pytania[1].Tresc.Utf8(), "Drugie pytanie programu");
+  EXPECT_EQ(r5.WartA[1].n, 70000);
+  EXPECT_EQ(program.WczytajHaslo(), "nowe");
+  // The later of two saves of the same part wins.
+  z[0].UstawUtf8("Lekcja programu");
+  program.ZapiszZadania(5, z);
+  TMagazynUstawien kontrola(Nazwa);
+  kontrola.WczytajWszystkie();
+  EXPECT_EQ(kontrola.Rekord(5).Zadania[0].Utf8(), "Lekcja programu");
+  EXPECT_EQ(kontrola.Rekord(5).Pytania[1].Tresc.Utf8(), "Drugie pytanie programu");
+  EXPECT_EQ(kontrola.Rekord(1).Haslo.Utf8(), "nowe");
+  EXPECT_EQ(Plik(p3.begin() + 11 * R, p3.end()), Plik(przed.begin() + 11 * R, przed.end()));
+}
+
+// A kind whose load failed is never written from the empty table: a later
+// save takes everything but its own part from the file.
+TEST(ZapisAtomowy, NiewczytanyRodzajNieNadpisujePliku) {
+  KatalogTymczasowy kat;
+  TMagazynUstawien m(Nazwa);
+  EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }), "File not found");
+  const Plik przed = PlikPoczatkowy();
+  ZapiszBajty(Nazwa, przed);  // the file comes back while the program runs
+  std::array<TTekst<250>, 100> z;
+  z[0].UstawUtf8("Nowe zadania");
+  m.ZapiszZadania(6, z);
+  Plik p = CzytajBajty(Nazwa);
+  TylkoTeZakresy(przed, p, 6, {{Zadania, Pytania}});  // the tempo too is the file's
+  m.ZapiszTest(8, [](TUstawienia& r) { r.Pytania[9].Tresc.UstawUtf8("Dziesiąte"); });
+  TylkoTeZakresy(p, CzytajBajty(Nazwa), 8, {{Pytania, Haslo}});
+  p = CzytajBajty(Nazwa);
+  m.ZapiszFunkcje(9);  // nothing typed for kind 9 was ever shown from the file
+  EXPECT_EQ(CzytajBajty(Nazwa), p);
+  EXPECT_EQ(m.Rekord(9).Tempo, 9);
+  EXPECT_TRUE(m.Wczytany(9));
+  EXPECT_FALSE(m.Wczytany(10));
+}
+
+// Calls another copy's operation at the moment of the rename.
+class TDyskZeSprawdzeniem : public TOperacjePliku {
+ public:
+  std::string bladInnej;
+  int ZmienNazwe(const char* z, const char* na, bool bez) override {
+    int w = TOperacjePliku::ZmienNazwe(z, na, bez);
+    bladInnej = Blad([] { TMagazynUstawien(Nazwa).WczytajHaslo(); });
+    return w;
+  }
+};
+
+TEST(ZapisAtomowy, BlokadaTrwaPrzezZamianePliku) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikPoczatkowy());
+  TDyskZeSprawdzeniem dysk;
+  TMagazynUstawien m(Nazwa, &dysk);
+  m.ZapiszHaslo("abc");
+  EXPECT_EQ(dysk.bladInnej, "File access denied");
+  EXPECT_EQ(TMagazynUstawien(Nazwa).WczytajHaslo(), "abc");
+}
+
+// A replacement keeps the file's mode and owner and changes the target of a
+// symbolic link, not the link; a new file is private to its owner.
+TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
+  KatalogTymczasowy kat;
+  std::filesystem::create_directory("kopie");
+  ZapiszBajty("kopie/prawdziwy.rob", PlikPoczatkowy());
+  ASSERT_EQ(chmod("kopie/prawdziwy.rob", 0640), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown("kopie/prawdziwy.rob", 65534, 65534), 0);
+  }
+  std::filesystem::create_symlink("kopie/prawdziwy.rob", Nazwa);
+  struct stat przed;
+  ASSERT_EQ(stat("kopie/prawdziwy.rob", &przed), 0);
+  TMagazynUstawien m(Nazwa);
+  m.ZapiszHaslo("abc");
+  EXPECT_TRUE(std::filesystem::is_symlink(Nazwa));
+  struct stat po;
+  ASSERT_EQ(stat("kopie/prawdziwy.rob", &po), 0);
+  EXPECT_NE(po.st_ino, przed.st_ino);  // replaced, not written in place
+  EXPECT_EQ(po.st_mode & 07777, 0640u);
+  EXPECT_EQ(po.st_uid, przed.st_uid);
+  EXPECT_EQ(po.st_gid, przed.st_gid);
+  EXPECT_EQ(m.WczytajHaslo(), "abc");
+
+  const mode_t maska = umask(0);
+  TMagazynUstawien("Nowy.rob").UtworzNowy();
+  umask(maska);
+  ASSERT_EQ(stat("Nowy.rob", &po), 0);
+  EXPECT_EQ(po.st_mode & 07777, 0600u);
+}
+
+// A file that may not be written is refused before anything is replaced,
+// even where its folder would allow a rename over it.
+TEST(ZapisAtomowy, PlikNiezmienialnyOdmowionyWCalosci) {
+  KatalogTymczasowy kat;
+  const Plik przed = PlikPoczatkowy();
+  ZapiszBajty(Nazwa, przed);
+  if (std::system(("chattr +i " + std::string(Nazwa) + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "chattr is not available here";
+  TMagazynUstawien m(Nazwa);
+  std::array<TTekst<250>, 100> z;
+  const std::function<void()> zapisy[] = {
+      [&] { m.ZapiszFunkcje(2); },
+      [&] { m.ZapiszZadania(2, z); },
+      [&] { m.ZapiszHaslo("x"); },
+      [&] { m.ZerujPlik(); },
+      [&] { ImportujLekcje(m, JedenascieLekcji()); },
+  };
+  for (const auto& f : zapisy) EXPECT_EQ(Blad(f), "File access denied");
+  std::system(("chattr -i " + std::string(Nazwa)).c_str());
+  EXPECT_EQ(CzytajBajty(Nazwa), przed);
+  EXPECT_EQ(Pliki(), std::vector<std::string>{Nazwa});
+}
+
+}  // namespace
+}  // namespace grafinka

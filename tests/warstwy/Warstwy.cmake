@@ -1,0 +1,78 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails on every #include "..." that crosses the layer table warstwy.txt.
+#   cmake -DKORZEN=<source tree> -DTABELA=<table> -P Warstwy.cmake
+# Prints one line per crossing: file:line: folder -> included header.
+# With -DGRAF=<file.dot> it also writes the graph of the includes between
+# folders (an edge per pair of folders, whatever the number of includes).
+cmake_minimum_required(VERSION 3.25)
+if(NOT KORZEN OR NOT TABELA)
+  message(FATAL_ERROR "KORZEN and TABELA are required")
+endif()
+
+file(STRINGS ${TABELA} wiersze REGEX "^[^#].*:")
+set(rzedy "")
+foreach(w IN LISTS wiersze)
+  string(REGEX MATCH "^([^:]+):(.*)$" _ "${w}")
+  set(rzad ${CMAKE_MATCH_1})
+  string(STRIP "${CMAKE_MATCH_2}" wolno)
+  string(REPLACE " " ";" wolno "${wolno}")
+  list(APPEND rzedy ${rzad})
+  set(WOLNO_${rzad} ${wolno})
+endforeach()
+
+set(przejscia 0)
+file(GLOB_RECURSE pliki RELATIVE ${KORZEN} ${KORZEN}/src/*.h ${KORZEN}/src/*.cpp ${KORZEN}/tools/*.h
+     ${KORZEN}/tools/*.cpp ${KORZEN}/bench/*.h ${KORZEN}/bench/*.cpp ${KORZEN}/fuzz/*.h ${KORZEN}/fuzz/*.cpp)
+list(SORT pliki)
+foreach(plik IN LISTS pliki)
+  get_filename_component(katalog ${plik} DIRECTORY)
+  # The longest row that holds the file's folder.
+  set(rzad "")
+  foreach(r IN LISTS rzedy)
+    string(LENGTH "${r}" d)
+    string(LENGTH "${rzad}" dr)
+    if((katalog STREQUAL r OR katalog MATCHES "^${r}/") AND d GREATER dr)
+      set(rzad ${r})
+    endif()
+  endforeach()
+  if(NOT rzad)
+    message("${plik}: folder ${katalog} has no row in the layer table")
+    math(EXPR przejscia "${przejscia} + 1")
+    continue()
+  endif()
+  # Own folder: the row's folder without its src/ prefix (app/help for src/app/help).
+  string(REGEX REPLACE "^src/" "" wlasny ${rzad})
+  file(STRINGS ${KORZEN}/${plik} linie)
+  set(nr 0)
+  foreach(l IN LISTS linie)
+    math(EXPR nr "${nr} + 1")
+    if(NOT l MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      continue()
+    endif()
+    set(naglowek ${CMAKE_MATCH_1})
+    get_filename_component(folder ${naglowek} DIRECTORY)
+    if(folder STREQUAL "" OR folder STREQUAL wlasny)
+      continue()
+    endif()
+    list(APPEND krawedzie "  \"${wlasny}\" -> \"${folder}\"")
+    if(folder IN_LIST WOLNO_${rzad} OR naglowek IN_LIST WOLNO_${rzad})
+      continue()
+    endif()
+    message("${plik}:${nr}: ${rzad} -> ${naglowek}")
+    math(EXPR przejscia "${przejscia} + 1")
+  endforeach()
+endforeach()
+
+if(GRAF)
+  list(REMOVE_DUPLICATES krawedzie)
+  list(SORT krawedzie)
+  list(JOIN krawedzie "\n" k)
+  # Arrows run from a folder to what it uses; dot draws each user above them.
+  file(WRITE ${GRAF} "digraph warstwy {\n  node [shape=box, fontname=\"Liberation Sans\"];\n${k}\n}\n")
+endif()
+
+if(przejscia GREATER 0)
+  message(FATAL_ERROR "${przejscia} include(s) cross the layer table ${TABELA}")
+endif()
+list(LENGTH pliki n)
+message("${n} files, no include crosses the layer table")

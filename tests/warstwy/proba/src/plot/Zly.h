@@ -1,0 +1,3 @@
+// A plot file that reaches up into a window.
+#include "stan/Stan.h"
+#include "working/URobocza.h"

@@ -1,0 +1,2 @@
+// liczba beyond its error types.
+#include "liczba/Liczba.h"

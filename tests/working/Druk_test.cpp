@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing copied, saved and printed from the working window's menu and
+// keys; the dialogs are answered through TOdpowiedziDialogow, the PDFs read
+// back with poppler.
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <filesystem>
+#include <set>
+
+#include "formularz/Panel.h"
+#include "druk/Dialogi.h"
+#include "ui/ObszarRysunku.h"
+#include "ui/Zdarzenia.h"
+#include "wspolne/Druk.h"
+#include "wspolne/Robocza.h"
+
+namespace grafinka::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QStringList PozycjeMenu = {QStringLiteral("Kopiuj rysunek"), QString::fromUtf8("Zapisz rysunek jako…"),
+                                 QString::fromUtf8("Drukuj rysunek…")};
+
+TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
+  Otworz(5);
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  const QImage& b = S().BitmapWykresu;
+  std::set<QRgb> kolory;
+  for (int y = 0; y < b.height(); y += 3)
+    for (int x = 0; x < b.width(); x += 3) kolory.insert(b.pixel(x, y));
+  ASSERT_GT(kolory.size(), 4u) << "the presentation drew axes, circle and graph";
+
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("wykres.png"); };
+  EXPECT_EQ(Menu(PozycjeMenu[1]), PozycjeMenu);
+  EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 1);
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString oczekiwany =
+      (QDir(folder).exists() ? folder : QDir::homePath()) + QStringLiteral("/sinusoida.png");
+  EXPECT_EQ(odpowiedzi_.OstatniProponowany, oczekiwany);
+  QImage zapisany(Sciezka("wykres.png"), "PNG");
+  ASSERT_FALSE(zapisany.isNull());
+  EXPECT_EQ(zapisany.convertToFormat(QImage::Format_RGB32), b);
+
+  QApplication::clipboard()->setText(QStringLiteral("nic"));
+  Menu(PozycjeMenu[0]);
+  EXPECT_EQ(Schowek(), b);
+
+  // The same by the keys, while no field has the focus.
+  QApplication::clipboard()->setText(QStringLiteral("nic"));
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("klawisz.png"); };
+  Skrot(Qt::Key_C);
+  Skrot(Qt::Key_S);
+  EXPECT_EQ(Schowek(), b);
+  EXPECT_EQ(QImage(Sciezka("klawisz.png"), "PNG").convertToFormat(QImage::Format_RGB32), b);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+}
+
+TEST_F(Druk, KlawiszeNalezaDoPolaZFokusem) {
+  Otworz(5);
+  QApplication::clipboard()->setText(QStringLiteral("nic"));
+  Kliknij(W().WartXE);
+  ASSERT_TRUE(W().WartXE->hasFocus());
+  Skrot(Qt::Key_S);
+  Skrot(Qt::Key_P);
+  Skrot(Qt::Key_C);
+  EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 0);
+  EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 0);
+  EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(Druk, PodczasPrezentacjiMenuIKlawiszeNicNieRobia) {
+  Otworz(5);
+  QApplication::clipboard()->setText(QStringLiteral("nic"));
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("w.png"); };
+  odpowiedzi_.Drukarka = DoPdf(Sciezka("w.pdf"));
+  QStringList menuWTrakcie;
+  int klatki = 0;
+  ZerujLicznikPauz();
+  UstawSluchaczaPauzy([&](int) {
+    if (++klatki != 50) return;
+    menuWTrakcie = Menu(PozycjeMenu[1]);
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) Skrot(k);
+  });
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  UstawSluchaczaPauzy({});
+  ASSERT_GE(klatki, 50);
+  EXPECT_TRUE(menuWTrakcie.isEmpty()) << menuWTrakcie.join("|").toStdString();
+  EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 0);
+  EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 0);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("nic"));
+  EXPECT_FALSE(fs::exists(katalog_.sciezka() / "w.png"));
+  // Once it has ended, the same press opens the menu.
+  EXPECT_EQ(Menu(), PozycjeMenu);
+}
+
+TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
+  Otworz(7);
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
+  Skrot(Qt::Key_P);
+  EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 1);
+  const std::string t = TekstPdf(katalog_.sciezka() / "rysunek.pdf");
+  EXPECT_TRUE(Zawiera(t, "Funkcja tangens\n")) << t;
+  EXPECT_TRUE(Zawiera(t, "y = tg x")) << t;
+  EXPECT_EQ(StronyPdf(katalog_.sciezka() / "rysunek.pdf"), 1);
+}
+
+TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
+  Otworz(6);
+  fs::create_directory(katalog_.sciezka() / "zamkniety");
+  const QString zamkniety = Sciezka("zamkniety");
+  {
+    FolderBezZapisu blokada(katalog_.sciezka() / "zamkniety");
+    ASSERT_TRUE(blokada.Czynny());
+    odpowiedzi_.Plik = [&](const QString&) { return zamkniety + QStringLiteral("/c.png"); };
+    Menu(PozycjeMenu[1]);
+    EXPECT_EQ(Komunikaty(),
+              QStringList{QString::fromUtf8("Nie można zapisać pliku „%1/c.png”: brak prawa zapisu w "
+                                            "folderze „%1”.")
+                              .arg(zamkniety)});
+  }
+  EXPECT_TRUE(fs::is_empty(katalog_.sciezka() / "zamkniety"));
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+  CzyscKomunikaty();
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("c.png"); };
+  Skrot(Qt::Key_S);
+  EXPECT_TRUE(Komunikaty().isEmpty());
+  EXPECT_TRUE(fs::exists(katalog_.sciezka() / "c.png"));
+}
+
+}  // namespace
+}  // namespace grafinka::test

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fixture of the working-window tests: the application-shell fixture plus the
+// label bitmaps in the working folder, a record prepared in the file before
+// the program starts, the window opened through a title-window kind button,
+// and helpers that type and click the way a user does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/UTytul.h"
+#include "assets/Zasoby.h"
+#include "settings/Ustawienia.h"
+#include "ui/GrupaOpcji.h"
+#include "ui/PoleEdycji.h"
+#include "ui/PoleWyboru.h"
+#include "ui/PrzyciskMyszy.h"
+#include "ui/Suwak.h"
+#include "ui/TabelaWartosci.h"
+#include "working/URobocza.h"
+#include "wspolne/Etykiety.h"
+#include "wspolne/Powloka.h"
+#include "wspolne/Rekord.h"
+
+namespace grafinka::test {
+
+class Robocza : public Powloka {
+ protected:
+  void SetUp() override {
+    Powloka::SetUp();
+    ASSERT_NO_FATAL_FAILURE(SkopiujEtykiety());
+  }
+
+  // Changes record k of the settings file before the program reads it.
+  static void ZmienRekord(int k, const std::function<void(TUstawienia&)>& zmiana) {
+    ZmienCalyRekord("Ustawienia.rob", k, zmiana);
+  }
+
+  // Starts the program and opens the working window with the title window's
+  // button of kind k (the hidden buttons of the algebraic kinds included).
+  TFRobocza& Otworz(int k) {
+    Uruchom();
+    QTest::mouseClick(App().FTytul().PrzyciskFlagi(k), Qt::LeftButton);
+    TFRobocza& w = App().FRobocza();
+    EXPECT_TRUE(w.isVisible());
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    CzyscKomunikaty();
+    return w;
+  }
+  TFRobocza& W() { return App().FRobocza(); }
+  TStan& S() { return App().Stan(); }
+  TStanRoboczy& R() { return App().StanRoboczy(); }
+  TUstawienia& Rekord(int k) { return App().Magazyn().Rekord(k); }
+
+  // What a build that shows the hidden controls would do: they take part in the tests.
+  void PokazUkryte() {
+    for (QWidget* w : W().Ukryte()) w->show();
+    QApplication::processEvents();
+  }
+
+  // A click on item i of an option group, as the user makes it.
+  // (on its round indicator: a wide item reacts only over its indicator and caption).
+  static void KliknijOpcje(GrupaOpcji* g, int i) {
+    QRadioButton* b = g->Przycisk(i);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+  }
+
+  // A mouse press on cell kol (0 the header) of a table.
+  static void NacisnijKomorke(TabelaWartosci* t, int kol, Qt::MouseButton b = Qt::LeftButton) {
+    const QPoint p = t->SrodekKomorki(kol);
+    if (kol == 0) {
+      QWidget* v = t->verticalHeader()->viewport();
+      QTest::mousePress(v, b, {}, v->mapFrom(t, p));
+      QTest::mouseRelease(v, b, {}, v->mapFrom(t, p));
+    } else {
+      QTest::mousePress(t->viewport(), b, {}, t->viewport()->mapFrom(t, p));
+      QTest::mouseRelease(t->viewport(), b, {}, t->viewport()->mapFrom(t, p));
+    }
+  }
+
+  // Types into the widget that has the keyboard focus, as a keyboard does.
+  static void Pisz(const QString& tekst) {
+    for (QChar c : tekst) {
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr);
+      if (c.unicode() < 0x80)
+        QTest::keyClick(f, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, f, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+  }
+  static void Klawisz(Qt::Key k) {
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    QTest::keyClick(f, k);
+  }
+  // Runs a step; returns the captions of the modal windows it opened, each
+  // closed at once (with its close box) so that a wrong step cannot hang.
+  static QStringList Modalne(const std::function<void()>& krok) {
+    QStringList tytuly;
+    QTimer zegar;
+    zegar.setInterval(0);
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        tytuly << m->windowTitle();
+        m->close();
+      }
+    });
+    zegar.start();
+    krok();
+    QApplication::processEvents();
+    zegar.stop();
+    return tytuly;
+  }
+  // Puts the focus into a control by clicking it.
+  static void Kliknij(QWidget* w, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b); }
+};
+
+}  // namespace grafinka::test
