@@ -32,14 +32,14 @@ namespace grafinka {
 
 namespace {
 
-const QColor Zielony(0, 128, 0);
-const QColor Szary(128, 128, 128);
-const QColor JasnyZolty(255, 255, 225);  // the tooltip colour of the classic palette
-const QColor TloWyboru(222, 253, 219);
-const QColor Bordowy(128, 0, 0);
-const QColor Niebieski(0, 0, 255);
-const QColor Bialy(255, 255, 255);
-const QColor Czarny(0, 0, 0);
+const QColor Zielony(kolor::zielony);
+const QColor Szary(kolor::szary);
+const QColor JasnyZolty(kolor::podpowiedz);
+const QColor TloWyboru(kolor::jasnozielony);
+const QColor Bordowy(kolor::bordowy);
+const QColor Niebieski(kolor::niebieski);
+const QColor Bialy(kolor::bialy);
+const QColor Czarny(kolor::czarny);
 const QColor TloSymboli(217, 204, 196);
 
 void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst) {
