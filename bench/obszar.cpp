@@ -2,16 +2,15 @@
 // The drawing area's side of a frame: the copy of the bitmap onto the area and
 // the repaint that puts it into the window, beside the floor of one fill and
 // one copy of the whole bitmap.
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QWidget>
 #include <cstdlib>
 
+#include "Pomiary.h"
 #include "stan/Stan.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Plotno.h"
-#include "ui/Srodowisko.h"
 
 namespace {
 
@@ -92,13 +91,4 @@ BENCHMARK(OdmalujCzesc);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return UruchomPomiary<QApplication>(argc, argv); }

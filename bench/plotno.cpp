@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's operations on the 761 x 436 drawing bitmap, against the floor
 // of filling the bitmap and copying it whole once.
-#include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "Pomiary.h"
 #include "ui/Plotno.h"
-#include "ui/Srodowisko.h"
 
 namespace {
 
@@ -139,12 +138,8 @@ BENCHMARK(BitmapaEtykiety);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
-  Bitmapa().fill(kolor::srebrny);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return UruchomPomiary<QGuiApplication>(argc, argv, [] {
+    Bitmapa().fill(kolor::srebrny);
+    return 0;
+  });
 }

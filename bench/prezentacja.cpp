@@ -3,7 +3,6 @@
 // picture loads), the loads alone (kept and changed files), and the whole
 // 100-frame run with the pause 0, beside the floor of filling and copying the
 // whole bitmap once.
-#include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,12 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "Pomiary.h"
 #include "Zasoby.h"
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "ui/Bitmapa.h"
 #include "ui/Obrazki.h"
-#include "ui/Srodowisko.h"
 #include "ui/Zdarzenia.h"
 
 // bench/prezentacja_dpr2.cpp builds this program again for a screen of ratio 2.
@@ -163,25 +162,20 @@ BENCHMARK(CalaPrezentacja)->DenseRange(5, 8)->ArgName("rodzaj")->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
-  // The pictures are read from the current folder, as in the program.
   QTemporaryDir katalog;
-  for (const QString& n : PlikiEtykiet())
-    if (!QFile::copy(grafinka::KatalogEtykiet() + "/" + n, katalog.path() + "/" + n)) {
-      fprintf(stderr, "missing label picture %s in %s\n", qPrintable(n),
-              qPrintable(grafinka::KatalogEtykiet()));
-      return 1;
-    }
-  QDir::setCurrent(katalog.path());
-  UstawDawnyCzas();
-  // A picture is kept only once its file's status has stood unchanged for a
-  // while, as it has for installed files.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return UruchomPomiary<QApplication>(argc, argv, [&katalog] {
+    // The pictures are read from the current folder, as in the program.
+    for (const QString& n : PlikiEtykiet())
+      if (!QFile::copy(grafinka::KatalogEtykiet() + "/" + n, katalog.path() + "/" + n)) {
+        fprintf(stderr, "missing label picture %s in %s\n", qPrintable(n),
+                qPrintable(grafinka::KatalogEtykiet()));
+        return 1;
+      }
+    QDir::setCurrent(katalog.path());
+    UstawDawnyCzas();
+    // A picture is kept only once its file's status has stood unchanged for a
+    // while, as it has for installed files.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    return 0;
+  });
 }

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The axis scale and the coordinate-system drawing, beside the floor of one
 // fill and one copy of the whole bitmap.
-#include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "Pomiary.h"
 #include "assets/Zasoby.h"
 #include "plot/Skala.h"
 #include "plot/Uklad.h"
 #include "ui/Bitmapa.h"
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
-#include "ui/Srodowisko.h"
 
 // bench/uklad_dpr2.cpp builds this program again for a screen of ratio 2.
 #ifndef STOSUNEK_BITMAPY
@@ -138,13 +137,9 @@ BENCHMARK(CzescUkladu)->DenseRange(0, 5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
-  // The label bitmaps (and their variants) are read from the current folder.
-  QDir::setCurrent(KatalogEtykiet());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return UruchomPomiary<QGuiApplication>(argc, argv, [] {
+    // The label bitmaps (and their variants) are read from the current folder.
+    QDir::setCurrent(KatalogEtykiet());
+    return 0;
+  });
 }

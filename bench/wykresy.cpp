@@ -2,18 +2,17 @@
 // One graph of each algebraic kind on its proposed limits, and a whole
 // 50-frame animation at pause 0, beside the floor of one fill and one copy of
 // the whole bitmap.
-#include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "Pomiary.h"
 #include "assets/Zasoby.h"
 #include "plot/Animacja.h"
 #include "plot/Skala.h"
 #include "plot/Wykres.h"
 #include "ui/Plotno.h"
-#include "ui/Srodowisko.h"
 #include "ui/Zdarzenia.h"
 
 using namespace grafinka;
@@ -126,13 +125,9 @@ BENCHMARK(AnimacjaB)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  grafinka::TSrodowisko srodowisko;  // pauses and kept pictures, as in the program
-  // The label bitmaps are read from the current folder.
-  QDir::setCurrent(KatalogEtykiet());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return UruchomPomiary<QGuiApplication>(argc, argv, [] {
+    // The label bitmaps are read from the current folder.
+    QDir::setCurrent(KatalogEtykiet());
+    return 0;
+  });
 }

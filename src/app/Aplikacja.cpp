@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFont>
 #include <QGuiApplication>
 
 #include "app/UTytul.h"
@@ -17,6 +16,7 @@
 #include "lessons/UTest.h"
 #include "plot/Skala.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Plotno.h"
 #include "ui/Srodowisko.h"
 #include "ui/Zdarzenia.h"
 #include "working/URobocza.h"
@@ -43,8 +43,7 @@ TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path pli
       skala_(std::make_unique<TSkala>()) {
   InicjujZasoby();
   // The classic form font; without this it falls back to a wider face.
-  if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  UstawZamiennikiCzcionek();
 
   TStan& s = *stan_;
   s.NrFunkcji = 0;

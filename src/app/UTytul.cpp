@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <span>
 
 #include "app/Aplikacja.h"
 #include "formularz/OknoDialogowe.h"
 #include "formularz/Panel.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Kolory.h"
 #include "ui/Komunikat.h"
 #include "ui/Obrazki.h"
 #include "ui/PoleEdycji.h"
@@ -19,12 +21,12 @@ namespace grafinka {
 
 namespace {
 
-const QColor KolorZielony(0, 128, 0);
-const QColor KolorSrebrny(192, 192, 192);
-const QColor KolorBordowy(128, 0, 0);
-const QColor KolorZolty(255, 255, 0);
-const QColor KolorCzerwony(255, 0, 0);
-const QColor KolorPodpowiedzi(255, 255, 225);  // the classic tooltip background
+const QColor KolorZielony(kolor::zielony);
+const QColor KolorSrebrny(kolor::srebrny);
+const QColor KolorBordowy(kolor::bordowy);
+const QColor KolorZolty(kolor::zolty);
+const QColor KolorCzerwony(kolor::czerwony);
+const QColor KolorPodpowiedzi(kolor::podpowiedz);
 
 const QString TekstFiltru = QStringLiteral("Możesz wpisać tylko literę lub cyfrę oraz użyć Backspace !");
 const QString TekstBrakHasla = QString::fromUtf8("Wpisz hasło (od 1 do 5 liter lub cyfr).");
@@ -60,6 +62,89 @@ bool ZnakHasla(QChar znak) {
   return polskie.contains(znak);
 }
 
+// The picture buttons in their creation order (Panel1 comes after the first two).
+struct TOpisPrzyciskuObrazka {
+  TPrzyciskMyszy* TFTytul::*pole;
+  const char* nazwa;
+  int x, y;
+  const char* obrazek;
+  void (TFTytul::*klik)();
+};
+
+namespace {
+
+constexpr TOpisPrzyciskuObrazka PrzyciskiObrazkowe[] = {
+    {&TFTytul::Zamknij, "Zamknij", 26, 7, "przycisk_zamknij.png", &TFTytul::ZamknijClick},
+    {&TFTytul::OProgramie, "OProgramie", 132, 7, "przycisk_oprogramie.png", &TFTytul::OProgramieClick},
+    {&TFTytul::Sinusoida, "Sinusoida", 344, 7, "przycisk_5.png", &TFTytul::SinusoidaClick},
+    {&TFTytul::Cosinusoida, "Cosinusoida", 450, 7, "przycisk_6.png", &TFTytul::CosinusoidaClick},
+    {&TFTytul::Tangens, "Tangens", 556, 7, "przycisk_7.png", &TFTytul::TangensClick},
+    {&TFTytul::Cotangens, "Cotangens", 662, 7, "przycisk_8.png", &TFTytul::CotangensClick},
+    {&TFTytul::Liniowa, "Liniowa", 50, 365, "przycisk_1.png", &TFTytul::LiniowaClick},
+    {&TFTytul::Parabola, "Parabola", 140, 369, "przycisk_2.png", &TFTytul::ParabolaClick},
+    {&TFTytul::Hiperbola, "Hiperbola", 314, 365, "przycisk_3.png", &TFTytul::HiperbolaClick},
+    {&TFTytul::Elipsa, "Elipsa", 230, 371, "przycisk_4.png", &TFTytul::ElipsaClick},
+    {&TFTytul::Potegowa, "Potegowa", 394, 372, "przycisk_9.png", &TFTytul::PotegowaClick},
+    {&TFTytul::Wykladnicza, "Wykladnicza", 472, 380, "przycisk_10.png", &TFTytul::WykladniczaClick},
+    {&TFTytul::Logarytmiczna, "Logarytmiczna", 560, 384, "przycisk_11.png", &TFTytul::LogarytmicznaClick},
+};
+
+enum class TKrojEtykiety { zwykly, gruby, duzy };
+
+// The labels of the three panels, in each panel's creation order.
+struct TOpisEtykiety {
+  QLabel* TFTytul::*pole;
+  TPanel* TFTytul::*panel;
+  const char* tekst;  // UTF-8
+  int x, y;
+  TKrojEtykiety kroj;
+  bool bordowa;
+};
+constexpr TOpisEtykiety Etykiety[] = {
+    {&TFTytul::Label4, &TFTytul::Panel1, "KLIKNIJ", 32, 9, TKrojEtykiety::gruby, true},
+    {&TFTytul::Label5, &TFTytul::Panel1, "WYBRANY", 26, 27, TKrojEtykiety::gruby, true},
+    {&TFTytul::Label6, &TFTytul::Panel1, "WYKRES", 28, 46, TKrojEtykiety::gruby, true},
+    {&TFTytul::Label1, &TFTytul::PHaslo,
+     "Podaj i zapisz  hasło składające się z 5 liter lub cyfr, które umożliwi Ci edycję zadań i testów.", 39,
+     7, TKrojEtykiety::zwykly, false},
+    {&TFTytul::Label2, &TFTytul::PCzyZapisac,
+     "Po zapisaniu hasła, nie będziesz miał(a) możliwości jego zmiany. Jeżeli je zapomnisz, to edycja zadań "
+     "i testów będzie ",
+     12, 8, TKrojEtykiety::duzy, false},
+    {&TFTytul::Label3, &TFTytul::PCzyZapisac,
+     "niemożliwa. Proponuję wykonać kopię tego programu.  Zastanów się i wciśnij odpowiedni przycisk.", 13,
+     27, TKrojEtykiety::duzy, false},
+};
+
+// The push buttons; a null panel means the window itself. The maintenance
+// buttons on the window keep the platform's default-button behaviour.
+struct TOpisPrzyciskuPolecenia {
+  QPushButton* TFTytul::*pole;
+  TPanel* TFTytul::*panel;
+  const char* nazwa;
+  const char* tekst;  // UTF-8
+  int x, y, w, h;
+  void (TFTytul::*klik)();
+};
+constexpr TOpisPrzyciskuPolecenia PrzyciskiPolecen[] = {
+    {&TFTytul::BitBtn1, &TFTytul::PHaslo, "BitBtn1", "ZAPISZ HASŁO", 605, 3, 125, 23, &TFTytul::BitBtn1Click},
+    {&TFTytul::Button3, &TFTytul::PCzyZapisac, "Button3", "W TEJ CHWILI NIE BĘDĘ ZAPISYWAŁ(A) HASŁA", 68, 48,
+     259, 25, &TFTytul::Button3Click},
+    {&TFTytul::Button4, &TFTytul::PCzyZapisac, "Button4", "ZAPISZ HASŁO TERAZ", 396, 48, 259, 25,
+     &TFTytul::Button4Click},
+    {&TFTytul::Button2, nullptr, "Button2", "CzyśćHasło", 31, 107, 75, 25, &TFTytul::Button2Click},
+    {&TFTytul::Button1, nullptr, "Button1", "ZerujPlik", 31, 131, 75, 25, &TFTytul::Button1Click},
+};
+
+TPanel* NowyPanel(QWidget* rodzic, const char* nazwa, QColor kolor, int grubosc, QRect miejsce) {
+  auto* p = new TPanel(rodzic, kolor, grubosc);
+  p->setObjectName(QString::fromLatin1(nazwa));
+  p->setGeometry(miejsce);
+  return p;
+}
+
+}  // namespace
+
 TFTytul::TFTytul(TAplikacjaGrafinki& app)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -70,10 +155,43 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   pal.setColor(QPalette::Window, KolorZielony);
   setPalette(pal);
   setAutoFillBackground(true);
-  const QFont czcionka = CzcionkaFormularza(11);
-  setFont(czcionka);
+  setFont(CzcionkaFormularza(11));
   resize(Szerokosc, Wysokosc);
 
+  UtworzObraz();
+  const std::span<const TOpisPrzyciskuObrazka> przyciski(PrzyciskiObrazkowe);
+  UtworzPrzyciski(przyciski.first(2));
+  Panel1 = NowyPanel(this, "Panel1", KolorSrebrny, 2, QRect(238, 6, 106, 67));
+  UtworzEtykiety(&TFTytul::Panel1);
+  UtworzPrzyciski(przyciski.subspan(2));
+  if (app_.Edycja() == TEdycja::pelna) {
+    // The designed places of the seven overlap one another and the lower
+    // text; shown, they get a row of their own under "Spokojnie...", clear
+    // of both texts and of the password and warning panels, and between the
+    // picture's axis labels 2 and 1 so that both stay readable.
+    int x = 26;
+    for (TPrzyciskMyszy* b : PrzyciskiAlgebraiczne()) {
+      b->move(x, 143);
+      x += 106;
+    }
+  }
+  UtworzPanelHasla();
+
+  // Warning before the password is saved for good.
+  PCzyZapisac = NowyPanel(this, "PCzyZapisac", KolorCzerwony, 2, QRect(30, 265, 732, 80));
+  UtworzEtykiety(&TFTytul::PCzyZapisac);
+  UtworzPrzyciskiPolecen(&TFTytul::PCzyZapisac);
+  PCzyZapisac->hide();
+
+  // Maintenance buttons that nothing ever shows.
+  UtworzPrzyciskiPolecen(nullptr);
+  Button2->hide();
+  Button1->hide();
+
+  FormCreate();
+}
+
+void TFTytul::UtworzObraz() {
   obraz_ = QImage(Obrazek(QStringLiteral("tytul.png")).toImage()).convertToFormat(QImage::Format_RGB32);
   if (obraz_.isNull()) {
     // No picture: an empty area in the window's colour still takes the texts.
@@ -89,65 +207,43 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   Shape1 = new TRamka(this, KolorZolty, 4);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setGeometry(23, 4, 748, 549);
+}
 
-  Zamknij = UtworzPrzycisk("Zamknij", 26, 7, QStringLiteral("przycisk_zamknij.png"));
-  OProgramie = UtworzPrzycisk("OProgramie", 132, 7, QStringLiteral("przycisk_oprogramie.png"));
-
-  Panel1 = new TPanel(this, KolorSrebrny, 2);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(238, 6, 106, 67);
-  QFont pogrubiona = czcionka;
-  pogrubiona.setBold(true);
-  Label4 = Etykieta(Panel1, QStringLiteral("KLIKNIJ"), 32, 9, pogrubiona, KolorBordowy);
-  Label5 = Etykieta(Panel1, QStringLiteral("WYBRANY"), 26, 27, pogrubiona, KolorBordowy);
-  Label6 = Etykieta(Panel1, QStringLiteral("WYKRES"), 28, 46, pogrubiona, KolorBordowy);
-
-  Sinusoida = UtworzPrzycisk("Sinusoida", 344, 7, QStringLiteral("przycisk_5.png"));
-  Cosinusoida = UtworzPrzycisk("Cosinusoida", 450, 7, QStringLiteral("przycisk_6.png"));
-  Tangens = UtworzPrzycisk("Tangens", 556, 7, QStringLiteral("przycisk_7.png"));
-  Cotangens = UtworzPrzycisk("Cotangens", 662, 7, QStringLiteral("przycisk_8.png"));
-  Liniowa = UtworzPrzycisk("Liniowa", 50, 365, QStringLiteral("przycisk_1.png"));
-  Parabola = UtworzPrzycisk("Parabola", 140, 369, QStringLiteral("przycisk_2.png"));
-  Hiperbola = UtworzPrzycisk("Hiperbola", 314, 365, QStringLiteral("przycisk_3.png"));
-  Elipsa = UtworzPrzycisk("Elipsa", 230, 371, QStringLiteral("przycisk_4.png"));
-  Potegowa = UtworzPrzycisk("Potegowa", 394, 372, QStringLiteral("przycisk_9.png"));
-  Wykladnicza = UtworzPrzycisk("Wykladnicza", 472, 380, QStringLiteral("przycisk_10.png"));
-  Logarytmiczna = UtworzPrzycisk("Logarytmiczna", 560, 384, QStringLiteral("przycisk_11.png"));
-  if (app_.Edycja() == TEdycja::pelna) {
-    // The designed places of the seven overlap one another and the lower
-    // text; shown, they get a row of their own under "Spokojnie...", clear
-    // of both texts and of the password and warning panels, and between the
-    // picture's axis labels 2 and 1 so that both stay readable.
-    int x = 26;
-    for (TPrzyciskMyszy* b : PrzyciskiAlgebraiczne()) {
-      b->move(x, 143);
-      x += 106;
-    }
+void TFTytul::UtworzPrzyciski(std::span<const TOpisPrzyciskuObrazka> opisy) {
+  for (const TOpisPrzyciskuObrazka& o : opisy) {
+    TPrzyciskMyszy* b = UtworzPrzycisk(o.nazwa, o.x, o.y, QString::fromLatin1(o.obrazek));
+    this->*o.pole = b;
+    connect(b, &TPrzyciskMyszy::klikniety, this, Chronione(o.klik));
   }
+}
 
-  auto chron = [this](void (TFTytul::*h)()) { return [this, h] { Chron([&] { (this->*h)(); }); }; };
-  connect(Zamknij, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::ZamknijClick));
-  connect(OProgramie, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::OProgramieClick));
-  connect(Liniowa, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::LiniowaClick));
-  connect(Parabola, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::ParabolaClick));
-  connect(Hiperbola, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::HiperbolaClick));
-  connect(Elipsa, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::ElipsaClick));
-  connect(Sinusoida, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::SinusoidaClick));
-  connect(Cosinusoida, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::CosinusoidaClick));
-  connect(Tangens, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::TangensClick));
-  connect(Cotangens, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::CotangensClick));
-  connect(Potegowa, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::PotegowaClick));
-  connect(Wykladnicza, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::WykladniczaClick));
-  connect(Logarytmiczna, &TPrzyciskMyszy::klikniety, this, chron(&TFTytul::LogarytmicznaClick));
+void TFTytul::UtworzEtykiety(TPanel* TFTytul::*panel) {
+  const QFont zwykly = CzcionkaFormularza(11);
+  QFont gruby = zwykly;
+  gruby.setBold(true);
+  const QFont kroje[] = {zwykly, gruby, CzcionkaFormularza(13)};
+  for (const TOpisEtykiety& o : Etykiety)
+    if (o.panel == panel)
+      this->*o.pole = Etykieta(this->*panel, QString::fromUtf8(o.tekst), o.x, o.y,
+                               kroje[static_cast<int>(o.kroj)], o.bordowa ? KolorBordowy : QColor(Qt::black));
+}
 
-  // Password panel.
-  PHaslo = new TPanel(this, KolorSrebrny, 1);
-  PHaslo->setObjectName(QStringLiteral("PHaslo"));
-  PHaslo->setGeometry(26, 521, 741, 28);
-  Label1 = Etykieta(PHaslo,
-                    QStringLiteral("Podaj i zapisz  hasło składające się z 5 liter lub cyfr, które umożliwi "
-                                   "Ci edycję zadań i testów."),
-                    39, 7, czcionka, Qt::black);
+void TFTytul::UtworzPrzyciskiPolecen(TPanel* TFTytul::*panel) {
+  for (const TOpisPrzyciskuPolecenia& o : PrzyciskiPolecen) {
+    if (o.panel != panel) continue;
+    QWidget* rodzic = panel ? static_cast<QWidget*>(this->*panel) : this;
+    auto* b = new QPushButton(QString::fromUtf8(o.tekst), rodzic);
+    b->setObjectName(QString::fromLatin1(o.nazwa));
+    b->setGeometry(o.x, o.y, o.w, o.h);
+    if (panel) b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, Chronione(o.klik));
+    this->*o.pole = b;
+  }
+}
+
+void TFTytul::UtworzPanelHasla() {
+  PHaslo = NowyPanel(this, "PHaslo", KolorSrebrny, 1, QRect(26, 521, 741, 28));
+  UtworzEtykiety(&TFTytul::PHaslo);
   Image2 = new QLabel(PHaslo);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(6, 7, 18, 17);
@@ -157,63 +253,20 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   Edit1->setGeometry(510, 3, 73, 21);
   Edit1->UstawLimitZnakow(5);
   Edit1->UstawKomunikat(QStringLiteral("Hasło"));
-  {
-    QPalette p = Edit1->palette();
-    p.setColor(QPalette::Base, KolorPodpowiedzi);
-    p.setColor(QPalette::Text, Qt::black);
-    Edit1->setPalette(p);
-  }
+  QPalette p = Edit1->palette();
+  p.setColor(QPalette::Base, KolorPodpowiedzi);
+  p.setColor(QPalette::Text, Qt::black);
+  Edit1->setPalette(p);
   Edit1->UstawFiltr([this](QChar z) { return Edit1KeyPress(z); });
   connect(Edit1, &QLineEdit::textEdited, this, [this] { hasloWpisane_ = true; });
-  BitBtn1 = new QPushButton(QIcon(Obrazek(QStringLiteral("haslo_przycisk.png"))),
-                            QStringLiteral("ZAPISZ HASŁO"), PHaslo);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(605, 3, 125, 23);
+  UtworzPrzyciskiPolecen(&TFTytul::PHaslo);
+  BitBtn1->setIcon(QIcon(Obrazek(QStringLiteral("haslo_przycisk.png"))));
   BitBtn1->setIconSize(QSize(16, 16));
-  BitBtn1->setAutoDefault(false);
-  connect(BitBtn1, &QPushButton::clicked, this, chron(&TFTytul::BitBtn1Click));
   PHaslo->hide();
+}
 
-  // Warning before the password is saved for good.
-  PCzyZapisac = new TPanel(this, KolorCzerwony, 2);
-  PCzyZapisac->setObjectName(QStringLiteral("PCzyZapisac"));
-  PCzyZapisac->setGeometry(30, 265, 732, 80);
-  const QFont czcionka13 = CzcionkaFormularza(13);
-  Label2 =
-      Etykieta(PCzyZapisac,
-               QStringLiteral("Po zapisaniu hasła, nie będziesz miał(a) możliwości jego zmiany. Jeżeli je "
-                              "zapomnisz, to edycja zadań i testów będzie "),
-               12, 8, czcionka13, Qt::black);
-  Label3 =
-      Etykieta(PCzyZapisac,
-               QStringLiteral("niemożliwa. Proponuję wykonać kopię tego programu.  Zastanów się i wciśnij "
-                              "odpowiedni przycisk."),
-               13, 27, czcionka13, Qt::black);
-  Button3 = new QPushButton(QStringLiteral("W TEJ CHWILI NIE BĘDĘ ZAPISYWAŁ(A) HASŁA"), PCzyZapisac);
-  Button3->setObjectName(QStringLiteral("Button3"));
-  Button3->setGeometry(68, 48, 259, 25);
-  Button3->setAutoDefault(false);
-  connect(Button3, &QPushButton::clicked, this, chron(&TFTytul::Button3Click));
-  Button4 = new QPushButton(QStringLiteral("ZAPISZ HASŁO TERAZ"), PCzyZapisac);
-  Button4->setObjectName(QStringLiteral("Button4"));
-  Button4->setGeometry(396, 48, 259, 25);
-  Button4->setAutoDefault(false);
-  connect(Button4, &QPushButton::clicked, this, chron(&TFTytul::Button4Click));
-  PCzyZapisac->hide();
-
-  // Maintenance buttons that nothing ever shows.
-  Button2 = new QPushButton(QStringLiteral("CzyśćHasło"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(31, 107, 75, 25);
-  connect(Button2, &QPushButton::clicked, this, chron(&TFTytul::Button2Click));
-  Button2->hide();
-  Button1 = new QPushButton(QStringLiteral("ZerujPlik"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(31, 131, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, chron(&TFTytul::Button1Click));
-  Button1->hide();
-
-  FormCreate();
+std::function<void()> TFTytul::Chronione(void (TFTytul::*h)()) {
+  return [this, h] { Chron([&] { (this->*h)(); }); };
 }
 
 TFTytul::~TFTytul() = default;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <span>
 
 #include "lessons/PoleHasla.h"
 
@@ -19,6 +21,7 @@ class TPrzyciskMyszy;
 class TPanel;
 class TRamka;
 class PoleEdycji;
+struct TOpisPrzyciskuObrazka;
 
 class TFTytul : public QWidget {
   Q_OBJECT
@@ -109,6 +112,14 @@ class TFTytul : public QWidget {
   void PrzyciskRodzaju(int k);
   void RysujNapisy();
   TPrzyciskMyszy* UtworzPrzycisk(const char* nazwa, int x, int y, const QString& obrazek);
+  // The constructor's steps; the controls themselves stand in tables in the source.
+  void UtworzObraz();
+  void UtworzPrzyciski(std::span<const TOpisPrzyciskuObrazka> opisy);
+  void UtworzEtykiety(TPanel* TFTytul::*panel);
+  void UtworzPrzyciskiPolecen(TPanel* TFTytul::*panel);
+  void UtworzPanelHasla();
+  // A handler run inside the error boundary.
+  std::function<void()> Chronione(void (TFTytul::*h)());
 
   TAplikacjaGrafinki& app_;
   QImage obraz_;

@@ -7,11 +7,6 @@ namespace grafinka {
 
 TPanel::TPanel(QWidget* rodzic, QColor kolor, int fazka) : QWidget(rodzic), kolor_(kolor), fazka_(fazka) {}
 
-void TPanel::UstawKolor(QColor kolor) {
-  kolor_ = kolor;
-  update();
-}
-
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int w = width(), h = height();

@@ -12,9 +12,7 @@ class TPanel : public QWidget {
   Q_OBJECT
  public:
   explicit TPanel(QWidget* rodzic, QColor kolor, int fazka = 1);
-  void UstawKolor(QColor kolor);
   QColor Kolor() const { return kolor_; }
-  int Fazka() const { return fazka_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;

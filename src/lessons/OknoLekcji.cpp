@@ -23,6 +23,22 @@ QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QSt
   return b;
 }
 
+QLabel* NapisOstrzezenia(QWidget* panel, const QString& tekst, const QRect& miejsce, bool bialy) {
+  auto* napis = new QLabel(tekst, panel);
+  napis->setWordWrap(true);
+  napis->setAlignment(Qt::AlignCenter);
+  QFont f = CzcionkaFormularza(13);
+  f.setBold(true);
+  napis->setFont(f);
+  if (bialy) {
+    QPalette pl = napis->palette();
+    pl.setColor(QPalette::WindowText, Qt::white);
+    napis->setPalette(pl);
+  }
+  napis->setGeometry(miejsce);
+  return napis;
+}
+
 TPanelHasla UtworzPanelHasla(QWidget* rodzic, int x, int y) {
   TPanelHasla p;
   p.Panel = new TPanel(rodzic, QColor(kolor::zielony));

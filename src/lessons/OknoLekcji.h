@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -21,6 +22,10 @@ inline const QString BladHasla = QString::fromUtf8("Błąd !!!");
 // A push button of the lesson windows: Enter never presses it by focus alone.
 QPushButton* NowyPrzycisk(QWidget* rodzic, int x, int y, int w, int h, const QString& napis,
                           const QString& podpowiedz = {});
+
+// The bold centred text of a warning panel at `miejsce`; white where the
+// panel is red, as dark text on red is hard to read from the back of a classroom.
+QLabel* NapisOstrzezenia(QWidget* panel, const QString& tekst, const QRect& miejsce, bool bialy);
 
 // The green "WPISZ HASŁO" panel with its masked entry and OK button, at
 // (x, y), 233 x 31, hidden. Enter in the entry presses OK.

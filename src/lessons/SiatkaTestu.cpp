@@ -12,11 +12,6 @@ void Ustaw(TTekst<250>& t, const QString& s) { t.UstawUtf8(s.toStdString()); }
 
 int DobraOdpowiedz(const TPytanie& p) { return p.NrDobrej >= 1 && p.NrDobrej <= 4 ? p.NrDobrej : 0; }
 
-void WyczyscSiatke(TSiatkaTestu& s) {
-  for (auto& w : s.Komorki)
-    for (QString& k : w) k.clear();
-}
-
 void WczytajTest(const TUstawienia& r, TSiatkaTestu& s) {
   int wiersz = 0;
   for (const TPytanie& p : r.Pytania) {

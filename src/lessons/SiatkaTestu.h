@@ -31,7 +31,6 @@ constexpr bool JestWierszemPytania(int wiersz) { return wiersz % 5 == 0; }
 // number counts as no right answer).
 int DobraOdpowiedz(const TPytanie& p);
 
-void WyczyscSiatke(TSiatkaTestu& s);
 // Column 0 from the top: each question and, when it is not empty, its four
 // answers; stops after the first empty question. Column 1 is not touched.
 void WczytajTest(const TUstawienia& r, TSiatkaTestu& s);

@@ -39,24 +39,42 @@ void TPoleZadan::keyPressEvent(QKeyEvent* e) {
   QPlainTextEdit::keyPressEvent(e);
 }
 
+namespace {
+
+// The row of buttons at the top, left to right. DRUKUJ stands at the right end
+// and is made before the password panel, which covers it while the password is asked.
+struct TOpisPrzycisku {
+  QPushButton* TFLiniowaZadania::*pole;
+  int x;
+  const char* napis;  // UTF-8
+  const char* podpowiedz;
+  void (TFLiniowaZadania::*klik)();
+};
+constexpr TOpisPrzycisku PrzyciskiGorne[] = {
+    {&TFLiniowaZadania::OKBtn, 17, "ZAMKNIJ", "Zamknij to okno", &TFLiniowaZadania::OKBtnClick},
+    {&TFLiniowaZadania::Button2, 111, "EDYTUJ", "Będzie możliwe pisanie", &TFLiniowaZadania::Button2Click},
+    {&TFLiniowaZadania::Button1, 207, "ZAPISZ", "Zapiszesz tekst na dysku", &TFLiniowaZadania::Button1Click},
+    {&TFLiniowaZadania::BDrukuj, 498, "DRUKUJ", "Wydrukujesz zadania albo zapiszesz je jako PDF",
+     &TFLiniowaZadania::BDrukujClick},
+};
+
+}  // namespace
+
 TFLiniowaZadania::TFLiniowaZadania(TAplikacjaOkien& app)
     : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
   UstawZamiennikiCzcionek();
   UstawOknoDialogowe(this, QStringLiteral("Twoje zadania"), 590, 487, QColor(kolor::srebrny));
   setFont(CzcionkaFormularza(11));
 
-  OKBtn = NowyPrzycisk(this, 17, 6, 75, 25, QStringLiteral("ZAMKNIJ"), QStringLiteral("Zamknij to okno"));
+  for (const TOpisPrzycisku& o : PrzyciskiGorne) {
+    QPushButton* b =
+        NowyPrzycisk(this, o.x, 6, 75, 25, QString::fromUtf8(o.napis), QString::fromUtf8(o.podpowiedz));
+    // Not reached by Tab, but still by a click.
+    b->setFocusPolicy(Qt::ClickFocus);
+    Podlacz(b, o.klik);
+    this->*o.pole = b;
+  }
   OKBtn->setDefault(true);
-  Button2 = NowyPrzycisk(this, 111, 6, 75, 25, QStringLiteral("EDYTUJ"),
-                         QString::fromUtf8("Będzie możliwe pisanie"));
-  Button1 = NowyPrzycisk(this, 207, 6, 75, 25, QStringLiteral("ZAPISZ"),
-                         QStringLiteral("Zapiszesz tekst na dysku"));
-  // At the right end of the row; made before the password panel, which
-  // covers it while the password is asked.
-  BDrukuj = NowyPrzycisk(this, 498, 6, 75, 25, QStringLiteral("DRUKUJ"),
-                         QString::fromUtf8("Wydrukujesz zadania albo zapiszesz je jako PDF"));
-  // Not reached by Tab, but still by a click.
-  for (QPushButton* b : {OKBtn, Button2, Button1, BDrukuj}) b->setFocusPolicy(Qt::ClickFocus);
 
   const TPanelHasla ph = UtworzPanelHasla(this, 334, 6);
   PPodajHaslo = ph.Panel;
@@ -81,29 +99,18 @@ TFLiniowaZadania::TFLiniowaZadania(TAplikacjaOkien& app)
 
   UwagaLinie = new TPanel(this, QColor(kolor::czerwony), 2);
   UwagaLinie->setGeometry(35, 190, 520, 100);
-  {
-    auto* napis = new QLabel(TekstUwagiLinie, UwagaLinie);
-    napis->setWordWrap(true);
-    napis->setAlignment(Qt::AlignCenter);
-    QFont f = CzcionkaFormularza(13);
-    f.setBold(true);
-    napis->setFont(f);
-    QPalette pl = napis->palette();
-    pl.setColor(QPalette::WindowText, Qt::white);
-    napis->setPalette(pl);
-    napis->setGeometry(14, 8, 520 - 28, 100 - 8 - 42);
-  }
+  NapisOstrzezenia(UwagaLinie, TekstUwagiLinie, QRect(14, 8, 520 - 28, 100 - 8 - 42), true);
   BWroc = NowyPrzycisk(UwagaLinie, 40, 64, 200, 25, QString::fromUtf8("WRÓCĘ DO TEKSTU"));
   BZapiszSto = NowyPrzycisk(UwagaLinie, 280, 64, 200, 25, QString::fromUtf8("ZAPISZ 100 LINII"));
   UwagaLinie->hide();
 
-  connect(OKBtn, &QPushButton::clicked, this, [this] { Chron([this] { OKBtnClick(); }); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Chron([this] { Button2Click(); }); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Chron([this] { Button1Click(); }); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Chron([this] { Button3Click(); }); });
-  connect(BDrukuj, &QPushButton::clicked, this, [this] { Chron([this] { BDrukujClick(); }); });
-  connect(BWroc, &QPushButton::clicked, this, [this] { Chron([this] { BWrocClick(); }); });
-  connect(BZapiszSto, &QPushButton::clicked, this, [this] { Chron([this] { BZapiszStoClick(); }); });
+  Podlacz(Button3, &TFLiniowaZadania::Button3Click);
+  Podlacz(BWroc, &TFLiniowaZadania::BWrocClick);
+  Podlacz(BZapiszSto, &TFLiniowaZadania::BZapiszStoClick);
+}
+
+void TFLiniowaZadania::Podlacz(QPushButton* b, void (TFLiniowaZadania::*h)()) {
+  connect(b, &QPushButton::clicked, this, [this, h] { Chron([this, h] { (this->*h)(); }); });
 }
 
 void TFLiniowaZadania::FormActivate() {

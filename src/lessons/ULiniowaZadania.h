@@ -8,16 +8,11 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-class QLabel;
-class QPushButton;
-
 #include "lessons/OknoLekcji.h"
 
 namespace grafinka {
 
 class TAplikacjaOkien;
-class TPanel;
-class TPoleHasla;
 
 // The text box: Enter never leaves it for the window's default button, also
 // while it is read-only (then Enter does nothing).
@@ -49,7 +44,6 @@ class TFLiniowaZadania : public TOknoLekcji {
 
   // Every line of the text as the box shows it (not cut to 100).
   QStringList LiniePokazane() const;
-  bool Edytowalne() const { return !Memox->isReadOnly(); }
   const QString& HasloZadan() const { return hasloZadan_; }
 
   // Controls, named as in the design.
@@ -73,6 +67,7 @@ class TFLiniowaZadania : public TOknoLekcji {
   void done(int wynik) override;
 
  private:
+  void Podlacz(QPushButton* b, void (TFLiniowaZadania::*h)());  // a click handler inside the error boundary
   TAplikacjaOkien& app_;
   QString hasloZadan_;
   bool wczytane_ = false;        // this opening's text came from the file

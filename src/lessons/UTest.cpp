@@ -141,56 +141,122 @@ TPanel* TFTest::NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wys
   const int szer = 560;
   const QRect s = PytaniaS->geometry();
   p->setGeometry(s.x() + (s.width() - szer) / 2, s.y() + (s.height() - wysokosc) / 2, szer, wysokosc);
-  auto* napis = new QLabel(tekst, p);
-  napis->setWordWrap(true);
-  napis->setAlignment(Qt::AlignCenter);
-  QFont f = CzcionkaFormularza(13);
-  f.setBold(true);
-  napis->setFont(f);
-  // Dark text on the red warnings is hard to read from the back of a classroom.
-  if (kolor == QColor(kolor::czerwony)) {
-    QPalette pl = napis->palette();
-    pl.setColor(QPalette::WindowText, Qt::white);
-    napis->setPalette(pl);
-  }
-  napis->setGeometry(14, 10, szer - 28, wysokosc - 10 - 44);
+  NapisOstrzezenia(p, tekst, QRect(14, 10, szer - 28, wysokosc - 10 - 44), kolor == QColor(kolor::czerwony));
   p->hide();
   return p;
 }
+
+namespace {
+
+// The row of buttons at the top, left to right; x from the margin.
+struct TOpisPrzycisku {
+  QPushButton* TFTest::*pole;
+  int x, w;
+  const char* napis;  // UTF-8
+  const char* podpowiedz;
+  void (TFTest::*klik)();
+};
+constexpr TOpisPrzycisku PrzyciskiGorne[] = {
+    {&TFTest::Button1, 0, 90, "ZAMKNIJ", "Zamknij to okno", &TFTest::Button1Click},
+    {&TFTest::BEdytuj, 98, 90, "EDYTUJ", "Będzie możliwe pisanie własnego testu", &TFTest::BEdytujClick},
+    {&TFTest::Button4, 196, 90, "ZAPISZ", "Zapiszesz swój test na dysku", &TFTest::Button4Click},
+    {&TFTest::Button2, 294, 90, "SPRAWDŹ", "Otrzymasz wynik testu", &TFTest::Button2Click},
+    // After the designed buttons, clear of the password panel on the right.
+    {&TFTest::BDrukuj, 392, 82, "DRUKUJ",
+     "Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po podaniu hasła)",
+     &TFTest::BDrukujClick},
+};
+
+// The score fields under the buttons; the two numbers in a larger font.
+struct TOpisPola {
+  PoleEdycji* TFTest::*pole;
+  int x, w;
+  const char* tekst;  // UTF-8, or none
+  bool liczba;
+};
+constexpr TOpisPola PolaWyniku[] = {
+    {&TFTest::Edit1, 0, 150, "Punktów można uzyskać", false},
+    {&TFTest::Edit2, 152, 44, nullptr, true},
+    {&TFTest::Edit3, 220, 80, "Twój wynik", false},
+    {&TFTest::Wynik, 302, 44, nullptr, true},
+};
+
+// The warning panels over the grid, each with its OK button; an OK without a
+// handler only hides its panel. Ostrzezenie has two buttons of its own.
+struct TOpisOstrzezenia {
+  TPanel* TFTest::*pole;
+  const char* tekst;  // UTF-8
+  bool czerwony;      // or the tooltip colour
+  QPushButton* TFTest::*ok;
+  void (TFTest::*klik)();
+};
+constexpr TOpisOstrzezenia Ostrzezenia[] = {
+    {&TFTest::Uwaga1,
+     "Zaznaczyłeś(aś) więcej niż jedną odpowiedź ! Popraw, ponieważ odpowiedź na to pytanie uznana będzie za "
+     "błędną !",
+     true, &TFTest::Button5, nullptr},
+    {&TFTest::Uwaga2, "Zaznaczyłeś(aś) więcej niż jedną prawidłową odpowiedź ! Musisz poprawić test !", true,
+     &TFTest::Button6, nullptr},
+    {&TFTest::Uwaga3,
+     "Test nie będzie zapisany, ponieważ zauważono błędy w Twoich wpisach ! Popraw i zapisz ponownie !", true,
+     &TFTest::Button7, nullptr},
+    {&TFTest::Informacja,
+     "Możesz teraz układać swój test. Pamiętaj, aby go zapisać. Będzie można z nim pracować po ponownym "
+     "otwarciu tego okna",
+     false, &TFTest::Button8, &TFTest::Button8Click},
+    {&TFTest::Ostrzezenie,
+     "Nie zaznaczyłeś(aś) wszystkich odpowiedzi ! Możesz jeszcze tylko jeden raz sprawdzić wypełniony test !",
+     true, nullptr, nullptr},
+};
+
+}  // namespace
 
 TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego), app_(app) {
   UstawZamiennikiCzcionek();
   UstawOknoDialogowe(this, QString::fromUtf8("Sprawdź swoje wiadomości"), 743, 493, QColor(kolor::srebrny));
   setFont(CzcionkaFormularza(11));
 
-  Button1 =
-      NowyPrzycisk(this, Margines, 10, 90, 25, QStringLiteral("ZAMKNIJ"), QStringLiteral("Zamknij to okno"));
-  BEdytuj = NowyPrzycisk(this, Margines + 98, 10, 90, 25, QStringLiteral("EDYTUJ"),
-                         QString::fromUtf8("Będzie możliwe pisanie własnego testu"));
-  Button4 = NowyPrzycisk(this, Margines + 196, 10, 90, 25, QStringLiteral("ZAPISZ"),
-                         QString::fromUtf8("Zapiszesz swój test na dysku"));
-  Button2 = NowyPrzycisk(this, Margines + 294, 10, 90, 25, QString::fromUtf8("SPRAWDŹ"),
-                         QStringLiteral("Otrzymasz wynik testu"));
-  // After the designed buttons, clear of the password panel on the right.
-  BDrukuj =
-      NowyPrzycisk(this, Margines + 392, 10, 82, 25, QStringLiteral("DRUKUJ"),
-                   QString::fromUtf8("Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po "
-                                     "podaniu hasła)"));
+  for (const TOpisPrzycisku& o : PrzyciskiGorne) {
+    this->*o.pole = NowyPrzycisk(this, Margines + o.x, 10, o.w, 25, QString::fromUtf8(o.napis),
+                                 QString::fromUtf8(o.podpowiedz));
+    Podlacz(this->*o.pole, o.klik);
+  }
 
   PytaniaS = new TSiatkaPytan(this);
   const int szerSiatki =
       614 + 25 + 2 * PytaniaS->frameWidth() + PytaniaS->verticalScrollBar()->sizeHint().width();
   const int wysSiatki = WidoczneWiersze * WysokoscWiersza + 2 * PytaniaS->frameWidth();
   PytaniaS->setGeometry(Margines, 112, szerSiatki, wysSiatki);
+  connect(PytaniaS, &TSiatkaPytan::wcisniety, this,
+          [this](Qt::MouseButton b, QPoint p) { Chron([&] { PytaniaSMouseDown(b, p); }); });
 
+  UtworzNaglowki();
+
+  const TPanelHasla ph = UtworzPanelHasla(this, Margines + 743 - 2 * Margines - 233, 7);
+  PEdytuj = ph.Panel;
+  LHaslo = ph.Etykieta;
+  EHaslo = ph.Pole;
+  EHaslo->UstawLimitZnakow(5);
+  Button3 = ph.Ok;
+  Podlacz(Button3, &TFTest::Button3Click);
+
+  UtworzOstrzezenia();
+}
+
+void TFTest::Podlacz(QPushButton* b, void (TFTest::*h)()) {
+  connect(b, &QPushButton::clicked, this, [this, h] { Chron([this, h] { (this->*h)(); }); });
+}
+
+// The score fields, then the two headers over the grid, which take the
+// window's whole width: the teacher's one is long.
+void TFTest::UtworzNaglowki() {
   const int y2 = 46;
-  Edit1 = NowePole(this, Margines, y2, 150, 22, QString::fromUtf8("Punktów można uzyskać"));
-  Edit2 = NowePole(this, Margines + 152, y2, 44, 22);
-  Edit3 = NowePole(this, Margines + 220, y2, 80, 22, QString::fromUtf8("Twój wynik"));
-  Wynik = NowePole(this, Margines + 302, y2, 44, 22);
-  for (PoleEdycji* p : {Edit2, Wynik}) p->setFont(CzcionkaFormularza(13));
-
-  // The headers take the window's whole width: the teacher's one is long.
+  for (const TOpisPola& o : PolaWyniku) {
+    PoleEdycji* p =
+        NowePole(this, Margines + o.x, y2, o.w, 22, o.tekst ? QString::fromUtf8(o.tekst) : QString());
+    if (o.liczba) p->setFont(CzcionkaFormularza(13));
+    this->*o.pole = p;
+  }
   const int y3 = y2 + 32;
   const int szerNagl = 743 - 2 * Margines;
   Nagl1 =
@@ -202,41 +268,23 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
                QString::fromUtf8("Swój test układaj wg zasady: jedno pytanie/4 odpowiedzi do wyboru. Kliknij "
                                  "prawą kolumnę by zaznaczyć jedną prawidłową odpowiedź"));
   Nagl2->hide();
+}
 
-  const TPanelHasla ph = UtworzPanelHasla(this, Margines + szerNagl - 233, 7);
-  PEdytuj = ph.Panel;
-  LHaslo = ph.Etykieta;
-  EHaslo = ph.Pole;
-  EHaslo->UstawLimitZnakow(5);
-  Button3 = ph.Ok;
-
-  const QColor czerwony(kolor::czerwony);
-  Uwaga1 =
-      NowyPanelOstrzezenia(QString::fromUtf8("Zaznaczyłeś(aś) więcej niż jedną odpowiedź ! Popraw, ponieważ "
-                                             "odpowiedź na to pytanie uznana będzie za błędną !"),
-                           czerwony, 100);
-  Uwaga2 = NowyPanelOstrzezenia(
-      QString::fromUtf8("Zaznaczyłeś(aś) więcej niż jedną prawidłową odpowiedź ! Musisz poprawić test !"),
-      czerwony, 100);
-  Uwaga3 =
-      NowyPanelOstrzezenia(QString::fromUtf8("Test nie będzie zapisany, ponieważ zauważono błędy w Twoich "
-                                             "wpisach ! Popraw i zapisz ponownie !"),
-                           czerwony, 100);
-  Informacja =
-      NowyPanelOstrzezenia(QString::fromUtf8("Możesz teraz układać swój test. Pamiętaj, aby go zapisać. "
-                                             "Będzie można z nim pracować po ponownym otwarciu tego okna"),
-                           KolorTlaPodpowiedzi(), 100);
-  Ostrzezenie =
-      NowyPanelOstrzezenia(QString::fromUtf8("Nie zaznaczyłeś(aś) wszystkich odpowiedzi ! Możesz jeszcze "
-                                             "tylko jeden raz sprawdzić wypełniony test !"),
-                           czerwony, 100);
-  auto okPanelu = [](TPanel* p) {
-    return NowyPrzycisk(p, (p->width() - 75) / 2, p->height() - 36, 75, 25, QStringLiteral("OK"));
-  };
-  Button5 = okPanelu(Uwaga1);
-  Button6 = okPanelu(Uwaga2);
-  Button7 = okPanelu(Uwaga3);
-  Button8 = okPanelu(Informacja);
+// All panels first, then their buttons, so the focus order is the designed one.
+void TFTest::UtworzOstrzezenia() {
+  for (const TOpisOstrzezenia& o : Ostrzezenia)
+    this->*o.pole = NowyPanelOstrzezenia(QString::fromUtf8(o.tekst),
+                                         o.czerwony ? QColor(kolor::czerwony) : KolorTlaPodpowiedzi(), 100);
+  for (const TOpisOstrzezenia& o : Ostrzezenia) {
+    if (!o.ok) continue;
+    TPanel* p = this->*o.pole;
+    QPushButton* b = NowyPrzycisk(p, (p->width() - 75) / 2, p->height() - 36, 75, 25, QStringLiteral("OK"));
+    this->*o.ok = b;
+    if (o.klik)
+      Podlacz(b, o.klik);
+    else
+      connect(b, &QPushButton::clicked, p, &QWidget::hide);
+  }
   const int szerOstrz = 230;
   const int odstep = 20;
   const int x0 = (Ostrzezenie->width() - 2 * szerOstrz - odstep) / 2;
@@ -244,24 +292,8 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
                          QString::fromUtf8("DOKOŃCZĘ I WTEDY SPRAWDZĘ"));
   Button10 = NowyPrzycisk(Ostrzezenie, x0 + szerOstrz + odstep, Ostrzezenie->height() - 36, szerOstrz, 25,
                           QString::fromUtf8("DECYDUJĘ SIĘ NA SPRAWDZENIE"));
-
-  auto podlacz = [this](QPushButton* b, void (TFTest::*h)()) {
-    connect(b, &QPushButton::clicked, this, [this, h] { Chron([this, h] { (this->*h)(); }); });
-  };
-  podlacz(Button1, &TFTest::Button1Click);
-  podlacz(Button2, &TFTest::Button2Click);
-  podlacz(BEdytuj, &TFTest::BEdytujClick);
-  podlacz(Button3, &TFTest::Button3Click);
-  podlacz(Button4, &TFTest::Button4Click);
-  podlacz(Button8, &TFTest::Button8Click);
-  podlacz(Button10, &TFTest::Button10Click);
-  podlacz(BDrukuj, &TFTest::BDrukujClick);
-  connect(Button5, &QPushButton::clicked, Uwaga1, &QWidget::hide);
-  connect(Button6, &QPushButton::clicked, Uwaga2, &QWidget::hide);
-  connect(Button7, &QPushButton::clicked, Uwaga3, &QWidget::hide);
   connect(Button9, &QPushButton::clicked, Ostrzezenie, &QWidget::hide);
-  connect(PytaniaS, &TSiatkaPytan::wcisniety, this,
-          [this](Qt::MouseButton b, QPoint p) { Chron([&] { PytaniaSMouseDown(b, p); }); });
+  Podlacz(Button10, &TFTest::Button10Click);
 }
 
 void TFTest::FormActivate() {

@@ -9,19 +9,13 @@
 #include <QString>
 #include <QTableWidget>
 
+#include "lessons/OknoLekcji.h"
 #include "lessons/SiatkaTestu.h"
 #include "stan/Stan.h"
-
-class QLabel;
-class QPushButton;
-
-#include "lessons/OknoLekcji.h"
 
 namespace grafinka {
 
 class TAplikacjaOkien;
-class TPanel;
-class TPoleHasla;
 class PoleEdycji;
 
 // The string grid of the test: two columns, no headers, every mouse button
@@ -130,6 +124,10 @@ class TFTest : public TOknoLekcji {
 
  private:
   TPanel* NowyPanelOstrzezenia(const QString& tekst, QColor kolor, int wysokosc);
+  // The constructor's steps; the controls stand in tables in the source.
+  void UtworzNaglowki();
+  void UtworzOstrzezenia();
+  void Podlacz(QPushButton* b, void (TFTest::*h)());  // a click handler inside the error boundary
   TAplikacjaOkien& app_;
 };
 

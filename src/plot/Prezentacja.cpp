@@ -35,6 +35,7 @@ class Zbior {
   }
   void Pusta(TPunktPx s, QRgb pioro) { Kropka(s, pioro, KolorSrebrny); }
   void Pelna(TPunktPx s, QRgb pioro) { Kropka(s, pioro, pioro); }
+  void Dodaj(TElementKlatki e) { e_.push_back(std::move(e)); }
 
  private:
   std::vector<TElementKlatki>& e_;
@@ -109,14 +110,11 @@ TPrzebiegPrezentacji::TPrzebiegPrezentacji(const TUkladPrezentacji& uklad) : ukl
   if (Cotangens(uklad_.NrFunkcji)) wyniki_.DlaZeraE = TekstNieMa;
 }
 
-TKlatka TPrzebiegPrezentacji::Klatka(int i) {
-  const TUkladPrezentacji& u = uklad_;
-  const int k = u.NrFunkcji;
-  TKlatka f;
-  f.Nr = i;
-  f.Kat = static_cast<long double>(i) * KrokKata;
+namespace {
 
-  // The point on the circle.
+// The point on the circle for frame i.
+void PunktNaOkregu(const TUkladPrezentacji& u, int i, TKlatka& f) {
+  const int k = u.NrFunkcji;
   const long double th = f.Kat;
   if (Sinus(k) || Tangens(k))
     f.px = Zaokraglij4(u.cx + u.Rs * std::cos(th));
@@ -129,45 +127,41 @@ TKlatka TPrzebiegPrezentacji::Klatka(int i) {
   f.py = Zaokraglij4(gora ? u.cy - wys : u.cy + wys);
   f.pxI = ZaokraglijPiksel(f.px);
   f.pyI = ZaokraglijPiksel(f.py);
+}
 
-  // Where the radius meets the tangent line x = x0.
-  if (TangensLubCotangens(k)) {
-    f.StycznaWazna = TakNie::tak;
-    const long double mianownik = f.px - u.cx;
-    if (mianownik == 0) {
+// Where the radius meets the tangent line x = x0 (tangent and cotangent only).
+void PunktStycznej(const TUkladPrezentacji& u, TKlatka& f) {
+  if (!TangensLubCotangens(u.NrFunkcji)) return;
+  f.StycznaWazna = TakNie::tak;
+  const long double mianownik = f.px - u.cx;
+  if (mianownik == 0) {
+    f.StycznaWazna = TakNie::nie;
+  } else {
+    try {
+      f.ty = Zaokraglij4(u.y0 - (u.x0 - u.cx) * (u.cy - f.py) / mianownik);
+      f.tyI = ZaokraglijPiksel(f.ty);
+    } catch (const EPrzepelnienie&) {
       f.StycznaWazna = TakNie::nie;
-    } else {
-      try {
-        f.ty = Zaokraglij4(u.y0 - (u.x0 - u.cx) * (u.cy - f.py) / mianownik);
-        f.tyI = ZaokraglijPiksel(f.ty);
-      } catch (const EPrzepelnienie&) {
-        f.StycznaWazna = TakNie::nie;
-      }
     }
-    if (f.StycznaWazna == TakNie::tak && (f.tyI < u.yt || f.tyI > u.yb)) f.StycznaWazna = TakNie::nie;
   }
-  const bool styczna = f.StycznaWazna == TakNie::tak;
+  if (f.StycznaWazna == TakNie::tak && (f.tyI < u.yt || f.tyI > u.yb)) f.StycznaWazna = TakNie::nie;
+}
 
-  f.gx = u.x0 + ZaokraglijPiksel(static_cast<long double>(i) * u.dx);
-
+// Background, both axes with their labels, guide lines and ticks.
+void RysujOsie(const TUkladPrezentacji& u, const TKlatka& f, Zbior& z) {
+  const int k = u.NrFunkcji;
   const int x0 = u.x0, y0 = u.y0, cx = u.cx, cy = u.cy, r = u.r, q = u.q, gx = f.gx;
-  const int pxI = f.pxI, pyI = f.pyI, tyI = f.tyI;
-  Zbior z(f.Elementy);
-
-  // Background and x axis.
-  f.Elementy.push_back(TTloKlatki{});
+  z.Dodaj(TTloKlatki{});
   const std::size_t obrazkiOsiX = u.Obrazki.size() - 2;
   for (std::size_t n = 0; n < obrazkiOsiX; ++n) z.Obrazek(u.Obrazki[n]);
   z.Linia(u.xr, y0, u.xr + 26, y0, Ciagle(KolorNiebieski));
   z.Linia(x0, y0, gx, y0, Ciagle(KolorNiebieski));
   z.Linia(gx, y0, u.xr, y0, Ciagle(KolorSzary));
 
-  // y axis.
   z.Obrazek(u.Obrazki[obrazkiOsiX]);
   z.Obrazek(u.Obrazki[obrazkiOsiX + 1]);
   z.Linia(x0, u.yb - 20, x0, SinusLubCosinus(k) ? u.yt - 30 : u.yt - 10, Ciagle(KolorBordowy));
 
-  // Guide lines and ticks.
   if (SinusLubCosinus(k)) {
     z.Linia(cx, cy - r, u.xr, cy - r, Ciagle(KolorSzary));
     z.Linia(u.xr, cy + r, cx, cy + r, Ciagle(KolorSzary));
@@ -177,9 +171,14 @@ TKlatka TPrzebiegPrezentacji::Klatka(int i) {
     z.Linia(x, y0 - 5, x, y0 + 5, Ciagle(KolorNiebieski));
   if (SinusLubCosinus(k))
     for (int y : {y0 - r, y0 + r}) z.Linia(x0 - 5, y, x0 + 5, y, Ciagle(KolorBordowy));
+}
 
-  // Unit circle with its diameters, and the angle arc.
-  f.Elementy.push_back(TOkragKlatki{cx - r, cy - r, cx + r, cy + r, KolorSzary});
+// The unit circle with its diameters, the angle arc, the value on the circle and the radius.
+void RysujOkrag(const TUkladPrezentacji& u, const TKlatka& f, Zbior& z) {
+  const int k = u.NrFunkcji;
+  const int x0 = u.x0, cx = u.cx, cy = u.cy, r = u.r;
+  const int pxI = f.pxI, pyI = f.pyI, tyI = f.tyI;
+  z.Dodaj(TOkragKlatki{cx - r, cy - r, cx + r, cy + r, KolorSzary});
   z.Linia(cx - r, cy, cx + r, cy, Ciagle(KolorSzary));
   z.Linia(cx, cy - r, cx, cy + r, Ciagle(KolorSzary));
   TLukKlatki luk{cx - r, cy - r, cx + r, cy + r, {}, {}, KolorNiebieski};
@@ -193,72 +192,99 @@ TKlatka TPrzebiegPrezentacji::Klatka(int i) {
     luk.Poczatek = {pxI, pyI};
     luk.Koniec = {cx, cy - r};
   }
-  f.Elementy.push_back(luk);
+  z.Dodaj(luk);
 
-  // The value on the circle and the radius.
   if (SinusLubCosinus(k)) {
     z.Linia(pxI, pyI, pxI, cy, Ciagle(KolorBordowy));
     z.Linia(cx, cy, pxI, pyI, Kropkowane(KolorSzary));
-  } else if (styczna) {
+  } else if (f.StycznaWazna == TakNie::tak) {
     if (pxI < cx)
       z.Linia(pxI, pyI, x0, tyI, Kropkowane(KolorSzary));
     else
       z.Linia(cx, cy, x0, tyI, Kropkowane(KolorSzary));
   }
+}
 
-  // The graph point and its mark.
-  TPunktPx zrodlo;
-  if (SinusLubCosinus(k)) {
+// The graph point, when the frame has one; returns the point its value comes from.
+TPunktPx PunktWykresu(const TUkladPrezentacji& u, TKlatka& f) {
+  if (SinusLubCosinus(u.NrFunkcji)) {
     f.PunktWazny = TakNie::tak;
-    f.G = {gx, pyI};
-    zrodlo = {pxI, pyI};
-  } else if (styczna) {
+    f.G = {f.gx, f.pyI};
+    return {f.pxI, f.pyI};
+  }
+  if (f.StycznaWazna == TakNie::tak) {
     f.PunktWazny = TakNie::tak;
-    f.G = {gx, tyI};
-    zrodlo = {x0, tyI};
-  } else {
-    f.PunktWazny = TakNie::nie;
+    f.G = {f.gx, f.tyI};
+    return {u.x0, f.tyI};
   }
-  const bool punkt = f.PunktWazny == TakNie::tak;
-  if (punkt) slad_[i] = {f.G, TakNie::tak};
-  if (i < LiczbaKlatek && punkt) {
-    z.Linia(zrodlo.x, zrodlo.y, f.G.x, f.G.y, Kropkowane(KolorCzerwony));
-    z.Linia(f.G.x, f.G.y, gx, y0, Kropkowane(KolorCzerwony));
-  }
+  f.PunktWazny = TakNie::nie;
+  return {};
+}
 
-  // Dots.
+// The hollow dots of the circle, the value, the moving point and the graph point.
+void RysujKropki(const TUkladPrezentacji& u, const TKlatka& f, Zbior& z) {
+  const int k = u.NrFunkcji;
+  const int x0 = u.x0, y0 = u.y0, cx = u.cx, cy = u.cy, r = u.r;
   for (TPunktPx p : {TPunktPx{cx, cy}, TPunktPx{cx + r, cy}, TPunktPx{cx - r, cy}, TPunktPx{cx, cy + r},
                      TPunktPx{cx, cy - r}})
     z.Pusta(p, KolorCzarny);
   if (SinusLubCosinus(k))
-    z.Pusta({pxI, cy}, KolorCzarny);
-  else if (styczna)
-    z.Pusta({x0, tyI}, KolorBordowy);
-  z.Pusta({pxI, pyI}, KolorNiebieski);
-  z.Pusta({gx, y0}, KolorNiebieski);
-  if (punkt) z.Pusta(f.G, KolorCzerwony);
-  if (Sinus(k) || Tangens(k)) {
-    z.Pelna({x0, y0}, KolorBordowy);
-    wyniki_.DlaZeraE = QStringLiteral("0");
-  } else if (Cosinus(k)) {
-    z.Pelna({x0, y0 - r}, KolorBordowy);
-    wyniki_.DlaZeraE = QStringLiteral("1");
-  }
+    z.Pusta({f.pxI, cy}, KolorCzarny);
+  else if (f.StycznaWazna == TakNie::tak)
+    z.Pusta({x0, f.tyI}, KolorBordowy);
+  z.Pusta({f.pxI, f.pyI}, KolorNiebieski);
+  z.Pusta({f.gx, y0}, KolorNiebieski);
+  if (f.PunktWazny == TakNie::tak) z.Pusta(f.G, KolorCzerwony);
+}
 
-  // The thinned trace; marks on the x axis are zeros.
-  f.NarysowaneSlady = PrzerzedzSlad(slad_, y0);
+// The thinned trace; marks on the x axis are zeros.
+void RysujSlad(const TTabelaSladu& slad, TWynikiPrezentacji& wyniki, int k, int y0, TKlatka& f, Zbior& z) {
+  f.NarysowaneSlady = PrzerzedzSlad(slad, y0);
   for (int m : f.NarysowaneSlady) {
-    const TPunktPx p = slad_[m].Punkt;
+    const TPunktPx p = slad[m].Punkt;
     if (p.y == y0) {
       z.Pelna(p, KolorNiebieski);
-      if (wyniki_.Zerowe1E.isEmpty())
-        wyniki_.Zerowe1E = (Cosinus(k) || Cotangens(k)) ? TekstPiPrzez2() : TekstPi();
-      if ((Cosinus(k) || Cotangens(k)) && m == 75 && !wyniki_.Zerowe1E.isEmpty())
-        wyniki_.Zerowe2E = TekstTrzyPiPrzez2();
+      if (wyniki.Zerowe1E.isEmpty())
+        wyniki.Zerowe1E = (Cosinus(k) || Cotangens(k)) ? TekstPiPrzez2() : TekstPi();
+      if ((Cosinus(k) || Cotangens(k)) && m == 75 && !wyniki.Zerowe1E.isEmpty())
+        wyniki.Zerowe2E = TekstTrzyPiPrzez2();
     } else {
       z.Pelna(p, KolorCzerwony);
     }
   }
+}
+
+}  // namespace
+
+TKlatka TPrzebiegPrezentacji::Klatka(int i) {
+  const TUkladPrezentacji& u = uklad_;
+  const int k = u.NrFunkcji;
+  TKlatka f;
+  f.Nr = i;
+  f.Kat = static_cast<long double>(i) * KrokKata;
+  PunktNaOkregu(u, i, f);
+  PunktStycznej(u, f);
+  f.gx = u.x0 + ZaokraglijPiksel(static_cast<long double>(i) * u.dx);
+
+  Zbior z(f.Elementy);
+  RysujOsie(u, f, z);
+  RysujOkrag(u, f, z);
+  const TPunktPx zrodlo = PunktWykresu(u, f);
+  const bool punkt = f.PunktWazny == TakNie::tak;
+  if (punkt) slad_[i] = {f.G, TakNie::tak};
+  if (i < LiczbaKlatek && punkt) {
+    z.Linia(zrodlo.x, zrodlo.y, f.G.x, f.G.y, Kropkowane(KolorCzerwony));
+    z.Linia(f.G.x, f.G.y, f.gx, u.y0, Kropkowane(KolorCzerwony));
+  }
+  RysujKropki(u, f, z);
+  if (Sinus(k) || Tangens(k)) {
+    z.Pelna({u.x0, u.y0}, KolorBordowy);
+    wyniki_.DlaZeraE = QStringLiteral("0");
+  } else if (Cosinus(k)) {
+    z.Pelna({u.x0, u.y0 - u.r}, KolorBordowy);
+    wyniki_.DlaZeraE = QStringLiteral("1");
+  }
+  RysujSlad(slad_, wyniki_, k, u.y0, f, z);
   f.Wyniki = wyniki_;
   return f;
 }

@@ -14,6 +14,7 @@
 
 #include "plot/Skala.h"  // RodzajTrygonometryczny
 #include "stan/Stan.h"
+#include "ui/Plotno.h"  // the palette
 
 namespace grafinka {
 
@@ -23,13 +24,13 @@ inline constexpr long double KrokKata = 0.0628L;
 inline constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
 // Colours of the scene.
-inline constexpr QRgb KolorSrebrny = 0xFFC0C0C0u;
-inline constexpr QRgb KolorZolty = 0xFFFFFF00u;
-inline constexpr QRgb KolorSzary = 0xFF808080u;
-inline constexpr QRgb KolorNiebieski = 0xFF0000FFu;
-inline constexpr QRgb KolorBordowy = 0xFF800000u;
-inline constexpr QRgb KolorCzerwony = 0xFFFF0000u;
-inline constexpr QRgb KolorCzarny = 0xFF000000u;
+inline constexpr QRgb KolorSrebrny = kolor::srebrny;
+inline constexpr QRgb KolorZolty = kolor::zolty;
+inline constexpr QRgb KolorSzary = kolor::szary;
+inline constexpr QRgb KolorNiebieski = kolor::niebieski;
+inline constexpr QRgb KolorBordowy = kolor::bordowy;
+inline constexpr QRgb KolorCzerwony = kolor::czerwony;
+inline constexpr QRgb KolorCzarny = kolor::czarny;
 
 struct TPunktPx {
   int x = 0, y = 0;

@@ -171,6 +171,47 @@ bool ObliczSiatkeWewn(TSkala& s, TPodzialka podzialka, int kandydat) {
   return true;
 }
 
+// Where the other axis crosses an axis with limits a..b: at the low end (pixel pxA),
+// at the high end (pixel pxB), or at zero in between (pixel from `zero`).
+struct TPrzeciecie {
+  int px;
+  TLiczba v;
+};
+template <class F>
+TPrzeciecie Przeciecie(TLiczba a, TLiczba b, int pxA, int pxB, F zero) {
+  if (a.n >= 0 && b.n > 0) return {pxA, a};
+  if (a.n < 0 && b.n <= 0) return {pxB, b};
+  if (a.n < 0 && b.n > 0) return {zero(Minus(b, a)), TLiczba{}};
+  throw Odmowa{};
+}
+
+// The scale of one axis with its own division: from the part on the side of the
+// limits, or the longer of the two parts around zero.
+TLiczba SkalaOsi(TLiczba a, TLiczba b, int pikseleDodatnie, int pikseleUjemne) {
+  if (a.n >= 0 && b.n > 0) return Skala(pikseleDodatnie, Minus(b, a));
+  if (a.n < 0 && b.n <= 0) return Skala(pikseleUjemne, Modul(Minus(b, a)));
+  return b > Modul(a) ? Skala(pikseleDodatnie, b) : Skala(pikseleUjemne, Modul(a));
+}
+
+// One scale for both axes: the smallest of the four parts' scales; which part
+// gave it is the grid's candidate (1..4).
+int SkalaJednakowa(TSkala& s, int L, int R, int T, int B) {
+  const int OX = s.PrzecieciePxX, OY = s.PrzecieciePxY;
+  const TLiczba VX = s.PrzeciecieX, VY = s.PrzeciecieY;
+  auto czesc = [](int piksele, TLiczba a, TLiczba b) {
+    TLiczba d = Modul(Minus(a, b));
+    return d.n == 0 ? TLiczba{} : Skala(piksele, d);
+  };
+  const TLiczba k[4] = {czesc(R - OX, s.ZakresXmax, VX), czesc(OY - T, s.ZakresYmax, VY),
+                        czesc(OX - L, VX, s.ZakresXmin), czesc(B - OY, VY, s.ZakresYmin)};
+  int kandydat = 0;
+  for (int i = 0; i < 4; ++i)
+    if (k[i].n > 0 && (kandydat == 0 || k[i] < k[kandydat - 1])) kandydat = i + 1;
+  if (kandydat == 0) throw Odmowa{};
+  s.SkalaX = s.SkalaY = k[kandydat - 1];
+  return kandydat;
+}
+
 bool ObliczSkaleWewn(TSkala& s, const TStan& stan, int rodzaj, std::string_view xmin, std::string_view xmax,
                      std::string_view ymin, std::string_view ymax, TPodzialka podzialka) {
   s.LinieXPx.fill(0);
@@ -195,62 +236,24 @@ bool ObliczSkaleWewn(TSkala& s, const TStan& stan, int rodzaj, std::string_view 
   s.ZakresYmin = Y1;
   s.ZakresYmax = Y2;
 
-  // Crossing point on OX.
-  if (X1.n >= 0 && X2.n > 0) {
-    s.PrzecieciePxX = L;
-    s.PrzeciecieX = X1;
-  } else if (X1.n < 0 && X2.n <= 0) {
-    s.PrzecieciePxX = R;
-    s.PrzeciecieX = X2;
-  } else if (X1.n < 0 && X2.n > 0) {
-    TLiczba d = Minus(X2, X1);
-    s.PrzecieciePxX = L + ZaokraglijPiksel(static_cast<long double>(Modul(X1).n) * (R - L) / d.n);
-    s.PrzeciecieX = TLiczba{};
-  } else {
-    throw Odmowa{};
-  }
-  // Crossing point on OY, the frame turned upright.
-  if (Y1.n >= 0 && Y2.n > 0) {
-    s.PrzecieciePxY = B;
-    s.PrzeciecieY = Y1;
-  } else if (Y1.n < 0 && Y2.n <= 0) {
-    s.PrzecieciePxY = T;
-    s.PrzeciecieY = Y2;
-  } else if (Y1.n < 0 && Y2.n > 0) {
-    TLiczba d = Minus(Y2, Y1);
-    s.PrzecieciePxY = T + ZaokraglijPiksel(static_cast<long double>(B - T) * Y2.n / d.n);
-    s.PrzeciecieY = TLiczba{};
-  } else {
-    throw Odmowa{};
-  }
+  const TPrzeciecie px = Przeciecie(X1, X2, L, R, [&](TLiczba d) {
+    return L + ZaokraglijPiksel(static_cast<long double>(Modul(X1).n) * (R - L) / d.n);
+  });
+  s.PrzecieciePxX = px.px;
+  s.PrzeciecieX = px.v;
+  // The frame turned upright: the low end of OY is at the bottom.
+  const TPrzeciecie py = Przeciecie(Y1, Y2, B, T, [&](TLiczba d) {
+    return T + ZaokraglijPiksel(static_cast<long double>(B - T) * Y2.n / d.n);
+  });
+  s.PrzecieciePxY = py.px;
+  s.PrzeciecieY = py.v;
 
-  const int OX = s.PrzecieciePxX, OY = s.PrzecieciePxY;
-  const TLiczba VX = s.PrzeciecieX, VY = s.PrzeciecieY;
   int kandydat = 0;
   if (podzialka == TPodzialka::Jednakowa) {
-    auto czesc = [](int piksele, TLiczba a, TLiczba b) {
-      TLiczba d = Modul(Minus(a, b));
-      return d.n == 0 ? TLiczba{} : Skala(piksele, d);
-    };
-    const TLiczba k[4] = {czesc(R - OX, X2, VX), czesc(OY - T, Y2, VY), czesc(OX - L, VX, X1),
-                          czesc(B - OY, VY, Y1)};
-    for (int i = 0; i < 4; ++i)
-      if (k[i].n > 0 && (kandydat == 0 || k[i] < k[kandydat - 1])) kandydat = i + 1;
-    if (kandydat == 0) throw Odmowa{};
-    s.SkalaX = s.SkalaY = k[kandydat - 1];
+    kandydat = SkalaJednakowa(s, L, R, T, B);
   } else {
-    if (X1.n >= 0 && X2.n > 0)
-      s.SkalaX = Skala(R - OX, Minus(X2, X1));
-    else if (X1.n < 0 && X2.n <= 0)
-      s.SkalaX = Skala(OX - L, Modul(Minus(X2, X1)));
-    else
-      s.SkalaX = X2 > Modul(X1) ? Skala(R - OX, X2) : Skala(OX - L, Modul(X1));
-    if (Y1.n >= 0 && Y2.n > 0)
-      s.SkalaY = Skala(OY - T, Minus(Y2, Y1));
-    else if (Y1.n < 0 && Y2.n <= 0)
-      s.SkalaY = Skala(B - OY, Modul(Minus(Y2, Y1)));
-    else
-      s.SkalaY = Y2 > Modul(Y1) ? Skala(OY - T, Y2) : Skala(B - OY, Modul(Y1));
+    s.SkalaX = SkalaOsi(X1, X2, R - px.px, px.px - L);
+    s.SkalaY = SkalaOsi(Y1, Y2, py.px - T, B - py.px);
   }
   return ObliczSiatkeWewn(s, podzialka, kandydat);
 }
@@ -280,16 +283,6 @@ bool ObliczSkale(TSkala& s, const TStan& stan, int rodzaj, std::string_view xmin
                  std::string_view ymin, std::string_view ymax, TPodzialka podzialka) {
   try {
     return ObliczSkaleWewn(s, stan, rodzaj, xmin, xmax, ymin, ymax, podzialka);
-  } catch (const Odmowa&) {
-    return false;
-  } catch (const EBlad&) {
-    return false;
-  }
-}
-
-bool ObliczSiatke(TSkala& s, TPodzialka podzialka, int kandydat) {
-  try {
-    return ObliczSiatkeWewn(s, podzialka, kandydat);
   } catch (const Odmowa&) {
     return false;
   } catch (const EBlad&) {

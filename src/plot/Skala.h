@@ -57,17 +57,11 @@ void UstawSkale(TSkala& s, const TStan& stan, int rodzaj, std::string_view xmin,
                 std::string_view ymin, std::string_view ymax, TPodzialka podzialka);
 
 // Clears the lists, reads the limits, places the crossing point, chooses the
-// scales and runs ObliczSiatke. Works in place; returns false (the state then
+// scales and computes the grid. Works in place; returns false (the state then
 // half-computed) when the geometry cannot be computed; UstawSkale calls it on a
 // copy. The texts must have passed SprawdzGranice. "brak" counts as "różna".
 bool ObliczSkale(TSkala& s, const TStan& stan, int rodzaj, std::string_view xmin, std::string_view xmax,
                  std::string_view ymin, std::string_view ymax, TPodzialka podzialka);
-
-// Grid steps and the five lists from the crossing point, scales and limits
-// already in `s`. `kandydat` is the winning candidate of "jednakowa" (1 and 3:
-// OX leads, 2 and 4: OY leads), ignored for "różna". Returns false when a step
-// is 0, a list would overflow or a value leaves its range.
-bool ObliczSiatke(TSkala& s, TPodzialka podzialka, int kandydat);
 
 // World -> window pixel: crossing pixel + Round((v - crossing value) * scale),
 // halves to even. Throws EPrzepelnienie when the pixel does not fit into int.

@@ -18,18 +18,6 @@ namespace grafinka {
 
 namespace {
 
-// The bitmap is created by the title window; a missing one is made here rather
-// than drawn into as a null image.
-QImage& Bitmapa(TStan& stan) {
-  QImage& b = stan.BitmapWykresu;
-  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
-      b.format() != QImage::Format_RGB32) {
-    b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
-    b.fill(QColor(kolor::srebrny));
-  }
-  return b;
-}
-
 void Ramka(Plotno& p, const QColor& kolor) {
   p.Pedzel.Pusty = true;
   p.Pioro = TPioro{kolor, 4, StylPiora::ciagly};
@@ -153,11 +141,21 @@ QString TekstOpisu(TLiczba v) {
   return QString::fromStdString(TekstStaly(v, d));
 }
 
+QImage& PrzygotowanaBitmapa(TStan& stan) {
+  QImage& b = stan.BitmapWykresu;
+  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
+      b.format() != QImage::Format_RGB32) {
+    b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
+    b.fill(QColor(kolor::srebrny));
+  }
+  return b;
+}
+
 void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obszar) {
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
   {
-    QImage& bitmapa = Bitmapa(stan);
+    QImage& bitmapa = PrzygotowanaBitmapa(stan);
     WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
     Plotno p(stan.BitmapWykresu);
     Ramka(p, KolorTlaPodpowiedzi());
@@ -173,7 +171,7 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
                 TPokazanie pokazanie) {
   roboczy.PozycjaObrazuX = obszar.Lewa;
   roboczy.PozycjaObrazuY = obszar.Gorna;
-  QImage& bitmapa = Bitmapa(stan);
+  QImage& bitmapa = PrzygotowanaBitmapa(stan);
   const bool czysc = roboczy.IleWykresow == IleWykresowT::jeden || stan.Przesuniety == TakNie::tak ||
                      (roboczy.IleWykresow == IleWykresowT::kilka && roboczy.LicznikWykresow == 0) ||
                      roboczy.ZmianaSkali == TakNie::tak || roboczy.ZmianaPodzialki == TakNie::tak ||

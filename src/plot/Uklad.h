@@ -17,10 +17,16 @@ class Plotno;
 
 // What the drawing needs of the drawing area Image1: its place in the window and
 // the copy of the whole bitmap onto it (empty: nothing is shown).
+inline constexpr int LewaObszaru = 19, GornaObszaru = 120;  // Image1 once the working window is active
 struct TObszarRysunku {
-  int Lewa = 19, Gorna = 120;
+  int Lewa = LewaObszaru, Gorna = GornaObszaru;
   std::function<void(const QImage&)> Pokaz;
 };
+
+// BitmapWykresu ready to draw into. The title window creates it; a missing one
+// (or one of another size or format) is made here, silver, rather than drawn
+// into as a null image.
+QImage& PrzygotowanaBitmapa(TStan& stan);
 
 // Silver area with the tooltip-coloured 4-pixel frame, shown at once; forgets
 // the drawn graphs (LicznikWykresow 0, Przesuniety and UkladNarysowany "nie",

@@ -34,16 +34,6 @@ int PikselOdcinka(long double v) {
   return static_cast<int>(Rnd(v));
 }
 
-QImage& Bitmapa(TStan& stan) {
-  QImage& b = stan.BitmapWykresu;
-  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
-      b.format() != QImage::Format_RGB32) {
-    b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
-    b.fill(QColor(kolor::srebrny));
-  }
-  return b;
-}
-
 bool DrugaPolowaOkregu(const TStan& stan, const TStanRoboczy& r) {
   return stan.NrFunkcji == 4 && r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie;
 }
@@ -62,7 +52,7 @@ void Wpisz(TWykres& w, const TTekstyPol& t) {
 // Dots, zero markers, the marker on OY and (quadratic) the vertex.
 void RysujPunkty(TWykres& w, int tryb, int nrWykresu) {
   const TStanRoboczy& r = w.Roboczy;
-  Plotno p(Bitmapa(w.Stan));
+  Plotno p(PrzygotowanaBitmapa(w.Stan));
   const QColor k = KolorTrybu(tryb);
   p.Pioro = TPioro{k, 1, StylPiora::ciagly};
   p.Pedzel = TPedzel{k, false};
@@ -174,7 +164,7 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
     // same table and texts.
     if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) RysujFunkcje(w, tryb, nrWykresu);
     {
-      Plotno p(Bitmapa(w.Stan));
+      Plotno p(PrzygotowanaBitmapa(w.Stan));
       RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);
     }
     if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::tak)

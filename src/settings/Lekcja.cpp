@@ -131,6 +131,25 @@ struct Czytnik {
     TLekcja w;
     w.Rodzaj = k;
     w.Linia = static_cast<int>(nrNaglowka);
+    CzytajZadania(nrNaglowka, k, w);
+    std::size_t pytan = 0;
+    while (i < linie.size() && !ZaczynaSie(linie[i], PoczatekNaglowka)) {
+      std::string_view l = linie[i];
+      if (Pomijalna(l)) {
+        ++i;
+        continue;
+      }
+      if (l == ZnacznikZadan || l == ZnacznikTestu)
+        Blad(i + 1, "znacznik „" + std::string(l) + "” w części testu");
+      if (!ZaczynaSie(l, "PYTANIE:")) Blad(i + 1, "oczekiwano „PYTANIE: ” i treści pytania");
+      if (pytan == w.Pytania.size()) Blad(i + 1, "test może mieć najwyżej 10 pytań");
+      CzytajPytanie(w.Pytania[pytan++]);
+    }
+    return w;
+  }
+
+  // From the tasks marker up to and past the test marker; trailing empty lines are dropped.
+  void CzytajZadania(std::size_t nrNaglowka, int k, TLekcja& w) {
     while (i < linie.size() && Pomijalna(linie[i])) ++i;
     if (i >= linie.size() || linie[i] != ZnacznikZadan)
       Blad(i < linie.size() ? i + 1 : nrNaglowka,
@@ -152,45 +171,34 @@ struct Czytnik {
       Blad(zadania[w.Zadania.size()].first, "zadania mogą mieć najwyżej 100 linii");
     for (std::size_t z = 0; z < zadania.size(); ++z)
       w.Zadania[z] = Tekst<250>(zadania[z].second, zadania[z].first, "wiersz zadań", false);
+  }
 
-    std::size_t pytan = 0;
-    while (i < linie.size() && !ZaczynaSie(linie[i], PoczatekNaglowka)) {
-      std::string_view l = linie[i];
-      if (Pomijalna(l)) {
-        ++i;
-        continue;
-      }
-      if (l == ZnacznikZadan || l == ZnacznikTestu)
-        Blad(i + 1, "znacznik „" + std::string(l) + "” w części testu");
-      if (!ZaczynaSie(l, "PYTANIE:")) Blad(i + 1, "oczekiwano „PYTANIE: ” i treści pytania");
-      if (pytan == w.Pytania.size()) Blad(i + 1, "test może mieć najwyżej 10 pytań");
-      TPytanie& p = w.Pytania[pytan++];
-      p.Tresc = Tekst<250>(Po(l, "PYTANIE:", i + 1), i + 1, "tekst pytania", true);
-      std::size_t nrPytania = i + 1;
-      ++i;
-      const char* etykiety[] = {"A:", "B:", "C:", "D:"};
-      for (std::size_t j = 0; j < 4; ++j) {
-        if (i >= linie.size() || !ZaczynaSie(linie[i], etykiety[j]))
-          Blad(i < linie.size() ? i + 1 : nrPytania, "pytanie z linii " + std::to_string(nrPytania) +
-                                                         " potrzebuje czterech odpowiedzi A, B, C, D; tu "
-                                                         "oczekiwano „" +
-                                                         std::string(etykiety[j]) + " ”");
-        p.Odpowiedzi[j] = Tekst<250>(Po(linie[i], etykiety[j], i + 1), i + 1, "tekst odpowiedzi", true);
-        ++i;
-      }
-      if (i >= linie.size() || !ZaczynaSie(linie[i], "DOBRA:"))
-        Blad(i < linie.size() ? i + 1 : nrPytania, "po odpowiedziach pytania z linii " +
-                                                       std::to_string(nrPytania) +
-                                                       " oczekiwano „DOBRA: ” i litery A, B, C lub D");
-      std::string_view d = linie[i].substr(6);
-      while (!d.empty() && (d.front() == ' ' || d.front() == '\t')) d.remove_prefix(1);
-      while (!d.empty() && (d.back() == ' ' || d.back() == '\t')) d.remove_suffix(1);
-      if (d.size() != 1 || d[0] < 'A' || d[0] > 'D')
-        Blad(i + 1, "dobra odpowiedź musi być jedną literą A, B, C lub D, a jest „" + std::string(d) + "”");
-      p.NrDobrej = d[0] - 'A' + 1;
+  // One question from its "PYTANIE:" line through its "DOBRA:" line.
+  void CzytajPytanie(TPytanie& p) {
+    p.Tresc = Tekst<250>(Po(linie[i], "PYTANIE:", i + 1), i + 1, "tekst pytania", true);
+    std::size_t nrPytania = i + 1;
+    ++i;
+    const char* etykiety[] = {"A:", "B:", "C:", "D:"};
+    for (std::size_t j = 0; j < 4; ++j) {
+      if (i >= linie.size() || !ZaczynaSie(linie[i], etykiety[j]))
+        Blad(i < linie.size() ? i + 1 : nrPytania, "pytanie z linii " + std::to_string(nrPytania) +
+                                                       " potrzebuje czterech odpowiedzi A, B, C, D; tu "
+                                                       "oczekiwano „" +
+                                                       std::string(etykiety[j]) + " ”");
+      p.Odpowiedzi[j] = Tekst<250>(Po(linie[i], etykiety[j], i + 1), i + 1, "tekst odpowiedzi", true);
       ++i;
     }
-    return w;
+    if (i >= linie.size() || !ZaczynaSie(linie[i], "DOBRA:"))
+      Blad(i < linie.size() ? i + 1 : nrPytania, "po odpowiedziach pytania z linii " +
+                                                     std::to_string(nrPytania) +
+                                                     " oczekiwano „DOBRA: ” i litery A, B, C lub D");
+    std::string_view d = linie[i].substr(6);
+    while (!d.empty() && (d.front() == ' ' || d.front() == '\t')) d.remove_prefix(1);
+    while (!d.empty() && (d.back() == ' ' || d.back() == '\t')) d.remove_suffix(1);
+    if (d.size() != 1 || d[0] < 'A' || d[0] > 'D')
+      Blad(i + 1, "dobra odpowiedź musi być jedną literą A, B, C lub D, a jest „" + std::string(d) + "”");
+    p.NrDobrej = d[0] - 'A' + 1;
+    ++i;
   }
 
   // The text after "ETYKIETA: " (the single space belongs to the syntax).

@@ -289,6 +289,17 @@ struct TMagazynUstawien::Uchwyt {
     zmiany.clear();
     calosc.reset();
   }
+
+  // The file opened for reading and writing, so that one the program may not
+  // write is refused before anything is read; on failure all is released.
+  void OtworzDoZapisu(TOperacjePliku& op) {
+    fd = op.Otworz(cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
+    if (fd < 0) {
+      int e = errno;
+      Zwolnij();
+      Rzuc(e);
+    }
+  }
 };
 
 TMagazynUstawien::TMagazynUstawien(std::filesystem::path plik, TOperacjePliku* op)
@@ -355,16 +366,9 @@ void TMagazynUstawien::Otworz() {
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, false);
   Zablokuj(u.cel.Katalog());
-  // Opened for reading and writing: a file the program may not write is
-  // refused before anything is read, as a share-mode open would.
-  int fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0) {
-    int e = errno;
-    u.Zwolnij();
-    Rzuc(e);
-  }
-  u.fd = fd;
-  if (::fstat(fd, &u.st) < 0) Rzuc(errno);
+  // As a share-mode open would, a file the program may not write is refused.
+  u.OtworzDoZapisu(Op());
+  if (::fstat(u.fd, &u.st) < 0) Rzuc(errno);
 }
 
 void TMagazynUstawien::CzytajSurowy(int k, std::span<std::uint8_t, RozmiarRekordu> bufor) {
@@ -604,14 +608,8 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
   }
   // An existing file: opened for writing first, so one that may not be
   // written is refused, then replaced whole.
-  int fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0) {
-    int e = errno;
-    u.Zwolnij();
-    Rzuc(e);
-  }
-  u.fd = fd;
-  if (::fstat(fd, &u.st) < 0) {
+  u.OtworzDoZapisu(Op());
+  if (::fstat(u.fd, &u.st) < 0) {
     int e = errno;
     u.Zwolnij();
     Rzuc(e);

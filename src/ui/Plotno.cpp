@@ -270,6 +270,21 @@ void Plotno::Linia(int x1, int y1, int x2, int y2) {
   LiniaDo(x2, y2);
 }
 
+namespace {
+
+// The pixels a classic line from a to b covers along its axis (b itself left
+// out), clipped to -1..granica; empty when od > doK.
+struct TZakresLinii {
+  long long od, doK;
+};
+TZakresLinii BezKonca(int a, int b, int granica) {
+  const long long p = b > a ? a : static_cast<long long>(b) + 1;
+  const long long k = b > a ? static_cast<long long>(b) - 1 : a;
+  return {std::max<long long>(p, -1), std::min<long long>(k, granica)};
+}
+
+}  // namespace
+
 void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
   if (obraz_.isNull() || Pioro.Styl == StylPiora::brak) return;
   if (x1 == x2 && y1 == y2) return;
@@ -280,15 +295,11 @@ void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
   // Solid 1-pixel axis-aligned lines: one run, end pixel left out.
   if (w == 1 && !kropki && (x1 == x2 || y1 == y2)) {
     if (y1 == y2) {
-      const long long a = x2 > x1 ? x1 : static_cast<long long>(x2) + 1;
-      const long long z = x2 > x1 ? static_cast<long long>(x2) - 1 : x1;
-      const long long lewy = std::max<long long>(a, -1), prawy = std::min<long long>(z, szer_);
-      if (lewy <= prawy) Piksele(static_cast<int>(lewy), y1, static_cast<int>(prawy - lewy + 1), 1, kolor);
+      const TZakresLinii z = BezKonca(x1, x2, szer_);
+      if (z.od <= z.doK) Piksele(static_cast<int>(z.od), y1, static_cast<int>(z.doK - z.od + 1), 1, kolor);
     } else {
-      const long long a = y2 > y1 ? y1 : static_cast<long long>(y2) + 1;
-      const long long z = y2 > y1 ? static_cast<long long>(y2) - 1 : y1;
-      const long long gora = std::max<long long>(a, -1), dol = std::min<long long>(z, wys_);
-      if (gora <= dol) Piksele(x1, static_cast<int>(gora), 1, static_cast<int>(dol - gora + 1), kolor);
+      const TZakresLinii z = BezKonca(y1, y2, wys_);
+      if (z.od <= z.doK) Piksele(x1, static_cast<int>(z.od), 1, static_cast<int>(z.doK - z.od + 1), kolor);
     }
     return;
   }
@@ -297,10 +308,13 @@ void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
     LiniaUrzadzenia(x1, y1, x2, y2);
     return;
   }
+  LiniaKrokami(x1, y1, x2, y2, w, kropki, kolor);
+}
 
-  // Step k = 0 .. n-1 along the major axis (n included for wide pens, whose
-  // square caps cover both ends); the minor coordinate is k * d / n rounded,
-  // computed directly, so only the steps inside the image are visited.
+// Step k = 0 .. n-1 along the major axis (n included for wide pens, whose
+// square caps cover both ends); the minor coordinate is k * d / n rounded,
+// computed directly, so only the steps inside the image are visited.
+void Plotno::LiniaKrokami(int x1, int y1, int x2, int y2, int w, bool kropki, QRgb kolor) {
   const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
   const bool poziomo = std::llabs(dx) >= std::llabs(dy);
   const long long n = poziomo ? std::llabs(dx) : std::llabs(dy);
@@ -311,14 +325,10 @@ void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
   const long long rozmiar = poziomo ? szer_ : wys_;
   const long long kOst = w == 1 ? n - 1 : n;
   // Range of k with the major coordinate within [-w, rozmiar + w].
-  long long kMin, kMax;
-  if (sg > 0) {
-    kMin = std::max<long long>(0, -w - a0);
-    kMax = std::min<long long>(kOst, rozmiar + w - a0);
-  } else {
-    kMin = std::max<long long>(0, a0 - (rozmiar + w));
-    kMax = std::min<long long>(kOst, a0 + w);
-  }
+  const long long kMin =
+      sg > 0 ? std::max<long long>(0, -w - a0) : std::max<long long>(0, a0 - (rozmiar + w));
+  const long long kMax =
+      sg > 0 ? std::min<long long>(kOst, rozmiar + w - a0) : std::min<long long>(kOst, a0 + w);
   const int pol = w / 2;
   QRgb* bity = Bity();
   const qsizetype krok = obraz_.bytesPerLine() / 4;

@@ -33,29 +33,11 @@
 #include <memory>
 #include <vector>
 
+#include "ui/Kolory.h"
+
 class QPainter;
 
 namespace grafinka {
-
-// The classic standard colours (red, green, blue).
-namespace kolor {
-inline constexpr QRgb czarny = 0xFF000000;
-inline constexpr QRgb bordowy = 0xFF800000;    // maroon
-inline constexpr QRgb zielony = 0xFF008000;    // green
-inline constexpr QRgb oliwkowy = 0xFF808000;   // olive
-inline constexpr QRgb granatowy = 0xFF000080;  // navy
-inline constexpr QRgb purpurowy = 0xFF800080;  // purple
-inline constexpr QRgb morski = 0xFF008080;     // teal
-inline constexpr QRgb szary = 0xFF808080;      // gray
-inline constexpr QRgb srebrny = 0xFFC0C0C0;    // silver
-inline constexpr QRgb czerwony = 0xFFFF0000;
-inline constexpr QRgb limonkowy = 0xFF00FF00;  // lime
-inline constexpr QRgb zolty = 0xFFFFFF00;
-inline constexpr QRgb niebieski = 0xFF0000FF;
-inline constexpr QRgb fuksja = 0xFFFF00FF;
-inline constexpr QRgb akwamaryna = 0xFF00FFFF;  // aqua
-inline constexpr QRgb bialy = 0xFFFFFFFF;
-}  // namespace kolor
 
 // Fills the rectangle r, given in the image's own (device) pixels and clipped
 // to the image, with the opaque colour (RGB32 images). A rectangle that covers
@@ -163,10 +145,11 @@ class Plotno {
   QRgb* Bity();                                          // closes the painter first
   void Piksele(int x, int y, int w, int h, QRgb kolor);  // direct fill, clipped
   void PikseleUrzadzenia(long long x1, long long y1, long long x2, long long y2, QRgb kolor);
-  long long Urz(long long logiczny) const;  // logical coordinate -> device coordinate
+  long long Urz(long long logiczny) const;               // logical coordinate -> device coordinate
   void LiniaUrzadzenia(int x1, int y1, int x2, int y2);  // slanted lines when d != 1
   void RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa);
   void LiniaWewn(int x1, int y1, int x2, int y2);
+  void LiniaKrokami(int x1, int y1, int x2, int y2, int w, bool kropki, QRgb kolor);  // slanted or wide
   void ElipsaMalarzem(int x1, int y1, int x2, int y2);
 
   struct PamiecCzcionki;                   // the last font and its metrics

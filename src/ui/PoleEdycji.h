@@ -33,7 +33,6 @@ class PoleEdycji : public QLineEdit {
   // text longer are refused silently after the filter let them through. Texts
   // set by code are never cut.
   void UstawLimitZnakow(int limit) { limit_ = limit; }
-  int LimitZnakow() const { return limit_; }
   // Sets the text and puts the cursor at its start, so that a long text shows
   // its beginning.
   void UstawTekstOdPoczatku(const QString& tekst);

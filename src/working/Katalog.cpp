@@ -76,11 +76,6 @@ const TRodzajFunkcji& RodzajFunkcji(int k) {
 
 QString ZasobWzoru(int k) { return QStringLiteral(":/grafinka/wzor_%1.png").arg(k); }
 
-const TPropozycje& PropozycjeRodzaju(int k) {
-  if (k < 1 || k > LiczbaRodzajowFunkcji) throw std::out_of_range("kind number");
-  return Propozycje()[k];
-}
-
 QString NazwaFunkcji(int k) {
   if (k < 1 || k > LiczbaRodzajowFunkcji) return QString();
   return QString::fromUtf8(Rodzaje[k].Nazwa);

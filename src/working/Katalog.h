@@ -45,7 +45,6 @@ struct TPropozycje {
   std::array<TLiczba, 10> A{}, B{}, C{};  // columns 1..10 at 0..9
   std::array<TLiczba, 4> Skala{};         // Xmin, Xmax, Ymin, Ymax
 };
-const TPropozycje& PropozycjeRodzaju(int k);
 
 // Fillers of cells and fields that carry no value.
 inline const QString WypelniaczX7 = QStringLiteral("      X");  // result fields

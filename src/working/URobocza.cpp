@@ -17,6 +17,7 @@
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 #include "ui/GrupaOpcji.h"
+#include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/PoleEdycji.h"
@@ -31,14 +32,14 @@ namespace grafinka {
 
 namespace {
 
-const QColor Zielony(0, 128, 0);
-const QColor Szary(128, 128, 128);
-const QColor JasnyZolty(255, 255, 225);  // the tooltip colour of the classic palette
-const QColor TloWyboru(222, 253, 219);
-const QColor Bordowy(128, 0, 0);
-const QColor Niebieski(0, 0, 255);
-const QColor Bialy(255, 255, 255);
-const QColor Czarny(0, 0, 0);
+const QColor Zielony(kolor::zielony);
+const QColor Szary(kolor::szary);
+const QColor JasnyZolty(kolor::podpowiedz);
+const QColor TloWyboru(kolor::jasnozielony);
+const QColor Bordowy(kolor::bordowy);
+const QColor Niebieski(kolor::niebieski);
+const QColor Bialy(kolor::bialy);
+const QColor Czarny(kolor::czarny);
 const QColor TloSymboli(217, 204, 196);
 
 void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst) {
@@ -98,13 +99,13 @@ TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* pod
 // The picture the drawing area shows before anything is drawn.
 QImage ObrazPoczatkowy() {
   QImage obraz = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
-  obraz.fill(QColor(192, 192, 192));
+  obraz.fill(QColor(kolor::srebrny));
   QPainter p(&obraz);
   const int g = 4;
-  p.fillRect(0, 0, SzerokoscBitmapy, g, QColor(255, 255, 0));
-  p.fillRect(0, WysokoscBitmapy - g, SzerokoscBitmapy, g, QColor(255, 255, 0));
-  p.fillRect(0, 0, g, WysokoscBitmapy, QColor(255, 255, 0));
-  p.fillRect(SzerokoscBitmapy - g, 0, g, WysokoscBitmapy, QColor(255, 255, 0));
+  p.fillRect(0, 0, SzerokoscBitmapy, g, QColor(kolor::zolty));
+  p.fillRect(0, WysokoscBitmapy - g, SzerokoscBitmapy, g, QColor(kolor::zolty));
+  p.fillRect(0, 0, g, WysokoscBitmapy, QColor(kolor::zolty));
+  p.fillRect(SzerokoscBitmapy - g, 0, g, WysokoscBitmapy, QColor(kolor::zolty));
   return obraz;
 }
 

@@ -126,11 +126,6 @@ class TFRobocza : public QWidget {
   void PPodzialkaOsiPopup();
   // The shift arrows: right button opens their help; the shifts come with the graphs.
   void StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przycisk);
-  // The four shift arrows by name (each is StrzalkaMouseDown of its button).
-  void WLewo1MouseDown(Qt::MouseButton przycisk);
-  void WPrawo1MouseDown(Qt::MouseButton przycisk);
-  void WGore1MouseDown(Qt::MouseButton przycisk);
-  void WDol1MouseDown(Qt::MouseButton przycisk);
 
   // Coefficient tables (WspAMouseDown, WspAEnter, WspAKeyPress, WspAKeyUp, ...).
   void WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja);

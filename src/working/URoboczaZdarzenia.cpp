@@ -14,6 +14,7 @@
 #include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
 #include "ui/GrupaOpcji.h"
+#include "ui/Kolory.h"
 #include "ui/Komunikat.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/PoleEdycji.h"
@@ -108,7 +109,7 @@ void TFRobocza::WypelnijKatalogiem() {
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
   std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
   for (std::size_t t = 0; t < tabele.size(); ++t) {
-    tabele[t]->UstawKolorKomorek(QColor(255, 255, 225), ws.Tabele[t].Kolor);
+    tabele[t]->UstawKolorKomorek(QColor(kolor::podpowiedz), ws.Tabele[t].Kolor);
     for (int c = 0; c < TabelaWartosci::LiczbaKolumn; ++c)
       tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
   }
@@ -155,7 +156,7 @@ void TFRobocza::FormActivate() {
     R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
     for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) Wpisz(f, QString());
     R().GornaPolowa = R().DolnaPolowa = TakNie::nie;
-    Image1->setGeometry(19, 120, SzerokoscBitmapy, WysokoscBitmapy);
+    Image1->setGeometry(LewaObszaru, GornaObszaru, SzerokoscBitmapy, WysokoscBitmapy);
 
     ++S().LicznikRoboczej;
     // Loaded once; a load that failed is tried again at the next activation.
@@ -437,11 +438,6 @@ void TFRobocza::StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przy
     }
   });
 }
-
-void TFRobocza::WLewo1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WLewo1, przycisk); }
-void TFRobocza::WPrawo1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WPrawo1, przycisk); }
-void TFRobocza::WGore1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WGore1, przycisk); }
-void TFRobocza::WDol1MouseDown(Qt::MouseButton przycisk) { StrzalkaMouseDown(WDol1, przycisk); }
 
 void TFRobocza::EditMouseDown(Qt::MouseButton przycisk) {
   Chron([&] {

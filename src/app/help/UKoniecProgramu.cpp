@@ -8,12 +8,13 @@
 #include "formularz/OknoDialogowe.h"
 #include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Kolory.h"
 
 namespace grafinka {
 
 TFKoniecProgramu::TFKoniecProgramu(TAplikacjaOkien& app) : QDialog(nullptr, FlagiOknaDialogowego), app_(app) {
   setObjectName(QStringLiteral("FKoniecProgramu"));
-  UstawOknoDialogowe(this, QStringLiteral("Wykresy"), 313, 80, QColor(255, 0, 0));
+  UstawOknoDialogowe(this, QStringLiteral("Wykresy"), 313, 80, QColor(kolor::czerwony));
   setFont(CzcionkaFormularza(11));
 
   Label1 = new QLabel(QStringLiteral("ZAKOŃCZYĆ   PROGRAM ?"), this);
