@@ -186,7 +186,7 @@ TEST_F(Instalacja, WpisyMenuIMetainfoPrzechodzaWalidatoryPulpitu) {
   for (const char* p : {"pl.grafinka.Grafinka.desktop", "pl.grafinka.GrafinkaPelna.desktop"}) {
     const TWynik w = Wykonaj({"desktop-file-validate", (Usr() / "share/applications" / p).string()});
     EXPECT_EQ(w.kod, 0) << w.wyjscie;
-    // Hints (more than one main category, as the menu spec wants for maths) are not faults.
+    // Hints (more than one main category, as the desktop menu rules want for maths) are not faults.
     EXPECT_EQ(w.wyjscie.find("error"), std::string::npos) << w.wyjscie;
     EXPECT_EQ(w.wyjscie.find("warning"), std::string::npos) << w.wyjscie;
     const std::string t = Tresc(Usr() / "share/applications" / p);
