@@ -21,13 +21,6 @@ namespace grafinka {
 
 namespace {
 
-const QColor KolorZielony(kolor::zielony);
-const QColor KolorSrebrny(kolor::srebrny);
-const QColor KolorBordowy(kolor::bordowy);
-const QColor KolorZolty(kolor::zolty);
-const QColor KolorCzerwony(kolor::czerwony);
-const QColor KolorPodpowiedzi(kolor::podpowiedz);
-
 const QString TekstFiltru = QStringLiteral("Możesz wpisać tylko literę lub cyfrę oraz użyć Backspace !");
 const QString TekstBrakHasla = QString::fromUtf8("Wpisz hasło (od 1 do 5 liter lub cyfr).");
 const QString TekstZamykania =
@@ -152,7 +145,7 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   setObjectName(QStringLiteral("FTytul"));
   setWindowTitle(QStringLiteral("Grafinka"));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, KolorZielony);
+  pal.setColor(QPalette::Window, kolor::zielony);
   setPalette(pal);
   setAutoFillBackground(true);
   setFont(CzcionkaFormularza(11));
@@ -161,7 +154,7 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   UtworzObraz();
   const std::span<const TOpisPrzyciskuObrazka> przyciski(PrzyciskiObrazkowe);
   UtworzPrzyciski(przyciski.first(2));
-  Panel1 = NowyPanel(this, "Panel1", KolorSrebrny, 2, QRect(238, 6, 106, 67));
+  Panel1 = NowyPanel(this, "Panel1", kolor::srebrny, 2, QRect(238, 6, 106, 67));
   UtworzEtykiety(&TFTytul::Panel1);
   UtworzPrzyciski(przyciski.subspan(2));
   if (app_.Edycja() == TEdycja::pelna) {
@@ -178,7 +171,7 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   UtworzPanelHasla();
 
   // Warning before the password is saved for good.
-  PCzyZapisac = NowyPanel(this, "PCzyZapisac", KolorCzerwony, 2, QRect(30, 265, 732, 80));
+  PCzyZapisac = NowyPanel(this, "PCzyZapisac", kolor::czerwony, 2, QRect(30, 265, 732, 80));
   UtworzEtykiety(&TFTytul::PCzyZapisac);
   UtworzPrzyciskiPolecen(&TFTytul::PCzyZapisac);
   PCzyZapisac->hide();
@@ -196,7 +189,7 @@ void TFTytul::UtworzObraz() {
   if (obraz_.isNull()) {
     // No picture: an empty area in the window's colour still takes the texts.
     obraz_ = QImage(740, 547, QImage::Format_RGB32);
-    obraz_.fill(KolorZielony);
+    obraz_.fill(kolor::zielony);
   }
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -204,7 +197,7 @@ void TFTytul::UtworzObraz() {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(QPixmap::fromImage(obraz_));
 
-  Shape1 = new TRamka(this, KolorZolty, 4);
+  Shape1 = new TRamka(this, kolor::zolty, 4);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setGeometry(23, 4, 748, 549);
 }
@@ -224,8 +217,9 @@ void TFTytul::UtworzEtykiety(TPanel* TFTytul::*panel) {
   const QFont kroje[] = {zwykly, gruby, CzcionkaFormularza(13)};
   for (const TOpisEtykiety& o : Etykiety)
     if (o.panel == panel)
-      this->*o.pole = Etykieta(this->*panel, QString::fromUtf8(o.tekst), o.x, o.y,
-                               kroje[static_cast<int>(o.kroj)], o.bordowa ? KolorBordowy : QColor(Qt::black));
+      this->*o.pole =
+          Etykieta(this->*panel, QString::fromUtf8(o.tekst), o.x, o.y, kroje[static_cast<int>(o.kroj)],
+                   o.bordowa ? kolor::bordowy : QColor(Qt::black));
 }
 
 void TFTytul::UtworzPrzyciskiPolecen(TPanel* TFTytul::*panel) {
@@ -242,7 +236,7 @@ void TFTytul::UtworzPrzyciskiPolecen(TPanel* TFTytul::*panel) {
 }
 
 void TFTytul::UtworzPanelHasla() {
-  PHaslo = NowyPanel(this, "PHaslo", KolorSrebrny, 1, QRect(26, 521, 741, 28));
+  PHaslo = NowyPanel(this, "PHaslo", kolor::srebrny, 1, QRect(26, 521, 741, 28));
   UtworzEtykiety(&TFTytul::PHaslo);
   Image2 = new QLabel(PHaslo);
   Image2->setObjectName(QStringLiteral("Image2"));
@@ -254,7 +248,7 @@ void TFTytul::UtworzPanelHasla() {
   Edit1->UstawLimitZnakow(5);
   Edit1->UstawKomunikat(QStringLiteral("Hasło"));
   QPalette p = Edit1->palette();
-  p.setColor(QPalette::Base, KolorPodpowiedzi);
+  p.setColor(QPalette::Base, kolor::podpowiedz);
   p.setColor(QPalette::Text, Qt::black);
   Edit1->setPalette(p);
   Edit1->UstawFiltr([this](QChar z) { return Edit1KeyPress(z); });
@@ -283,7 +277,7 @@ void TFTytul::FormCreate() {
   QImage& b = app_.Stan().BitmapWykresu;
   // At the screen's device pixels, so the drawing stays sharp when scaled.
   b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
-  b.fill(KolorSrebrny);
+  b.fill(kolor::srebrny);
 }
 
 void TFTytul::FormActivate() {
@@ -342,7 +336,7 @@ void TFTytul::RysujNapisy() {
   p.setPen(Qt::white);
   TekstOd(p, 502, 78, spokojnie);
   TekstOd(p, 12, 448, trudne);
-  p.setPen(KolorZielony);
+  p.setPen(kolor::zielony);
   TekstOd(p, 500, 80, spokojnie);
   TekstOd(p, 10, 450, trudne);
   p.end();

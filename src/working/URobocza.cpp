@@ -32,14 +32,6 @@ namespace grafinka {
 
 namespace {
 
-const QColor Zielony(kolor::zielony);
-const QColor Szary(kolor::szary);
-const QColor JasnyZolty(kolor::podpowiedz);
-const QColor TloWyboru(kolor::jasnozielony);
-const QColor Bordowy(kolor::bordowy);
-const QColor Niebieski(kolor::niebieski);
-const QColor Bialy(kolor::bialy);
-const QColor Czarny(kolor::czarny);
 const QColor TloSymboli(217, 204, 196);
 
 void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst) {
@@ -77,8 +69,8 @@ GrupaOpcji* NowaGrupa(QWidget* rodzic, int x, int y, const char* napis, const ch
                       const char* podpowiedz) {
   auto* g = new GrupaOpcji(QString::fromUtf8(napis), {QString::fromUtf8(e0), QString::fromUtf8(e1)}, rodzic);
   g->setGeometry(x, y, 150, 58);
-  g->UstawKolorTla(Szary);
-  g->UstawKolorTekstu(JasnyZolty);
+  g->UstawKolorTla(kolor::szary);
+  g->UstawKolorTekstu(kolor::podpowiedz);
   g->setToolTip(QString::fromUtf8(podpowiedz));
   g->setContextMenuPolicy(Qt::NoContextMenu);
   g->setFocusPolicy(Qt::ClickFocus);
@@ -89,7 +81,7 @@ TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* pod
   auto* t = new TabelaWartosci(rodzic);
   t->setGeometry(x, y, s, 42);
   t->UstawKolorNaglowka(QColor(139, 177, 154));
-  t->UstawKolorKomorek(JasnyZolty, Czarny);
+  t->UstawKolorKomorek(kolor::podpowiedz, kolor::czarny);
   t->setToolTip(QString::fromUtf8(podpowiedz));
   t->setFocusPolicy(Qt::ClickFocus);
   t->setContextMenuPolicy(Qt::NoContextMenu);
@@ -124,7 +116,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   f.setPixelSize(13);
   setFont(f);
   setAutoFillBackground(true);
-  Koloruj(this, Zielony, Czarny);
+  Koloruj(this, kolor::zielony, kolor::czarny);
   resize(SzerokoscTrygonometryczna, WysokoscTrygonometryczna);
   Zbuduj();
   ZbudujUkryte();
@@ -170,7 +162,7 @@ std::array<QWidget*, 22> TFRobocza::Ukryte() const {
 
 void TFRobocza::Zbuduj() {
   // The toolbar panel; the positions of its controls are inside it.
-  PLiniowa = new TPanel(this, Szary, 3);
+  PLiniowa = new TPanel(this, kolor::szary, 3);
   PLiniowa->setGeometry(18, 4, 475, 112);
   QWidget* p = PLiniowa;
 
@@ -185,7 +177,7 @@ void TFRobocza::Zbuduj() {
 
   WyborWykresu = new PoleWyboru(p);
   WyborWykresu->setGeometry(164, 8, 148, 24);
-  WyborWykresu->UstawKolorTla(TloWyboru);
+  WyborWykresu->UstawKolorTla(kolor::jasnozielony);
   WyborWykresu->addItems({QStringLiteral("Sinusoida"), QStringLiteral("Cosinusoida"),
                           QStringLiteral("Funkcja tangens"), QStringLiteral("Fun. cotangens")});
   WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
@@ -193,8 +185,8 @@ void TFRobocza::Zbuduj() {
   WyborWykresu->setFocusPolicy(Qt::ClickFocus);
   WyborWykresu->setContextMenuPolicy(Qt::NoContextMenu);
 
-  WartXE = NowePole(p, 164, 39, 73, 23, Zielony, JasnyZolty, false, "Wpisz wartość x");
-  WartYE = NowePole(p, 237, 39, 74, 23, Zielony, JasnyZolty, true, "Wartość y dla podanego x");
+  WartXE = NowePole(p, 164, 39, 73, 23, kolor::zielony, kolor::podpowiedz, false, "Wpisz wartość x");
+  WartYE = NowePole(p, 237, 39, 74, 23, kolor::zielony, kolor::podpowiedz, true, "Wartość y dla podanego x");
 
   Zadania = NowyPrzycisk(p, 164, 68, "glif_zadania", "Instrukcje i zadania");
   Test = NowyPrzycisk(p, 201, 68, "glif_test", "Sprawdź swoje wiadomości");
@@ -211,11 +203,11 @@ void TFRobocza::Zbuduj() {
   Label5 = new QLabel(QStringLiteral("min"), p);
   Label5->move(321, 8);
   Label5->adjustSize();
-  Koloruj(Label5, Szary, JasnyZolty);
+  Koloruj(Label5, kolor::szary, kolor::podpowiedz);
   Label7 = new QLabel(QStringLiteral("max"), p);
   Label7->move(437, 9);
   Label7->adjustSize();
-  Koloruj(Label7, Szary, JasnyZolty);
+  Koloruj(Label7, kolor::szary, kolor::podpowiedz);
 
   TempoE = new Suwak(p);
   TempoE->setGeometry(341, 6, 93, 35);
@@ -224,10 +216,10 @@ void TFRobocza::Zbuduj() {
   TempoE->setFocusPolicy(Qt::ClickFocus);
   TempoE->setContextMenuPolicy(Qt::NoContextMenu);
 
-  DlaZeraE = NowePole(p, 348, 34, 80, 23, Bordowy, Bialy, true,
+  DlaZeraE = NowePole(p, 348, 34, 80, 23, kolor::bordowy, kolor::bialy, true,
                       "Współrzędna y punktu przecięcia się wykresu z osią OY");
-  Zerowe1E = NowePole(p, 348, 56, 80, 23, Niebieski, Bialy, true, "Miejsce zerowe");
-  Zerowe2E = NowePole(p, 348, 78, 80, 23, Niebieski, Bialy, true, "Miejsce zerowe");
+  Zerowe1E = NowePole(p, 348, 56, 80, 23, kolor::niebieski, kolor::bialy, true, "Miejsce zerowe");
+  Zerowe2E = NowePole(p, 348, 78, 80, 23, kolor::niebieski, kolor::bialy, true, "Miejsce zerowe");
   // Numbers longer than the fields are cut visibly, never to look like other numbers.
   for (PoleEdycji* f : {WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) f->UstawSkracanie(true);
 
@@ -257,10 +249,14 @@ void TFRobocza::ZbudujUkryte() {
   WspB = NowaTabela(this, 655, 42, 150, "Wartości \"b\"");
   WspC = NowaTabela(this, 500, 88, 151, "Wartości \"c\"");
 
-  XminE = NowePole(this, 652, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość minimalną osi OX");
-  XmaxE = NowePole(this, 692, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość maksymalną osi OX");
-  YminE = NowePole(this, 732, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość minimalną osi OY");
-  YmaxE = NowePole(this, 772, 88, 40, 23, JasnyZolty, Czarny, true, "Wpisz wartość maksymalną osi OY");
+  XminE = NowePole(this, 652, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
+                   "Wpisz wartość minimalną osi OX");
+  XmaxE = NowePole(this, 692, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
+                   "Wpisz wartość maksymalną osi OX");
+  YminE = NowePole(this, 732, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
+                   "Wpisz wartość minimalną osi OY");
+  YmaxE = NowePole(this, 772, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
+                   "Wpisz wartość maksymalną osi OY");
 
   LiczbaWykresow = NowaGrupa(this, 500, 134, "Wykresy", "jeden", "kilka",
                              "...pokazywanych(animacja działa po wyborze \"jeden\")");
@@ -285,8 +281,8 @@ void TFRobocza::ZbudujUkryte() {
     panel->hide();
     *panele[static_cast<std::size_t>(i)] = panel;
     *symbole[static_cast<std::size_t>(i)] = sym;
-    *pola[static_cast<std::size_t>(i)] =
-        NowePole(this, px + 17, 258, 80, 20, TloSymboli, Czarny, true, "Wartość zależna od rodzaju funcji");
+    *pola[static_cast<std::size_t>(i)] = NowePole(this, px + 17, 258, 80, 20, TloSymboli, kolor::czarny, true,
+                                                  "Wartość zależna od rodzaju funcji");
     (*pola[static_cast<std::size_t>(i)])->setFrame(false);
     (*pola[static_cast<std::size_t>(i)])->UstawSkracanie(true);
   }
