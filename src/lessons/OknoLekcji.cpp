@@ -56,6 +56,7 @@ TPanelHasla UtworzPanelHasla(QWidget* rodzic, int x, int y) {
   p.Pole->UstawKomunikat(PoczatekHasla);
   p.Ok = NowyPrzycisk(p.Panel, 177, 5, 47, 23, QStringLiteral("OK"));
   // Enter in the entry confirms it as the OK button does.
+  p.Pole->UstawPotwierdzanieEnterem(true);
   QObject::connect(p.Pole, &TPoleHasla::potwierdzone, p.Ok, [ok = p.Ok] {
     if (ok->isVisible() && ok->isEnabled()) ok->click();
   });

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/PoleHasla.h"
 
-#include <QMetaMethod>
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,9 +38,7 @@ void TPoleHasla::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TPoleHasla::keyPressEvent(QKeyEvent* e) {
-  // The title window's box has no panel button: Enter there goes to its key filter.
-  if (isSignalConnected(QMetaMethod::fromSignal(&TPoleHasla::potwierdzone)) &&
-      (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+  if (potwierdzanieEnterem_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     e->accept();
     emit potwierdzone();

@@ -3,8 +3,8 @@
 // teacher types it in front of the class and a projector); the texts the
 // program puts there itself ("Hasło?", "Błąd !!!") stay readable. Entering
 // the box selects its whole text, so that typing replaces the program's text;
-// Enter confirms the entry (potwierdzone) and never reaches the window, when
-// something listens to that signal.
+// Where a panel button confirms the entry (UstawPotwierdzanieEnterem), Enter
+// confirms it too (potwierdzone) and never reaches the window.
 #pragma once
 
 #include "ui/PoleEdycji.h"
@@ -19,6 +19,8 @@ class TPoleHasla : public PoleEdycji {
   // The program's own text, shown readable until the user changes it.
   void UstawKomunikat(const QString& tekst);
   bool Zamaskowane() const { return echoMode() == QLineEdit::Password; }
+  // Off by default: the title window's box leaves Enter to its key filter.
+  void UstawPotwierdzanieEnterem(bool tak) { potwierdzanieEnterem_ = tak; }
 
  signals:
   void potwierdzone();
@@ -30,6 +32,7 @@ class TPoleHasla : public PoleEdycji {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  bool potwierdzanieEnterem_ = false;
   bool zaznaczPoKliknieciu_ = false;  // the click that brought the focus keeps the selection
 };
 
