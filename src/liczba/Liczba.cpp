@@ -9,18 +9,6 @@ namespace grafinka {
 
 namespace {
 
-// Nearest integer of v, an exact half to the even neighbour. v is finite.
-long double NajblizszaParzysta(long double v) {
-  long double dol = std::floor(v);
-  long double reszta = v - dol;  // exact for every finite long double
-  if (reszta > 0.5L) return dol + 1.0L;
-  if (reszta < 0.5L) return dol;
-  return std::fmod(dol, 2.0L) == 0.0L ? dol : dol + 1.0L;
-}
-
-// 2^63 as long double: the first value outside int64 on the positive side.
-constexpr long double Dwa63 = 9223372036854775808.0L;
-
 // Significant digits of a positive value: value = 0,D1D2... * 10^(wykladnik+1),
 // i.e. the first digit stands at 10^wykladnik.
 struct Cyfry {
@@ -94,27 +82,18 @@ std::uint64_t Modul(std::int64_t n) {
 
 }  // namespace
 
-TLiczba TLiczba::z(long double v) {
-  if (!std::isfinite(v)) throw EPrzepelnienie();
-  long double r = NajblizszaParzysta(v * 10000.0L);
-  if (!(r >= -Dwa63 && r < Dwa63)) throw EPrzepelnienie();
-  return TLiczba{static_cast<std::int64_t>(r)};
-}
+TLiczba TLiczba::z(long double v) { return TLiczba{ZaokraglijDoCalkowitej(v * 10000.0L)}; }
 
 int ZaokraglijPiksel(long double v) {
-  if (!std::isfinite(v)) throw EPrzepelnienie();
-  long double r = NajblizszaParzysta(v);
-  if (r < static_cast<long double>(std::numeric_limits<int>::min()) ||
-      r > static_cast<long double>(std::numeric_limits<int>::max()))
-    throw EPrzepelnienie();
+  const std::int64_t r = ZaokraglijDoCalkowitej(v);
+  if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max()) throw EPrzepelnienie();
   return static_cast<int>(r);
 }
 
 std::int64_t ZaokraglijDoCalkowitej(long double v) {
-  if (!std::isfinite(v)) throw EPrzepelnienie();
-  long double r = NajblizszaParzysta(v);
-  if (!(r >= -Dwa63 && r < Dwa63)) throw EPrzepelnienie();
-  return static_cast<std::int64_t>(r);
+  const auto r = NajblizszaCalkowita(v);
+  if (!r) throw EPrzepelnienie();
+  return *r;
 }
 
 std::string TekstOgolny(TLiczba x) {

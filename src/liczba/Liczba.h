@@ -2,6 +2,7 @@
 // TLiczba: the program's number, a signed 64-bit count of ten-thousandths.
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,19 @@ struct TLiczba {
 
 // The missing-value marker: 100000000000 (count 1000000000000000).
 inline constexpr TLiczba BrakWartosci{1000000000000000LL};
+
+// The nearest integer of v as a 64-bit count, an exact half to the even
+// neighbour; nothing when v is not finite or the result leaves 64 bits. It is
+// the FPU's own rounding (round to nearest, ties to even: the mode the
+// program runs in and never changes), which spares the two control-word
+// switches of floor() on every value of a graph.
+inline std::optional<std::int64_t> NajblizszaCalkowita(long double v) {
+  constexpr long double Dwa63 = 9223372036854775808.0L;  // 2^63, exact in long double
+  if (!std::isfinite(v)) return std::nullopt;
+  const long double d = std::rint(v);
+  if (!(d >= -Dwa63 && d < Dwa63)) return std::nullopt;
+  return std::llrint(d);  // d is whole: exact
+}
 
 // Round to the nearest integer, an exact half to the even neighbour
 // (187.5 -> 188, 172.5 -> 172). Used for pixels. Throws EPrzepelnienie when

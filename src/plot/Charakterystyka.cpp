@@ -10,20 +10,15 @@ namespace grafinka {
 
 namespace {
 
-constexpr long double Dwa63 = 9223372036854775808.0L;
-
 // One failed step of a guarded computation.
 struct BladKroku {};
 
 // Nearest integer, halves to even, as a count; a value that is not finite or
 // leaves 64 bits fails the step.
 std::int64_t R(long double v) {
-  if (!std::isfinite(v)) throw BladKroku{};
-  long double d = std::floor(v);
-  const long double r = v - d;
-  if (r > 0.5L || (r == 0.5L && std::fmod(d, 2.0L) != 0.0L)) d += 1.0L;
-  if (d >= Dwa63 || d < -Dwa63) throw BladKroku{};
-  return static_cast<std::int64_t>(d);
+  const auto n = NajblizszaCalkowita(v);
+  if (!n) throw BladKroku{};
+  return *n;
 }
 
 long double Dziel(long double a, long double b) {

@@ -16,15 +16,8 @@ static_assert(RozmiarTablicyPunktow == 2 * RozmiarListySiatki - 1,
 
 namespace {
 
-constexpr long double Dwa63 = 9223372036854775808.0L;
-
 // Nearest integer, halves to even (v finite and within 64 bits).
-std::int64_t Rnd(long double v) {
-  long double d = std::floor(v);
-  const long double r = v - d;
-  if (r > 0.5L || (r == 0.5L && std::fmod(d, 2.0L) != 0.0L)) d += 1.0L;
-  return static_cast<std::int64_t>(d);
-}
+std::int64_t Rnd(long double v) { return NajblizszaCalkowita(v).value_or(0); }
 
 // A pixel offset far beyond the bitmap is as good as any other: outside the grid box.
 int PikselOdcinka(long double v) {

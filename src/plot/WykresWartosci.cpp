@@ -9,17 +9,12 @@ namespace grafinka {
 
 namespace {
 
-constexpr long double Dwa63 = 9223372036854775808.0L;  // 2^63, exact in long double
-
 // Nearest count, halves to even; nullopt for a value that is not finite or
 // does not fit into 64 bits.
 std::optional<TLiczba> Surowa(long double v) {
-  if (!std::isfinite(v)) return std::nullopt;
-  long double d = std::floor(v);
-  const long double r = v - d;
-  if (r > 0.5L || (r == 0.5L && std::fmod(d, 2.0L) != 0.0L)) d += 1.0L;
-  if (d >= Dwa63 || d < -Dwa63) return std::nullopt;
-  return TLiczba::surowa(static_cast<std::int64_t>(d));
+  const auto n = NajblizszaCalkowita(v);
+  if (!n) return std::nullopt;
+  return TLiczba::surowa(*n);
 }
 
 // |x|^a as 2 raised to (a * log2|x|), x != 0.

@@ -106,6 +106,20 @@ TEST(ZaokraglijPiksel, PozaZakresemIntToBlad) {
   EXPECT_THROW(ZaokraglijDoCalkowitej(9223372036854775808.0L), EPrzepelnienie);
 }
 
+// The ties at the ends of 64 bits, where the mantissa of long double has
+// just one bit below the point: 2^63 - 0.5 goes up to 2^63 (even) and out.
+TEST(NajblizszaCalkowita, PolowkiNaGranicach64Bitow) {
+  const long double d62 = 4611686018427387904.0L, d63 = 9223372036854775808.0L;
+  EXPECT_EQ(NajblizszaCalkowita(d62 + 0.5L), std::optional<std::int64_t>(4611686018427387904LL));
+  EXPECT_EQ(NajblizszaCalkowita(d62 + 1.5L), std::optional<std::int64_t>(4611686018427387906LL));
+  EXPECT_EQ(NajblizszaCalkowita(d63 - 0.5L), std::nullopt);
+  EXPECT_EQ(NajblizszaCalkowita(d63 - 1.0L), std::optional<std::int64_t>(Max64));
+  EXPECT_EQ(NajblizszaCalkowita(-d63 - 0.5L), std::optional<std::int64_t>(Min64));
+  EXPECT_EQ(NajblizszaCalkowita(-d63 - 1.0L), std::nullopt);
+  EXPECT_EQ(NajblizszaCalkowita(std::numeric_limits<long double>::quiet_NaN()), std::nullopt);
+  EXPECT_EQ(NajblizszaCalkowita(-std::numeric_limits<long double>::infinity()), std::nullopt);
+}
+
 TEST(TekstOgolny, LiczbaProgramu) {
   struct Przypadek {
     std::int64_t n;
