@@ -115,8 +115,7 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
 
   // The bitmap normally exists from the title window's creation; a missing or
   // foreign one would make every frame paint into nothing.
-  if (RozmiarLogiczny(stan.BitmapWykresu) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
-      stan.BitmapWykresu.format() != QImage::Format_RGB32)
+  if (!JestBitmapa(stan.BitmapWykresu, SzerokoscBitmapy, WysokoscBitmapy))
     stan.BitmapWykresu = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
 
   roboczy.PozycjaObrazuX = okno.Obszar.Lewa;

@@ -143,8 +143,7 @@ QString TekstOpisu(TLiczba v) {
 
 QImage& PrzygotowanaBitmapa(TStan& stan) {
   QImage& b = stan.BitmapWykresu;
-  if (b.isNull() || RozmiarLogiczny(b) != QSize(SzerokoscBitmapy, WysokoscBitmapy) ||
-      b.format() != QImage::Format_RGB32) {
+  if (!JestBitmapa(b, SzerokoscBitmapy, WysokoscBitmapy)) {
     b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
     b.fill(QColor(kolor::srebrny));
   }

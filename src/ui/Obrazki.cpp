@@ -63,18 +63,29 @@ QImage WczytajEtykiete(const QString& nazwa, qreal stosunek) {
   return goly;
 }
 
+QSize RozmiarUrzadzenia(int w, int h, qreal stosunek) {
+  if (stosunek <= 0) stosunek = 1;
+  return {static_cast<int>(std::ceil(w * stosunek - 1e-9)), static_cast<int>(std::ceil(h * stosunek - 1e-9))};
+}
+
 QImage NowaBitmapa(int w, int h, qreal stosunek) {
   if (stosunek <= 0) stosunek = 1;
-  QImage b(static_cast<int>(std::ceil(w * stosunek - 1e-9)), static_cast<int>(std::ceil(h * stosunek - 1e-9)),
-           QImage::Format_RGB32);
+  QImage b(RozmiarUrzadzenia(w, h, stosunek), QImage::Format_RGB32);
   b.setDevicePixelRatio(stosunek);
   return b;
 }
 
 QSize RozmiarLogiczny(const QImage& obraz) {
   const qreal d = obraz.devicePixelRatio();
-  if (d == 1) return obraz.size();
-  return {static_cast<int>(std::lround(obraz.width() / d)), static_cast<int>(std::lround(obraz.height() / d))};
+  if (d == 1 || d <= 0) return obraz.size();
+  // The inverse of rounding up: w * d <= W < w * d + 1, so W / d lies in [w, w + 1/d).
+  return {static_cast<int>(std::floor(obraz.width() / d + 1e-9)),
+          static_cast<int>(std::floor(obraz.height() / d + 1e-9))};
+}
+
+bool JestBitmapa(const QImage& obraz, int w, int h) {
+  return !obraz.isNull() && obraz.format() == QImage::Format_RGB32 &&
+         obraz.size() == RozmiarUrzadzenia(w, h, obraz.devicePixelRatio());
 }
 
 }  // namespace grafinka

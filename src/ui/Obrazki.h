@@ -28,9 +28,16 @@ QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli()
 // which the canvas then draws smoothly scaled.
 QImage WczytajEtykiete(const QString& nazwa, qreal stosunek);
 
-// A Format_RGB32 picture of w x h logical pixels at the ratio (its device size
-// rounded up), and the logical size of any picture.
+// The device size of w x h logical pixels at the ratio, rounded up so that
+// the last logical pixel is whole (761 x 436 at 1.25: 952 x 545).
+QSize RozmiarUrzadzenia(int w, int h, qreal stosunek);
+// A Format_RGB32 picture of w x h logical pixels at the ratio.
 QImage NowaBitmapa(int w, int h, qreal stosunek);
+// The logical size of a picture; of one that NowaBitmapa made, exactly its
+// w x h (the nearest integer would turn 952 / 1.25 = 761.6 into 762).
 QSize RozmiarLogiczny(const QImage& obraz);
+// Whether the picture is the canvas bitmap of w x h logical pixels at its own
+// ratio, as NowaBitmapa makes it.
+bool JestBitmapa(const QImage& obraz, int w, int h);
 
 }  // namespace grafinka

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "ui/Obrazki.h"
+
 namespace grafinka {
 
 ObszarRysunku::ObszarRysunku(QWidget* rodzic) : QWidget(rodzic) {
@@ -21,15 +23,14 @@ void ObszarRysunku::Kopiuj(const QImage& obraz) {
 }
 
 QSize ObszarRysunku::sizeHint() const {
-  return obraz_.isNull() ? QSize(761, 436) : obraz_.deviceIndependentSize().toSize();
+  return obraz_.isNull() ? QSize(761, 436) : RozmiarLogiczny(obraz_);
 }
 
 void ObszarRysunku::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   // The picture is opaque: only what lies beside it gets the window colour.
   const qreal dpr = obraz_.devicePixelRatio();
-  const QRect obrazek =
-      obraz_.isNull() ? QRect() : QRect(QPoint(0, 0), (QSizeF(obraz_.size()) / dpr).toSize());
+  const QRect obrazek = obraz_.isNull() ? QRect() : QRect(QPoint(0, 0), RozmiarLogiczny(obraz_));
   for (const QRect& r : e->region()) {
     const QRect naObrazku = r & obrazek;
     if (!naObrazku.isEmpty())

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/Obrazki.h"
 #include "ui/Pamiec.h"
 #include "ui/Srodowisko.h"
 
@@ -195,8 +196,9 @@ Plotno::Plotno(QImage& obraz) : obraz_(obraz) {
   if (!obraz_.isNull() && obraz_.format() != QImage::Format_RGB32)
     obraz_ = obraz_.convertToFormat(QImage::Format_RGB32);
   d_ = obraz_.isNull() || obraz_.devicePixelRatio() <= 0 ? 1 : obraz_.devicePixelRatio();
-  szer_ = d_ == 1 ? obraz_.width() : static_cast<int>(std::lround(obraz_.width() / d_));
-  wys_ = d_ == 1 ? obraz_.height() : static_cast<int>(std::lround(obraz_.height() / d_));
+  const QSize logiczny = RozmiarLogiczny(obraz_);
+  szer_ = logiczny.width();
+  wys_ = logiczny.height();
   czwartkiStosunku_ = static_cast<int>(std::lround(d_ * 4));
 }
 

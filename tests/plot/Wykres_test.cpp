@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "WykresPomoc.h"
+#include "ui/Obrazki.h"
 #include "liczba/Bledy.h"
 #include "plot/Kalkulator.h"
 #include "plot/WykresKolejny.h"
@@ -89,6 +90,37 @@ TEST(WartoscFunkcji, PolowkiOkreguIWynikiPozaZakresem) {
 }
 
 // --- Sample points ---------------------------------------------------------------
+
+// On a screen of any ratio a graph is drawn over the coordinate system, in
+// the same bitmap: its frame and axes stay (at 1.25 the bitmap was taken for
+// a foreign one and made anew, so only the dots were left on grey).
+TEST_F(WykresTest, WykresPrzyKazdymStosunkuZostawiaUklad) {
+  for (qreal d : {1.25, 1.5, 1.75, 2.0, 2.25}) {
+    SCOPED_TRACE(::testing::Message() << "ratio " << d);
+    stan.BitmapWykresu = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, d);
+    stan.BitmapWykresu.fill(Srebrny);
+    ASSERT_NO_FATAL_FAILURE(Skala(1, "-2", "2", "-4", "4"));
+    const QImage uklad = stan.BitmapWykresu.copy();
+    Slot(1, L("-4"), L("-3"));
+    Rysuj(1, 1);
+    const QImage& b = stan.BitmapWykresu;
+    ASSERT_EQ(b.devicePixelRatio(), d);
+    ASSERT_EQ(b.size(), uklad.size());
+    int ramka = 0, osie = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) {
+        const QRgb k = uklad.pixel(x, y) | 0xFF000000u;
+        if (k == qRgb(255, 255, 0)) {
+          ++ramka;
+          ASSERT_EQ(b.pixel(x, y) | 0xFF000000u, k) << x << "," << y;
+        } else if (k == Niebieski || k == Bordowy) {
+          ++osie;
+        }
+      }
+    EXPECT_GT(ramka, 2 * (b.width() + b.height()));
+    EXPECT_GT(osie, b.width());
+  }
+}
 
 TEST_F(WykresTest, PunktyNaLiniachSiatkiIWPolowieMiedzyNimi) {
   Skala(1, "-5", "5", "-5", "5");
