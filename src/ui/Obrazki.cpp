@@ -65,7 +65,7 @@ QImage WczytajEtykiete(const QString& nazwa, qreal stosunek) {
 
 QSize RozmiarUrzadzenia(int w, int h, qreal stosunek) {
   if (stosunek <= 0) stosunek = 1;
-  return {static_cast<int>(std::ceil(w * stosunek - 1e-9)), static_cast<int>(std::ceil(h * stosunek - 1e-9))};
+  return {static_cast<int>(std::llround(w * stosunek)), static_cast<int>(std::llround(h * stosunek))};
 }
 
 QImage NowaBitmapa(int w, int h, qreal stosunek) {
@@ -78,9 +78,8 @@ QImage NowaBitmapa(int w, int h, qreal stosunek) {
 QSize RozmiarLogiczny(const QImage& obraz) {
   const qreal d = obraz.devicePixelRatio();
   if (d == 1 || d <= 0) return obraz.size();
-  // The inverse of rounding up: w * d <= W < w * d + 1, so W / d lies in [w, w + 1/d).
-  return {static_cast<int>(std::floor(obraz.width() / d + 1e-9)),
-          static_cast<int>(std::floor(obraz.height() / d + 1e-9))};
+  // W = round(w d), so W / d lies within 0.5 / d of w: for d > 1 less than a half.
+  return {static_cast<int>(std::lround(obraz.width() / d)), static_cast<int>(std::lround(obraz.height() / d))};
 }
 
 bool JestBitmapa(const QImage& obraz, int w, int h) {

@@ -28,13 +28,14 @@ QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli()
 // which the canvas then draws smoothly scaled.
 QImage WczytajEtykiete(const QString& nazwa, qreal stosunek);
 
-// The device size of w x h logical pixels at the ratio, rounded up so that
-// the last logical pixel is whole (761 x 436 at 1.25: 952 x 545).
+// The device size of w x h logical pixels at the ratio: exactly the device
+// pixels the canvas maps them to (logical x covers round(x d) .. round((x+1) d) - 1),
+// so no device column is left over (761 x 436 at 1.25: 951 x 545).
 QSize RozmiarUrzadzenia(int w, int h, qreal stosunek);
 // A Format_RGB32 picture of w x h logical pixels at the ratio.
 QImage NowaBitmapa(int w, int h, qreal stosunek);
-// The logical size of a picture; of one that NowaBitmapa made, exactly its
-// w x h (the nearest integer would turn 952 / 1.25 = 761.6 into 762).
+// The logical size of a picture; of one that NowaBitmapa made at a ratio of
+// at least 1, exactly its w x h.
 QSize RozmiarLogiczny(const QImage& obraz);
 // Whether the picture is the canvas bitmap of w x h logical pixels at its own
 // ratio, as NowaBitmapa makes it.
