@@ -6,7 +6,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 #include "ui/GranicaBledow.h"
 
@@ -155,6 +159,31 @@ QPoint TabelaWartosci::SrodekKomorki(int kol) {
   const QModelIndex idx = model()->index(0, kol - 1);
   scrollTo(idx);
   return viewport()->mapTo(this, visualRect(idx).center());
+}
+
+bool TabelaWartosci::event(QEvent* e) {
+  const bool wynik = QTableWidget::event(e);
+  if (e->type() != QEvent::Paint) return wynik;
+  // At a fractional scale the style's one-pixel frame falls between device
+  // pixels and under the viewport and scroll bar: the frame as the style draws
+  // it at scale 1, each of its pixels a whole block of device pixels.
+  const qreal d = devicePixelRatioF();
+  if (d == std::floor(d)) return wynik;
+  const int f = frameWidth();
+  if (f <= 0) return wynik;
+  QImage ramka(size(), QImage::Format_ARGB32_Premultiplied);
+  ramka.fill(Qt::transparent);
+  {
+    QPainter q(&ramka);
+    QStyleOptionFrame o;
+    initStyleOption(&o);
+    style()->drawControl(QStyle::CE_ShapedFrame, &o, &q, this);
+  }
+  QPainter p(this);
+  for (const QRect& pas : {QRect(0, 0, width(), f), QRect(0, height() - f, width(), f), QRect(0, 0, f, height()),
+                           QRect(width() - f, 0, f, height())})
+    p.drawImage(pas, ramka, pas);
+  return wynik;
 }
 
 void TabelaWartosci::UstawKolorNaglowka(const QColor& kolor) {

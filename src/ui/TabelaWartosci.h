@@ -63,6 +63,7 @@ class TabelaWartosci : public QTableWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
   void keyboardSearch(const QString&) override {}
   void mousePressEvent(QMouseEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   friend class DelegatKomorki;
