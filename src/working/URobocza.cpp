@@ -282,7 +282,7 @@ void TFRobocza::ZbudujUkryte() {
     *panele[static_cast<std::size_t>(i)] = panel;
     *symbole[static_cast<std::size_t>(i)] = sym;
     *pola[static_cast<std::size_t>(i)] = NowePole(this, px + 17, 258, 80, 20, TloSymboli, kolor::czarny, true,
-                                                  "Wartość zależna od rodzaju funcji");
+                                                  "Wartość zależna od rodzaju funkcji");
     (*pola[static_cast<std::size_t>(i)])->setFrame(false);
     (*pola[static_cast<std::size_t>(i)])->UstawSkracanie(true);
   }
