@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include "assets/Zasoby.h"
 #include "formularz/AplikacjaOkien.h"
@@ -290,6 +291,9 @@ void TFRobocza::ZbudujUkryte() {
 
 void TFRobocza::PolaczZdarzenia() {
   connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this, [this] { WyborWykresuChange(); });
+  koniecPisania_ = new QTimer(this);
+  koniecPisania_->setSingleShot(true);
+  connect(koniecPisania_, &QTimer::timeout, this, [this] { WyborPoPisaniu(); });
   connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
   connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
   connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });

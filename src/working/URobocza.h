@@ -14,6 +14,7 @@
 class QCloseEvent;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace grafinka {
 
@@ -215,7 +216,14 @@ class TFRobocza : public QWidget {
   void RysujFunkcje(int tryb, int nrWykresu);
   void Przesun(TKierunek k);
 
+  // A kind typed while the busy flag is held: see WyborWykresuChange.
+  void WyborPoPisaniu();
+  void ZmienRodzaj();
+
   TAplikacjaOkien& app_;
+  QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
+  bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
+  bool tekstZmienionyWTrakcie_ = false;
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

@@ -2,7 +2,10 @@
 // The working window's own handlers: activation, kind change, the option
 // groups with the redraw after an option change, tempo, clearing, the buttons
 // that open other windows, closing and the right-button help openers.
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPointer>
 
 #include "formularz/AplikacjaOkien.h"
@@ -182,33 +185,64 @@ void TFRobocza::FormActivate() {
   });
 }
 
+// A keystroke may arrive while the change of the previous one is still being
+// shown (the frame wait processes events). Such keystrokes are not refused one
+// by one: the running change starts again with the text as it is then. A
+// keystroke refused because something else runs waits for the typing to end;
+// only then is the change made or, if the other action still runs, refused once.
 void TFRobocza::WyborWykresuChange() {
+  if (wZmianieRodzaju_) {
+    tekstZmienionyWTrakcie_ = true;
+    return;
+  }
+  if (S().Zajety == TakNie::tak) {
+    koniecPisania_->start(QApplication::keyboardInputInterval());
+    return;
+  }
+  koniecPisania_->stop();
+  ZmienRodzaj();
+}
+
+void TFRobocza::WyborPoPisaniu() {
+  if (S().Zajety == TakNie::tak) {
+    WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+    WyborWykresu->lineEdit()->end(false);
+    return;
+  }
+  ZmienRodzaj();
+}
+
+void TFRobocza::ZmienRodzaj() {
   Chron([&] {
     TStrazZajetosci z(S());
-    if (!z.Wzial()) {
-      // Refused while something else runs: the selector names the kind on screen again.
-      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-      return;
-    }
-    R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
-    S().Przesuniety = TakNie::nie;
-    S().FazaWyboru = FazaT::poczatek;
-    S().UkladNarysowany = TakNie::nie;
-    CzyscObszar(S(), R(), Obszar());
-    CzyscWyniki();
-    RozpoznajFunkcje(S(), WyborWykresu->Tekst());
-    ZastosujWzor();
-    UstawZapamietaneOpcje();
-    WypelnijKatalogiem();
-    UstawPodzialkeStartowa();
-    LiczbaWykresow->UstawIndeks(0);
-    R().IleWykresow = IleWykresowT::jeden;
-    WylaczEdycje();
-    S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-    R().TrybEdycji = TakNie::nie;
-    R().LicznikWykresow = 0;
-    S().FazaWyboru = FazaT::koniec;
-    ZastosujPolaWynikow(false);
+    if (!z.Wzial()) return;
+    wZmianieRodzaju_ = true;
+    struct Koniec {
+      bool& flaga;
+      ~Koniec() { flaga = false; }
+    } koniec{wZmianieRodzaju_};
+    do {
+      tekstZmienionyWTrakcie_ = false;
+      R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
+      S().Przesuniety = TakNie::nie;
+      S().FazaWyboru = FazaT::poczatek;
+      S().UkladNarysowany = TakNie::nie;
+      CzyscObszar(S(), R(), Obszar());
+      CzyscWyniki();
+      RozpoznajFunkcje(S(), WyborWykresu->Tekst());
+      ZastosujWzor();
+      UstawZapamietaneOpcje();
+      WypelnijKatalogiem();
+      UstawPodzialkeStartowa();
+      LiczbaWykresow->UstawIndeks(0);
+      R().IleWykresow = IleWykresowT::jeden;
+      WylaczEdycje();
+      S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+      R().TrybEdycji = TakNie::nie;
+      R().LicznikWykresow = 0;
+      S().FazaWyboru = FazaT::koniec;
+      ZastosujPolaWynikow(false);
+    } while (tekstZmienionyWTrakcie_);
   });
 }
 
