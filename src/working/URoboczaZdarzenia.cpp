@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include "formularz/AplikacjaOkien.h"
 #include "formularz/Panel.h"
