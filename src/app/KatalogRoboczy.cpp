@@ -243,6 +243,9 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   const fs::path tymczasowy = PlikTymczasowy(katalog, PlikUstawien, s, fd);
   ::close(fd);
   const std::string opis = "Nie można utworzyć pliku ustawień w katalogu roboczym " + Nazwa(katalog) + ": ";
+  // The store's lock file of a name nobody else uses goes with the temporary file.
+  const fs::path blokada = PlikBlokady(tymczasowy);
+  s.Plik(blokada);
   try {
     TMagazynUstawien m(tymczasowy);
     m.ZerujPlik();
@@ -250,6 +253,8 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   } catch (const EBladPliku& b) {
     Blad(opis + Powod(b) + ".");
   }
+  ::unlink(blokada.c_str());
+  s.Zapomnij(blokada);
   if (const int e = Synchronizuj(tymczasowy)) Blad(opis + Powod(e) + ".");
   utworzono = NadajNazwe(tymczasowy, katalog / PlikUstawien, s);
 }

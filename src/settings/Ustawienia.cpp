@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -272,11 +273,38 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   if (op.Synchronizuj(fdKatalogu) < 0) Rzuc(errno);
 }
 
+bool Odmowa(int e) { return e == EACCES || e == EPERM || e == EROFS; }
+
+// The file or (for a regular file, which a change replaces in its folder) its
+// folder refuses this user's writes. Other failures are left to the open,
+// which reports them as it always has.
+// Gives the refusal's errno (EACCES, EPERM of an immutable file, EROFS), or 0.
+int BezZapisu(TOperacjePliku& op, const TCel& cel) {
+  if (op.Dostep(cel.sciezka.c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
+  struct stat st;
+  if (::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
+  if (op.Dostep(cel.Katalog().c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
+  return 0;
+}
+
+// A lock a file system does not keep, as opposed to one another copy holds.
+bool BrakBlokad(int e) { return e == ENOLCK || e == EOPNOTSUPP || e == ENOTSUP || e == EINVAL; }
+
 }  // namespace
+
+const char* const TekstBezBlokady =
+    "Ten system plików nie pozwala zablokować pliku ustawień. Grafinka działa dalej, ale dwie kopie "
+    "programu (albo program i grafinka-plik) nie mogą wtedy zapisywać lekcji w tym samym czasie.";
+
+std::filesystem::path PlikBlokady(const std::filesystem::path& cel) {
+  return cel.parent_path() / ("." + cel.filename().string() + ".blokada");
+}
 
 struct TMagazynUstawien::Uchwyt {
   int fd = -1;
-  int fdKatalogu = -1;  // holds the lock
+  int fdKatalogu = -1;  // for syncing the folder after a rename
+  int fdBlokady = -1;   // holds the lock
+  int tylkoOdczyt = 0;  // read-only: why the file may not be changed
   TCel cel;
   struct stat st {};
   std::map<int, Bajty> zmiany;  // records written since the open
@@ -285,7 +313,9 @@ struct TMagazynUstawien::Uchwyt {
   void Zwolnij() {
     if (fd >= 0) ::close(fd);
     if (fdKatalogu >= 0) ::close(fdKatalogu);
-    fd = fdKatalogu = -1;
+    if (fdBlokady >= 0) ::close(fdBlokady);
+    fd = fdKatalogu = fdBlokady = -1;
+    tylkoOdczyt = 0;
     zmiany.clear();
     calosc.reset();
   }
@@ -342,33 +372,93 @@ bool TMagazynUstawien::Wczytany(int k) const {
 // the writes it collected are dropped.
 void TMagazynUstawien::ZamknijPozostawiony() { uchwyt_->Zwolnij(); }
 
-// Linux has no share mode: a non-blocking exclusive lock on the folder keeps
-// two running copies of the program from changing the file at once. It is on
-// the folder because the file itself is replaced by each change. A lock held
-// elsewhere counts as a sharing failure of the open itself.
-void TMagazynUstawien::Zablokuj(const std::filesystem::path& katalog) {
-  int fd = Op().Otworz(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+// Linux has no share mode: a non-blocking exclusive lock keeps two running
+// copies of the program from changing the file at once. It is taken on a
+// lock file of its own, because the settings file is replaced by each change,
+// and that file is opened for reading and writing, because network file
+// systems (NFS, SMB) lock only such descriptors. The lock belongs to the open
+// file description, so two stores of one process exclude each other as two
+// processes do. A lock held elsewhere counts as a sharing failure of the open
+// itself; a file system that keeps no locks is written without one.
+void TMagazynUstawien::Zablokuj() {
+  Uchwyt& u = *uchwyt_;
+  const int fd = Op().Otworz(u.cel.Katalog().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) Rzuc(errno);
-  int w;
-  do {
-    w = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (w < 0 && errno == EINTR);
-  if (w < 0) {
-    int e = errno;
+  const std::filesystem::path plik = PlikBlokady(u.cel.Katalog() / u.cel.sciezka.filename());
+  const int fb = Op().Otworz(plik.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fb < 0) {
+    const int e = errno;
     ::close(fd);
     Rzuc(e);
   }
-  uchwyt_->fdKatalogu = fd;
+  // Root working in a user's folder leaves the lock file to the folder's
+  // owner, whose next lock would otherwise be refused.
+  struct stat sk, sb;
+  if (::geteuid() == 0 && ::fstat(fd, &sk) == 0 && ::fstat(fb, &sb) == 0 && sb.st_uid != sk.st_uid) {
+    [[maybe_unused]] const int w = ::fchown(fb, sk.st_uid, sk.st_gid);
+  }
+  if (Op().Zablokuj(fb) < 0) {
+    const int e = errno;
+    ::close(fb);
+    if (!BrakBlokad(e)) {
+      ::close(fd);
+      Rzuc(e == EACCES ? EWOULDBLOCK : e);
+    }
+    if (!bezBlokadyZgloszono_) {
+      bezBlokadyZgloszono_ = true;
+      if (uwagaBezBlokady_)
+        uwagaBezBlokady_(TekstBezBlokady);
+      else
+        std::cerr << "Grafinka: " << TekstBezBlokady << "\n";
+    }
+    u.fdKatalogu = fd;
+    return;
+  }
+  u.fdKatalogu = fd;
+  u.fdBlokady = fb;
 }
 
 void TMagazynUstawien::Otworz() {
   ZamknijPozostawiony();
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, false);
-  Zablokuj(u.cel.Katalog());
-  // As a share-mode open would, a file the program may not write is refused.
-  u.OtworzDoZapisu(Op());
+  if (const int odmowa = BezZapisu(Op(), u.cel)) {
+    u.fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (u.fd < 0) {
+      const int e = errno;
+      u.Zwolnij();
+      Rzuc(e);
+    }
+    u.tylkoOdczyt = odmowa;
+  } else {
+    Zablokuj();
+    // As a share-mode open would, a file the program may not write is refused.
+    u.OtworzDoZapisu(Op());
+  }
   if (::fstat(u.fd, &u.st) < 0) Rzuc(errno);
+}
+
+// A save on lessons this user may only read stops here, before the table
+// takes anything from the file.
+void TMagazynUstawien::OtworzDoZmiany() {
+  Otworz();
+  if (const int odmowa = uchwyt_->tylkoOdczyt) {
+    uchwyt_->Zwolnij();
+    Rzuc(odmowa);
+  }
+}
+
+bool TMagazynUstawien::TylkoDoOdczytu() const {
+  try {
+    const TCel cel = Rozwiaz(plik_, false);
+    return BezZapisu(Op(), cel) != 0 && Op().Dostep(cel.sciezka.c_str(), R_OK) == 0;
+  } catch (const EBladPliku&) {
+    return false;
+  }
+}
+
+void TMagazynUstawien::UstawUwageBezBlokady(std::function<void(const std::string&)> uwaga) {
+  uwagaBezBlokady_ = std::move(uwaga);
 }
 
 void TMagazynUstawien::CzytajSurowy(int k, std::span<std::uint8_t, RozmiarRekordu> bufor) {
@@ -387,6 +477,7 @@ void TMagazynUstawien::ZapiszSurowy(int k, std::span<const std::uint8_t, Rozmiar
   SprawdzRodzaj(k);
   Uchwyt& u = *uchwyt_;
   if (u.fd < 0) throw NieOtwarty();
+  if (u.tylkoOdczyt) Rzuc(u.tylkoOdczyt);
   // Positioning past the end of the file fails, so a short file never grows a
   // gap of invented records.
   if (S_ISREG(u.st.st_mode)) {
@@ -479,7 +570,7 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
   SprawdzRodzaj(k);
   auto& t = *tabela_;
   auto kk = static_cast<std::size_t>(k);
-  Otworz();
+  OtworzDoZmiany();
   std::array<std::uint8_t, RozmiarRekordu> surowy, nowy;
   CzytajSurowy(k, surowy);
   TUstawienia& r = t[0];
@@ -532,7 +623,7 @@ void TMagazynUstawien::ZapiszTest(int k, const std::function<void(TUstawienia&)>
 // with the new password, all under one lock.
 void TMagazynUstawien::ZapiszHasloBajty(std::string_view bajty) {
   auto& t = *tabela_;
-  Otworz();
+  OtworzDoZmiany();
   std::array<std::uint8_t, RozmiarRekordu> surowy, pierwszy, nowy;
   for (int k = 1; k <= LiczbaRodzajow; ++k) {
     CzytajSurowy(k, surowy);
@@ -591,7 +682,10 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
   Serializuj((*tabela_)[0], rekord);
   Bajty tresc;
   for (int k = 1; k <= LiczbaRodzajow; ++k) tresc.insert(tresc.end(), rekord.begin(), rekord.end());
-  Zablokuj(u.cel.Katalog());
+  if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
+  // Lessons this user may only read are refused before anything is made.
+  if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);
+  Zablokuj();
   if (!u.cel.istnieje) {
     try {
       Zastap(Op(), u.cel, u.fdKatalogu, tresc, nullptr, tylkoNowy);

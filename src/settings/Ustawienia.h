@@ -94,9 +94,22 @@ struct TZakres {
 // temporary file in the same folder, is synced and renamed over the old file
 // (the target of a symbolic link, keeping mode and owner), and the folder is
 // synced; a failure at any step leaves the old file as it was. An operation
-// holds an exclusive lock on the file's folder from its open to its close, so
-// it survives the rename; a folder locked by another copy is "File access
-// denied". Files that are not regular (devices) are written in place.
+// holds an exclusive lock on the lock file beside the file (PlikBlokady) from
+// its open to its close, so it survives the rename; a lock held by another
+// copy is "File access denied"; a file system that keeps no locks is used
+// without one, after one note. Files that are not regular (devices) are
+// written in place.
+//
+// A file or folder this user may not write is used read-only: every read
+// works, opened for reading only and without the lock (a replacement never
+// shows a reader half a file), and every write is "File access denied".
+// The lock file of a settings file: ".NAME.blokada" in the folder of its
+// final target. Made when first needed and never removed.
+std::filesystem::path PlikBlokady(const std::filesystem::path& cel);
+
+// The note given once when the file system refuses every lock.
+extern const char* const TekstBezBlokady;
+
 class TMagazynUstawien {
  public:
   explicit TMagazynUstawien(std::filesystem::path plik = "Ustawienia.rob", TOperacjePliku* op = nullptr);
@@ -157,10 +170,17 @@ class TMagazynUstawien {
 
   const std::filesystem::path& Plik() const { return plik_; }
 
+  // Whether the file exists and this user may read it but not change it (the
+  // file or its folder not writable): asked anew at each call.
+  bool TylkoDoOdczytu() const;
+  // Who hears TekstBezBlokady, once per store (by default standard error).
+  void UstawUwageBezBlokady(std::function<void(const std::string&)> uwaga);
+
  private:
   struct Uchwyt;
   void ZamknijPozostawiony();
-  void Zablokuj(const std::filesystem::path& katalog);
+  void Zablokuj();
+  void OtworzDoZmiany();
   void Zatwierdz();
   void Utworz(bool tylkoNowy);
   void ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
@@ -172,6 +192,8 @@ class TMagazynUstawien {
   std::unique_ptr<std::array<TUstawienia, 12>> tabela_;
   std::array<bool, 12> wczytany_{};
   std::unique_ptr<Uchwyt> uchwyt_;
+  std::function<void(const std::string&)> uwagaBezBlokady_;
+  bool bezBlokadyZgloszono_ = false;
 };
 
 // The records of a settings file read without changing anything: opened for

@@ -154,10 +154,13 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
     EXPECT_NE(m.Rekord(r).Pytania[9].NrDobrej, 0) << "kind " << r;
   }
 
-  // A second start finds everything in place and touches nothing, the folder included.
+  // A second start finds everything in place and touches nothing, the folder
+  // included (where the store's reading above left its lock file).
+  EXPECT_EQ(s.count(PlikBlokady("Ustawienia.rob").string()), 0u);
+  const auto poOdczycie = Stan(k);
   const TPrzygotowanie d = PrzygotujKatalogRoboczy(k, dane_);
   EXPECT_FALSE(d.utworzonoKatalog || d.utworzonoPlik || d.skopiowaneObrazki);
-  EXPECT_EQ(Stan(k), s);
+  EXPECT_EQ(Stan(k), poOdczycie);
 }
 
 // Whatever is already in the folder stays as it is, even a damaged settings
