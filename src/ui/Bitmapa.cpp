@@ -121,7 +121,7 @@ void Zapomnij(const std::string& klucz) {
 
 }  // namespace
 
-QImage WczytajBitmape(const QString& nazwa) {
+QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
   const QByteArray plik = QFile::encodeName(nazwa);
   const std::string klucz = plik.toStdString();
@@ -131,7 +131,10 @@ QImage WczytajBitmape(const QString& nazwa) {
   if (::stat(plik.constData(), &st) != 0) BladOtwarcia(errno);
   if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
   if (TPamiecBitmap* p = Pamiec())
-    if (const TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) return z->obraz;
+    if (TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) {
+      if (z->obraz.devicePixelRatio() != stosunek) z->obraz.setDevicePixelRatio(stosunek);
+      return z->obraz;
+    }
 
   // New or changed: read it. Non-blocking, so that a pipe put in its place
   // since the stat cannot hang the program.
@@ -149,6 +152,7 @@ QImage WczytajBitmape(const QString& nazwa) {
     throw EBlad("Bitmap image is not valid");
   }
   obraz = obraz.convertToFormat(QImage::Format_RGB32);
+  obraz.setDevicePixelRatio(stosunek);
   Zapamietaj(klucz, st, teraz, obraz);
   return obraz;
 }
