@@ -17,6 +17,12 @@ namespace grafinka {
 // modification and status-change times, mode and owner are those it was read with, and only once that
 // status-change time lies clearly before the read (a change in the same clock tick could keep them all).
 // Anything else reads the file again.
+// A bare name missing from the current folder is looked up in the folder set
+// here, if any (the program's own label bitmaps, for a working folder this
+// user may only read, where they are not copied in).
 QImage WczytajBitmape(const QString& nazwa);
+
+// Once per process at start; an empty text turns the lookup off.
+void UstawZapasoweObrazki(const QString& katalog);
 
 }  // namespace grafinka
