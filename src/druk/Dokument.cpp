@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <memory>
 
+#include "druk/Zapis.h"
 #include "settings/Lekcja.h"
 
 namespace grafinka::druk {
@@ -110,7 +111,10 @@ class TSkladacz {
     } else if (w.Styl == TStyl::Klucz) {
       e->Wciecie = Mm(6);
     }
-    e->Uklad = std::make_unique<QTextLayout>(w.Tekst, f, &u_);
+    // Paper shows the notation as mathematics (π, x², √3), the screen as stored.
+    const TZapis zapis = ZapisMatematyczny(w.Tekst);
+    e->Uklad = std::make_unique<QTextLayout>(zapis.Tekst, f, &u_);
+    e->Uklad->setFormats(zapis.Formaty);
     QTextOption opcje;
     opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (w.Styl == TStyl::Podpis) opcje.setAlignment(Qt::AlignHCenter);

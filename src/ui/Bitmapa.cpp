@@ -119,16 +119,28 @@ void Zapomnij(const std::string& klucz) {
   if (TPamiecBitmap* p = Pamiec()) p->Zapomnij(klucz);
 }
 
+QString& ZapasoweObrazki() {
+  static QString katalog;
+  return katalog;
+}
+
 }  // namespace
+
+void UstawZapasoweObrazki(const QString& katalog) { ZapasoweObrazki() = katalog; }
 
 QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
-  const QByteArray plik = QFile::encodeName(nazwa);
-  const std::string klucz = plik.toStdString();
+  QByteArray plik = QFile::encodeName(nazwa);
 
   // A label in use costs one stat: unchanged, its kept picture serves.
   struct stat st {};
-  if (::stat(plik.constData(), &st) != 0) BladOtwarcia(errno);
+  if (::stat(plik.constData(), &st) != 0) {
+    const int e = errno;
+    if (e != ENOENT || ZapasoweObrazki().isEmpty() || nazwa.contains(QLatin1Char('/'))) BladOtwarcia(e);
+    plik = QFile::encodeName(ZapasoweObrazki() + QLatin1Char('/') + nazwa);
+    if (::stat(plik.constData(), &st) != 0) BladOtwarcia(e);
+  }
+  const std::string klucz = plik.toStdString();
   if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
   if (TPamiecBitmap* p = Pamiec())
     if (TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) {

@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "ui/Klawisze.h"
 #include "ui/Obrazki.h"
 
 namespace grafinka {
@@ -16,6 +17,8 @@ ObszarRysunku::ObszarRysunku(QWidget* rodzic) : QWidget(rodzic) {
   // Every pixel is painted by paintEvent: Qt need not clear the area first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // A Tab stop that a click also focuses, so the drawing's keys reach it.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ObszarRysunku::Kopiuj(const QImage& obraz) {
@@ -72,6 +75,19 @@ void ObszarRysunku::paintEvent(QPaintEvent* e) {
 void ObszarRysunku::mousePressEvent(QMouseEvent* e) {
   e->accept();
   emit wcisniety(e->button(), e->position().toPoint());
+}
+
+}  // namespace grafinka
+
+namespace grafinka {
+
+void ObszarRysunku::keyPressEvent(QKeyEvent* e) {
+  if (KlawiszMenu(e)) {
+    e->accept();
+    emit wcisniety(Qt::RightButton, rect().center());
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 }  // namespace grafinka

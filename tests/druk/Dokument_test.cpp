@@ -81,11 +81,11 @@ TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
                                 "Klasa:",
                                 "Data:",
                                 "Punktów można uzyskać: 2",
-                                "1. Ile wynosi sin(pi/6)?",
+                                "1. Ile wynosi sin(π/6)?",
                                 "A. 0",
                                 "B. 1/2",
                                 "C. 1",
-                                "D. -1",
+                                "D. −1",
                                 "2. Gdzie leży źdźbło?",
                                 "A. Na łące",
                                 "B. W żółtej trawie",
@@ -93,9 +93,9 @@ TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
                                 "D. Ćwierć mili od Łodzi",
                                 "3. Zbiór wartości funkcji cosinus to",
                                 "A. R",
-                                "B. (-1; 1)",
-                                "C. <0; 1>",
-                                "D. <-1; 1>",
+                                "B. (−1; 1)",
+                                "C. ⟨0; 1⟩",
+                                "D. ⟨−1; 1⟩",
                                 "Uzyskane punkty:"}))
         << t;
     EXPECT_FALSE(Zawiera(t, "Ukryt")) << t;

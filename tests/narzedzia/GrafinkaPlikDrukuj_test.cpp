@@ -123,7 +123,7 @@ TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
   const std::string t = test::TekstPdf("zadania.pdf");
   const std::size_t a = t.find("Zadanie 1. Narysuj wykres y = cos x.");
   const std::size_t b = t.find("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
-  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2pi)?");
+  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2π)?");
   EXPECT_TRUE(a < b && b < c && c != std::string::npos) << t;
   EXPECT_TRUE(Zawiera(t, "Cosinusoida – zadania")) << t;
   EXPECT_TRUE(test::CzcionkiOsadzone("zadania.pdf"));
