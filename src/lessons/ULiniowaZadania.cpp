@@ -150,6 +150,7 @@ void TFLiniowaZadania::Button3Click() {
 QStringList TFLiniowaZadania::LiniePokazane() const { return LiniePola(*Memox); }
 
 void TFLiniowaZadania::Button1Click() {
+  if (!app_.ZapisDozwolony()) return;
   // An opening whose read failed shows no text; saving it would write empty
   // lines over the stored lesson nobody saw.
   if (!wczytane_) return;
