@@ -127,7 +127,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   // No control takes part in keyboard tabbing: focus comes by click only, so
   // Tab never runs an entry check.
   for (QWidget* c : findChildren<QWidget*>())
-    if (c->focusPolicy() & Qt::TabFocus) c->setFocusPolicy(Qt::ClickFocus);
+    if (c != Image1 && (c->focusPolicy() & Qt::TabFocus)) c->setFocusPolicy(Qt::ClickFocus);
 }
 
 // The controls are destroyed after this part of the window; signals they send
@@ -227,7 +227,6 @@ void TFRobocza::Zbuduj() {
   Image1 = new ObszarRysunku(this);
   Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
   Image1->Kopiuj(ObrazPoczatkowy());
-  Image1->setFocusPolicy(Qt::NoFocus);
   Image1->lower();
 }
 

@@ -13,6 +13,7 @@
 
 class QCloseEvent;
 class QLabel;
+class QAction;
 class QMenu;
 class QTimer;
 
@@ -147,13 +148,18 @@ class TFRobocza : public QWidget {
   bool WartYEKeyPress(QChar znak);
 
   // The drawing on paper and elsewhere (URoboczaRysunek.cpp): the right
-  // button on the drawing area opens the menu; Ctrl+C, Ctrl+S, Ctrl+P do the
-  // same while no edit field or table has the focus. Nothing while Zajety.
+  // button on the drawing area (or Shift+F10, the Menu key while it has the
+  // focus) opens the menu; Ctrl+C, Ctrl+S, Ctrl+P do the same while no text
+  // is being edited. Nothing while Zajety.
   void Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja);
   void KopiujRysunekClick();
   void ZapiszRysunekClick();
   void DrukujRysunekClick();
-  QMenu* PRysunek = nullptr;  // "Kopiuj rysunek", "Zapisz rysunek jako…", "Drukuj rysunek…"
+  // The drawing area's one menu: "Kopiuj rysunek", "Zapisz rysunek jako…",
+  // "Drukuj rysunek…", a separator, then the presentation's entries.
+  QMenu* PRysunek = nullptr;
+  // Marks an entry of PRysunek that acts while a drawing runs.
+  static void DostepnaWTrakcie(QAction* pozycja);
 
   // --- Operations. ---
   void WylaczEdycje();

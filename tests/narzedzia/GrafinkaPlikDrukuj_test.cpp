@@ -39,6 +39,8 @@ void PrzygotujPlik(const char* haslo) {
     r.Zadania[0].UstawUtf8("Zadanie 1. Narysuj wykres y = cos x.");
     r.Zadania[2].UstawUtf8("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
     r.Zadania[3].UstawUtf8("Zadanie 3. Ile wynosi cos(2pi)?");
+    r.Zadania[5].UstawUtf8("ODPOWIEDZI");
+    r.Zadania[6].UstawUtf8("3. Jeden, bo cos 2pi = 1.");
   });
   TMagazynUstawien m("U.rob");
   m.ZapiszHaslo(haslo);
@@ -54,7 +56,6 @@ TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
       {"drukuj", "U.rob", "6"},
       {"drukuj", "U.rob", "6", "-o"},
       {"drukuj", "U.rob", "6", "--test", "--zadania", "-o", "a.pdf"},
-      {"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--wszystko", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "-o", "a.pdf", "-o", "b.pdf"},
   };
@@ -124,7 +125,7 @@ TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
   const std::string t = test::TekstPdf("zadania.pdf");
   const std::size_t a = t.find("Zadanie 1. Narysuj wykres y = cos x.");
   const std::size_t b = t.find("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
-  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2pi)?");
+  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2π)?");
   EXPECT_TRUE(a < b && b < c && c != std::string::npos) << t;
   EXPECT_TRUE(Zawiera(t, "Cosinusoida – zadania")) << t;
   EXPECT_TRUE(test::CzcionkiOsadzone("zadania.pdf"));
@@ -225,6 +226,29 @@ TEST(GrafinkaPlikDrukuj, UszkodzonyRekordBezPliku) {
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_FALSE(fs::exists("a.pdf"));
   }
+}
+
+TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("Łoś1");
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "uczen.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  const std::string uczen = test::TekstPdf("uczen.pdf");
+  EXPECT_TRUE(Zawiera(uczen, "Zadanie 3. Ile wynosi cos(2π)?")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Jeden, bo")) << uczen;
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "zle.pdf"}, "łoś1\n");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_FALSE(fs::exists("zle.pdf"));
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "klucz.pdf"}, "Łoś1\n");
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Zawiera(w.wyjscie, "Zapisano zadania z odpowiedziami rodzaju 6")) << w.wyjscie;
+  ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
+  const std::string druga = test::TekstPdf("klucz.pdf", 2);
+  EXPECT_TRUE(Zawiera(druga, "Odpowiedzi do zadań")) << druga;
+  EXPECT_TRUE(Zawiera(druga, "3. Jeden, bo cos 2π = 1.")) << druga;
 }
 
 }  // namespace
