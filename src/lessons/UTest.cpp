@@ -370,6 +370,7 @@ void TFTest::Button4Click() {
     PokazKomunikat(QString::fromUtf8("Zapisywanie jest możliwe tylko podczas \"włączonej\" edycji !"));
     return;
   }
+  if (!app_.ZapisDozwolony()) return;
   ZapiszTest();
 }
 

@@ -119,19 +119,34 @@ void Zapomnij(const std::string& klucz) {
   if (TPamiecBitmap* p = Pamiec()) p->Zapomnij(klucz);
 }
 
+QString& ZapasoweObrazki() {
+  static QString katalog;
+  return katalog;
+}
+
 }  // namespace
 
-QImage WczytajBitmape(const QString& nazwa) {
+void UstawZapasoweObrazki(const QString& katalog) { ZapasoweObrazki() = katalog; }
+
+QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
-  const QByteArray plik = QFile::encodeName(nazwa);
-  const std::string klucz = plik.toStdString();
+  QByteArray plik = QFile::encodeName(nazwa);
 
   // A label in use costs one stat: unchanged, its kept picture serves.
   struct stat st {};
-  if (::stat(plik.constData(), &st) != 0) BladOtwarcia(errno);
+  if (::stat(plik.constData(), &st) != 0) {
+    const int e = errno;
+    if (e != ENOENT || ZapasoweObrazki().isEmpty() || nazwa.contains(QLatin1Char('/'))) BladOtwarcia(e);
+    plik = QFile::encodeName(ZapasoweObrazki() + QLatin1Char('/') + nazwa);
+    if (::stat(plik.constData(), &st) != 0) BladOtwarcia(e);
+  }
+  const std::string klucz = plik.toStdString();
   if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
   if (TPamiecBitmap* p = Pamiec())
-    if (const TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) return z->obraz;
+    if (TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) {
+      if (z->obraz.devicePixelRatio() != stosunek) z->obraz.setDevicePixelRatio(stosunek);
+      return z->obraz;
+    }
 
   // New or changed: read it. Non-blocking, so that a pipe put in its place
   // since the stat cannot hang the program.
@@ -149,6 +164,7 @@ QImage WczytajBitmape(const QString& nazwa) {
     throw EBlad("Bitmap image is not valid");
   }
   obraz = obraz.convertToFormat(QImage::Format_RGB32);
+  obraz.setDevicePixelRatio(stosunek);
   Zapamietaj(klucz, st, teraz, obraz);
   return obraz;
 }

@@ -745,20 +745,6 @@ class LekcjaWOknach : public Robocza, public ::testing::WithParamInterface<int> 
     return lekcja_->plik.filename().string() + ":" + std::to_string(lekcja_->linieZadan.at(j));
   }
 
-  // Opens `okno` with the working window's `przycisk`, runs `krok` inside it
-  // and closes it with `zamknij` unless the step closed it.
-  void WOknie(QDialog& okno, TPrzyciskMyszy* przycisk, QPushButton* zamknij,
-              const std::function<void()>& krok) {
-    WModalnym m([&](QWidget* w) {
-      ASSERT_EQ(w, &okno);
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      krok();
-      if (okno.isVisible()) QTest::mouseClick(zamknij, Qt::LeftButton);
-    });
-    QTest::mousePress(przycisk, Qt::LeftButton);
-    EXPECT_FALSE(okno.isVisible());
-  }
   void WZadaniach(const std::function<void(TFLiniowaZadania&)>& krok) {
     TFLiniowaZadania& z = App().FLiniowaZadania();
     WOknie(z, W().Zadania, z.OKBtn, [&] { krok(z); });

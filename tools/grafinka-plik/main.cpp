@@ -41,7 +41,8 @@ const char* const Uzycie =
     "  grafinka-plik haslo PLIK               zmienia albo usuwa hasło nauczyciela\n"
     "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
     "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
-    "                                         jako PDF; --klucz dołącza klucz odpowiedzi\n"
+    "                                         jako PDF; --klucz dołącza klucz odpowiedzi testu\n"
+    "                                         albo odpowiedzi do zadań\n"
     "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz i drukuj --klucz pytają\n"
     "o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest terminalem, czytają je\n"
     "z wejścia.\n";
