@@ -289,10 +289,11 @@ void TFRobocza::ZbudujUkryte() {
 }
 
 void TFRobocza::PolaczZdarzenia() {
-  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this, [this] { WyborWykresuChange(); });
+  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this,
+          [this](bool pisanie) { WyborWykresuChange(pisanie); });
   koniecPisania_ = new QTimer(this);
   koniecPisania_->setSingleShot(true);
-  connect(koniecPisania_, &QTimer::timeout, this, [this] { WyborPoPisaniu(); });
+  connect(koniecPisania_, &QTimer::timeout, this, [this] { OdmowWyboru(); });
   connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
   connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
   connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });

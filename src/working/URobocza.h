@@ -110,7 +110,7 @@ class TFRobocza : public QWidget {
   std::array<QLabel*, 4> EtykietyGranic{};
 
   // --- Handlers (each runs inside the error boundary). ---
-  void WyborWykresuChange();
+  void WyborWykresuChange(bool pisanie);
   void LiczbaWykresowClick();
   void WartABClick();
   void SkalaOsiOXOYClick();
@@ -223,7 +223,7 @@ class TFRobocza : public QWidget {
   void Przesun(TKierunek k);
 
   // A kind typed while the busy flag is held: see WyborWykresuChange.
-  void WyborPoPisaniu();
+  void OdmowWyboru();
   void ZmienRodzaj();
 
   TAplikacjaOkien& app_;

@@ -187,29 +187,29 @@ void TFRobocza::FormActivate() {
 
 // A keystroke may arrive while the change of the previous one is still being
 // shown (the frame wait processes events). Such keystrokes are not refused one
-// by one: the running change starts again with the text as it is then. A
-// keystroke refused because something else runs waits for the typing to end;
-// only then is the change made or, if the other action still runs, refused once.
-void TFRobocza::WyborWykresuChange() {
+// by one: the running change starts again with the text as it is then.
+// Keystrokes refused because something else runs are refused once, when the
+// typing has ended; a choice from the list is refused at once.
+void TFRobocza::WyborWykresuChange(bool pisanie) {
   if (wZmianieRodzaju_) {
     tekstZmienionyWTrakcie_ = true;
     return;
   }
   if (S().Zajety == TakNie::tak) {
-    koniecPisania_->start(QApplication::keyboardInputInterval());
+    if (pisanie)
+      koniecPisania_->start(QApplication::keyboardInputInterval());
+    else
+      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
     return;
   }
   koniecPisania_->stop();
   ZmienRodzaj();
 }
 
-void TFRobocza::WyborPoPisaniu() {
-  if (S().Zajety == TakNie::tak) {
-    WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-    WyborWykresu->lineEdit()->end(false);
-    return;
-  }
-  ZmienRodzaj();
+// The selector names the kind on screen again, ready for typing on.
+void TFRobocza::OdmowWyboru() {
+  WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+  WyborWykresu->lineEdit()->end(false);
 }
 
 void TFRobocza::ZmienRodzaj() {
