@@ -128,7 +128,7 @@ QString& ZapasoweObrazki() {
 
 void UstawZapasoweObrazki(const QString& katalog) { ZapasoweObrazki() = katalog; }
 
-QImage WczytajBitmape(const QString& nazwa) {
+QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
   QByteArray plik = QFile::encodeName(nazwa);
 
@@ -143,7 +143,10 @@ QImage WczytajBitmape(const QString& nazwa) {
   const std::string klucz = plik.toStdString();
   if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
   if (TPamiecBitmap* p = Pamiec())
-    if (const TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) return z->obraz;
+    if (TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) {
+      if (z->obraz.devicePixelRatio() != stosunek) z->obraz.setDevicePixelRatio(stosunek);
+      return z->obraz;
+    }
 
   // New or changed: read it. Non-blocking, so that a pipe put in its place
   // since the stat cannot hang the program.
@@ -161,6 +164,7 @@ QImage WczytajBitmape(const QString& nazwa) {
     throw EBlad("Bitmap image is not valid");
   }
   obraz = obraz.convertToFormat(QImage::Format_RGB32);
+  obraz.setDevicePixelRatio(stosunek);
   Zapamietaj(klucz, st, teraz, obraz);
   return obraz;
 }

@@ -20,7 +20,9 @@ namespace grafinka {
 // A bare name missing from the current folder is looked up in the folder set
 // here, if any (the program's own label bitmaps, for a working folder this
 // user may only read, where they are not copied in).
-QImage WczytajBitmape(const QString& nazwa);
+// The picture comes with the device pixel ratio asked for (a variant's 2 or 3),
+// kept with it, so that every use of an unchanged file shares one picture.
+QImage WczytajBitmape(const QString& nazwa, qreal stosunek = 1);
 
 // Once per process at start; an empty text turns the lookup off.
 void UstawZapasoweObrazki(const QString& katalog);

@@ -604,9 +604,42 @@ void Plotno::RysujBitmape(int x, int y, const QImage& bitmapa) {
   }
 }
 
+namespace {
+
+// A picture (QImage::cacheKey: its pixels, changed by any write) scaled to a device size.
+using KluczSkalowania = std::tuple<qint64, int, int>;
+
+struct SkrotSkalowania {
+  std::size_t operator()(const KluczSkalowania& k) const {
+    const auto& [obraz, w, h] = k;
+    return qHashMulti(0, obraz, w, h);
+  }
+};
+
+// The ten labels and the axis letters at a place or two each; bounded for a
+// long session of changed labels.
+struct TPamiecSkalowanych : TPamiec<KluczSkalowania, QImage, SkrotSkalowania> {
+  TPamiecSkalowanych() : TPamiec(64) {}
+};
+
+QImage Przeskalowany(const QImage& obraz, int w, int h) {
+  auto skaluj = [&] {
+    return obraz.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  TSrodowisko* s = TSrodowisko::Biezace();
+  if (!s) return skaluj();
+  auto& pamiec = s->Pamiec<TPamiecSkalowanych>(TRodzajPamieci::skalowane);
+  const KluczSkalowania klucz{obraz.cacheKey(), w, h};
+  if (const QImage* gotowy = pamiec.Znajdz(klucz)) return *gotowy;
+  return pamiec.Wstaw(klucz, skaluj());
+}
+
+}  // namespace
+
 // A bitmap at the image's ratio is copied pixel for pixel; one of another
-// ratio (a bare label on a scaled image) is first scaled smoothly to its
-// logical size in device pixels.
+// ratio (a bare label on a scaled image, an @2x one at 1.25) is scaled smoothly
+// to its logical size in device pixels once, and kept for the next frames.
 void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
   const qreal db = bitmapa.devicePixelRatio() > 0 ? bitmapa.devicePixelRatio() : 1;
   const long long bw = std::llround(bitmapa.width() / db), bh = std::llround(bitmapa.height() / db);
@@ -615,8 +648,7 @@ void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
   if (w <= 0 || h <= 0) return;
   QImage zrodlo = bitmapa;
   if (zrodlo.width() != w || zrodlo.height() != h)
-    zrodlo = zrodlo.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation);
+    zrodlo = Przeskalowany(bitmapa, static_cast<int>(w), static_cast<int>(h));
   if (zrodlo.format() != QImage::Format_RGB32) zrodlo = zrodlo.convertToFormat(QImage::Format_RGB32);
   const long long x1 = std::max<long long>(X1, 0), y1 = std::max<long long>(Y1, 0);
   const long long x2 = std::min<long long>(X1 + zrodlo.width(), obraz_.width());

@@ -158,6 +158,29 @@ TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
   }
 }
 
+TEST(ArkuszZadan, OdpowiedziTylkoZKluczemNaJegoStronach) {
+  test::KatalogTymczasowy kat;
+  const QStringList linie = {"Zadanie 1. Narysuj y = x^2.", "", "ODPOWIEDZI",
+                             "1. Parabola o wierzchołku (0, 0).", "", ""};
+  ZapiszPdf(ArkuszZadan(2, linie), "uczen.pdf");
+  ZapiszPdf(ArkuszZadan(2, linie, true), "klucz.pdf");
+  const std::string uczen = TekstPdf("uczen.pdf");
+  EXPECT_TRUE(Zawiera(uczen, "Zadanie 1. Narysuj y = x2.")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Parabola")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Odpowiedzi")) << uczen;
+  EXPECT_EQ(test::StronyPdf("uczen.pdf"), 1);
+  ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
+  EXPECT_TRUE(Zawiera(TekstPdf("klucz.pdf", 1), "Zadanie 1."));
+  EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 1), "Parabola"));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("klucz.pdf", 2),
+                          {"Odpowiedzi do zadań", "Zadania: Fun. kwadratowa", "1. Parabola o wierzchołku (0, 0)."}));
+  EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 2), "Zadanie 1."));
+  // Without the marker everything is the pupils' text, key or not.
+  EXPECT_EQ(PoczatekOdpowiedzi({"a", "ODPOWIEDZI:", "b"}), -1);
+  EXPECT_EQ(PoczatekOdpowiedzi({"a", " ODPOWIEDZI ", "b"}), 1);
+}
+
 TEST(ArkuszZadan, SamePusteLinieNieDajaDokumentu) {
   for (const QStringList& linie : {QStringList(), QStringList(100, QString()), QStringList{"  ", "", " "}}) {
     try {

@@ -38,6 +38,8 @@ void PrzygotujPlik(const char* haslo) {
     r.Zadania[0].UstawUtf8("Zadanie 1. Narysuj wykres y = cos x.");
     r.Zadania[2].UstawUtf8("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
     r.Zadania[3].UstawUtf8("Zadanie 3. Ile wynosi cos(2pi)?");
+    r.Zadania[5].UstawUtf8("ODPOWIEDZI");
+    r.Zadania[6].UstawUtf8("3. Jeden, bo cos 2pi = 1.");
   });
   TMagazynUstawien m("U.rob");
   m.ZapiszHaslo(haslo);
@@ -53,7 +55,6 @@ TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
       {"drukuj", "U.rob", "6"},
       {"drukuj", "U.rob", "6", "-o"},
       {"drukuj", "U.rob", "6", "--test", "--zadania", "-o", "a.pdf"},
-      {"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--wszystko", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "-o", "a.pdf", "-o", "b.pdf"},
   };
@@ -191,6 +192,30 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   struct stat st;
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+
+TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("Łoś1");
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "uczen.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  const std::string uczen = test::TekstPdf("uczen.pdf");
+  EXPECT_TRUE(Zawiera(uczen, "Zadanie 3. Ile wynosi cos(2π)?")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Jeden, bo")) << uczen;
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "zle.pdf"}, "łoś1\n");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_FALSE(fs::exists("zle.pdf"));
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "klucz.pdf"}, "Łoś1\n");
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Zawiera(w.wyjscie, "Zapisano zadania z odpowiedziami rodzaju 6")) << w.wyjscie;
+  ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
+  const std::string druga = test::TekstPdf("klucz.pdf", 2);
+  EXPECT_TRUE(Zawiera(druga, "Odpowiedzi do zadań")) << druga;
+  EXPECT_TRUE(Zawiera(druga, "3. Jeden, bo cos 2π = 1.")) << druga;
 }
 
 }  // namespace

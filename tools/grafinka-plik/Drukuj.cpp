@@ -22,7 +22,8 @@ const char* const UzycieDrukuj =
     "Użycie:\n"
     "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
     "      zapisuje jako PDF test rodzaju 1..11 (domyślnie) albo jego zadania;\n"
-    "      --klucz dołącza klucz odpowiedzi (pyta o hasło nauczyciela, jeśli plik je ma);\n"
+    "      --klucz dołącza klucz odpowiedzi testu albo odpowiedzi do zadań (pyta o hasło\n"
+    "      nauczyciela, jeśli plik je ma); bez niego zadania nie mają części ODPOWIEDZI;\n"
     "      istniejącego pliku WYJSCIE nie zastępuje bez --nadpisz\n";
 
 int Zle(const std::string& opis) {
@@ -69,7 +70,6 @@ int Drukuj(const std::vector<std::string>& a) {
       (rodzaj = std::stoi(r)) < 1 || rodzaj > LiczbaRodzajow)
     return Zle("rodzaj „" + r + "” nie jest liczbą 1..11");
   if (test && zadania) return Zle("wybierz --test albo --zadania");
-  if (zadania && klucz) return Zle("klucz odpowiedzi należy do testu, nie do zadań");
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
 
   // Refused before the password is asked; the writing checks again.
@@ -104,7 +104,7 @@ int Drukuj(const std::vector<std::string>& a) {
 
   const QString cel = QString::fromLocal8Bit(wyjscie.c_str());
   try {
-    const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(rekord))
+    const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(rekord), klucz)
                                       : druk::ArkuszTestu(rodzaj, rekord, klucz);
     druk::ZapiszPlik(cel, druk::Pdf(d), nadpisz);
   } catch (const druk::EPustyDokument& e) {
@@ -115,7 +115,7 @@ int Drukuj(const std::vector<std::string>& a) {
     return Blad(t);
   }
   std::cout << "Zapisano "
-            << (zadania ? "zadania"
+            << (zadania ? (klucz ? "zadania z odpowiedziami" : "zadania")
                 : klucz ? "test z kluczem odpowiedzi"
                         : "test")
             << " rodzaju " << rodzaj << " (" << NazwaRodzaju(rodzaj) << ") do pliku " << wyjscie << ".\n";

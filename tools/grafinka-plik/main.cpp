@@ -43,7 +43,8 @@ const char* const Uzycie =
     "  grafinka-plik haslo --zeruj PLIK       usuwa hasło bez pytania o nie (tylko root)\n"
     "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
     "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
-    "                                         jako PDF; --klucz dołącza klucz odpowiedzi\n"
+    "                                         jako PDF; --klucz dołącza klucz odpowiedzi testu\n"
+    "                                         albo odpowiedzi do zadań\n"
     "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
     "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
     "terminalem, czytają je z wejścia.\n";
