@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -220,6 +221,27 @@ void OstrzezenieKrotki(const std::string& plik, const TOdczytPliku& o) {
   Blad(opis);
 }
 
+// Nothing of a damaged record is shown: it names the record and its field.
+std::string OpisUszkodzenia(const std::string& plik, int k, const std::string& pole) {
+  return plik + ": rekord rodzaju " + std::to_string(k) + " (" + NazwaRodzaju(k) + ") jest uszkodzony (" +
+         pole + "); niczego z niego nie pokazano";
+}
+
+bool Uszkodzony(const TOdczytPliku& o, int k) {
+  return static_cast<std::size_t>(k) <= o.uszkodzenia.size() &&
+         !o.uszkodzenia[static_cast<std::size_t>(k - 1)].empty();
+}
+
+// A file none of whose records could have been written by the program.
+bool NieJestPlikiemUstawien(const std::string& plik, const TOdczytPliku& o) {
+  if (o.rekordy.empty() ||
+      std::any_of(o.uszkodzenia.begin(), o.uszkodzenia.end(), [](const std::string& u) { return u.empty(); }))
+    return false;
+  Blad(plik + ": to nie jest plik ustawień Grafinki: każdy z jego " + std::to_string(o.rekordy.size()) +
+       " rekordów jest uszkodzony (rodzaj 1: " + o.uszkodzenia[0] + ")");
+  return true;
+}
+
 bool Wypisz(const std::string& tekst, const char* co) {
   std::cout << tekst;
   std::cout.flush();
@@ -252,6 +274,7 @@ int Pokaz(const std::vector<std::string>& a) {
     OstrzezenieKrotki(plik, f);
     return Niepowodzenie;
   }
+  if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
   const bool haslo = f.rekordy[0].Haslo.Dlugosc != 0;
   if (klucz && !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8())) return Niepowodzenie;
   std::ostringstream o;
@@ -259,21 +282,34 @@ int Pokaz(const std::vector<std::string>& a) {
   if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
     o << "Po jedenastym rekordzie jest jeszcze " << f.bajtow - 11 * RozmiarRekordu
       << " bajtów (program ich nie czyta).\n";
-  o << "Hasło nauczyciela: " << (haslo ? "ustawione" : "nie ustawione") << "\n";
-  if (!haslo)
+  o << "Hasło nauczyciela: "
+    << (Uszkodzony(f, 1) ? "nieznane (rekord rodzaju 1 jest uszkodzony)"
+        : haslo          ? "ustawione"
+                         : "nie ustawione")
+    << "\n";
+  if (!haslo && !Uszkodzony(f, 1))
     o << "Uwaga: plik nie ma hasła, więc klucz odpowiedzi jego testów może zobaczyć każdy, kto może go "
          "czytać.\n";
   if (!klucz) o << "Klucz odpowiedzi: pominięty (pokazuje go opcja --klucz).\n";
+  std::vector<std::string> uszkodzone;
   for (std::size_t k = 1; k <= f.rekordy.size(); ++k) {
+    const int r = static_cast<int>(k);
     o << "\n";
-    PokazRodzaj(o, static_cast<int>(k), f.rekordy[k - 1], klucz);
+    if (Uszkodzony(f, r)) {
+      o << "=== Rodzaj " << k << ": " << NazwaRodzaju(r) << " ===\nRekord uszkodzony ("
+        << f.uszkodzenia[k - 1] << "); nie pokazano niczego z niego.\n";
+      uszkodzone.push_back(OpisUszkodzenia(plik, r, f.uszkodzenia[k - 1]));
+      continue;
+    }
+    PokazRodzaj(o, r, f.rekordy[k - 1], klucz);
   }
   if (!Wypisz(o.str(), "zawartości pliku")) return Niepowodzenie;
+  for (const std::string& u : uszkodzone) Blad(u);
   if (!pelny) {
     OstrzezenieKrotki(plik, f);
     return Niepowodzenie;
   }
-  return Sukces;
+  return uszkodzone.empty() ? Sukces : Niepowodzenie;
 }
 
 bool CzytajRodzaj(const std::string& t, int& k) {
@@ -297,6 +333,7 @@ int Eksportuj(const std::vector<std::string>& a) {
   }
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
+  if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
   if (!f.rekordy.empty() && !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8())) return Niepowodzenie;
   // Each kind on its own: one that cannot be written as text, or is missing
   // from a short file, is reported and the others still come out.
@@ -305,6 +342,11 @@ int Eksportuj(const std::vector<std::string>& a) {
   for (int k : rodzaje) {
     if (static_cast<std::size_t>(k) > f.rekordy.size()) {
       brakuje = true;
+      continue;
+    }
+    if (Uszkodzony(f, k)) {
+      Blad(OpisUszkodzenia(plik, k, f.uszkodzenia[static_cast<std::size_t>(k - 1)]));
+      wszystkie = false;
       continue;
     }
     try {
