@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "settings/Lekcja.h"
@@ -448,20 +449,20 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
 }
 
-// Whatever a record holds reaches the terminal escaped; a lesson that cannot
-// be text is named and the others are exported.
+// Whatever a sound record holds reaches the terminal escaped; a lesson that
+// cannot be text is named and the others are exported.
 TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   test::ZmienCalyRekord("U.rob", 2, [](TUstawienia& r) {
-    r.Zadania[0].UstawBajty("przed\x1B[2Jpo\x98");  // 98 decodes to a C1 control
-    r.Pytania[0].Tresc.UstawBajty("\x07?");
+    r.Zadania[0].UstawBajty("przed\x7F[2Jpo\x98");  // DEL; 98 decodes to a C1 control
+    r.Pytania[0].Tresc.UstawBajty("\x7F?");
   });
   test::ZmienCalyRekord("U.rob", 4, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Okrąg"); });
   Wynik w = UruchomGrafinkaPlik({"pokaz", "U.rob"});
-  EXPECT_EQ(w.kod, 0);
-  EXPECT_TRUE(Jest(w.wyjscie, "  1: przed\\x1B[2Jpo\\u0098\n")) << w.wyjscie;
-  EXPECT_TRUE(Jest(w.wyjscie, "  Pytanie 1: \\x07?\n")) << w.wyjscie;
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Jest(w.wyjscie, "  1: przed\\x7F[2Jpo\\u0098\n")) << w.wyjscie;
+  EXPECT_TRUE(Jest(w.wyjscie, "  Pytanie 1: \\x7F?\n")) << w.wyjscie;
   for (char c : w.wyjscie + w.bledy) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n');
   Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob"});
   EXPECT_EQ(e.kod, 1);
@@ -471,6 +472,61 @@ TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
   // A file name is the user's own, yet it is escaped as well.
   Wynik b = UruchomGrafinkaPlik({"pokaz", "zły\x1B[31m.rob"});
   EXPECT_TRUE(Jest(b.bledy, "zły\\x1B[31m.rob: nie ma takiego pliku")) << b.bledy;
+}
+
+// A text no save can write (a length byte past its field, a control byte)
+// marks its record damaged: it is named and nothing of it comes out; a file
+// of damaged records only is no settings file at all.
+TEST(GrafinkaPlik, UszkodzoneRekordyNazwaneINiePokazane) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  test::ZmienCalyRekord("U.rob", 4, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Okrąg"); });
+  test::ZmienCalyRekord("U.rob", 6, [](TUstawienia& r) {
+    r.Zadania[0].UstawUtf8("TAJNE zadanie");
+    r.Pytania[1].Tresc.UstawUtf8("Pytanie");
+    r.Pytania[1].Odpowiedzi[2].UstawBajty("a\tb\x01");
+  });
+  Plik b = test::CzytajBajty("U.rob");
+  b[2 * R + 364 + 251 * 11] = 255;  // kind 3, task line 12
+  test::ZapiszBajty("U.rob", b);
+
+  Wynik w = UruchomGrafinkaPlik({"pokaz", "U.rob"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy,
+                   "U.rob: rekord rodzaju 3 (Hiperbola) jest uszkodzony (linia zadań 12: długość 255, a "
+                   "pole mieści 250 znaków); niczego z niego nie pokazano"))
+      << w.bledy;
+  EXPECT_TRUE(Jest(w.bledy,
+                   "U.rob: rekord rodzaju 6 (Cosinusoida) jest uszkodzony (pytanie 2, odpowiedź 3: znak "
+                   "sterujący 0x01 na pozycji 4)"))
+      << w.bledy;
+  EXPECT_TRUE(Jest(w.wyjscie, "=== Rodzaj 6: Cosinusoida ===\nRekord uszkodzony (")) << w.wyjscie;
+  EXPECT_TRUE(Jest(w.wyjscie, "Okrąg")) << w.wyjscie;
+  EXPECT_FALSE(Jest(w.wyjscie, "TAJNE")) << w.wyjscie;
+  EXPECT_FALSE(Jest(w.wyjscie, "Tempo: 5\nZadania: brak\nTest: brak pytań\n\n=== Rodzaj 4")) << w.wyjscie;
+
+  Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob"});
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_TRUE(Jest(e.bledy, "rekord rodzaju 6 (Cosinusoida) jest uszkodzony")) << e.bledy;
+  EXPECT_TRUE(Jest(e.wyjscie, "=== RODZAJ 4: Okrąg ===")) << e.wyjscie;
+  EXPECT_FALSE(Jest(e.wyjscie, "RODZAJ 6")) << e.wyjscie;
+  EXPECT_FALSE(Jest(e.wyjscie, "RODZAJ 3")) << e.wyjscie;
+  e = UruchomGrafinkaPlik({"eksportuj", "U.rob", "4"});
+  EXPECT_EQ(e.kod, 0) << e.bledy;
+
+  // Random bytes of the right length.
+  std::mt19937 los(30);
+  for (auto& c : b) c = static_cast<unsigned char>(los());
+  test::ZapiszBajty("U.rob", b);
+  for (const std::vector<std::string>& a :
+       std::vector<std::vector<std::string>>{{"pokaz", "U.rob"}, {"eksportuj", "U.rob"}}) {
+    Wynik z = UruchomGrafinkaPlik(a, "\n");
+    EXPECT_EQ(z.kod, 1) << a[0];
+    EXPECT_TRUE(
+        Jest(z.bledy, "U.rob: to nie jest plik ustawień Grafinki: każdy z jego 11 rekordów jest uszkodzony"))
+        << z.bledy;
+    EXPECT_EQ(z.wyjscie, "") << a[0];
+  }
 }
 
 // The password guards the operations that read out or replace lessons.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -217,6 +218,27 @@ void OstrzezenieKrotki(const std::string& plik, const TOdczytPliku& o) {
   Blad(opis);
 }
 
+// Nothing of a damaged record is shown: it names the record and its field.
+std::string OpisUszkodzenia(const std::string& plik, int k, const std::string& pole) {
+  return plik + ": rekord rodzaju " + std::to_string(k) + " (" + NazwaRodzaju(k) + ") jest uszkodzony (" +
+         pole + "); niczego z niego nie pokazano";
+}
+
+bool Uszkodzony(const TOdczytPliku& o, int k) {
+  return static_cast<std::size_t>(k) <= o.uszkodzenia.size() &&
+         !o.uszkodzenia[static_cast<std::size_t>(k - 1)].empty();
+}
+
+// A file none of whose records could have been written by the program.
+bool NieJestPlikiemUstawien(const std::string& plik, const TOdczytPliku& o) {
+  if (o.rekordy.empty() ||
+      std::any_of(o.uszkodzenia.begin(), o.uszkodzenia.end(), [](const std::string& u) { return u.empty(); }))
+    return false;
+  Blad(plik + ": to nie jest plik ustawień Grafinki: każdy z jego " + std::to_string(o.rekordy.size()) +
+       " rekordów jest uszkodzony (rodzaj 1: " + o.uszkodzenia[0] + ")");
+  return true;
+}
+
 bool Wypisz(const std::string& tekst, const char* co) {
   std::cout << tekst;
   std::cout.flush();
@@ -237,22 +259,36 @@ int Pokaz(const std::vector<std::string>& a) {
     OstrzezenieKrotki(plik, f);
     return Niepowodzenie;
   }
+  if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
   std::ostringstream o;
   o << "Plik ustawień: " << BezpiecznyTekst(plik) << "\n";
   if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
     o << "Po jedenastym rekordzie jest jeszcze " << f.bajtow - 11 * RozmiarRekordu
       << " bajtów (program ich nie czyta).\n";
-  o << "Hasło nauczyciela: " << (f.rekordy[0].Haslo.Dlugosc ? "ustawione" : "nie ustawione") << "\n";
+  o << "Hasło nauczyciela: "
+    << (Uszkodzony(f, 1)             ? "nieznane (rekord rodzaju 1 jest uszkodzony)"
+        : f.rekordy[0].Haslo.Dlugosc ? "ustawione"
+                                     : "nie ustawione")
+    << "\n";
+  std::vector<std::string> uszkodzone;
   for (std::size_t k = 1; k <= f.rekordy.size(); ++k) {
+    const int r = static_cast<int>(k);
     o << "\n";
-    PokazRodzaj(o, static_cast<int>(k), f.rekordy[k - 1]);
+    if (Uszkodzony(f, r)) {
+      o << "=== Rodzaj " << k << ": " << NazwaRodzaju(r) << " ===\nRekord uszkodzony ("
+        << f.uszkodzenia[k - 1] << "); nie pokazano niczego z niego.\n";
+      uszkodzone.push_back(OpisUszkodzenia(plik, r, f.uszkodzenia[k - 1]));
+      continue;
+    }
+    PokazRodzaj(o, r, f.rekordy[k - 1]);
   }
   if (!Wypisz(o.str(), "zawartości pliku")) return Niepowodzenie;
+  for (const std::string& u : uszkodzone) Blad(u);
   if (!pelny) {
     OstrzezenieKrotki(plik, f);
     return Niepowodzenie;
   }
-  return Sukces;
+  return uszkodzone.empty() ? Sukces : Niepowodzenie;
 }
 
 bool CzytajRodzaj(const std::string& t, int& k) {
@@ -276,6 +312,7 @@ int Eksportuj(const std::vector<std::string>& a) {
   }
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
+  if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
   if (!f.rekordy.empty() && !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8())) return Niepowodzenie;
   // Each kind on its own: one that cannot be written as text, or is missing
   // from a short file, is reported and the others still come out.
@@ -284,6 +321,11 @@ int Eksportuj(const std::vector<std::string>& a) {
   for (int k : rodzaje) {
     if (static_cast<std::size_t>(k) > f.rekordy.size()) {
       brakuje = true;
+      continue;
+    }
+    if (Uszkodzony(f, k)) {
+      Blad(OpisUszkodzenia(plik, k, f.uszkodzenia[static_cast<std::size_t>(k - 1)]));
+      wszystkie = false;
       continue;
     }
     try {
