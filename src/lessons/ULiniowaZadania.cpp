@@ -120,15 +120,21 @@ void TFLiniowaZadania::FormActivate() {
   Memox->clear();
   m.Otworz();
   m.CzytajRekord(k);
-  QStringList linie;
-  for (const auto& z : m.Rekord(0).Zadania) linie << QString::fromStdString(z.Utf8());
-  Memox->setPlainText(linie.join(QLatin1Char('\n')));
   m.Zamknij();
-  wczytane_ = true;
+  // A damaged record shows nothing; the window is otherwise as usual, the
+  // password included, and says so at the end.
+  const std::string uszkodzenie = m.Uszkodzenie(0);
+  if (uszkodzenie.empty()) {
+    QStringList linie;
+    for (const auto& z : m.Rekord(0).Zadania) linie << QString::fromStdString(z.Utf8());
+    Memox->setPlainText(linie.join(QLatin1Char('\n')));
+    wczytane_ = true;
+  }
   Memox->show();
   PPodajHaslo->hide();
   UwagaLinie->hide();
   hasloZadan_ = QString::fromStdString(m.WczytajHaslo());
+  if (!uszkodzenie.empty()) throw EUszkodzonyRekord(k, uszkodzenie);
 }
 
 void TFLiniowaZadania::Button2Click() {

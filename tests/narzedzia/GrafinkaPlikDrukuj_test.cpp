@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
@@ -194,6 +195,38 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+// A damaged record, or a file of nothing but, prints nothing and writes no file.
+TEST(GrafinkaPlikDrukuj, UszkodzonyRekordBezPliku) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("");
+  test::ZmienCalyRekord("U.rob", 6, [](TUstawienia& r) { r.Pytania[1].Odpowiedzi[0].UstawBajty("x\x1F"); });
+  auto b = test::CzytajBajty("U.rob");
+  b[4 * RozmiarRekordu + 25464] = 251;  // kind 5, question 1
+  test::ZapiszBajty("U.rob", b);
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "-o", "a.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy,
+                      "U.rob: rekord rodzaju 6 (Cosinusoida) jest uszkodzony (pytanie 2, odpowiedź 1: znak "
+                      "sterujący 0x1F na pozycji 2); pliku PDF nie zapisano"))
+      << w.bledy;
+  EXPECT_EQ(w.wyjscie, "");
+  EXPECT_FALSE(fs::exists("a.pdf"));
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--zadania", "-o", "a.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy, "(pytanie 1, treść: długość 251, a pole mieści 250 znaków)")) << w.bledy;
+  EXPECT_FALSE(fs::exists("a.pdf"));
+
+  std::mt19937 los(8);
+  for (auto& c : b) c = static_cast<unsigned char>(los());
+  test::ZapiszBajty("U.rob", b);
+  for (const char* k : {"1", "6", "11"}) {
+    w = UruchomGrafinkaPlik({"drukuj", "U.rob", k, "-o", "a.pdf"});
+    EXPECT_EQ(w.kod, 1) << k;
+    EXPECT_TRUE(Zawiera(w.bledy, "U.rob: to nie jest plik ustawień Grafinki")) << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_FALSE(fs::exists("a.pdf"));
+  }
+}
 
 TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
   test::KatalogTymczasowy kat;

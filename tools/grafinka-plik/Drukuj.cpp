@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <iostream>
 
 #include "Haslo.h"
@@ -85,6 +86,14 @@ int Drukuj(const std::vector<std::string>& a) {
     return Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   }
   if (o.rekordy.size() < 11) return Blad(plik + ": plik jest za krótki: nie ma w nim pełnych 11 rekordów");
+  if (std::none_of(o.uszkodzenia.begin(), o.uszkodzenia.end(),
+                   [](const std::string& u) { return u.empty(); }))
+    return Blad(plik +
+                ": to nie jest plik ustawień Grafinki: każdy z jego rekordów jest uszkodzony; pliku PDF nie "
+                "zapisano");
+  if (const std::string& u = o.uszkodzenia[static_cast<std::size_t>(rodzaj - 1)]; !u.empty())
+    return Blad(plik + ": rekord rodzaju " + std::to_string(rodzaj) + " (" + NazwaRodzaju(rodzaj) +
+                ") jest uszkodzony (" + u + "); pliku PDF nie zapisano");
   const TUstawienia& rekord = o.rekordy[static_cast<std::size_t>(rodzaj - 1)];
   const std::string hasloPliku = o.rekordy[0].Haslo.Utf8();
   if (klucz && !hasloPliku.empty()) {
