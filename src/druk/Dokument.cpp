@@ -311,12 +311,13 @@ TDokument ArkuszZadan(int rodzaj, const QStringList& linie, bool klucz) {
   return d;
 }
 
-TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QString& wzor) {
+TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory) {
   TDokument d;
   d.Tytul = nazwa;
   d.Naglowek = nazwa + QStringLiteral(" – rysunek");
-  d.Grupy.push_back(
-      {{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek}, {TStyl::Podpis, wzor, {}}}, false});
+  TGrupa g{{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek}}, false};
+  for (const QString& w : wzory) g.Wiersze.push_back({TStyl::Podpis, w, {}});
+  d.Grupy.push_back(std::move(g));
   return d;
 }
 

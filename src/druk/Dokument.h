@@ -66,8 +66,8 @@ TDokument ArkuszZadan(int rodzaj, const QStringList& linie, bool klucz = false);
 qsizetype PoczatekOdpowiedzi(const QStringList& linie);
 // The stored lines of the record's tasks.
 QStringList LinieZadan(const TUstawienia& r);
-// The drawing with its kind's name above and the formula below.
-TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QString& wzor);
+// The drawing with its kind's name above and the formulas below, one a line.
+TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory);
 
 // Lays the document out on the device's pages and paints it; returns the
 // number of pages. Throws EBlad when painting cannot start (a printer that

@@ -170,6 +170,8 @@ class TFRobocza : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The first graph slot still on the drawing area (for the printed caption).
+  int pierwszyWykres_ = 1;
   TStan& S();
   TStanRoboczy& R();
   TMagazynUstawien& M();

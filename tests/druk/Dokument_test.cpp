@@ -196,9 +196,9 @@ TEST(ArkuszRysunku, CalyObrazZNazwaIWzorem) {
   test::KatalogTymczasowy kat;
   QImage obraz(761, 436, QImage::Format_RGB32);
   obraz.fill(Qt::white);
-  ZapiszPdf(ArkuszRysunku("Cosinusoida", obraz, "y = cos x"), "r.pdf");
+  ZapiszPdf(ArkuszRysunku("Cosinusoida", obraz, {"czerwony: y = -x^2", "niebieski: y = 2x^2"}), "r.pdf");
   EXPECT_EQ(test::StronyPdf("r.pdf"), 1);
-  EXPECT_TRUE(WKolejnosci(TekstPdf("r.pdf"), {"Cosinusoida", "y = cos x"}));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("r.pdf"), {"Cosinusoida", "czerwony: y = −x2\n", "niebieski: y = 2x2\n"}));
   // The picture goes in pixel for pixel, not resampled.
   FILE* p = popen("pdfimages -list r.pdf 2>/dev/null", "r");
   ASSERT_NE(p, nullptr);
