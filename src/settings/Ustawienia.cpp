@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Ustawienia.h"
 
+#include "settings/Lekcja.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -152,6 +154,48 @@ void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> b, TUstawienia& 
   }
   CzytajTekst(p + OffHaslo, r.Haslo);
 }
+
+namespace {
+
+template <std::size_t N>
+std::string UszkodzonyTekst(const std::uint8_t* p, const std::string& nazwa) {
+  if (p[0] > N)
+    return nazwa + ": długość " + std::to_string(p[0]) + ", a pole mieści " + std::to_string(N) + " znaków";
+  for (std::size_t i = 0; i < p[0]; ++i) {
+    const std::uint8_t c = p[1 + i];
+    if (c < 0x20 && c != '\t') {
+      static const char cyfry[] = "0123456789ABCDEF";
+      return nazwa + ": znak sterujący 0x" + cyfry[c >> 4] + cyfry[c & 15] + " na pozycji " +
+             std::to_string(i + 1);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string UszkodzonePole(std::span<const std::uint8_t, RozmiarRekordu> b) {
+  const std::uint8_t* p = b.data();
+  for (std::size_t i = 0; i < 100; ++i) {
+    std::string u =
+        UszkodzonyTekst<250>(p + OffZadania + RozmiarLinii * i, "linia zadań " + std::to_string(i + 1));
+    if (!u.empty()) return u;
+  }
+  for (std::size_t i = 0; i < 10; ++i) {
+    const std::uint8_t* q = p + OffPytania + RozmiarPytania * i;
+    const std::string pytanie = "pytanie " + std::to_string(i + 1);
+    std::string u = UszkodzonyTekst<250>(q, pytanie + ", treść");
+    for (std::size_t j = 0; j < 4 && u.empty(); ++j)
+      u = UszkodzonyTekst<250>(q + OffOdpowiedzi + RozmiarLinii * j,
+                               pytanie + ", odpowiedź " + std::to_string(j + 1));
+    if (!u.empty()) return u;
+  }
+  return UszkodzonyTekst<5>(p + OffHaslo, "hasło");
+}
+
+EUszkodzonyRekord::EUszkodzonyRekord(int k, const std::string& pole)
+    : EBlad("Rekord rodzaju " + std::to_string(k) + " (" + NazwaRodzaju(k) +
+            ") w pliku ustawień jest uszkodzony (" + pole + "). Nie pokazano niczego z niego.") {}
 
 // ---------------------------------------------------------------------------
 
@@ -367,6 +411,15 @@ bool TMagazynUstawien::Wczytany(int k) const {
   return k >= 1 && k <= LiczbaRodzajow && wczytany_[static_cast<std::size_t>(k)];
 }
 
+const std::string& TMagazynUstawien::Uszkodzenie(int k) const {
+  if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record number outside 0..11");
+  return uszkodzenie_[static_cast<std::size_t>(k)];
+}
+
+void TMagazynUstawien::SprawdzOdczytany(int k) const {
+  if (!uszkodzenie_[0].empty()) throw EUszkodzonyRekord(k, uszkodzenie_[0]);
+}
+
 // A handle left open by a failed operation is closed first; its own failure
 // was already reported, so an error of that close is not raised again, and
 // the writes it collected are dropped.
@@ -471,6 +524,7 @@ void TMagazynUstawien::CzytajRekord(int k) {
   std::array<std::uint8_t, RozmiarRekordu> bufor;
   CzytajSurowy(k, bufor);
   Deserializuj(bufor, (*tabela_)[0]);
+  uszkodzenie_[0] = UszkodzonePole(bufor);
 }
 
 void TMagazynUstawien::ZapiszSurowy(int k, std::span<const std::uint8_t, RozmiarRekordu> bufor) {
@@ -557,6 +611,7 @@ void TMagazynUstawien::WczytajWszystkie() {
     CzytajRekord(k);
     (*tabela_)[static_cast<std::size_t>(k)] = (*tabela_)[0];
     wczytany_[static_cast<std::size_t>(k)] = true;
+    uszkodzenie_[static_cast<std::size_t>(k)] = uszkodzenie_[0];
   }
   Zamknij();
 }
@@ -739,6 +794,7 @@ TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
       if (jest < RozmiarRekordu) break;
       w.rekordy.emplace_back();
       Deserializuj(bufor, w.rekordy.back());
+      w.uszkodzenia.push_back(UszkodzonePole(bufor));
     }
   } catch (...) {
     ::close(fd);

@@ -15,6 +15,7 @@ class QCloseEvent;
 class QLabel;
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace grafinka {
 
@@ -109,7 +110,7 @@ class TFRobocza : public QWidget {
   std::array<QLabel*, 4> EtykietyGranic{};
 
   // --- Handlers (each runs inside the error boundary). ---
-  void WyborWykresuChange();
+  void WyborWykresuChange(bool pisanie);
   void LiczbaWykresowClick();
   void WartABClick();
   void SkalaOsiOXOYClick();
@@ -169,6 +170,8 @@ class TFRobocza : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The first graph slot still on the drawing area (for the printed caption).
+  int pierwszyWykres_ = 1;
   TStan& S();
   TStanRoboczy& R();
   TMagazynUstawien& M();
@@ -221,7 +224,14 @@ class TFRobocza : public QWidget {
   void RysujFunkcje(int tryb, int nrWykresu);
   void Przesun(TKierunek k);
 
+  // A kind typed while the busy flag is held: see WyborWykresuChange.
+  void OdmowWyboru();
+  void ZmienRodzaj();
+
   TAplikacjaOkien& app_;
+  QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
+  bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
+  bool tekstZmienionyWTrakcie_ = false;
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

@@ -174,9 +174,7 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
         PokazKomunikat(KomunikatNicDoDruku);
         return;
       }
-      const QString wzor =
-          k >= 1 && k <= LiczbaRodzajowFunkcji ? QString::fromUtf8(RodzajFunkcji(k).Wzor) : QString();
-      druk::DrukujZDialogiem(this, druk::ArkuszRysunku(nazwa, rysunek, wzor),
+      druk::DrukujZDialogiem(this, druk::ArkuszRysunku(nazwa, rysunek, WzoryRysunku(S(), R(), pierwszyWykres_)),
                              QStringLiteral("rysunek-") + druk::NazwaPliku(nazwa));
       return;
     }

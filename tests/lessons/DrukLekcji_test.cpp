@@ -157,5 +157,30 @@ TEST_F(DrukLekcji, ZadaniaTakJakJePokazujePole) {
   });
 }
 
+
+TEST_F(DrukLekcji, OdpowiedziDoZadanDopieroPoHasle) {
+  PrzygotujLekcje();
+  ZmienRekord(5, [](TUstawienia& r) {
+    r.Zadania[3].UstawUtf8("ODPOWIEDZI");
+    r.Zadania[4].UstawUtf8("2. Jeden.");
+  });
+  Otworz(5);
+  WOknie(W().Zadania, [&](QWidget*) {
+    TFLiniowaZadania& z = App().FLiniowaZadania();
+    const std::string uczen = Drukuj(z.BDrukuj, "uczen.pdf");
+    EXPECT_TRUE(Zawiera(uczen, "Zadanie 2.")) << uczen;
+    EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+    EXPECT_FALSE(Zawiera(uczen, "2. Jeden.")) << uczen;
+    QTest::mouseClick(z.Button2, Qt::LeftButton);
+    Pisz(QStringLiteral("Ab1"));
+    QTest::mouseClick(z.Button3, Qt::LeftButton);
+    ASSERT_FALSE(z.Memox->isReadOnly());
+    const std::string klucz = Drukuj(z.BDrukuj, "klucz.pdf");
+    EXPECT_TRUE(Zawiera(klucz, "Odpowiedzi do zadań")) << klucz;
+    EXPECT_TRUE(Zawiera(klucz, "2. Jeden.")) << klucz;
+    EXPECT_TRUE(Zawiera(klucz, "Strona 2 z 2")) << klucz;
+  });
+}
+
 }  // namespace
 }  // namespace grafinka::test

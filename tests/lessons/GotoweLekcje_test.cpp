@@ -470,10 +470,10 @@ TEST(GotoweLekcje, LekcjeTrygonometryczneUczaStopniITransformacji) {
 
 // Products are written one way in every lesson: a number before a letter
 // together (2x, 3pi/2), any other product with "*" and no spaces (k*pi,
-// 2*sin x), never a number glued to a function or a space between k and pi.
+// 2*sin x), which paper shows as a dot; never a number glued to a function.
 TEST(GotoweLekcje, IloczynyZapisaneJednakowo) {
   static const QRegularExpression zle(
-      QStringLiteral("\\d(sin|cos|tg|ctg|log)\\b|\\bk pi\\b|\\d \\* | \\* \\d|\\b[a-z]pi\\b"));
+      QStringLiteral("\\d(sin|cos|tg|ctg|log)\\b|\\bk pi\\b| \\*(?! –)|\\* (?!–)|\\b[a-z]pi\\b"));
   for (const auto& [k, g] : GotoweLekcje())
     for (const TTekstLekcji& t : TekstyLekcji(g)) {
       const QRegularExpressionMatch m = zle.match(t.tekst);

@@ -110,6 +110,25 @@ TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
   EXPECT_EQ(StronyPdf(katalog_.sciezka() / "rysunek.pdf"), 1);
 }
 
+// The caption is the formula of what is drawn, in the notation of paper.
+TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
+  ZmienRekord(2, [](TUstawienia& r) {
+    r.OpcjaWartosci = 1;
+    r.OpcjaSkali = 1;
+  });
+  TFRobocza& w = Otworz(2);
+  PokazUkryte();
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);  // 40, 0, 0
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  ASSERT_EQ(R().LicznikWykresow, 1);
+  odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
+  Skrot(Qt::Key_P);
+  const std::string t = TekstPdf(katalog_.sciezka() / "rysunek.pdf");
+  EXPECT_TRUE(Zawiera(t, "y = 40x2\n")) << t;
+  EXPECT_FALSE(Zawiera(t, "bx")) << t;
+}
+
 TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
   Otworz(6);
   fs::create_directory(katalog_.sciezka() / "zamkniety");
