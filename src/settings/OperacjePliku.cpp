@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace grafinka {
 
@@ -55,6 +56,27 @@ int TOperacjePliku::Zamknij(int fd) {
   // On Linux the descriptor is released even when close reports an error.
   if (::close(fd) < 0 && errno != EINTR) return -1;
   return 0;
+}
+
+EBladPliku BladZErrno(int e) {
+  switch (e) {
+    case ENOENT:
+      return EBladPliku("File not found", 2, e);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EWOULDBLOCK:
+      return EBladPliku("File access denied", 5, e);
+    case EEXIST:
+      return EBladPliku("File exists", 80, e);
+    case ENOSPC:
+    case EDQUOT:
+      return EBladPliku("Disk full", 101, e);
+    default:
+      return EBladPliku("I/O error " + std::to_string(e), e, e);
+  }
 }
 
 TOperacjePliku& OperacjeSystemu() {

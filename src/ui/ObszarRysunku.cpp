@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ObszarRysunku.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,6 +46,18 @@ void ObszarRysunku::paintEvent(QPaintEvent* e) {
 void ObszarRysunku::mousePressEvent(QMouseEvent* e) {
   e->accept();
   emit wcisniety(e->button(), e->position().toPoint());
+}
+
+}  // namespace grafinka
+
+namespace grafinka {
+
+void ObszarRysunku::keyPressEvent(QKeyEvent* e) {
+  if (klawisze_ && klawisze_(e->key(), e->modifiers())) {
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 }  // namespace grafinka

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace grafinka {
 
@@ -23,14 +24,21 @@ class ObszarRysunku : public QWidget {
 
   QSize sizeHint() const override;
 
+  // Keys pressed while the area has the focus (a click gives it): the
+  // function answers whether it used the key; an unused one goes on as usual.
+  using TObslugaKlawisza = std::function<bool(int klawisz, Qt::KeyboardModifiers modyfikatory)>;
+  void UstawObslugeKlawiszy(TObslugaKlawisza obsluga) { klawisze_ = std::move(obsluga); }
+
  signals:
   void wcisniety(Qt::MouseButton przycisk, QPoint pozycja);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  TObslugaKlawisza klawisze_;
   QImage obraz_;
   int kopie_ = 0;
 };

@@ -75,12 +75,21 @@ void TFRobocza::PolaczRysunek() {
 void TFRobocza::Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja) {
   Chron([&] {
     if (przycisk != Qt::RightButton) return;
+    // A running presentation holds the busy flag: only its hold can be used.
+    if (R().Prezentacja.Trwa) {
+      UstawMenuRysunku();
+      if (PRysunek->exec(Image1->mapToGlobal(pozycja)) == AZatrzymaj) ZatrzymajClick();
+      return;
+    }
     // Held while the menu is open and while what it chose runs.
     TStrazZajetosci z(S());
     if (!z.Wzial()) return;
+    UstawMenuRysunku();
     const QList<QAction*> a = PRysunek->actions();
     QAction* wybrana = PRysunek->exec(Image1->mapToGlobal(pozycja));
-    if (wybrana == a[0])
+    if (wybrana == AKatyWStopniach)
+      KatyWStopniachClick();
+    else if (wybrana == a[0])
       WykonajRysunek(TRysunek::kopiuj);
     else if (wybrana == a[1])
       WykonajRysunek(TRysunek::zapisz);

@@ -24,7 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const QStringList PozycjeMenu = {QStringLiteral("Kopiuj rysunek"), QString::fromUtf8("Zapisz rysunek jako…"),
-                                 QString::fromUtf8("Drukuj rysunek…")};
+                                 QString::fromUtf8("Drukuj rysunek…"),  QString(),
+                                 QStringLiteral("Kąty w stopniach"),  QStringLiteral("Zatrzymaj")};
 
 TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   Otworz(5);
@@ -79,17 +80,19 @@ TEST_F(Druk, PodczasPrezentacjiMenuIKlawiszeNicNieRobia) {
   QApplication::clipboard()->setText(QStringLiteral("nic"));
   odpowiedzi_.Plik = [&](const QString&) { return Sciezka("w.png"); };
   odpowiedzi_.Drukarka = DoPdf(Sciezka("w.pdf"));
-  QStringList menuWTrakcie;
+  QStringList menuWTrakcie, dostepneWTrakcie;
   int klatki = 0;
   ZerujLicznikPauz();
   UstawSluchaczaPauzy([&](int) {
     if (++klatki != 50) return;
-    menuWTrakcie = Menu(PozycjeMenu[1]);
+    menuWTrakcie = Menu(PozycjeMenu[1], &dostepneWTrakcie);
     for (Qt::Key k : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) Skrot(k);
   });
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
   ASSERT_GE(klatki, 50);
-  EXPECT_TRUE(menuWTrakcie.isEmpty()) << menuWTrakcie.join("|").toStdString();
+  // Only the presentation's hold can be used while it runs.
+  EXPECT_EQ(menuWTrakcie, PozycjeMenu);
+  EXPECT_EQ(dostepneWTrakcie, QStringList{QStringLiteral("Zatrzymaj")});
   EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 0);
   EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 0);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("nic"));

@@ -38,8 +38,9 @@ class Druk : public Robocza {
   }
 
   // A right-button press on the drawing area; in the menu it opens (its items
-  // returned) the item `wybor` is chosen, or the menu is closed unused.
-  QStringList Menu(const QString& wybor = {}) {
+  // returned, a separator as "", the enabled ones in `dostepne`) the item
+  // `wybor` is chosen, or the menu is closed unused.
+  QStringList Menu(const QString& wybor = {}, QStringList* dostepne = nullptr) {
     QStringList napisy;
     QTimer::singleShot(0, [&] {
       auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -47,7 +48,8 @@ class Druk : public Robocza {
       QAction* cel = nullptr;
       for (QAction* a : m->actions()) {
         napisy << a->text();
-        if (a->text() == wybor) cel = a;
+        if (dostepne && a->isEnabled() && !a->isSeparator()) *dostepne << a->text();
+        if (!wybor.isEmpty() && a->text() == wybor && a->isEnabled()) cel = a;
       }
       if (cel) {
         m->setActiveAction(cel);
