@@ -17,8 +17,10 @@
 #include <sstream>
 
 #include "assets/Zasoby.h"
+#include "plot/Skala.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "ui/Bitmapa.h"
 #include "ui/Komunikat.h"
 
 // The data folder relative to the installed programs' folder (bin/ -> share/grafinka).
@@ -243,13 +245,22 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   const fs::path tymczasowy = PlikTymczasowy(katalog, PlikUstawien, s, fd);
   ::close(fd);
   const std::string opis = "Nie można utworzyć pliku ustawień w katalogu roboczym " + Nazwa(katalog) + ": ";
+  // The store's lock file of a name nobody else uses goes with the temporary file.
+  const fs::path blokada = PlikBlokady(tymczasowy);
+  s.Plik(blokada);
   try {
     TMagazynUstawien m(tymczasowy);
-    m.ZerujPlik();
+    // The proposed scale is chosen for every algebraic kind, so a first
+    // drawing needs no option clicked first.
+    m.ZerujPlik([](int k, TUstawienia& r) {
+      if (!RodzajTrygonometryczny(k)) r.OpcjaSkali = 1;
+    });
     if (!lekcje.empty()) ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& b) {
     Blad(opis + Powod(b) + ".");
   }
+  ::unlink(blokada.c_str());
+  s.Zapomnij(blokada);
   if (const int e = Synchronizuj(tymczasowy)) Blad(opis + Powod(e) + ".");
   utworzono = NadajNazwe(tymczasowy, katalog / PlikUstawien, s);
 }
@@ -333,6 +344,11 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
   if (!plikJest) lekcje = WczytajLekcje(dane);
 
   TPrzygotowanie w;
+  if (plikJest && ::faccessat(AT_FDCWD, katalog.c_str(), W_OK, AT_EACCESS) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    w.tylkoDoOdczytu = true;
+    return w;
+  }
   TSprzatanie s;
   w.utworzonoKatalog = UtworzKatalogi(katalog, s);
   for (const fs::path& o : obrazki) SkopiujObrazek(o, katalog, s, w.skopiowaneObrazki);
@@ -350,12 +366,17 @@ bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany) {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (ec) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(ec.value()) + ".");
-    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, ZnajdzDaneProgramu(program.parent_path()));
+    const fs::path dane = ZnajdzDaneProgramu(program.parent_path());
+    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane);
+    if (w.tylkoDoOdczytu)
+      UstawZapasoweObrazki(QString::fromStdString((fs::absolute(dane) / "etykiety").string()));
     const fs::path pelny = fs::absolute(katalog).lexically_normal();
     if (::chdir(pelny.c_str()) != 0)
       Blad("Nie można wejść do katalogu roboczego " + Nazwa(pelny) + ": " + Powod(errno) + ".");
     if (w.utworzonoPlik)
       std::cout << "Grafinka: nowy plik ustawień z lekcjami: " << Nazwa(pelny / PlikUstawien) << "\n";
+    if (w.tylkoDoOdczytu)
+      std::cout << "Grafinka: lekcje tylko do odczytu (nic nie będzie zapisane): " << Nazwa(pelny) << "\n";
     if (w.skopiowaneObrazki > 0)
       std::cout << "Grafinka: obrazki opisów osi skopiowane do " << Nazwa(pelny) << " ("
                 << w.skopiowaneObrazki << ")\n";

@@ -58,6 +58,21 @@ int TOperacjePliku::Zamknij(int fd) {
   return 0;
 }
 
+int TOperacjePliku::Zablokuj(int fd) {
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  int w;
+  do {
+    w = ::fcntl(fd, F_OFD_SETLK, &l);
+  } while (w < 0 && errno == EINTR);
+  return w;
+}
+
+int TOperacjePliku::Dostep(const char* sciezka, int tryb) {
+  return ::faccessat(AT_FDCWD, sciezka, tryb, AT_EACCESS);
+}
+
 EBladPliku BladZErrno(int e) {
   switch (e) {
     case ENOENT:

@@ -30,11 +30,14 @@ class ObszarRysunku : public QWidget {
   void UstawObslugeKlawiszy(TObslugaKlawisza obsluga) { klawisze_ = std::move(obsluga); }
 
  signals:
+  // A mouse button went down on the area; the area has taken the focus.
   void wcisniety(Qt::MouseButton przycisk, QPoint pozycja);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  // Shift+F10 and the Menu key stand for the right button at the area's
+  // centre; other keys go to the function of UstawObslugeKlawiszy.
   void keyPressEvent(QKeyEvent* e) override;
 
  private:

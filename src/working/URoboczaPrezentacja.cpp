@@ -20,10 +20,13 @@
 namespace grafinka {
 
 void TFRobocza::PolaczPrezentacje() {
-  PRysunek->addSeparator();
+  // Below the separator of the drawing's entries.
   AKatyWStopniach = PRysunek->addAction(QStringLiteral("Kąty w stopniach"));
   AKatyWStopniach->setCheckable(true);
+  connect(AKatyWStopniach, &QAction::triggered, this, [this] { KatyWStopniachClick(); });
   AZatrzymaj = PRysunek->addAction(QStringLiteral("Zatrzymaj"));
+  DostepnaWTrakcie(AZatrzymaj);
+  connect(AZatrzymaj, &QAction::triggered, this, [this] { ZatrzymajClick(); });
   Image1->UstawObslugeKlawiszy([this](int klawisz, Qt::KeyboardModifiers m) {
     return m == Qt::NoModifier && Image1KeyDown(klawisz);
   });
@@ -31,8 +34,6 @@ void TFRobocza::PolaczPrezentacje() {
 
 void TFRobocza::UstawMenuRysunku() {
   const TSterowaniePrezentacji& p = R().Prezentacja;
-  for (QAction* a : PRysunek->actions()) a->setEnabled(!p.Trwa);
-  AZatrzymaj->setEnabled(p.Trwa);
   AZatrzymaj->setText(p.Trwa && p.Zatrzymana ? QStringLiteral("Wznów") : QStringLiteral("Zatrzymaj"));
   AKatyWStopniach->setChecked(S().KatyWStopniach);
 }

@@ -38,15 +38,23 @@ class Druk : public Robocza {
   }
 
   // A right-button press on the drawing area; in the menu it opens (its items
-  // returned, a separator as "", the enabled ones in `dostepne`) the item
-  // `wybor` is chosen, or the menu is closed unused.
+  // returned, the enabled ones in `dostepne`) the item `wybor` is chosen, or
+  // the menu is closed unused.
   QStringList Menu(const QString& wybor = {}, QStringList* dostepne = nullptr) {
+    return MenuPo([this] { QTest::mousePress(W().Image1, Qt::RightButton, {}, QPoint(300, 200)); }, wybor,
+                  dostepne);
+  }
+  // The same for a menu that `otworz` opens (a key, a press); the texts of
+  // its entries without the separators, empty when none opened.
+  QStringList MenuPo(const std::function<void()>& otworz, const QString& wybor = {},
+                     QStringList* dostepne = nullptr) {
     QStringList napisy;
     QTimer::singleShot(0, [&] {
       auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!m) return;
       QAction* cel = nullptr;
       for (QAction* a : m->actions()) {
+        if (a->isSeparator()) continue;
         napisy << a->text();
         if (dostepne && a->isEnabled() && !a->isSeparator()) *dostepne << a->text();
         if (!wybor.isEmpty() && a->text() == wybor && a->isEnabled()) cel = a;
@@ -58,7 +66,7 @@ class Druk : public Robocza {
         m->close();
       }
     });
-    QTest::mousePress(W().Image1, Qt::RightButton, {}, QPoint(300, 200));
+    otworz();
     QApplication::processEvents();
     return napisy;
   }
