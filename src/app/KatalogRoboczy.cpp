@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "assets/Zasoby.h"
+#include "plot/Skala.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "ui/Bitmapa.h"
@@ -263,7 +264,11 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   s.Plik(blokada);
   try {
     TMagazynUstawien m(tymczasowy);
-    m.ZerujPlik();
+    // The proposed scale is chosen for every algebraic kind, so a first
+    // drawing needs no option clicked first.
+    m.ZerujPlik([](int k, TUstawienia& r) {
+      if (!RodzajTrygonometryczny(k)) r.OpcjaSkali = 1;
+    });
     if (!lekcje.empty()) ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& b) {
     Blad(opis + Powod(b) + ".");
@@ -378,7 +383,8 @@ bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany, c
     if (ec) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(ec.value()) + ".");
     const fs::path dane = ZnajdzDaneProgramu(program.parent_path());
     const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane, szkola);
-    if (w.tylkoDoOdczytu) UstawZapasoweObrazki(QString::fromStdString((fs::absolute(dane) / "etykiety").string()));
+    if (w.tylkoDoOdczytu)
+      UstawZapasoweObrazki(QString::fromStdString((fs::absolute(dane) / "etykiety").string()));
     const fs::path pelny = fs::absolute(katalog).lexically_normal();
     if (::chdir(pelny.c_str()) != 0)
       Blad("Nie można wejść do katalogu roboczego " + Nazwa(pelny) + ": " + Powod(errno) + ".");
