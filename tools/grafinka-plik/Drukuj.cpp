@@ -98,6 +98,7 @@ int Drukuj(const std::vector<std::string>& a) {
                 ") jest uszkodzony (" + u + "); pliku PDF nie zapisano");
   const TUstawienia& rekord = o.rekordy[static_cast<std::size_t>(rodzaj - 1)];
   const std::string hasloPliku = o.rekordy[0].Haslo.Utf8();
+  if (klucz && !WolnoEdytowac(plik)) return 1;
   if (klucz && !hasloPliku.empty()) {
     const auto haslo = PodajHaslo("Hasło nauczyciela: ");
     if (!haslo) return Blad("nie podano hasła nauczyciela; klucza odpowiedzi nie zapisano");

@@ -182,7 +182,7 @@ int Utworz(const std::vector<std::string>& a) {
         haslo = HasloPliku(plik);
       } catch (const EBladPliku&) {
       }
-      if (!SprawdzHaslo(plik, haslo)) return Niepowodzenie;
+      if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, haslo)) return Niepowodzenie;
       m.ZerujPlik();
     } else {
       m.UtworzNowy();
@@ -276,7 +276,7 @@ int Pokaz(const std::vector<std::string>& a) {
   }
   if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
   const bool haslo = f.rekordy[0].Haslo.Dlugosc != 0;
-  if (klucz && !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8())) return Niepowodzenie;
+  if (klucz && (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8()))) return Niepowodzenie;
   std::ostringstream o;
   o << "Plik ustawień: " << BezpiecznyTekst(plik) << "\n";
   if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
@@ -331,6 +331,7 @@ int Eksportuj(const std::vector<std::string>& a) {
   } else {
     for (int k = 1; k <= LiczbaRodzajow; ++k) rodzaje.push_back(k);
   }
+  if (!WolnoEdytowac(plik)) return Niepowodzenie;
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
   if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
@@ -419,7 +420,7 @@ int Importuj(const std::vector<std::string>& a) {
   }
   TMagazynUstawien m(plik);
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
@@ -456,7 +457,7 @@ int Haslo(const std::vector<std::string>& a) {
   const std::string& plik = a[1];
   TMagazynUstawien m(plik);
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     auto nowe = PodajHaslo("Nowe hasło (do 5 liter lub cyfr; puste usuwa hasło): ");
     if (!nowe) {
       Blad(plik + ": nie podano nowego hasła; plik nie został zmieniony");
