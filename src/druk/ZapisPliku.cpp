@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFileInfo>
@@ -37,7 +38,7 @@ std::string Cudzyslow(const QString& s) { return "„" + s.toStdString() + "”"
     case ENOENT:
     case ENOTDIR:
       throw EBladZapisu(
-          "Nie można zapisać pliku " + plik + ": folder " + Cudzyslow(folder) + " nie istnieje.",
+          "Nie można zapisać pliku " + plik + ": brak katalogu docelowego " + Cudzyslow(folder) + ".",
           TPowod::brakFolderu);
     default:
       throw EBladZapisu(
@@ -98,16 +99,32 @@ bool NadajNazweBezZastepowania(const char* tymczasowy, const char* cel) {
 
 }  // namespace
 
-void ZapiszPlik(const QString& sciezka, const QByteArray& dane, bool nadpisz) {
+void SprawdzCel(const QString& sciezka, bool nadpisz) {
   const QFileInfo info(sciezka);
   const QByteArray cel = QFile::encodeName(info.absoluteFilePath());
+  auto nieZwykly = [&](const char* co) {
+    throw EBladZapisu("Nie można zapisać do " + Cudzyslow(sciezka) + ": " + co + ".", TPowod::nieZwykly);
+  };
   struct stat st;
   if (::lstat(cel.constData(), &st) == 0) {
-    if (!S_ISREG(st.st_mode))
-      throw EBladZapisu("Nie można zapisać do " + Cudzyslow(sciezka) + ": to nie jest zwykły plik.",
-                        TPowod::nieZwykly);
+    if (S_ISDIR(st.st_mode)) nieZwykly("to jest katalog");
+    if (S_ISLNK(st.st_mode)) nieZwykly("to nie jest zwykły plik, tylko dowiązanie symboliczne");
+    if (!S_ISREG(st.st_mode)) nieZwykly("to nie jest zwykły plik");
     if (!nadpisz) Zglos(EEXIST, sciezka);
+  } else if (errno != ENOENT) {
+    Zglos(errno, sciezka);
   }
+  const QByteArray folder = QFile::encodeName(info.absolutePath());
+  struct stat sf;
+  if (::stat(folder.constData(), &sf) != 0 || !S_ISDIR(sf.st_mode)) Zglos(ENOENT, sciezka);
+  struct statvfs v;
+  if (::statvfs(folder.constData(), &v) == 0 && v.f_bavail == 0) Zglos(ENOSPC, sciezka);
+}
+
+void ZapiszPlik(const QString& sciezka, const QByteArray& dane, bool nadpisz) {
+  SprawdzCel(sciezka, nadpisz);
+  const QFileInfo info(sciezka);
+  const QByteArray cel = QFile::encodeName(info.absoluteFilePath());
   QByteArray tymczasowy;
   int fd = OtworzTymczasowy(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()),
                             tymczasowy);

@@ -374,6 +374,7 @@ void TFTest::Button2Click() {
 }
 
 void TFTest::BEdytujClick() {
+  if (!app_.EdycjaDozwolona()) return;
   PEdytuj->show();
   EHaslo->setFocus(Qt::OtherFocusReason);
 }

@@ -70,27 +70,6 @@ void CzytajTekst(const std::uint8_t* p, TTekst<N>& t) {
   std::fill(t.Znaki.begin() + static_cast<std::ptrdiff_t>(l), t.Znaki.end(), std::uint8_t{0});
 }
 
-EBladPliku BladZErrno(int e) {
-  switch (e) {
-    case ENOENT:
-      return EBladPliku("File not found", 2, e);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-    case EWOULDBLOCK:
-      return EBladPliku("File access denied", 5, e);
-    case EEXIST:
-      return EBladPliku("File exists", 80, e);
-    case ENOSPC:
-    case EDQUOT:
-      return EBladPliku("Disk full", 101, e);
-    default:
-      return EBladPliku("I/O error " + std::to_string(e), e, e);
-  }
-}
-
 EBladPliku KoniecPliku() { return EBladPliku("Read beyond end of file", 100); }
 EBladPliku NieOtwarty() { return EBladPliku("I/O error 103", 103); }
 
@@ -722,6 +701,11 @@ void TMagazynUstawien::ZerujPlik() {
   Utworz(false);
 }
 
+void TMagazynUstawien::ZerujPlik(const std::function<void(int, TUstawienia&)>& zmiana) {
+  UstawDomyslne();
+  Utworz(false, zmiana);
+}
+
 void TMagazynUstawien::UtworzNowy() {
   UstawDomyslne();
   Utworz(true);
@@ -729,14 +713,21 @@ void TMagazynUstawien::UtworzNowy() {
 
 // Creates the file anew as one replacement, so a failure leaves no file (or
 // the old one) behind, never a part of one.
-void TMagazynUstawien::Utworz(bool tylkoNowy) {
+void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUstawienia&)>& zmiana) {
   ZamknijPozostawiony();
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, true);
   std::array<std::uint8_t, RozmiarRekordu> rekord;
   Serializuj((*tabela_)[0], rekord);
   Bajty tresc;
-  for (int k = 1; k <= LiczbaRodzajow; ++k) tresc.insert(tresc.end(), rekord.begin(), rekord.end());
+  for (int k = 1; k <= LiczbaRodzajow; ++k) {
+    if (zmiana) {
+      auto r = std::make_unique<TUstawienia>((*tabela_)[0]);
+      zmiana(k, *r);
+      Serializuj(*r, rekord);
+    }
+    tresc.insert(tresc.end(), rekord.begin(), rekord.end());
+  }
   if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
   // Lessons this user may only read are refused before anything is made.
   if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);

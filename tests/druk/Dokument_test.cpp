@@ -258,7 +258,7 @@ TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
 
 TEST(ArkuszZadan, OdpowiedziTylkoZKluczemNaJegoStronach) {
   test::KatalogTymczasowy kat;
-  const QStringList linie = {"Zadanie 1. Narysuj y = x^2.", "", "ODPOWIEDZI",
+  const QStringList linie = {"Zadanie 1. Narysuj y = x^2.",       "", "ODPOWIEDZI",
                              "1. Parabola o wierzchołku (0, 0).", "", ""};
   ZapiszPdf(ArkuszZadan(2, linie), "uczen.pdf");
   ZapiszPdf(ArkuszZadan(2, linie, true), "klucz.pdf");
@@ -271,8 +271,8 @@ TEST(ArkuszZadan, OdpowiedziTylkoZKluczemNaJegoStronach) {
   ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
   EXPECT_TRUE(Zawiera(TekstPdf("klucz.pdf", 1), "Zadanie 1."));
   EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 1), "Parabola"));
-  EXPECT_TRUE(WKolejnosci(TekstPdf("klucz.pdf", 2),
-                          {"Odpowiedzi do zadań", "Zadania: Fun. kwadratowa", "1. Parabola o wierzchołku (0, 0)."}));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("klucz.pdf", 2), {"Odpowiedzi do zadań", "Zadania: Fun. kwadratowa",
+                                                     "1. Parabola o wierzchołku (0, 0)."}));
   EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 2), "Zadanie 1."));
   // Without the marker everything is the pupils' text, key or not.
   EXPECT_EQ(PoczatekOdpowiedzi({"a", "ODPOWIEDZI:", "b"}), -1);
@@ -376,10 +376,13 @@ TEST(ZapisPliku, NieudanyZapisNicNieZostawia) {
            "”."},
       {zamkniety + "/stary.pdf", true, P::brakDostepu, ""},
       {"/dev/full", true, P::nieZwykly, "Nie można zapisać do „/dev/full”: to nie jest zwykły plik."},
-      {(folder / "dowiazanie.pdf").string(), true, P::nieZwykly, ""},
+      {(folder / "dowiazanie.pdf").string(), false, P::nieZwykly,
+       "Nie można zapisać do „" + (folder / "dowiazanie.pdf").string() +
+           "”: to nie jest zwykły plik, tylko dowiązanie symboliczne."},
+      {zamkniety, true, P::nieZwykly, "Nie można zapisać do „" + zamkniety + "”: to jest katalog."},
       {(folder / "nie-ma/a.pdf").string(), false, P::brakFolderu,
-       "Nie można zapisać pliku „" + (folder / "nie-ma/a.pdf").string() + "”: folder „" +
-           (folder / "nie-ma").string() + "” nie istnieje."},
+       "Nie można zapisać pliku „" + (folder / "nie-ma/a.pdf").string() + "”: brak katalogu docelowego „" +
+           (folder / "nie-ma").string() + "”."},
   };
   test::FolderBezZapisu blokada(folder / "zamkniety");
   if (!blokada.Czynny()) GTEST_SKIP() << "no way to make a folder unwritable here";

@@ -204,6 +204,37 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+// A target that cannot take the PDF is named for what it is, before the
+// password is asked.
+TEST(GrafinkaPlikDrukuj, CelBezPlikuNazwanyPrzedHaslem) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("Kot");
+  fs::create_directory("folder");
+  fs::create_symlink("nie-ma.pdf", "wiszace.pdf");
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"/dev/full", "„/dev/full”: to nie jest zwykły plik."},
+      {"folder", "„folder”: to jest katalog."},
+      {"wiszace.pdf", "„wiszace.pdf”: to nie jest zwykły plik, tylko dowiązanie symboliczne."},
+      {"brak/a.pdf", "„brak/a.pdf”: brak katalogu docelowego „"},
+  };
+  for (const auto& [cel, tekst] : przypadki) {
+    for (bool nadpisz : {false, true}) {
+      SCOPED_TRACE(std::string(cel) + (nadpisz ? " --nadpisz" : ""));
+      std::vector<std::string> a = {"drukuj", "U.rob", "6", "--klucz", "-o", cel};
+      if (nadpisz) a.push_back("--nadpisz");
+      Wynik w = UruchomGrafinkaPlik(a, "zle\n");  // a wrong password would be named first
+      EXPECT_EQ(w.kod, 1);
+      EXPECT_TRUE(Zawiera(w.bledy, tekst)) << w.bledy;
+      EXPECT_FALSE(Zawiera(w.bledy, "już istnieje")) << w.bledy;
+      EXPECT_FALSE(Zawiera(w.bledy, "hasło")) << w.bledy;
+      EXPECT_EQ(w.wyjscie, "");
+    }
+  }
+  EXPECT_TRUE(fs::is_symlink("wiszace.pdf"));
+  EXPECT_FALSE(fs::exists("nie-ma.pdf"));
+  EXPECT_TRUE(fs::is_empty("folder"));
+}
+
 // A damaged record, or a file of nothing but, prints nothing and writes no file.
 TEST(GrafinkaPlikDrukuj, UszkodzonyRekordBezPliku) {
   test::KatalogTymczasowy kat;

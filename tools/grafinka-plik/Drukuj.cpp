@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drukuj.h"
 
-#include <sys/stat.h>
-
 #include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
@@ -112,10 +110,14 @@ int Drukuj(const std::vector<std::string>& a) {
   if (zadania && opcjeTestu) return Zle("--grupy, --zestaw, --karta i --progi należą do testu, nie do zadań");
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
 
-  // Refused before the password is asked; the writing checks again.
-  struct stat st;
-  if (!nadpisz && ::lstat(wyjscie.c_str(), &st) == 0)
-    return Blad(wyjscie + ": plik już istnieje; aby go zastąpić, dodaj --nadpisz");
+  // Refused before the password is asked, with the real cause; the writing checks again.
+  try {
+    druk::SprawdzCel(QString::fromLocal8Bit(wyjscie.c_str()), nadpisz);
+  } catch (const druk::EBladZapisu& e) {
+    if (e.Powod == druk::EBladZapisu::TPowod::istnieje)
+      return Blad(wyjscie + ": plik już istnieje; aby go zastąpić, dodaj --nadpisz");
+    return Blad(e.what());
+  }
 
   // Printing only reads: no lock, nothing created, a read-only backup will do.
   TOdczytPliku o;
@@ -135,6 +137,7 @@ int Drukuj(const std::vector<std::string>& a) {
                 ") jest uszkodzony (" + u + "); pliku PDF nie zapisano");
   const TUstawienia& rekord = o.rekordy[static_cast<std::size_t>(rodzaj - 1)];
   const std::string hasloPliku = o.rekordy[0].Haslo.Utf8();
+  if (klucz && !WolnoEdytowac(plik)) return 1;
   if (klucz && !hasloPliku.empty()) {
     const auto haslo = PodajHaslo("Hasło nauczyciela: ");
     if (!haslo) return Blad("nie podano hasła nauczyciela; klucza odpowiedzi nie zapisano");

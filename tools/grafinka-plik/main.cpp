@@ -34,21 +34,23 @@ const char* const Uzycie =
     "Użycie:\n"
     "  grafinka-plik utworz PLIK [--nadpisz]  tworzy nowy plik ustawień z 11 domyślnymi rekordami\n"
     "                                         (istniejącego pliku nie zastępuje bez --nadpisz)\n"
-    "  grafinka-plik pokaz PLIK               pokazuje zawartość pliku ustawień\n"
+    "  grafinka-plik pokaz PLIK [--klucz]     pokazuje zawartość pliku ustawień; dobre odpowiedzi\n"
+    "                                         testów tylko z --klucz (po podaniu hasła)\n"
     "  grafinka-plik eksportuj PLIK [RODZAJ]  wypisuje lekcję (zadania i test) rodzaju 1..11\n"
     "                                         albo wszystkich rodzajów jako tekst\n"
     "  grafinka-plik importuj PLIK LEKCJA     wczytuje lekcje z pliku tekstowego LEKCJA do pliku\n"
     "                                         ustawień; zmienia tylko zadania i testy podanych rodzajów\n"
     "  grafinka-plik haslo PLIK               zmienia albo usuwa hasło nauczyciela\n"
+    "  grafinka-plik haslo --zeruj PLIK       usuwa hasło bez pytania o nie (tylko root)\n"
     "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
     "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
     "                                         jako PDF; --klucz dołącza klucz odpowiedzi testu\n"
     "                                         albo odpowiedzi do zadań\n"
     "       [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
     "                                         grupy A..D testu, karta odpowiedzi, progi ocen\n"
-    "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz i drukuj --klucz pytają\n"
-    "o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest terminalem, czytają je\n"
-    "z wejścia.\n";
+    "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
+    "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
+    "terminalem, czytają je z wejścia.\n";
 
 // Every message goes out escaped: it may quote a file name or a file's text.
 void Blad(const std::string& opis) { std::cerr << "grafinka-plik: " << BezpiecznyTekst(opis) << "\n"; }
@@ -116,7 +118,7 @@ std::string Opcja(std::int32_t v, const char* zero, const char* jeden) {
   return "nieznana wartość " + std::to_string(v);
 }
 
-void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r) {
+void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r, bool klucz) {
   o << "=== Rodzaj " << k << ": " << NazwaRodzaju(k) << " ===\n";
   if (CzyRodzajAlgebraiczny(k)) {
     o << "Własne wartości a: " << Lista(r.WartA) << "\n";
@@ -147,6 +149,7 @@ void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r) {
     o << "  Pytanie " << (i + 1) << ": " << BezpiecznyTekst(p.Tresc.Utf8()) << "\n";
     for (std::size_t j = 0; j < 4; ++j)
       o << "    " << static_cast<char>('A' + j) << ": " << BezpiecznyTekst(p.Odpowiedzi[j].Utf8()) << "\n";
+    if (!klucz) continue;
     if (p.NrDobrej >= 1 && p.NrDobrej <= 4)
       o << "    Dobra odpowiedź: " << static_cast<char>('A' + p.NrDobrej - 1) << "\n";
     else
@@ -181,7 +184,7 @@ int Utworz(const std::vector<std::string>& a) {
         haslo = HasloPliku(plik);
       } catch (const EBladPliku&) {
       }
-      if (!SprawdzHaslo(plik, haslo)) return Niepowodzenie;
+      if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, haslo)) return Niepowodzenie;
       m.ZerujPlik();
     } else {
       m.UtworzNowy();
@@ -251,9 +254,21 @@ bool Wypisz(const std::string& tekst, const char* co) {
   return true;
 }
 
+// The right answers only with --klucz and the file's password, as printing
+// the key asks for it; a file without a password is said to give its key to
+// anyone who can read it.
 int Pokaz(const std::vector<std::string>& a) {
-  if (a.size() != 2) return BladUzycia("pokaz: podaj dokładnie jeden plik");
-  const std::string& plik = a[1];
+  std::string plik;
+  bool klucz = false;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    if (a[i] == "--klucz")
+      klucz = true;
+    else if (plik.empty() && !a[i].empty() && a[i][0] != '-')
+      plik = a[i];
+    else
+      return BladUzycia("pokaz: niezrozumiały argument „" + a[i] + "”");
+  }
+  if (plik.empty()) return BladUzycia("pokaz: podaj dokładnie jeden plik");
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
   const bool pelny = f.rekordy.size() == LiczbaRodzajow;
@@ -262,16 +277,22 @@ int Pokaz(const std::vector<std::string>& a) {
     return Niepowodzenie;
   }
   if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
+  const bool haslo = f.rekordy[0].Haslo.Dlugosc != 0;
+  if (klucz && (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8()))) return Niepowodzenie;
   std::ostringstream o;
   o << "Plik ustawień: " << BezpiecznyTekst(plik) << "\n";
   if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
     o << "Po jedenastym rekordzie jest jeszcze " << f.bajtow - 11 * RozmiarRekordu
       << " bajtów (program ich nie czyta).\n";
   o << "Hasło nauczyciela: "
-    << (Uszkodzony(f, 1)             ? "nieznane (rekord rodzaju 1 jest uszkodzony)"
-        : f.rekordy[0].Haslo.Dlugosc ? "ustawione"
-                                     : "nie ustawione")
+    << (Uszkodzony(f, 1) ? "nieznane (rekord rodzaju 1 jest uszkodzony)"
+        : haslo          ? "ustawione"
+                         : "nie ustawione")
     << "\n";
+  if (!haslo && !Uszkodzony(f, 1))
+    o << "Uwaga: plik nie ma hasła, więc klucz odpowiedzi jego testów może zobaczyć każdy, kto może go "
+         "czytać.\n";
+  if (!klucz) o << "Klucz odpowiedzi: pominięty (pokazuje go opcja --klucz).\n";
   std::vector<std::string> uszkodzone;
   for (std::size_t k = 1; k <= f.rekordy.size(); ++k) {
     const int r = static_cast<int>(k);
@@ -282,7 +303,7 @@ int Pokaz(const std::vector<std::string>& a) {
       uszkodzone.push_back(OpisUszkodzenia(plik, r, f.uszkodzenia[k - 1]));
       continue;
     }
-    PokazRodzaj(o, r, f.rekordy[k - 1]);
+    PokazRodzaj(o, r, f.rekordy[k - 1], klucz);
   }
   if (!Wypisz(o.str(), "zawartości pliku")) return Niepowodzenie;
   for (const std::string& u : uszkodzone) Blad(u);
@@ -312,6 +333,7 @@ int Eksportuj(const std::vector<std::string>& a) {
   } else {
     for (int k = 1; k <= LiczbaRodzajow; ++k) rodzaje.push_back(k);
   }
+  if (!WolnoEdytowac(plik)) return Niepowodzenie;
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
   if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
@@ -400,7 +422,7 @@ int Importuj(const std::vector<std::string>& a) {
   }
   TMagazynUstawien m(plik);
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
@@ -411,12 +433,33 @@ int Importuj(const std::vector<std::string>& a) {
   return Sukces;
 }
 
+// Root's way back into a file whose password nobody knows (a pupil may have
+// set one in his own account): cleared without asking for it.
+int ZerujHaslo(const std::string& plik) {
+  if (::geteuid() != 0) {
+    Blad(plik + ": haslo --zeruj może wykonać tylko administrator (root); plik nie został zmieniony");
+    return Niepowodzenie;
+  }
+  std::cerr << "grafinka-plik: uwaga: hasło nauczyciela pliku " << BezpiecznyTekst(plik)
+            << " zostanie usunięte bez pytania o nie; kto uruchomi program z tym plikiem, będzie mógł "
+               "ustawić nowe.\n";
+  try {
+    TMagazynUstawien(plik).CzyscHaslo();
+  } catch (const EBladPliku& e) {
+    return BladPliku(plik, e);
+  }
+  std::cout << "Usunięto hasło nauczyciela z " << BezpiecznyTekst(plik) << ".\n";
+  return Sukces;
+}
+
 int Haslo(const std::vector<std::string>& a) {
+  if (a.size() == 3 && (a[1] == "--zeruj" || a[2] == "--zeruj"))
+    return ZerujHaslo(a[1] == "--zeruj" ? a[2] : a[1]);
   if (a.size() != 2) return BladUzycia("haslo: podaj dokładnie jeden plik");
   const std::string& plik = a[1];
   TMagazynUstawien m(plik);
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     auto nowe = PodajHaslo("Nowe hasło (do 5 liter lub cyfr; puste usuwa hasło): ");
     if (!nowe) {
       Blad(plik + ": nie podano nowego hasła; plik nie został zmieniony");
