@@ -4,14 +4,18 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <filesystem>
 #include <iostream>
 
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
 #include "assets/Zasoby.h"
+#include "settings/Szkola.h"
 #include "ui/GranicaBledow.h"
 
 namespace grafinka {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -80,10 +84,19 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   QApplication::setApplicationName(QStringLiteral("Grafinka"));
   InicjujZasoby();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafinka/ikona.png")));
+  // The school's settings beside the installation; katalog= names a shared
+  // lessons folder unless --katalog names another.
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path szkola = ec ? fs::path() : KatalogSzkoly(program.parent_path());
+  const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
+  for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << (szkola / u).string() << "\n";
   // The program opens its files by bare name in the current folder.
-  if (!WejdzDoKataloguRoboczego(opcje.katalog)) return KodBleduStartu;
+  if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
+    return KodBleduStartu;
 
   TAplikacjaGrafinki grafinka(edycja);
+  if (!MozeEdytowac(ustawieniaSzkoly)) grafinka.OdbierzPrawoEdycji(TekstBezPrawaEdycji(ustawieniaSzkoly));
   grafinka.Start();
   return grafinka.Wykonaj();
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace grafinka {
 
@@ -70,6 +71,27 @@ int TOperacjePliku::Zablokuj(int fd) {
 
 int TOperacjePliku::Dostep(const char* sciezka, int tryb) {
   return ::faccessat(AT_FDCWD, sciezka, tryb, AT_EACCESS);
+}
+
+EBladPliku BladZErrno(int e) {
+  switch (e) {
+    case ENOENT:
+      return EBladPliku("File not found", 2, e);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EWOULDBLOCK:
+      return EBladPliku("File access denied", 5, e);
+    case EEXIST:
+      return EBladPliku("File exists", 80, e);
+    case ENOSPC:
+    case EDQUOT:
+      return EBladPliku("Disk full", 101, e);
+    default:
+      return EBladPliku("I/O error " + std::to_string(e), e, e);
+  }
 }
 
 TOperacjePliku& OperacjeSystemu() {

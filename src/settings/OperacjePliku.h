@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "liczba/Bledy.h"
+
 namespace grafinka {
 
 class TOperacjePliku {
@@ -31,5 +33,9 @@ class TOperacjePliku {
 
 // The real system calls.
 TOperacjePliku& OperacjeSystemu();
+
+// The file error for a failed call's errno ("File not found", "File access
+// denied", "File exists", "Disk full", "I/O error N").
+EBladPliku BladZErrno(int e);
 
 }  // namespace grafinka

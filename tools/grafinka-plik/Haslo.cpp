@@ -7,6 +7,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include "Wypisz.h"
+#include "settings/Szkola.h"
 
 namespace grafinka {
 
@@ -70,6 +75,17 @@ std::optional<std::string> PodajHaslo(const std::string& zacheta) {
   for (std::size_t i = 0; i < std::size(Sygnaly); ++i) ::sigaction(Sygnaly[i], &stare[i], nullptr);
   if (!w) Pisz("\n");
   return w;
+}
+
+bool WolnoEdytowac(const std::string& plik) {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return true;
+  const TUstawieniaSzkoly u = CzytajUstawieniaSzkoly(KatalogSzkoly(program.parent_path()));
+  if (MozeEdytowac(u)) return true;
+  std::cerr << "grafinka-plik: " << BezpiecznyTekst(plik) << ": " << TekstBezPrawaEdycji(u)
+            << " Plik nie został zmieniony ani odczytany.\n";
+  return false;
 }
 
 }  // namespace grafinka
