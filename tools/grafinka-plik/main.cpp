@@ -46,6 +46,8 @@ const char* const Uzycie =
     "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
     "                                         jako PDF; --klucz dołącza klucz odpowiedzi testu\n"
     "                                         albo odpowiedzi do zadań\n"
+    "       [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
+    "                                         grupy A..D testu, karta odpowiedzi, progi ocen\n"
     "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
     "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
     "terminalem, czytają je z wejścia.\n";
