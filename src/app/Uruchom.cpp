@@ -4,11 +4,14 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <algorithm>
 #include <iostream>
 
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
 #include "assets/Zasoby.h"
+#include "druk/Dokument.h"
+#include "system/System.h"
 #include "ui/GranicaBledow.h"
 
 namespace grafinka {
@@ -53,7 +56,18 @@ void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std
 }  // namespace
 
 int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
-  const TWynikOpcji wynik = CzytajOpcje(std::vector<std::string>(argv, argv + argc));
+  sys::PrzygotujKonsole();
+  // The program's name, then its arguments in UTF-8 (wide on Windows).
+  std::vector<std::string> argumenty = sys::Argumenty(argc, argv);
+  argumenty.insert(argumenty.begin(), argc > 0 ? argv[0] : "grafinka");
+#ifdef _WIN32
+  // The same glyphs as on Linux: FreeType draws them, from the fonts shipped
+  // beside the program, unless the user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      std::find(argumenty.begin(), argumenty.end(), "-platform") == argumenty.end())
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+  const TWynikOpcji wynik = CzytajOpcje(argumenty);
   if (!wynik.blad.empty()) return ZleOpcje(wynik.blad);
   const TOpcjeStartu& opcje = wynik.opcje;
   if (opcje.pomoc) {
@@ -79,6 +93,7 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   // appended to every window title by the platform.
   QApplication::setApplicationName(QStringLiteral("Grafinka"));
   InicjujZasoby();
+  druk::WczytajCzcionkiProgramu();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafinka/ikona.png")));
   // The program opens its files by bare name in the current folder.
   if (!WejdzDoKataloguRoboczego(opcje.katalog)) return KodBleduStartu;

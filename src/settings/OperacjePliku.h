@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "system/System.h"
+
 namespace grafinka {
 
 class TOperacjePliku {
@@ -20,6 +22,15 @@ class TOperacjePliku {
   // Without replacing: fails with EEXIST when `na` exists, decided atomically.
   virtual int ZmienNazwe(const char* z, const char* na, bool bezZastepowania);
   virtual int Zamknij(int fd);
+#ifdef _WIN32
+  // The native wide paths of std::filesystem::path, as UTF-8.
+  int Otworz(const wchar_t* sciezka, int flagi, mode_t tryb) {
+    return Otworz(sys::Utf8(sciezka).c_str(), flagi, tryb);
+  }
+  int ZmienNazwe(const wchar_t* z, const wchar_t* na, bool bezZastepowania) {
+    return ZmienNazwe(sys::Utf8(z).c_str(), sys::Utf8(na).c_str(), bezZastepowania);
+  }
+#endif
 };
 
 // The real system calls.

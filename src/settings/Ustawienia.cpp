@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Ustawienia.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "system/System.h"
+
 
 #include <algorithm>
 #include <cerrno>
@@ -182,14 +180,14 @@ struct TCel {
 TCel Rozwiaz(const std::filesystem::path& plik, bool mozeNieIstniec) {
   std::filesystem::path p = plik;
   for (int krok = 0; krok < 40; ++krok) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) < 0) {
+    sys::Stat st;
+    if (sys::lstat(p.c_str(), &st) < 0) {
       if (errno == ENOENT && mozeNieIstniec) return {p, false};
       Rzuc(errno);
     }
     if (!S_ISLNK(st.st_mode)) return {p, true};
     std::string cel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    ssize_t n = ::readlink(p.c_str(), cel.data(), cel.size());
+    ssize_t n = sys::readlink(p.c_str(), cel.data(), cel.size());
     if (n < 0) Rzuc(errno);
     cel.resize(static_cast<std::size_t>(n));
     std::filesystem::path c(cel);
@@ -223,32 +221,35 @@ void PiszWszystko(TOperacjePliku& op, int fd, const std::uint8_t* bufor, std::si
   }
 }
 
-std::string NazwaTymczasowa(const TCel& cel) {
-  static std::minstd_rand los(static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(::time(nullptr)) ^
+std::filesystem::path NazwaTymczasowa(const TCel& cel) {
+  static std::minstd_rand los(static_cast<unsigned>(sys::getpid()) ^ static_cast<unsigned>(::time(nullptr)) ^
                               static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&los)));
   const char znaki[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string s = "." + cel.sciezka.filename().string() + ".";
-  for (int i = 0; i < 8; ++i) s += znaki[los() % 36];
-  return (cel.Katalog() / s).string();
+  std::string koniec = ".";
+  for (int i = 0; i < 8; ++i) koniec += znaki[los() % 36];
+  std::filesystem::path s = ".";
+  s += cel.sciezka.filename();
+  s += koniec;
+  return cel.Katalog() / s;
 }
 
 // Replaces the target by `tresc` in one rename. `stary` gives the mode and
 // owner to keep (nullptr: a new file, 0600). Any failure before the rename
 // removes the temporary file and leaves the target as it was.
-void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const struct stat* stary,
+void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const sys::Stat* stary,
             bool bezZastepowania) {
   // Removes the temporary file on every way out before the rename.
   struct Tymczasowy {
-    std::string nazwa;
+    std::filesystem::path nazwa;
     int fd = -1;
     bool przemianowany = false;
     ~Tymczasowy() {
       if (fd >= 0) ::close(fd);
-      if (!przemianowany && !nazwa.empty()) ::unlink(nazwa.c_str());
+      if (!przemianowany && !nazwa.empty()) sys::unlink(nazwa.c_str());
     }
   } t;
   for (int proba = 0; proba < 100 && t.fd < 0; ++proba) {
-    std::string nazwa = NazwaTymczasowa(cel);
+    std::filesystem::path nazwa = NazwaTymczasowa(cel);
     t.fd = op.Otworz(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (t.fd < 0 && errno != EEXIST) Rzuc(errno);
     if (t.fd >= 0) t.nazwa = nazwa;
@@ -256,10 +257,10 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   if (t.fd < 0) Rzuc(EEXIST);
   if (stary) {
     // A file whose owner cannot be kept is not replaced by one of ours.
-    if ((stary->st_uid != ::geteuid() || stary->st_gid != ::getegid()) &&
-        ::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
+    if ((stary->st_uid != sys::geteuid() || stary->st_gid != sys::getegid()) &&
+        sys::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
       Rzuc(errno == EPERM ? EACCES : errno);
-    if (::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
+    if (sys::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
   }
   PiszWszystko(op, t.fd, tresc.data(), tresc.size(), 0);
   if (op.Synchronizuj(t.fd) < 0) Rzuc(errno);
@@ -278,7 +279,7 @@ struct TMagazynUstawien::Uchwyt {
   int fd = -1;
   int fdKatalogu = -1;  // holds the lock
   TCel cel;
-  struct stat st {};
+  sys::Stat st{};
   std::map<int, Bajty> zmiany;  // records written since the open
   std::optional<Bajty> calosc;  // or a whole new content
 
@@ -345,15 +346,20 @@ void TMagazynUstawien::ZamknijPozostawiony() { uchwyt_->Zwolnij(); }
 // Linux has no share mode: a non-blocking exclusive lock on the folder keeps
 // two running copies of the program from changing the file at once. It is on
 // the folder because the file itself is replaced by each change. A lock held
-// elsewhere counts as a sharing failure of the open itself.
+// elsewhere counts as a sharing failure of the open itself. Windows cannot
+// lock a folder: there the lock is on a hidden file beside the settings file,
+// ".NAME.blokada", opened for reading and writing and never removed.
 void TMagazynUstawien::Zablokuj(const std::filesystem::path& katalog) {
+#ifdef _WIN32
+  std::filesystem::path blokada = ".";
+  blokada += uchwyt_->cel.sciezka.filename();
+  blokada += ".blokada";
+  int fd = Op().Otworz((katalog / blokada).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+#else
   int fd = Op().Otworz(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+#endif
   if (fd < 0) Rzuc(errno);
-  int w;
-  do {
-    w = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (w < 0 && errno == EINTR);
-  if (w < 0) {
+  if (sys::ZablokujPlik(fd) < 0) {
     int e = errno;
     ::close(fd);
     Rzuc(e);
@@ -368,7 +374,7 @@ void TMagazynUstawien::Otworz() {
   Zablokuj(u.cel.Katalog());
   // As a share-mode open would, a file the program may not write is refused.
   u.OtworzDoZapisu(Op());
-  if (::fstat(u.fd, &u.st) < 0) Rzuc(errno);
+  if (sys::fstat(u.fd, &u.st) < 0) Rzuc(errno);
 }
 
 void TMagazynUstawien::CzytajSurowy(int k, std::span<std::uint8_t, RozmiarRekordu> bufor) {
@@ -609,7 +615,7 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
   // An existing file: opened for writing first, so one that may not be
   // written is refused, then replaced whole.
   u.OtworzDoZapisu(Op());
-  if (::fstat(u.fd, &u.st) < 0) {
+  if (sys::fstat(u.fd, &u.st) < 0) {
     int e = errno;
     u.Zwolnij();
     Rzuc(e);
@@ -621,12 +627,10 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
   TOdczytPliku w;
   int fd;
-  do {
-    fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (fd < 0 && errno == EINTR);
+  fd = sys::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) Rzuc(errno);
-  struct stat st;
-  if (::fstat(fd, &st) < 0) {
+  sys::Stat st;
+  if (sys::fstat(fd, &st) < 0) {
     int e = errno;
     ::close(fd);
     Rzuc(e);

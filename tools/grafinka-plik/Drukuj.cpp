@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drukuj.h"
 
-#include <sys/stat.h>
-
 #include <QGuiApplication>
 #include <iostream>
 
@@ -13,6 +11,7 @@
 #include "druk/ZapisPliku.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "system/System.h"
 
 namespace grafinka {
 
@@ -73,14 +72,14 @@ int Drukuj(const std::vector<std::string>& a) {
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
 
   // Refused before the password is asked; the writing checks again.
-  struct stat st;
-  if (!nadpisz && ::lstat(wyjscie.c_str(), &st) == 0)
+  sys::Stat st;
+  if (!nadpisz && sys::lstat(wyjscie.c_str(), &st) == 0)
     return Blad(wyjscie + ": plik już istnieje; aby go zastąpić, dodaj --nadpisz");
 
   // Printing only reads: no lock, nothing created, a read-only backup will do.
   TOdczytPliku o;
   try {
-    o = CzytajPlikDoOdczytu(plik);
+    o = CzytajPlikDoOdczytu(sys::Sciezka(plik));
   } catch (const EBladPliku& e) {
     return Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   }
@@ -94,15 +93,20 @@ int Drukuj(const std::vector<std::string>& a) {
   }
 
   // The documents need fonts, hence a GUI application; it never shows a window.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", druk::PlatformaBezOkien());
   // Qt's own notes (a missing runtime folder and the like) are no concern of the user's.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   int argc = 1;
   char nazwa[] = "grafinka-plik";
   char* argv[] = {nazwa, nullptr};
   QGuiApplication app(argc, argv);
+  druk::WczytajCzcionkiProgramu();
 
+#ifdef _WIN32
+  const QString cel = QString::fromStdString(wyjscie);  // the arguments are UTF-8
+#else
   const QString cel = QString::fromLocal8Bit(wyjscie.c_str());
+#endif
   try {
     const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(rekord))
                                       : druk::ArkuszTestu(rodzaj, rekord, klucz);
