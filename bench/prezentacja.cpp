@@ -89,6 +89,21 @@ void Klatka(benchmark::State& s) {
 }
 BENCHMARK(Klatka)->ArgsProduct({{5, 6, 7, 8}, {1, 50, 100}})->ArgNames({"rodzaj", "klatka"});
 
+// The first frame of a sine presentation as a fresh start draws it: no label
+// picture, scaled variant or dot stamp kept yet (an environment of its own).
+void ZimnaKlatka(benchmark::State& s) {
+  QImage bitmapa = NowaBitmapa();
+  TPrzebiegPrezentacji p(ObliczUkladPrezentacji(5, 40, 730, 180, 555, 19, 120));
+  const TKlatka f = p.Klatka(1);
+  for (auto _ : s) {
+    TSrodowisko zimne;
+    RysujKlatke(bitmapa, f);
+    QImage ekran = bitmapa.copy();
+    benchmark::DoNotOptimize(ekran.constBits());
+  }
+}
+BENCHMARK(ZimnaKlatka);
+
 // Only the description of a frame (no drawing).
 void OpisKlatki(benchmark::State& s) {
   TPrzebiegPrezentacji p(ObliczUkladPrezentacji(static_cast<int>(s.range(0)), 40, 730, 180, 555, 19, 120));
@@ -107,11 +122,16 @@ void WczytanieEtykiet(benchmark::State& s) {
 BENCHMARK(WczytanieEtykiet);
 
 // The same ten loads when every file has changed since its last use (a new
-// modification time before each load): each one is read and decoded.
+// modification time before each load): each one is read and decoded. The
+// files changed are copies of their own (Zmienione/...), so no other
+// benchmark ever meets a freshly changed label.
 void WczytanieZmienionychEtykiet(benchmark::State& s) {
-  const QStringList nazwy = NazwyEtykiet();
+  QStringList nazwy;
   std::vector<QByteArray> sciezki;
-  for (const QString& n : nazwy) sciezki.push_back(QFile::encodeName(n));
+  for (const QString& n : NazwyEtykiet()) {
+    nazwy << QStringLiteral("Zmienione/") + n;
+    sciezki.push_back(QFile::encodeName(nazwy.back()));
+  }
   timespec czas = DawnyCzas();
   for (auto _ : s)
     for (int i = 0; i < nazwy.size(); ++i) {
@@ -120,7 +140,6 @@ void WczytanieZmienionychEtykiet(benchmark::State& s) {
       utimensat(AT_FDCWD, sciezki[i].constData(), czasy, 0);
       benchmark::DoNotOptimize(WczytajBitmape(nazwy[i]).constBits());
     }
-  UstawDawnyCzas();
 }
 BENCHMARK(WczytanieZmienionychEtykiet);
 
@@ -171,11 +190,14 @@ int main(int argc, char** argv) {
                 qPrintable(grafinka::KatalogEtykiet()));
         return 1;
       }
+    // The changed-labels benchmark's own copies.
+    QDir(katalog.path()).mkdir(QStringLiteral("Zmienione"));
+    for (const QString& n : NazwyEtykiet())
+      QFile::copy(grafinka::KatalogEtykiet() + "/" + n, katalog.path() + "/Zmienione/" + n);
     QDir::setCurrent(katalog.path());
     UstawDawnyCzas();
-    // A picture is kept only once its file's status has stood unchanged for a
-    // while, as it has for installed files.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    // Installed files changed long before their first use: let the clock tick on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return 0;
   });
 }

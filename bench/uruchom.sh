@@ -11,9 +11,12 @@
 #   GOTOWE=/tmp/stare bench/uruchom.sh   # programs already built, in
 #                                        # /tmp/stare/release/ and .../relwithdebinfo/
 #
-# Times are CPU times, the fastest of the repetitions: on a shared machine
-# other work only ever adds time. The repetitions of all benchmarks of a
-# program are interleaved, so the floor and the rest meet the same load.
+# Times are CPU times: the fastest of the repetitions (on a shared machine
+# other work only ever adds time) and their median, each with its ratio to the
+# floor's fastest or median. A median far above the fastest means the
+# repetitions did not meet the same conditions. The repetitions of all
+# benchmarks of a program are interleaved, so the floor and the rest meet the
+# same load.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/pakiety.sh >/dev/null
@@ -81,17 +84,34 @@ for typ in $TYPY; do
           czas = ns(pole[4], pole[5])
           if (!(nazwa in najlepszy)) { najlepszy[nazwa] = czas; opis[nazwa] = pole[8] }
           else if (czas < najlepszy[nazwa]) najlepszy[nazwa] = czas
+          czasy[nazwa, ++ile[nazwa]] = czas
           if (podloga == "" && nazwa ~ /^(Podstawa|Podloga)$/) podloga = nazwa
+        }
+        # The median of the repetitions of one benchmark.
+        function mediana(nazwa,   n, i, j, t, w) {
+          n = ile[nazwa]
+          for (i = 1; i <= n; i++) w[i] = czasy[nazwa, i]
+          for (i = 2; i <= n; i++) {
+            t = w[i]
+            for (j = i - 1; j >= 1 && w[j] > t; j--) w[j + 1] = w[j]
+            w[j + 1] = t
+          }
+          if (n % 2) return w[(n + 1) / 2]
+          return (w[n / 2] + w[n / 2 + 1]) / 2
         }
         END {
           if (podloga == "") printf "== %s %s: no floor benchmark\n", typ, program
-          else printf "== %s %s: floor %s = %s\n", typ, program, podloga, pokaz(najlepszy[podloga])
+          else {
+            printf "== %s %s: floor %s = %s (median %s)\n", typ, program, podloga, pokaz(najlepszy[podloga]), pokaz(mediana(podloga))
+            printf "%-44s %12s %8s %12s %8s\n", "", "fastest", "ratio", "median", "ratio"
+          }
           n = split(lista, kolejnosc, " ")
           for (i = 1; i <= n; i++) {
             nazwa = kolejnosc[i]
             if (!(nazwa in najlepszy)) continue
-            if (podloga == "") printf "%-44s %s  %s\n", nazwa, pokaz(najlepszy[nazwa]), opis[nazwa]
-            else printf "%-44s %s %7.2fx  %s\n", nazwa, pokaz(najlepszy[nazwa]), najlepszy[nazwa] / najlepszy[podloga], opis[nazwa]
+            m = mediana(nazwa)
+            if (podloga == "") printf "%-44s %s %s  %s\n", nazwa, pokaz(najlepszy[nazwa]), pokaz(m), opis[nazwa]
+            else printf "%-44s %s %7.2fx %s %7.2fx  %s\n", nazwa, pokaz(najlepszy[nazwa]), najlepszy[nazwa] / najlepszy[podloga], pokaz(m), m / mediana(podloga), opis[nazwa]
           }
         }'
   done

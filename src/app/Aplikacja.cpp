@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <iostream>
 
 #include "app/UTytul.h"
 #include "app/help/TekstyPomocy.h"
@@ -15,7 +16,9 @@
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"
 #include "plot/Skala.h"
+#include "settings/Ustawienia.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Komunikat.h"
 #include "ui/Plotno.h"
 #include "ui/Srodowisko.h"
 #include "ui/Zdarzenia.h"
@@ -27,6 +30,10 @@ namespace {
 
 // Brings a top-level window to the front and makes it the active one. The
 // offscreen platform has no stacking order (and says so on every raise()).
+const char* const TekstTylkoDoOdczytu =
+    "Te lekcje są tylko do odczytu: można z nich korzystać, ale nie można ich zmienić. Nic nie "
+    "zostało zapisane.";
+
 void NaWierzch(QWidget* w) {
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
   w->activateWindow();
@@ -41,6 +48,11 @@ TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path pli
       stanRoboczy_(std::make_unique<TStanRoboczy>()),
       magazyn_(std::make_unique<TMagazynUstawien>(std::move(plik))),
       skala_(std::make_unique<TSkala>()) {
+  // Said once, in the program's own box as well as on standard error.
+  magazyn_->UstawUwageBezBlokady([](const std::string& t) {
+    std::cerr << "Grafinka: " << t << std::endl;
+    PokazKomunikat(QString::fromStdString(t));
+  });
   InicjujZasoby();
   // The classic form font; without this it falls back to a wider face.
   UstawZamiennikiCzcionek();
@@ -170,6 +182,12 @@ void TAplikacjaGrafinki::PokazKoniecProgramu() { PokazModalnie(fKoniecProgramu_.
 
 void TAplikacjaGrafinki::PokazPomoc(const QString& nazwa) {
   if (TFPomoc* p = Pomoc(nazwa)) PokazModalnie(p);
+}
+
+bool TAplikacjaGrafinki::ZapisDozwolony() {
+  if (!magazyn_->TylkoDoOdczytu()) return true;
+  PokazKomunikat(QString::fromUtf8(TekstTylkoDoOdczytu));
+  return false;
 }
 
 void TAplikacjaGrafinki::Zakoncz() {

@@ -76,6 +76,7 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   void PokazKoniecProgramu() override;             // modal exit confirmation
   void PokazPomoc(const QString& nazwa) override;  // modal help window, e.g. "FInfCzysc"
   void Zakoncz() override;                         // also stops long drawings
+  bool ZapisDozwolony() override;
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;

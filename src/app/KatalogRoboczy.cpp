@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KatalogRoboczy.h"
 
-
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "system/System.h"
+#include "ui/Bitmapa.h"
 #include "ui/Komunikat.h"
 
 // The data folder relative to the installed programs' folder (bin/ -> share/grafinka).
@@ -101,7 +101,7 @@ fs::path PlikTymczasowy(const fs::path& katalog, const std::string& nazwa, TSprz
   std::string wzor = sys::Utf8(katalog / ("." + nazwa + ".XXXXXX"));
   fd = sys::mkstemp(wzor.data());
   if (fd < 0) Blad("Nie można zapisać w katalogu roboczym " + Nazwa(katalog) + ": " + Powod(errno) + ".");
-  const fs::path p = fs::u8path(wzor);
+  const fs::path p = sys::Sciezka(wzor);
   s.Plik(p);
   return p;
 }
@@ -232,6 +232,9 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   const fs::path tymczasowy = PlikTymczasowy(katalog, PlikUstawien, s, fd);
   sys::close(fd);
   const std::string opis = "Nie można utworzyć pliku ustawień w katalogu roboczym " + Nazwa(katalog) + ": ";
+  // The store's lock file of a name nobody else uses goes with the temporary file.
+  const fs::path blokada = PlikBlokady(tymczasowy);
+  s.Plik(blokada);
   try {
     TMagazynUstawien m(tymczasowy);
     m.ZerujPlik();
@@ -239,6 +242,8 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   } catch (const EBladPliku& b) {
     Blad(opis + Powod(b) + ".");
   }
+  sys::unlink(blokada.c_str());
+  s.Zapomnij(blokada);
   if (const int e = Synchronizuj(tymczasowy)) Blad(opis + Powod(e) + ".");
   utworzono = NadajNazwe(tymczasowy, katalog / PlikUstawien, s);
 }
@@ -319,6 +324,11 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
   if (!plikJest) lekcje = WczytajLekcje(dane);
 
   TPrzygotowanie w;
+  if (plikJest && sys::dostep(katalog.c_str(), W_OK) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    w.tylkoDoOdczytu = true;
+    return w;
+  }
   TSprzatanie s;
   w.utworzonoKatalog = UtworzKatalogi(katalog, s);
   for (const fs::path& o : obrazki) SkopiujObrazek(o, katalog, s, w.skopiowaneObrazki);
@@ -336,12 +346,16 @@ bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany) {
     int blad = 0;
     const fs::path program = sys::SciezkaProgramu(&blad);
     if (blad) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(blad) + ".");
-    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, ZnajdzDaneProgramu(program.parent_path()));
+    const fs::path dane = ZnajdzDaneProgramu(program.parent_path());
+    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane);
+    if (w.tylkoDoOdczytu) UstawZapasoweObrazki(QString::fromStdString(sys::Utf8(fs::absolute(dane) / "etykiety")));
     const fs::path pelny = fs::absolute(katalog).lexically_normal();
     if (sys::chdir(pelny.c_str()) != 0)
       Blad("Nie można wejść do katalogu roboczego " + Nazwa(pelny) + ": " + Powod(errno) + ".");
     if (w.utworzonoPlik)
       std::cout << "Grafinka: nowy plik ustawień z lekcjami: " << Nazwa(pelny / PlikUstawien) << "\n";
+    if (w.tylkoDoOdczytu)
+      std::cout << "Grafinka: lekcje tylko do odczytu (nic nie będzie zapisane): " << Nazwa(pelny) << "\n";
     if (w.skopiowaneObrazki > 0)
       std::cout << "Grafinka: obrazki opisów osi skopiowane do " << Nazwa(pelny) << " ("
                 << w.skopiowaneObrazki << ")\n";

@@ -34,10 +34,15 @@ struct TPrzygotowanie {
   bool utworzonoKatalog = false;
   bool utworzonoPlik = false;
   int skopiowaneObrazki = 0;
+  // The folder holds a settings file but this user may not write the folder:
+  // nothing was copied in, the program reads the label bitmaps it lacks from
+  // the data folder.
+  bool tylkoDoOdczytu = false;
 };
 
 // Creates the folder if missing (mode 0700, with its missing parents), copies
-// the label bitmaps it lacks and, when it has no settings file, makes one of
+// the label bitmaps it lacks (unless the folder is one this user may only
+// read, with a settings file in it) and, when it has no settings file, makes one of
 // default records with the shipped lessons imported (mode 0600, written under a
 // temporary name and renamed). Never changes a file that is already there.
 // On failure throws EKatalogRoboczy and removes what it made.

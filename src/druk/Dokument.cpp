@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <memory>
 
+#include "druk/Zapis.h"
 #include "settings/Lekcja.h"
 
 namespace grafinka::druk {
@@ -128,7 +129,10 @@ class TSkladacz {
     } else if (w.Styl == TStyl::Klucz) {
       e->Wciecie = Mm(6);
     }
-    e->Uklad = std::make_unique<QTextLayout>(w.Tekst, f, &u_);
+    // Paper shows the notation as mathematics (π, x², √3), the screen as stored.
+    const TZapis zapis = ZapisMatematyczny(w.Tekst);
+    e->Uklad = std::make_unique<QTextLayout>(zapis.Tekst, f, &u_);
+    e->Uklad->setFormats(zapis.Formaty);
     QTextOption opcje;
     opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (w.Styl == TStyl::Podpis) opcje.setAlignment(Qt::AlignHCenter);
@@ -273,20 +277,21 @@ QStringList LinieZadan(const TUstawienia& r) {
   return l;
 }
 
-TDokument ArkuszZadan(int rodzaj, const QStringList& linie) {
-  qsizetype koniec = linie.size();
-  while (koniec > 0 && linie[koniec - 1].trimmed().isEmpty()) --koniec;
-  if (koniec == 0) throw EPustyDokument("Nie ma jeszcze tekstu zadań. Nie ma czego drukować.");
-  const QString nazwa = QString::fromUtf8(NazwaRodzaju(rodzaj));
-  TDokument d;
-  d.Tytul = QStringLiteral("Zadania: ") + nazwa;
-  d.Naglowek = nazwa + QStringLiteral(" – zadania");
-  d.Grupy.push_back({{{TStyl::Tytul, d.Tytul, {}}}, false});
-  // A paragraph runs up to an empty line; the empty lines stay as they are
-  // and go with the paragraph after them.
+qsizetype PoczatekOdpowiedzi(const QStringList& linie) {
+  for (qsizetype i = 0; i < linie.size(); ++i)
+    if (linie[i].trimmed() == QLatin1String("ODPOWIEDZI")) return i;
+  return -1;
+}
+
+namespace {
+
+// Paragraphs of lines [od, koniec): a paragraph runs up to an empty line; the
+// empty lines stay as they are and go with the paragraph after them.
+void DodajAkapity(TDokument& d, const QStringList& linie, qsizetype od, qsizetype koniec, bool nowaStrona) {
   TGrupa akapit;
+  akapit.NowaStrona = nowaStrona;
   bool tekstWAkapicie = false;
-  for (qsizetype i = 0; i < koniec; ++i) {
+  for (qsizetype i = od; i < koniec; ++i) {
     const bool pusta = linie[i].trimmed().isEmpty();
     if (pusta && tekstWAkapicie) {
       d.Grupy.push_back(std::move(akapit));
@@ -296,16 +301,41 @@ TDokument ArkuszZadan(int rodzaj, const QStringList& linie) {
     akapit.Wiersze.push_back({TStyl::Zwykly, linie[i], {}});
     tekstWAkapicie = tekstWAkapicie || !pusta;
   }
-  d.Grupy.push_back(std::move(akapit));
+  if (!akapit.Wiersze.empty()) d.Grupy.push_back(std::move(akapit));
+}
+
+}  // namespace
+
+TDokument ArkuszZadan(int rodzaj, const QStringList& linie, bool klucz) {
+  qsizetype koniec = linie.size();
+  while (koniec > 0 && linie[koniec - 1].trimmed().isEmpty()) --koniec;
+  if (koniec == 0) throw EPustyDokument("Nie ma jeszcze tekstu zadań. Nie ma czego drukować.");
+  const QString nazwa = QString::fromUtf8(NazwaRodzaju(rodzaj));
+  qsizetype odpowiedzi = PoczatekOdpowiedzi(linie.mid(0, koniec));
+  if (odpowiedzi < 0) odpowiedzi = koniec;
+  TDokument d;
+  d.Tytul = QStringLiteral("Zadania: ") + nazwa;
+  d.Naglowek = nazwa + QStringLiteral(" – zadania");
+  d.Grupy.push_back({{{TStyl::Tytul, d.Tytul, {}}}, false});
+  qsizetype tresc = odpowiedzi;
+  while (tresc > 0 && linie[tresc - 1].trimmed().isEmpty()) --tresc;
+  DodajAkapity(d, linie, 0, tresc, false);
+  if (klucz && odpowiedzi + 1 < koniec) {
+    d.Grupy.push_back({{{TStyl::Tytul, QString::fromUtf8("Odpowiedzi do zadań"), {}},
+                        {TStyl::Zwykly, d.Tytul, {}}},
+                       true});
+    DodajAkapity(d, linie, odpowiedzi + 1, koniec, false);
+  }
   return d;
 }
 
-TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QString& wzor) {
+TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory) {
   TDokument d;
   d.Tytul = nazwa;
   d.Naglowek = nazwa + QStringLiteral(" – rysunek");
-  d.Grupy.push_back(
-      {{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek}, {TStyl::Podpis, wzor, {}}}, false});
+  TGrupa g{{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek}}, false};
+  for (const QString& w : wzory) g.Wiersze.push_back({TStyl::Podpis, w, {}});
+  d.Grupy.push_back(std::move(g));
   return d;
 }
 

@@ -67,11 +67,15 @@ int PokazanePytania(const TUstawienia& r);
 TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, bool klucz);
 // The tasks handout: the lines as given (as the box shows them), without the
 // empty lines at the end; paragraphs (separated by empty lines) kept on one page.
-TDokument ArkuszZadan(int rodzaj, const QStringList& linie);
+// The answers (from the line "ODPOWIEDZI" on) are the teacher's: left out,
+// and with `klucz` printed on pages of their own after the tasks.
+TDokument ArkuszZadan(int rodzaj, const QStringList& linie, bool klucz = false);
+// The line that begins the answers of the tasks; -1 when there is none.
+qsizetype PoczatekOdpowiedzi(const QStringList& linie);
 // The stored lines of the record's tasks.
 QStringList LinieZadan(const TUstawienia& r);
-// The drawing with its kind's name above and the formula below.
-TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QString& wzor);
+// The drawing with its kind's name above and the formulas below, one a line.
+TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory);
 
 // Lays the document out on the device's pages and paints it; returns the
 // number of pages. Throws EBlad when painting cannot start (a printer that

@@ -43,7 +43,7 @@ std::string Cudzyslow(const QString& s) { return "„" + s.toStdString() + "”"
     case ENOENT:
     case ENOTDIR:
       throw EBladZapisu(
-          "Nie można zapisać pliku " + plik + ": folder " + Cudzyslow(folder) + " nie istnieje.",
+          "Nie można zapisać pliku " + plik + ": brak katalogu docelowego " + Cudzyslow(folder) + ".",
           TPowod::brakFolderu);
     default:
       throw EBladZapisu(
@@ -87,8 +87,7 @@ bool PiszWszystko(int fd, const QByteArray& dane) {
 bool NadajNazweBezZastepowania(const char* tymczasowy, const char* cel) {
   if (sys::rename_noreplace(tymczasowy, cel) == 0) return true;
   if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
-  // Neither kind of rename nor a hard link (FAT sticks): check, then rename;
-  // the gap is the user's own.
+  // Neither (FAT sticks): check, then rename; the gap is the user's own.
   sys::Stat st;
   if (sys::lstat(cel, &st) == 0) {
     errno = EEXIST;
@@ -99,18 +98,34 @@ bool NadajNazweBezZastepowania(const char* tymczasowy, const char* cel) {
 
 }  // namespace
 
-void ZapiszPlik(const QString& sciezka, const QByteArray& dane, bool nadpisz) {
+void SprawdzCel(const QString& sciezka, bool nadpisz) {
   const QFileInfo info(sciezka);
   const QByteArray cel = NazwaPliku(info.absoluteFilePath());
+  auto nieZwykly = [&](const char* co) {
+    throw EBladZapisu("Nie można zapisać do " + Cudzyslow(sciezka) + ": " + co + ".", TPowod::nieZwykly);
+  };
   sys::Stat st;
   if (sys::lstat(cel.constData(), &st) == 0) {
-    if (!S_ISREG(st.st_mode))
-      throw EBladZapisu("Nie można zapisać do " + Cudzyslow(sciezka) + ": to nie jest zwykły plik.",
-                        TPowod::nieZwykly);
+    if (S_ISDIR(st.st_mode)) nieZwykly("to jest katalog");
+    if (S_ISLNK(st.st_mode)) nieZwykly("to nie jest zwykły plik, tylko dowiązanie symboliczne");
+    if (!S_ISREG(st.st_mode)) nieZwykly("to nie jest zwykły plik");
     if (!nadpisz) Zglos(EEXIST, sciezka);
+  } else if (errno != ENOENT) {
+    Zglos(errno, sciezka);
   }
+  const QByteArray folder = NazwaPliku(info.absolutePath());
+  sys::Stat sf;
+  if (sys::stat(folder.constData(), &sf) != 0 || !S_ISDIR(sf.st_mode)) Zglos(ENOENT, sciezka);
+  if (sys::MiejsceWolne(folder.constData()) == 0) Zglos(ENOSPC, sciezka);
+}
+
+void ZapiszPlik(const QString& sciezka, const QByteArray& dane, bool nadpisz) {
+  SprawdzCel(sciezka, nadpisz);
+  const QFileInfo info(sciezka);
+  const QByteArray cel = NazwaPliku(info.absoluteFilePath());
   QByteArray tymczasowy;
-  int fd = OtworzTymczasowy(NazwaPliku(info.absolutePath()), NazwaPliku(info.fileName()), tymczasowy);
+  int fd = OtworzTymczasowy(NazwaPliku(info.absolutePath()), NazwaPliku(info.fileName()),
+                            tymczasowy);
   if (fd < 0) Zglos(errno, sciezka);
   int blad = 0;
   if (!PiszWszystko(fd, dane) || sys::fsync(fd) != 0) blad = errno;

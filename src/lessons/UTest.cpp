@@ -311,7 +311,16 @@ void TFTest::FormActivate() {
   // previous opening's editing on.
   Edycja = TakNie::nie;
   PytaniaS->scrollToTop();
-  WczytajTest();
+  try {
+    WczytajTest();
+  } catch (const EUszkodzonyRekord&) {
+    // Nothing of a damaged record is shown; the password still guards editing.
+    HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
+    Mozliwe = 0;
+    Edit2->UstawTekstOdPoczatku(QStringLiteral("   0"));
+    Wynik->UstawTekstOdPoczatku(QStringLiteral("    0"));
+    throw;
+  }
   Edycja = TakNie::nie;
   HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
   PoliczMozliwe();
@@ -323,6 +332,7 @@ void TFTest::WczytajTest() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  m.SprawdzOdczytany(app_.Stan().NrFunkcji);
   TSiatkaTestu s = PytaniaS->Siatka();
   grafinka::WczytajTest(m.Rekord(0), s);
   PytaniaS->UstawSiatke(s);
@@ -333,6 +343,7 @@ void TFTest::PoliczMozliwe() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  m.SprawdzOdczytany(app_.Stan().NrFunkcji);
   Mozliwe = grafinka::PoliczMozliwe(m.Rekord(0));
   Edit2->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Mozliwe));
 }
@@ -370,6 +381,7 @@ void TFTest::Button4Click() {
     PokazKomunikat(QString::fromUtf8("Zapisywanie jest możliwe tylko podczas \"włączonej\" edycji !"));
     return;
   }
+  if (!app_.ZapisDozwolony()) return;
   ZapiszTest();
 }
 
@@ -432,6 +444,7 @@ void TFTest::OcenTest() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  m.SprawdzOdczytany(app_.Stan().NrFunkcji);
   Punkty = grafinka::OcenTest(PytaniaS->Siatka(), m.Rekord(0));
   Wynik->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Punkty));
 }
@@ -470,6 +483,7 @@ void TFTest::BDrukujClick() {
   m.Otworz();
   m.CzytajRekord(k);
   m.Zamknij();
+  m.SprawdzOdczytany(k);
   const TUstawienia zapisany = m.Rekord(0);
   const bool klucz = Edycja == TakNie::tak;
   if (klucz && TestZmieniony(zapisany)) {

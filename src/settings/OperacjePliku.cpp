@@ -25,6 +25,10 @@ int TOperacjePliku::ZmienNazwe(const char* z, const char* na, bool bezZastepowan
 
 int TOperacjePliku::Zamknij(int fd) { return sys::close(fd); }
 
+int TOperacjePliku::Zablokuj(int fd) { return sys::ZablokujPlik(fd); }
+
+int TOperacjePliku::Dostep(const char* sciezka, int tryb) { return sys::dostep(sciezka, tryb); }
+
 TOperacjePliku& OperacjeSystemu() {
   static TOperacjePliku op;
   return op;

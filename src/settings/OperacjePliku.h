@@ -22,6 +22,13 @@ class TOperacjePliku {
   // Without replacing: fails with EEXIST when `na` exists, decided atomically.
   virtual int ZmienNazwe(const char* z, const char* na, bool bezZastepowania);
   virtual int Zamknij(int fd);
+  // A non-blocking exclusive lock on the whole of `fd` (open for writing),
+  // owned by its open file description: EAGAIN or EACCES while another holds
+  // it; ENOLCK, EOPNOTSUPP or EINVAL where the file system keeps no locks.
+  virtual int Zablokuj(int fd);
+  // Whether this user may access `sciezka` in `tryb` (W_OK ...), by the
+  // effective ids, as the file system will decide (EROFS on a read-only mount).
+  virtual int Dostep(const char* sciezka, int tryb);
 #ifdef _WIN32
   // The native wide paths of std::filesystem::path, as UTF-8.
   int Otworz(const wchar_t* sciezka, int flagi, mode_t tryb) {
@@ -30,6 +37,7 @@ class TOperacjePliku {
   int ZmienNazwe(const wchar_t* z, const wchar_t* na, bool bezZastepowania) {
     return ZmienNazwe(sys::Utf8(z).c_str(), sys::Utf8(na).c_str(), bezZastepowania);
   }
+  int Dostep(const wchar_t* sciezka, int tryb) { return Dostep(sys::Utf8(sciezka).c_str(), tryb); }
 #endif
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Ustawienia.h"
 
-#include "system/System.h"
+#include "settings/Lekcja.h"
 
+#include "system/System.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -150,6 +152,48 @@ void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> b, TUstawienia& 
   CzytajTekst(p + OffHaslo, r.Haslo);
 }
 
+namespace {
+
+template <std::size_t N>
+std::string UszkodzonyTekst(const std::uint8_t* p, const std::string& nazwa) {
+  if (p[0] > N)
+    return nazwa + ": długość " + std::to_string(p[0]) + ", a pole mieści " + std::to_string(N) + " znaków";
+  for (std::size_t i = 0; i < p[0]; ++i) {
+    const std::uint8_t c = p[1 + i];
+    if (c < 0x20 && c != '\t') {
+      static const char cyfry[] = "0123456789ABCDEF";
+      return nazwa + ": znak sterujący 0x" + cyfry[c >> 4] + cyfry[c & 15] + " na pozycji " +
+             std::to_string(i + 1);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string UszkodzonePole(std::span<const std::uint8_t, RozmiarRekordu> b) {
+  const std::uint8_t* p = b.data();
+  for (std::size_t i = 0; i < 100; ++i) {
+    std::string u =
+        UszkodzonyTekst<250>(p + OffZadania + RozmiarLinii * i, "linia zadań " + std::to_string(i + 1));
+    if (!u.empty()) return u;
+  }
+  for (std::size_t i = 0; i < 10; ++i) {
+    const std::uint8_t* q = p + OffPytania + RozmiarPytania * i;
+    const std::string pytanie = "pytanie " + std::to_string(i + 1);
+    std::string u = UszkodzonyTekst<250>(q, pytanie + ", treść");
+    for (std::size_t j = 0; j < 4 && u.empty(); ++j)
+      u = UszkodzonyTekst<250>(q + OffOdpowiedzi + RozmiarLinii * j,
+                               pytanie + ", odpowiedź " + std::to_string(j + 1));
+    if (!u.empty()) return u;
+  }
+  return UszkodzonyTekst<5>(p + OffHaslo, "hasło");
+}
+
+EUszkodzonyRekord::EUszkodzonyRekord(int k, const std::string& pole)
+    : EBlad("Rekord rodzaju " + std::to_string(k) + " (" + NazwaRodzaju(k) +
+            ") w pliku ustawień jest uszkodzony (" + pole + "). Nie pokazano niczego z niego.") {}
+
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -244,7 +288,7 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
     int fd = -1;
     bool przemianowany = false;
     ~Tymczasowy() {
-      if (fd >= 0) ::close(fd);
+      if (fd >= 0) sys::close(fd);
       if (!przemianowany && !nazwa.empty()) sys::unlink(nazwa.c_str());
     }
   } t;
@@ -273,20 +317,52 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   if (op.Synchronizuj(fdKatalogu) < 0) Rzuc(errno);
 }
 
+bool Odmowa(int e) { return e == EACCES || e == EPERM || e == EROFS; }
+
+// The file or (for a regular file, which a change replaces in its folder) its
+// folder refuses this user's writes. Other failures are left to the open,
+// which reports them as it always has.
+// Gives the refusal's errno (EACCES, EPERM of an immutable file, EROFS), or 0.
+int BezZapisu(TOperacjePliku& op, const TCel& cel) {
+  if (op.Dostep(cel.sciezka.c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
+  sys::Stat st;
+  if (sys::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
+  if (op.Dostep(cel.Katalog().c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
+  return 0;
+}
+
+// A lock a file system does not keep, as opposed to one another copy holds.
+bool BrakBlokad(int e) { return e == ENOLCK || e == EOPNOTSUPP || e == ENOTSUP || e == EINVAL; }
+
 }  // namespace
+
+const char* const TekstBezBlokady =
+    "Ten system plików nie pozwala zablokować pliku ustawień. Grafinka działa dalej, ale dwie kopie "
+    "programu (albo program i grafinka-plik) nie mogą wtedy zapisywać lekcji w tym samym czasie.";
+
+std::filesystem::path PlikBlokady(const std::filesystem::path& cel) {
+  std::filesystem::path nazwa = ".";
+  nazwa += cel.filename();
+  nazwa += ".blokada";
+  return cel.parent_path() / nazwa;
+}
 
 struct TMagazynUstawien::Uchwyt {
   int fd = -1;
-  int fdKatalogu = -1;  // holds the lock
+  int fdKatalogu = -1;  // for syncing the folder after a rename
+  int fdBlokady = -1;   // holds the lock
+  int tylkoOdczyt = 0;  // read-only: why the file may not be changed
   TCel cel;
-  sys::Stat st{};
+  sys::Stat st {};
   std::map<int, Bajty> zmiany;  // records written since the open
   std::optional<Bajty> calosc;  // or a whole new content
 
   void Zwolnij() {
-    if (fd >= 0) ::close(fd);
-    if (fdKatalogu >= 0) ::close(fdKatalogu);
-    fd = fdKatalogu = -1;
+    if (fd >= 0) sys::close(fd);
+    if (fdKatalogu >= 0) sys::close(fdKatalogu);
+    if (fdBlokady >= 0) sys::close(fdBlokady);
+    fd = fdKatalogu = fdBlokady = -1;
+    tylkoOdczyt = 0;
     zmiany.clear();
     calosc.reset();
   }
@@ -338,43 +414,107 @@ bool TMagazynUstawien::Wczytany(int k) const {
   return k >= 1 && k <= LiczbaRodzajow && wczytany_[static_cast<std::size_t>(k)];
 }
 
+const std::string& TMagazynUstawien::Uszkodzenie(int k) const {
+  if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record number outside 0..11");
+  return uszkodzenie_[static_cast<std::size_t>(k)];
+}
+
+void TMagazynUstawien::SprawdzOdczytany(int k) const {
+  if (!uszkodzenie_[0].empty()) throw EUszkodzonyRekord(k, uszkodzenie_[0]);
+}
+
 // A handle left open by a failed operation is closed first; its own failure
 // was already reported, so an error of that close is not raised again, and
 // the writes it collected are dropped.
 void TMagazynUstawien::ZamknijPozostawiony() { uchwyt_->Zwolnij(); }
 
-// Linux has no share mode: a non-blocking exclusive lock on the folder keeps
-// two running copies of the program from changing the file at once. It is on
-// the folder because the file itself is replaced by each change. A lock held
-// elsewhere counts as a sharing failure of the open itself. Windows cannot
-// lock a folder: there the lock is on a hidden file beside the settings file,
-// ".NAME.blokada", opened for reading and writing and never removed.
-void TMagazynUstawien::Zablokuj(const std::filesystem::path& katalog) {
-#ifdef _WIN32
-  std::filesystem::path blokada = ".";
-  blokada += uchwyt_->cel.sciezka.filename();
-  blokada += ".blokada";
-  int fd = Op().Otworz((katalog / blokada).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-#else
-  int fd = Op().Otworz(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-#endif
+// Linux has no share mode: a non-blocking exclusive lock keeps two running
+// copies of the program from changing the file at once. It is taken on a
+// lock file of its own, because the settings file is replaced by each change,
+// and that file is opened for reading and writing, because network file
+// systems (NFS, SMB) lock only such descriptors. The lock belongs to the open
+// file description, so two stores of one process exclude each other as two
+// processes do. A lock held elsewhere counts as a sharing failure of the open
+// itself; a file system that keeps no locks is written without one.
+void TMagazynUstawien::Zablokuj() {
+  Uchwyt& u = *uchwyt_;
+  const int fd = Op().Otworz(u.cel.Katalog().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) Rzuc(errno);
-  if (sys::ZablokujPlik(fd) < 0) {
-    int e = errno;
-    ::close(fd);
+  const std::filesystem::path plik = PlikBlokady(u.cel.Katalog() / u.cel.sciezka.filename());
+  const int fb = Op().Otworz(plik.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fb < 0) {
+    const int e = errno;
+    sys::close(fd);
     Rzuc(e);
   }
-  uchwyt_->fdKatalogu = fd;
+  // Root working in a user's folder leaves the lock file to the folder's
+  // owner, whose next lock would otherwise be refused.
+  sys::Stat sk, sb;
+  if (sys::geteuid() == 0 && sys::fstat(fd, &sk) == 0 && sys::fstat(fb, &sb) == 0 && sb.st_uid != sk.st_uid) {
+    [[maybe_unused]] const int w = sys::fchown(fb, sk.st_uid, sk.st_gid);
+  }
+  if (Op().Zablokuj(fb) < 0) {
+    const int e = errno;
+    sys::close(fb);
+    if (!BrakBlokad(e)) {
+      sys::close(fd);
+      Rzuc(e == EACCES ? EWOULDBLOCK : e);
+    }
+    if (!bezBlokadyZgloszono_) {
+      bezBlokadyZgloszono_ = true;
+      if (uwagaBezBlokady_)
+        uwagaBezBlokady_(TekstBezBlokady);
+      else
+        std::cerr << "Grafinka: " << TekstBezBlokady << "\n";
+    }
+    u.fdKatalogu = fd;
+    return;
+  }
+  u.fdKatalogu = fd;
+  u.fdBlokady = fb;
 }
 
 void TMagazynUstawien::Otworz() {
   ZamknijPozostawiony();
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, false);
-  Zablokuj(u.cel.Katalog());
-  // As a share-mode open would, a file the program may not write is refused.
-  u.OtworzDoZapisu(Op());
+  if (const int odmowa = BezZapisu(Op(), u.cel)) {
+    u.fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (u.fd < 0) {
+      const int e = errno;
+      u.Zwolnij();
+      Rzuc(e);
+    }
+    u.tylkoOdczyt = odmowa;
+  } else {
+    Zablokuj();
+    // As a share-mode open would, a file the program may not write is refused.
+    u.OtworzDoZapisu(Op());
+  }
   if (sys::fstat(u.fd, &u.st) < 0) Rzuc(errno);
+}
+
+// A save on lessons this user may only read stops here, before the table
+// takes anything from the file.
+void TMagazynUstawien::OtworzDoZmiany() {
+  Otworz();
+  if (const int odmowa = uchwyt_->tylkoOdczyt) {
+    uchwyt_->Zwolnij();
+    Rzuc(odmowa);
+  }
+}
+
+bool TMagazynUstawien::TylkoDoOdczytu() const {
+  try {
+    const TCel cel = Rozwiaz(plik_, false);
+    return BezZapisu(Op(), cel) != 0 && Op().Dostep(cel.sciezka.c_str(), R_OK) == 0;
+  } catch (const EBladPliku&) {
+    return false;
+  }
+}
+
+void TMagazynUstawien::UstawUwageBezBlokady(std::function<void(const std::string&)> uwaga) {
+  uwagaBezBlokady_ = std::move(uwaga);
 }
 
 void TMagazynUstawien::CzytajSurowy(int k, std::span<std::uint8_t, RozmiarRekordu> bufor) {
@@ -387,12 +527,14 @@ void TMagazynUstawien::CzytajRekord(int k) {
   std::array<std::uint8_t, RozmiarRekordu> bufor;
   CzytajSurowy(k, bufor);
   Deserializuj(bufor, (*tabela_)[0]);
+  uszkodzenie_[0] = UszkodzonePole(bufor);
 }
 
 void TMagazynUstawien::ZapiszSurowy(int k, std::span<const std::uint8_t, RozmiarRekordu> bufor) {
   SprawdzRodzaj(k);
   Uchwyt& u = *uchwyt_;
   if (u.fd < 0) throw NieOtwarty();
+  if (u.tylkoOdczyt) Rzuc(u.tylkoOdczyt);
   // Positioning past the end of the file fails, so a short file never grows a
   // gap of invented records.
   if (S_ISREG(u.st.st_mode)) {
@@ -472,6 +614,7 @@ void TMagazynUstawien::WczytajWszystkie() {
     CzytajRekord(k);
     (*tabela_)[static_cast<std::size_t>(k)] = (*tabela_)[0];
     wczytany_[static_cast<std::size_t>(k)] = true;
+    uszkodzenie_[static_cast<std::size_t>(k)] = uszkodzenie_[0];
   }
   Zamknij();
 }
@@ -485,7 +628,7 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
   SprawdzRodzaj(k);
   auto& t = *tabela_;
   auto kk = static_cast<std::size_t>(k);
-  Otworz();
+  OtworzDoZmiany();
   std::array<std::uint8_t, RozmiarRekordu> surowy, nowy;
   CzytajSurowy(k, surowy);
   TUstawienia& r = t[0];
@@ -538,7 +681,7 @@ void TMagazynUstawien::ZapiszTest(int k, const std::function<void(TUstawienia&)>
 // with the new password, all under one lock.
 void TMagazynUstawien::ZapiszHasloBajty(std::string_view bajty) {
   auto& t = *tabela_;
-  Otworz();
+  OtworzDoZmiany();
   std::array<std::uint8_t, RozmiarRekordu> surowy, pierwszy, nowy;
   for (int k = 1; k <= LiczbaRodzajow; ++k) {
     CzytajSurowy(k, surowy);
@@ -597,7 +740,10 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
   Serializuj((*tabela_)[0], rekord);
   Bajty tresc;
   for (int k = 1; k <= LiczbaRodzajow; ++k) tresc.insert(tresc.end(), rekord.begin(), rekord.end());
-  Zablokuj(u.cel.Katalog());
+  if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
+  // Lessons this user may only read are refused before anything is made.
+  if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);
+  Zablokuj();
   if (!u.cel.istnieje) {
     try {
       Zastap(Op(), u.cel, u.fdKatalogu, tresc, nullptr, tylkoNowy);
@@ -627,16 +773,18 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
   TOdczytPliku w;
   int fd;
-  fd = sys::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  do {
+    fd = sys::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) Rzuc(errno);
   sys::Stat st;
   if (sys::fstat(fd, &st) < 0) {
     int e = errno;
-    ::close(fd);
+    sys::close(fd);
     Rzuc(e);
   }
   if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
+    sys::close(fd);
     Rzuc(EISDIR);
   }
   w.zwykly = S_ISREG(st.st_mode);
@@ -649,12 +797,13 @@ TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
       if (jest < RozmiarRekordu) break;
       w.rekordy.emplace_back();
       Deserializuj(bufor, w.rekordy.back());
+      w.uszkodzenia.push_back(UszkodzonePole(bufor));
     }
   } catch (...) {
-    ::close(fd);
+    sys::close(fd);
     throw;
   }
-  ::close(fd);
+  sys::close(fd);
   return w;
 }
 

@@ -80,6 +80,18 @@ void Serializuj(const TUstawienia& r, std::span<std::uint8_t, RozmiarRekordu> ba
 // Any bytes are accepted; a length byte above the capacity reads as the capacity.
 void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> bajty, TUstawienia& r);
 
+// The first text of a record's bytes that no save can have written, in Polish
+// with what is wrong ("linia zadań 12: długość 255, a pole mieści 250 znaków");
+// empty when the record is sound. A text is damaged when its length byte
+// exceeds its capacity or its characters hold a control byte (below 0x20; the
+// tab, which lessons may hold, excepted). Bytes past the length are not looked at.
+std::string UszkodzonePole(std::span<const std::uint8_t, RozmiarRekordu> bajty);
+
+// A damaged record met by a window: what() is the message it shows.
+struct EUszkodzonyRekord : EBlad {
+  EUszkodzonyRekord(int k, const std::string& pole);
+};
+
 // Byte ranges [od, do) of a record that belong to one part of it: a save
 // replaces only its own ranges and leaves every other byte as the file has it.
 struct TZakres {
@@ -94,9 +106,22 @@ struct TZakres {
 // temporary file in the same folder, is synced and renamed over the old file
 // (the target of a symbolic link, keeping mode and owner), and the folder is
 // synced; a failure at any step leaves the old file as it was. An operation
-// holds an exclusive lock on the file's folder from its open to its close, so
-// it survives the rename; a folder locked by another copy is "File access
-// denied". Files that are not regular (devices) are written in place.
+// holds an exclusive lock on the lock file beside the file (PlikBlokady) from
+// its open to its close, so it survives the rename; a lock held by another
+// copy is "File access denied"; a file system that keeps no locks is used
+// without one, after one note. Files that are not regular (devices) are
+// written in place.
+//
+// A file or folder this user may not write is used read-only: every read
+// works, opened for reading only and without the lock (a replacement never
+// shows a reader half a file), and every write is "File access denied".
+// The lock file of a settings file: ".NAME.blokada" in the folder of its
+// final target. Made when first needed and never removed.
+std::filesystem::path PlikBlokady(const std::filesystem::path& cel);
+
+// The note given once when the file system refuses every lock.
+extern const char* const TekstBezBlokady;
+
 class TMagazynUstawien {
  public:
   explicit TMagazynUstawien(std::filesystem::path plik = "Ustawienia.rob", TOperacjePliku* op = nullptr);
@@ -111,6 +136,11 @@ class TMagazynUstawien {
   const TUstawienia& Rekord(int k) const;
   // Whether record k of the table came from the file (by WczytajWszystkie or a save).
   bool Wczytany(int k) const;
+  // What UszkodzonePole found when record k of the table (0: the last
+  // CzytajRekord) was read from the file; empty for a sound one.
+  const std::string& Uszkodzenie(int k) const;
+  // Throws EUszkodzonyRekord(k, ...) when the last CzytajRekord found its record damaged.
+  void SprawdzOdczytany(int k) const;
 
   // What the working window changes in record k of the table; ZapiszFunkcje
   // takes it to the file.
@@ -157,10 +187,17 @@ class TMagazynUstawien {
 
   const std::filesystem::path& Plik() const { return plik_; }
 
+  // Whether the file exists and this user may read it but not change it (the
+  // file or its folder not writable): asked anew at each call.
+  bool TylkoDoOdczytu() const;
+  // Who hears TekstBezBlokady, once per store (by default standard error).
+  void UstawUwageBezBlokady(std::function<void(const std::string&)> uwaga);
+
  private:
   struct Uchwyt;
   void ZamknijPozostawiony();
-  void Zablokuj(const std::filesystem::path& katalog);
+  void Zablokuj();
+  void OtworzDoZmiany();
   void Zatwierdz();
   void Utworz(bool tylkoNowy);
   void ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
@@ -171,15 +208,19 @@ class TMagazynUstawien {
   TOperacjePliku* op_;
   std::unique_ptr<std::array<TUstawienia, 12>> tabela_;
   std::array<bool, 12> wczytany_{};
+  std::array<std::string, 12> uszkodzenie_{};
   std::unique_ptr<Uchwyt> uchwyt_;
+  std::function<void(const std::string&)> uwagaBezBlokady_;
+  bool bezBlokadyZgloszono_ = false;
 };
 
 // The records of a settings file read without changing anything: opened for
 // reading only, no lock taken, nothing created, so it works on a read-only
 // backup. A short file gives the whole records it holds.
 struct TOdczytPliku {
-  std::vector<TUstawienia> rekordy;  // at most 11
-  std::uint64_t bajtow = 0;          // the file's size (regular files)
+  std::vector<TUstawienia> rekordy;      // at most 11
+  std::vector<std::string> uszkodzenia;  // one per record: UszkodzonePole, empty when sound
+  std::uint64_t bajtow = 0;              // the file's size (regular files)
   bool zwykly = true;
 };
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik);

@@ -31,6 +31,14 @@
 #ifndef S_ISLNK
 #define S_ISLNK(m) (((m) & S_IFMT) == S_IFLNK)
 #endif
+#ifndef CLOCK_REALTIME_COARSE
+#define CLOCK_REALTIME_COARSE CLOCK_REALTIME
+#endif
+#ifndef W_OK
+#define F_OK 0
+#define W_OK 2
+#define R_OK 4
+#endif
 #ifndef EDQUOT
 #define EDQUOT 200  // never raised on Windows; distinct from ENOSPC for switch tables
 #endif
@@ -88,15 +96,25 @@ int rmdir(const char* sciezka);
 int chmod(const char* sciezka, int tryb);
 int chdir(const char* sciezka);
 // Owner and mode: Windows has neither (its rights live in ACLs, which a new
-// file inherits from its folder), so both succeed there doing nothing.
+// file inherits from its folder), so both succeed there doing nothing, and
+// geteuid is 0 only for an elevated administrator.
 int fchmod(int fd, int tryb);
 int fchown(int fd, uid_t uid, gid_t gid);
 uid_t geteuid();
 gid_t getegid();
 int getpid();
-// A non-blocking exclusive lock on the open file `fd` until it is closed
-// (flock, LockFileEx): EWOULDBLOCK while another holds it.
+// A non-blocking exclusive lock on the whole of the open file `fd` (open for
+// writing) until its last descriptor closes: an open-file-description record
+// lock on Linux, LockFileEx on its first byte on Windows. EAGAIN or EACCES
+// while another holds it; ENOLCK, EOPNOTSUPP or EINVAL where the file system
+// keeps no locks.
 int ZablokujPlik(int fd);
+// Whether this user may access `sciezka` in `tryb` (W_OK ...) by the effective
+// ids (faccessat AT_EACCESS); on Windows by the read-only attribute and, for a
+// folder, by trying to make a file in it.
+int dostep(const char* sciezka, int tryb);
+// Bytes free for this user on the file system of `sciezka`; -1 when unknown.
+std::int64_t MiejsceWolne(const char* sciezka);
 // A new file of a unique name from a template ending in XXXXXX, opened O_EXCL.
 int mkstemp(char* wzor);
 // Where the running program is (/proc/self/exe, GetModuleFileNameW).
@@ -125,6 +143,7 @@ int mkdir(const wchar_t* sciezka, int tryb);
 int rmdir(const wchar_t* sciezka);
 int chmod(const wchar_t* sciezka, int tryb);
 int chdir(const wchar_t* sciezka);
+int dostep(const wchar_t* sciezka, int tryb);
 #endif
 
 }  // namespace grafinka::sys

@@ -2,7 +2,7 @@
 // The POSIX half: the system's own calls, retried on EINTR where they can be.
 #ifndef _WIN32
 #include <pwd.h>
-#include <sys/file.h>
+#include <sys/statvfs.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -60,7 +60,18 @@ int fchown(int fd, uid_t u, gid_t g) { return ::fchown(fd, u, g); }
 uid_t geteuid() { return ::geteuid(); }
 gid_t getegid() { return ::getegid(); }
 int getpid() { return static_cast<int>(::getpid()); }
-int ZablokujPlik(int fd) { return Powtarzaj([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }); }
+int ZablokujPlik(int fd) {
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  return Powtarzaj([&] { return ::fcntl(fd, F_OFD_SETLK, &l); });
+}
+int dostep(const char* s, int tryb) { return ::faccessat(AT_FDCWD, s, tryb, AT_EACCESS); }
+std::int64_t MiejsceWolne(const char* s) {
+  struct statvfs v;
+  if (::statvfs(s, &v) != 0) return -1;
+  return static_cast<std::int64_t>(v.f_bavail) * static_cast<std::int64_t>(v.f_frsize);
+}
 int mkstemp(char* wzor) { return ::mkstemp(wzor); }
 
 std::filesystem::path SciezkaProgramu(int* blad) {

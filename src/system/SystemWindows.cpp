@@ -276,8 +276,18 @@ int chdir(const wchar_t* s) { return ::SetCurrentDirectoryW(s) ? 0 : Blad(); }
 int chdir(const char* s) { return chdir(Szeroki(s).c_str()); }
 int fchmod(int, int) { return 0; }
 int fchown(int, uid_t, gid_t) { return 0; }
-uid_t geteuid() { return 0; }
-gid_t getegid() { return 0; }
+// 0, the superuser's id, only for an elevated administrator; every other
+// user is 1. Files report owner 0: Windows keeps owners in ACLs.
+uid_t geteuid() {
+  HANDLE t = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &t)) return 1;
+  TOKEN_ELEVATION e{};
+  DWORD n = 0;
+  const bool admin = ::GetTokenInformation(t, TokenElevation, &e, sizeof e, &n) && e.TokenIsElevated;
+  ::CloseHandle(t);
+  return admin ? 0 : 1;
+}
+gid_t getegid() { return geteuid(); }
 int getpid() { return static_cast<int>(::GetCurrentProcessId()); }
 
 int ZablokujPlik(int fd) {
@@ -285,10 +295,51 @@ int ZablokujPlik(int fd) {
   if (::LockFileEx(Uchwyt(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov)) return 0;
   const DWORD e = ::GetLastError();
   if (e == ERROR_LOCK_VIOLATION || e == ERROR_IO_PENDING) {
-    errno = EWOULDBLOCK;
+    errno = EAGAIN;
+    return -1;
+  }
+  // A file system that keeps no locks.
+  if (e == ERROR_NOT_SUPPORTED || e == ERROR_INVALID_FUNCTION) {
+    errno = EOPNOTSUPP;
     return -1;
   }
   return Blad(e);
+}
+
+int dostep(const wchar_t* s, int tryb) {
+  const DWORD a = ::GetFileAttributesW(s);
+  if (a == INVALID_FILE_ATTRIBUTES) return Blad();
+  if (!(tryb & W_OK)) return 0;
+  if (!(a & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (a & FILE_ATTRIBUTE_READONLY) {
+      errno = EACCES;
+      return -1;
+    }
+    // Rights live in ACLs: an open for writing asks them.
+    HANDLE h = ::CreateFileW(s, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return Blad();
+    ::CloseHandle(h);
+    return 0;
+  }
+  // A folder: whether a file can be made in it, by making one that vanishes when closed.
+  static std::minstd_rand los(::GetCurrentProcessId() ^ ::GetTickCount());
+  const std::wstring proba = std::wstring(s) + L"\\.grafinka-dostep-" + std::to_wstring(los());
+  HANDLE h = ::CreateFileW(proba.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD e = ::GetLastError();
+    return e == ERROR_FILE_EXISTS ? 0 : Blad(e);
+  }
+  ::CloseHandle(h);
+  return 0;
+}
+int dostep(const char* s, int tryb) { return dostep(Szeroki(s).c_str(), tryb); }
+
+std::int64_t MiejsceWolne(const char* s) {
+  ULARGE_INTEGER wolne;
+  if (!::GetDiskFreeSpaceExW(Szeroki(s).c_str(), &wolne, nullptr, nullptr)) return -1;
+  return static_cast<std::int64_t>(wolne.QuadPart);
 }
 
 int mkstemp(char* wzor) {

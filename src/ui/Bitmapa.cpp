@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Bitmapa.h"
 
-
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
@@ -28,15 +27,16 @@ struct TZapamietana {
   decltype(sys::Stat::st_mode) tryb;      // a chmod within the same clock tick still shows here
   uid_t wlasciciel;
   gid_t grupa;
-  bool pewna;  // its status-change time lay well before the read
+  bool pewna;  // its status-change time lay before the clock tick of the read
   QImage obraz;
 };
 
 // The program uses ten names; tests walk through many folders.
 constexpr std::size_t NajwiecejZapamietanych = 32;
-// Timestamps are coarse (a clock tick, whole seconds on some file systems):
-// a file changed this close to its read may change again with the same times.
-constexpr std::int64_t ZapasNs = 2'000'000'000;
+// File times come from the kernel's coarse clock: a change made in the same
+// tick as the read may leave every time as it was. On a file system of whole
+// seconds (a status time without nanoseconds) a tick is taken as 2 s.
+constexpr std::int64_t SekundyPliku = 2'000'000'000;
 
 // By the bare name: the identity of the file tells whether the name still
 // means the same file, in whatever folder is current.
@@ -51,6 +51,14 @@ TPamiecBitmap* Pamiec() {
 }
 
 std::int64_t Ns(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+// Whether no later change of the file can keep the status time it had when it
+// was read at `odczyt` (the coarse clock, taken before the file's status): any
+// later change stamps at least that time.
+bool ZmianaBylaWczesniej(const timespec& status, const timespec& odczyt) {
+  if (status.tv_nsec == 0) return Ns(status) + SekundyPliku <= Ns(odczyt);
+  return Ns(status) < Ns(odczyt);
+}
 
 bool TenSamCzas(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -98,40 +106,60 @@ QByteArray CzytajWszystko(int fd, sys::offset rozmiar) {
   }
 }
 
-void Zapamietaj(const std::string& klucz, const sys::Stat& st, std::int64_t odczyt, const QImage& obraz) {
+void Zapamietaj(const std::string& klucz, const sys::Stat& st, const timespec& odczyt, const QImage& obraz) {
   if (TPamiecBitmap* p = Pamiec())
     p->Wstaw(klucz, TZapamietana{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, st.st_mode,
-                                 st.st_uid, st.st_gid, Ns(st.st_ctim) + ZapasNs < odczyt, obraz});
+                                 st.st_uid, st.st_gid, ZmianaBylaWczesniej(st.st_ctim, odczyt), obraz});
 }
 
 void Zapomnij(const std::string& klucz) {
   if (TPamiecBitmap* p = Pamiec()) p->Zapomnij(klucz);
 }
 
+// The platform layer's form of a name: the system's bytes on Linux, UTF-8 on Windows.
+QByteArray NazwaPliku(const QString& s) {
+#ifdef _WIN32
+  return s.toUtf8();
+#else
+  return QFile::encodeName(s);
+#endif
+}
+
+QString& ZapasoweObrazki() {
+  static QString katalog;
+  return katalog;
+}
+
 }  // namespace
 
-QImage WczytajBitmape(const QString& nazwa) {
+void UstawZapasoweObrazki(const QString& katalog) { ZapasoweObrazki() = katalog; }
+
+QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
-#ifdef _WIN32
-  const QByteArray plik = nazwa.toUtf8();  // the platform layer's names
-#else
-  const QByteArray plik = QFile::encodeName(nazwa);
-#endif
-  const std::string klucz = plik.toStdString();
+  QByteArray plik = NazwaPliku(nazwa);
 
   // A label in use costs one stat: unchanged, its kept picture serves.
-  sys::Stat st{};
-  if (sys::stat(plik.constData(), &st) != 0) BladOtwarcia(errno);
+  sys::Stat st {};
+  if (sys::stat(plik.constData(), &st) != 0) {
+    const int e = errno;
+    if (e != ENOENT || ZapasoweObrazki().isEmpty() || nazwa.contains(QLatin1Char('/'))) BladOtwarcia(e);
+    plik = NazwaPliku(ZapasoweObrazki() + QLatin1Char('/') + nazwa);
+    if (sys::stat(plik.constData(), &st) != 0) BladOtwarcia(e);
+  }
+  const std::string klucz = plik.toStdString();
   if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
   if (TPamiecBitmap* p = Pamiec())
-    if (const TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) return z->obraz;
+    if (TZapamietana* z = p->Znajdz(klucz); z && z->pewna && TenSamPlik(*z, st)) {
+      if (z->obraz.devicePixelRatio() != stosunek) z->obraz.setDevicePixelRatio(stosunek);
+      return z->obraz;
+    }
 
   // New or changed: read it. Non-blocking, so that a pipe put in its place
   // since the stat cannot hang the program.
   const TDeskryptor d(sys::open(plik.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (d.fd() < 0) BladOtwarcia(errno);
   timespec teraz{};
-  ::clock_gettime(CLOCK_REALTIME, &teraz);
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &teraz);
   if (sys::fstat(d.fd(), &st) != 0 || !S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
 
   const QByteArray bajty = CzytajWszystko(d.fd(), st.st_size);
@@ -142,7 +170,8 @@ QImage WczytajBitmape(const QString& nazwa) {
     throw EBlad("Bitmap image is not valid");
   }
   obraz = obraz.convertToFormat(QImage::Format_RGB32);
-  Zapamietaj(klucz, st, Ns(teraz), obraz);
+  obraz.setDevicePixelRatio(stosunek);
+  Zapamietaj(klucz, st, teraz, obraz);
   return obraz;
 }
 

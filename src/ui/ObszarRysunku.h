@@ -24,11 +24,14 @@ class ObszarRysunku : public QWidget {
   QSize sizeHint() const override;
 
  signals:
+  // A mouse button went down on the area; the area has taken the focus.
   void wcisniety(Qt::MouseButton przycisk, QPoint pozycja);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  // Shift+F10 and the Menu key stand for the right button at the area's centre.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QImage obraz_;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include "assets/Zasoby.h"
 #include "formularz/AplikacjaOkien.h"
@@ -126,7 +127,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   // No control takes part in keyboard tabbing: focus comes by click only, so
   // Tab never runs an entry check.
   for (QWidget* c : findChildren<QWidget*>())
-    if (c->focusPolicy() & Qt::TabFocus) c->setFocusPolicy(Qt::ClickFocus);
+    if (c != Image1 && (c->focusPolicy() & Qt::TabFocus)) c->setFocusPolicy(Qt::ClickFocus);
 }
 
 // The controls are destroyed after this part of the window; signals they send
@@ -226,7 +227,6 @@ void TFRobocza::Zbuduj() {
   Image1 = new ObszarRysunku(this);
   Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
   Image1->Kopiuj(ObrazPoczatkowy());
-  Image1->setFocusPolicy(Qt::NoFocus);
   Image1->lower();
 }
 
@@ -282,14 +282,18 @@ void TFRobocza::ZbudujUkryte() {
     *panele[static_cast<std::size_t>(i)] = panel;
     *symbole[static_cast<std::size_t>(i)] = sym;
     *pola[static_cast<std::size_t>(i)] = NowePole(this, px + 17, 258, 80, 20, TloSymboli, kolor::czarny, true,
-                                                  "Wartość zależna od rodzaju funcji");
+                                                  "Wartość zależna od rodzaju funkcji");
     (*pola[static_cast<std::size_t>(i)])->setFrame(false);
     (*pola[static_cast<std::size_t>(i)])->UstawSkracanie(true);
   }
 }
 
 void TFRobocza::PolaczZdarzenia() {
-  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this, [this] { WyborWykresuChange(); });
+  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this,
+          [this](bool pisanie) { WyborWykresuChange(pisanie); });
+  koniecPisania_ = new QTimer(this);
+  koniecPisania_->setSingleShot(true);
+  connect(koniecPisania_, &QTimer::timeout, this, [this] { OdmowWyboru(); });
   connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
   connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
   connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });

@@ -13,7 +13,9 @@
 
 class QCloseEvent;
 class QLabel;
+class QAction;
 class QMenu;
+class QTimer;
 
 namespace grafinka {
 
@@ -108,7 +110,7 @@ class TFRobocza : public QWidget {
   std::array<QLabel*, 4> EtykietyGranic{};
 
   // --- Handlers (each runs inside the error boundary). ---
-  void WyborWykresuChange();
+  void WyborWykresuChange(bool pisanie);
   void LiczbaWykresowClick();
   void WartABClick();
   void SkalaOsiOXOYClick();
@@ -146,13 +148,18 @@ class TFRobocza : public QWidget {
   bool WartYEKeyPress(QChar znak);
 
   // The drawing on paper and elsewhere (URoboczaRysunek.cpp): the right
-  // button on the drawing area opens the menu; Ctrl+C, Ctrl+S, Ctrl+P do the
-  // same while no edit field or table has the focus. Nothing while Zajety.
+  // button on the drawing area (or Shift+F10, the Menu key while it has the
+  // focus) opens the menu; Ctrl+C, Ctrl+S, Ctrl+P do the same while no text
+  // is being edited. Nothing while Zajety.
   void Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja);
   void KopiujRysunekClick();
   void ZapiszRysunekClick();
   void DrukujRysunekClick();
-  QMenu* PRysunek = nullptr;  // "Kopiuj rysunek", "Zapisz rysunek jako…", "Drukuj rysunek…"
+  // The drawing area's one menu: "Kopiuj rysunek", "Zapisz rysunek jako…",
+  // "Drukuj rysunek…", a separator, then the presentation's entries.
+  QMenu* PRysunek = nullptr;
+  // Marks an entry of PRysunek that acts while a drawing runs.
+  static void DostepnaWTrakcie(QAction* pozycja);
 
   // --- Operations. ---
   void WylaczEdycje();
@@ -163,6 +170,8 @@ class TFRobocza : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The first graph slot still on the drawing area (for the printed caption).
+  int pierwszyWykres_ = 1;
   TStan& S();
   TStanRoboczy& R();
   TMagazynUstawien& M();
@@ -215,7 +224,14 @@ class TFRobocza : public QWidget {
   void RysujFunkcje(int tryb, int nrWykresu);
   void Przesun(TKierunek k);
 
+  // A kind typed while the busy flag is held: see WyborWykresuChange.
+  void OdmowWyboru();
+  void ZmienRodzaj();
+
   TAplikacjaOkien& app_;
+  QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
+  bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
+  bool tekstZmienionyWTrakcie_ = false;
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

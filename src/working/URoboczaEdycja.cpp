@@ -312,6 +312,7 @@ void TFRobocza::CzytajGranice(PoleEdycji* f, int rodzaj) {
 void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
   Chron([&] {
     if (S().Zajety != TakNie::nie || przycisk != Qt::LeftButton) return;
+    if (!app_.ZapisDozwolony()) return;
     TStrazZajetosci z(S());
     CzyscXY();
     const int k = S().NrFunkcji;

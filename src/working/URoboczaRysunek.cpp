@@ -4,7 +4,6 @@
 // the drawing area and by Ctrl+C, Ctrl+S, Ctrl+P; like every guarded control
 // they do nothing while another action of the window runs, so no dialog ever
 // opens inside a running drawing.
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBuffer>
@@ -17,6 +16,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <cmath>
 
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
@@ -25,6 +25,8 @@
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Kolory.h"
+#include "ui/Komunikat.h"
 #include "ui/ObszarRysunku.h"
 #include "working/Katalog.h"
 #include "working/StrazZajetosci.h"
@@ -44,6 +46,22 @@ QString FolderObrazow() {
   return !f.isEmpty() && QDir(f).exists() ? f : QDir::homePath();
 }
 
+const QString KomunikatNicDoDruku = QString::fromUtf8(
+    "Na obszarze rysunku nic jeszcze nie narysowano. Naciśnij „Rysuj wykres”, a potem wydrukuj rysunek.");
+
+// The area as it is before a drawing and after clearing: silver inside its frame.
+bool RysunekPusty(const QImage& obraz) {
+  if (obraz.isNull()) return true;
+  const int brzeg = static_cast<int>(std::ceil(4 * obraz.devicePixelRatio())) + 1;
+  const QRgb tlo = kolor::srebrny;
+  for (int y = brzeg; y < obraz.height() - brzeg; ++y) {
+    const auto* linia = reinterpret_cast<const QRgb*>(obraz.constScanLine(y));
+    for (int x = brzeg; x < obraz.width() - brzeg; ++x)
+      if ((linia[x] | 0xFF000000u) != tlo) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void TFRobocza::PolaczRysunek() {
@@ -51,12 +69,14 @@ void TFRobocza::PolaczRysunek() {
   struct TPozycja {
     const char* napis;
     QKeySequence klawisze;
+    TRysunek co;
     void (TFRobocza::*handler)();
   };
   const TPozycja pozycje[] = {
-      {"Kopiuj rysunek", QKeySequence(Qt::CTRL | Qt::Key_C), &TFRobocza::KopiujRysunekClick},
-      {"Zapisz rysunek jako…", QKeySequence(Qt::CTRL | Qt::Key_S), &TFRobocza::ZapiszRysunekClick},
-      {"Drukuj rysunek…", QKeySequence(Qt::CTRL | Qt::Key_P), &TFRobocza::DrukujRysunekClick},
+      {"Kopiuj rysunek", QKeySequence(Qt::CTRL | Qt::Key_C), TRysunek::kopiuj, &TFRobocza::KopiujRysunekClick},
+      {"Zapisz rysunek jako…", QKeySequence(Qt::CTRL | Qt::Key_S), TRysunek::zapisz,
+       &TFRobocza::ZapiszRysunekClick},
+      {"Drukuj rysunek…", QKeySequence(Qt::CTRL | Qt::Key_P), TRysunek::drukuj, &TFRobocza::DrukujRysunekClick},
   };
   for (const TPozycja& p : pozycje) {
     QAction* a = PRysunek->addAction(QString::fromUtf8(p.napis));
@@ -64,28 +84,40 @@ void TFRobocza::PolaczRysunek() {
     a->setShortcut(p.klawisze);
     a->setShortcutContext(Qt::WidgetShortcut);
     a->setShortcutVisibleInContextMenu(true);
+    // The menu holds the busy flag while what it chose runs.
+    connect(a, &QAction::triggered, this, [this, co = p.co] { Chron([&] { WykonajRysunek(co); }); });
     auto* skrot = new QShortcut(p.klawisze, this);
     skrot->setContext(Qt::WindowShortcut);
     connect(skrot, &QShortcut::activated, this, [this, h = p.handler] { (this->*h)(); });
   }
+  // Below the separator: the presentation's entries („Kąty w stopniach”,
+  // „Zatrzymaj” / „Wznów”), added here in that order. An entry marked with
+  // DostepnaWTrakcie(a) stays enabled while a drawing runs; the menu then
+  // opens with only such entries enabled (and not at all without one).
+  PRysunek->addSeparator();
+
   connect(Image1, &ObszarRysunku::wcisniety, this,
           [this](Qt::MouseButton b, QPoint poz) { Image1MouseDown(b, poz); });
 }
 
+void TFRobocza::DostepnaWTrakcie(QAction* pozycja) { pozycja->setProperty("wTrakcie", true); }
+
 void TFRobocza::Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja) {
   Chron([&] {
     if (przycisk != Qt::RightButton) return;
-    // Held while the menu is open and while what it chose runs.
+    // Held while the menu is open and while what it chose runs; without it
+    // (a drawing runs) only the entries that belong to a running drawing act.
     TStrazZajetosci z(S());
-    if (!z.Wzial()) return;
-    const QList<QAction*> a = PRysunek->actions();
-    QAction* wybrana = PRysunek->exec(Image1->mapToGlobal(pozycja));
-    if (wybrana == a[0])
-      WykonajRysunek(TRysunek::kopiuj);
-    else if (wybrana == a[1])
-      WykonajRysunek(TRysunek::zapisz);
-    else if (wybrana == a[2])
-      WykonajRysunek(TRysunek::drukuj);
+    const QList<QAction*> pozycje = PRysunek->actions();
+    bool jakas = z.Wzial();
+    for (QAction* a : pozycje) {
+      if (a->isSeparator()) continue;
+      const bool czynna = z.Wzial() || a->property("wTrakcie").toBool();
+      a->setEnabled(czynna);
+      jakas = jakas || czynna;
+    }
+    if (!jakas) return;
+    PRysunek->exec(Image1->mapToGlobal(pozycja));
   });
 }
 
@@ -93,13 +125,15 @@ void TFRobocza::KopiujRysunekClick() { Rysunek(TRysunek::kopiuj); }
 void TFRobocza::ZapiszRysunekClick() { Rysunek(TRysunek::zapisz); }
 void TFRobocza::DrukujRysunekClick() { Rysunek(TRysunek::drukuj); }
 
-// The keys belong to a field or table that has the focus (Ctrl+C copies its text).
+// The keys belong to a text being edited (Ctrl+C copies a field's text); a
+// table or an option group with the focus leaves them to the drawing, a
+// table's cell editor is a line edit of its own.
 bool TFRobocza::PoleMaFokus() const {
   const QWidget* f = QApplication::focusWidget();
   if (!f || f->window() != this) return false;
-  return qobject_cast<const QLineEdit*>(f) || qobject_cast<const QAbstractItemView*>(f) ||
-         qobject_cast<const QComboBox*>(f) || qobject_cast<const QAbstractSpinBox*>(f) ||
-         qobject_cast<const QPlainTextEdit*>(f) || qobject_cast<const QTextEdit*>(f);
+  return qobject_cast<const QLineEdit*>(f) || qobject_cast<const QComboBox*>(f) ||
+         qobject_cast<const QAbstractSpinBox*>(f) || qobject_cast<const QPlainTextEdit*>(f) ||
+         qobject_cast<const QTextEdit*>(f);
 }
 
 void TFRobocza::Rysunek(TRysunek co) {
@@ -135,9 +169,12 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
       return;
     }
     case TRysunek::drukuj: {
-      const QString wzor =
-          k >= 1 && k <= LiczbaRodzajowFunkcji ? QString::fromUtf8(RodzajFunkcji(k).Wzor) : QString();
-      druk::DrukujZDialogiem(this, druk::ArkuszRysunku(nazwa, rysunek, wzor),
+      // An empty frame is no worksheet.
+      if (RysunekPusty(rysunek)) {
+        PokazKomunikat(KomunikatNicDoDruku);
+        return;
+      }
+      druk::DrukujZDialogiem(this, druk::ArkuszRysunku(nazwa, rysunek, WzoryRysunku(S(), R(), pierwszyWykres_)),
                              QStringLiteral("rysunek-") + druk::NazwaPliku(nazwa));
       return;
     }

@@ -154,10 +154,13 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
     EXPECT_NE(m.Rekord(r).Pytania[9].NrDobrej, 0) << "kind " << r;
   }
 
-  // A second start finds everything in place and touches nothing, the folder included.
+  // A second start finds everything in place and touches nothing, the folder
+  // included (where the store's reading above left its lock file).
+  EXPECT_EQ(s.count(PlikBlokady("Ustawienia.rob").string()), 0u);
+  const auto poOdczycie = Stan(k);
   const TPrzygotowanie d = PrzygotujKatalogRoboczy(k, dane_);
   EXPECT_FALSE(d.utworzonoKatalog || d.utworzonoPlik || d.skopiowaneObrazki);
-  EXPECT_EQ(Stan(k), s);
+  EXPECT_EQ(Stan(k), poOdczycie);
 }
 
 // Whatever is already in the folder stays as it is, even a damaged settings
@@ -273,6 +276,50 @@ TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
 }
 
 // A broken lesson matters only to a folder that needs a new settings file.
+// A folder this user may not write that holds a settings file (a teacher's
+// shared lessons, here the folder 0555 and a read-only mount) is used as it
+// is: nothing copied in, nothing made, no error; the program reads the label
+// bitmaps from its data folder.
+TEST_F(KatalogRoboczy, KatalogTylkoDoOdczytuZPlikiemUzywanyBezZmian) {
+  const fs::path k = kat_.sciezka() / "klasa";
+  fs::create_directory(k);
+  ZapiszBajty(k / "Ustawienia.rob", std::vector<unsigned char>(11 * RozmiarRekordu, 0));
+  ::chmod(kat_.sciezka().c_str(), 0755);
+  struct TPrzypadek {
+    const char* nazwa;
+    bool montowanie;
+  };
+  for (const TPrzypadek p : {TPrzypadek{"folder 0555", false}, TPrzypadek{"read-only mount", true}}) {
+    SCOPED_TRACE(p.nazwa);
+    if (p.montowanie &&
+        (::getuid() != 0 ||
+         std::system(("mount --bind " + k.string() + " " + k.string() + " && mount -o remount,ro,bind " +
+                      k.string() + " " + k.string())
+                         .c_str()) != 0)) {
+      std::cout << "[ skipped ] a read-only mount needs root\n";
+      continue;
+    }
+    ::chmod(k.c_str(), p.montowanie ? 0755 : 0555);
+    const auto przed = Stan(k);
+    TPrzygotowanie w;
+    const std::string blad = WDziecku(k, {}, !p.montowanie);
+    if (p.montowanie) w = PrzygotujKatalogRoboczy(k, dane_);
+    EXPECT_EQ(blad, "");
+    EXPECT_EQ(Stan(k), przed);
+    if (p.montowanie) {
+      EXPECT_TRUE(w.tylkoDoOdczytu);
+      EXPECT_EQ(w.skopiowaneObrazki, 0);
+      std::system(("umount " + k.string()).c_str());
+    }
+  }
+  ::chmod(k.c_str(), 0755);
+  // Without a settings file such a folder cannot be used, as before.
+  fs::remove(k / "Ustawienia.rob");
+  ::chmod(k.c_str(), 0555);
+  EXPECT_NE(WDziecku(k), "");
+  ::chmod(k.c_str(), 0755);
+}
+
 TEST_F(KatalogRoboczy, ZlaLekcjaNiePrzeszkadzaGdyPlikUstawienJuzJest) {
   const fs::path k = kat_.sciezka() / "k";
   fs::create_directory(k);

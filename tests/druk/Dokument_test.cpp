@@ -81,11 +81,11 @@ TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
                                 "Klasa:",
                                 "Data:",
                                 "Punktów można uzyskać: 2",
-                                "1. Ile wynosi sin(pi/6)?",
+                                "1. Ile wynosi sin(π/6)?",
                                 "A. 0",
                                 "B. 1/2",
                                 "C. 1",
-                                "D. -1",
+                                "D. −1",
                                 "2. Gdzie leży źdźbło?",
                                 "A. Na łące",
                                 "B. W żółtej trawie",
@@ -93,9 +93,9 @@ TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
                                 "D. Ćwierć mili od Łodzi",
                                 "3. Zbiór wartości funkcji cosinus to",
                                 "A. R",
-                                "B. (-1; 1)",
-                                "C. <0; 1>",
-                                "D. <-1; 1>",
+                                "B. (−1; 1)",
+                                "C. ⟨0; 1⟩",
+                                "D. ⟨−1; 1⟩",
                                 "Uzyskane punkty:"}))
         << t;
     EXPECT_FALSE(Zawiera(t, "Ukryt")) << t;
@@ -158,6 +158,29 @@ TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
   }
 }
 
+TEST(ArkuszZadan, OdpowiedziTylkoZKluczemNaJegoStronach) {
+  test::KatalogTymczasowy kat;
+  const QStringList linie = {"Zadanie 1. Narysuj y = x^2.",       "", "ODPOWIEDZI",
+                             "1. Parabola o wierzchołku (0, 0).", "", ""};
+  ZapiszPdf(ArkuszZadan(2, linie), "uczen.pdf");
+  ZapiszPdf(ArkuszZadan(2, linie, true), "klucz.pdf");
+  const std::string uczen = TekstPdf("uczen.pdf");
+  EXPECT_TRUE(Zawiera(uczen, "Zadanie 1. Narysuj y = x2.")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Parabola")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Odpowiedzi")) << uczen;
+  EXPECT_EQ(test::StronyPdf("uczen.pdf"), 1);
+  ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
+  EXPECT_TRUE(Zawiera(TekstPdf("klucz.pdf", 1), "Zadanie 1."));
+  EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 1), "Parabola"));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("klucz.pdf", 2), {"Odpowiedzi do zadań", "Zadania: Fun. kwadratowa",
+                                                     "1. Parabola o wierzchołku (0, 0)."}));
+  EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 2), "Zadanie 1."));
+  // Without the marker everything is the pupils' text, key or not.
+  EXPECT_EQ(PoczatekOdpowiedzi({"a", "ODPOWIEDZI:", "b"}), -1);
+  EXPECT_EQ(PoczatekOdpowiedzi({"a", " ODPOWIEDZI ", "b"}), 1);
+}
+
 TEST(ArkuszZadan, SamePusteLinieNieDajaDokumentu) {
   for (const QStringList& linie : {QStringList(), QStringList(100, QString()), QStringList{"  ", "", " "}}) {
     try {
@@ -173,9 +196,9 @@ TEST(ArkuszRysunku, CalyObrazZNazwaIWzorem) {
   test::KatalogTymczasowy kat;
   QImage obraz(761, 436, QImage::Format_RGB32);
   obraz.fill(Qt::white);
-  ZapiszPdf(ArkuszRysunku("Cosinusoida", obraz, "y = cos x"), "r.pdf");
+  ZapiszPdf(ArkuszRysunku("Cosinusoida", obraz, {"czerwony: y = -x^2", "niebieski: y = 2x^2"}), "r.pdf");
   EXPECT_EQ(test::StronyPdf("r.pdf"), 1);
-  EXPECT_TRUE(WKolejnosci(TekstPdf("r.pdf"), {"Cosinusoida", "y = cos x"}));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("r.pdf"), {"Cosinusoida", "czerwony: y = −x2\n", "niebieski: y = 2x2\n"}));
   // The picture goes in pixel for pixel, not resampled.
   FILE* p = popen("pdfimages -list r.pdf 2>/dev/null", "r");
   ASSERT_NE(p, nullptr);
@@ -255,10 +278,13 @@ TEST(ZapisPliku, NieudanyZapisNicNieZostawia) {
            "”."},
       {zamkniety + "/stary.pdf", true, P::brakDostepu, ""},
       {"/dev/full", true, P::nieZwykly, "Nie można zapisać do „/dev/full”: to nie jest zwykły plik."},
-      {(folder / "dowiazanie.pdf").string(), true, P::nieZwykly, ""},
+      {(folder / "dowiazanie.pdf").string(), false, P::nieZwykly,
+       "Nie można zapisać do „" + (folder / "dowiazanie.pdf").string() +
+           "”: to nie jest zwykły plik, tylko dowiązanie symboliczne."},
+      {zamkniety, true, P::nieZwykly, "Nie można zapisać do „" + zamkniety + "”: to jest katalog."},
       {(folder / "nie-ma/a.pdf").string(), false, P::brakFolderu,
-       "Nie można zapisać pliku „" + (folder / "nie-ma/a.pdf").string() + "”: folder „" +
-           (folder / "nie-ma").string() + "” nie istnieje."},
+       "Nie można zapisać pliku „" + (folder / "nie-ma/a.pdf").string() + "”: brak katalogu docelowego „" +
+           (folder / "nie-ma").string() + "”."},
   };
   test::FolderBezZapisu blokada(folder / "zamkniety");
   if (!blokada.Czynny()) GTEST_SKIP() << "no way to make a folder unwritable here";

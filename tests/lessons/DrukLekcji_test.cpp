@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "druk/Zapis.h"
 #include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
@@ -75,8 +76,8 @@ TEST_F(DrukLekcji, TestBezKluczaAKluczDopieroPoHasle) {
     EXPECT_EQ(t.BDrukuj->text(), QStringLiteral("DRUKUJ"));
 
     std::string bez = Drukuj(t.BDrukuj, "uczen.pdf");
-    EXPECT_TRUE(Zawiera(bez, "1. Ile wynosi sin(pi/6)?\nA. 0\nB. 1/2\nC. 1\nD. -1\n")) << bez;
-    EXPECT_TRUE(Zawiera(bez, "3. Zbiór wartości sinusa to\nA. <-1; 1>\nB. R\nC. <0; 1>\nD. (-1; 1) – źle\n"))
+    EXPECT_TRUE(Zawiera(bez, "1. Ile wynosi sin(π/6)?\nA. 0\nB. 1/2\nC. 1\nD. −1\n")) << bez;
+    EXPECT_TRUE(Zawiera(bez, "3. Zbiór wartości sinusa to\nA. ⟨−1; 1⟩\nB. R\nC. ⟨0; 1⟩\nD. (−1; 1) – źle\n"))
         << bez;
     EXPECT_TRUE(Zawiera(bez, "Punktów można uzyskać: 3")) << bez;
     EXPECT_FALSE(Zawiera(bez, "Klucz"));
@@ -146,12 +147,38 @@ TEST_F(DrukLekcji, ZadaniaTakJakJePokazujePole) {
     std::size_t od = 0;
     for (const QString& l : z.LiniePokazane()) {
       if (l.isEmpty()) continue;
-      const std::size_t p = t.find(l.toStdString(), od);
+      // Paper shows the notation converted (π for pi), with the same words.
+      const std::size_t p = t.find(druk::ZapisMatematyczny(l).Tekst.toStdString(), od);
       ASSERT_NE(p, std::string::npos) << l.toStdString() << "\n" << t;
       od = p + 1;
     }
     EXPECT_TRUE(Zawiera(t, "Zadania: Sinusoida")) << t;
     EXPECT_TRUE(Zawiera(t, "Strona 1 z 1")) << t;
+  });
+}
+
+
+TEST_F(DrukLekcji, OdpowiedziDoZadanDopieroPoHasle) {
+  PrzygotujLekcje();
+  ZmienRekord(5, [](TUstawienia& r) {
+    r.Zadania[3].UstawUtf8("ODPOWIEDZI");
+    r.Zadania[4].UstawUtf8("2. Jeden.");
+  });
+  Otworz(5);
+  WOknie(W().Zadania, [&](QWidget*) {
+    TFLiniowaZadania& z = App().FLiniowaZadania();
+    const std::string uczen = Drukuj(z.BDrukuj, "uczen.pdf");
+    EXPECT_TRUE(Zawiera(uczen, "Zadanie 2.")) << uczen;
+    EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+    EXPECT_FALSE(Zawiera(uczen, "2. Jeden.")) << uczen;
+    QTest::mouseClick(z.Button2, Qt::LeftButton);
+    Pisz(QStringLiteral("Ab1"));
+    QTest::mouseClick(z.Button3, Qt::LeftButton);
+    ASSERT_FALSE(z.Memox->isReadOnly());
+    const std::string klucz = Drukuj(z.BDrukuj, "klucz.pdf");
+    EXPECT_TRUE(Zawiera(klucz, "Odpowiedzi do zadań")) << klucz;
+    EXPECT_TRUE(Zawiera(klucz, "2. Jeden.")) << klucz;
+    EXPECT_TRUE(Zawiera(klucz, "Strona 2 z 2")) << klucz;
   });
 }
 

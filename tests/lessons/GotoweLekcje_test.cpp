@@ -10,6 +10,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -314,6 +315,173 @@ TEST(GotoweLekcje, CudzyslowyIMyslnikiSaPolskie) {
     }
 }
 
+// The tasks text as one line (line breaks read as spaces).
+std::string JednymCiagiem(const TLekcja& l) {
+  std::string w;
+  for (const auto& z : l.Zadania) {
+    std::string t = z.Utf8();
+    t.erase(0, t.find_first_not_of(' '));
+    if (!t.empty()) w += (w.empty() ? "" : " ") + t;
+  }
+  return w;
+}
+
+// A lesson's tasks text split as a pupil reads it: each numbered task and,
+// under ODPOWIEDZI, its numbered answer.
+struct TZadanieZOdpowiedzia {
+  QString zadanie, odpowiedz;
+};
+std::map<int, TZadanieZOdpowiedzia> ZadaniaZOdpowiedziami(const TLekcja& l) {
+  std::map<int, TZadanieZOdpowiedzia> w;
+  static const QRegularExpression zadanie(QStringLiteral("^Zadanie (\\d+) ")),
+      odpowiedz(QStringLiteral("^(\\d+)\\. "));
+  bool odpowiedzi = false;
+  QString* biezacy = nullptr;
+  for (const auto& z : l.Zadania) {
+    const QString t = QString::fromStdString(z.Utf8());
+    if (t == u"ODPOWIEDZI") {
+      odpowiedzi = true;
+      biezacy = nullptr;
+      continue;
+    }
+    const QRegularExpressionMatch m = (odpowiedzi ? odpowiedz : zadanie).match(t);
+    if (m.hasMatch()) {
+      TZadanieZOdpowiedzia& zo = w[m.captured(1).toInt()];
+      biezacy = odpowiedzi ? &zo.odpowiedz : &zo.zadanie;
+    } else if (t.isEmpty()) {
+      biezacy = nullptr;
+    }
+    if (biezacy) *biezacy += u' ' + t.trimmed();
+  }
+  return w;
+}
+
+// The numbers and formulas a question is about ("0,8", "2*sin(3x)", "120°"),
+// leaving out the interval it names, which many tasks share.
+QStringList DaneWPytaniu(const QString& pytanie) {
+  static const QRegularExpression przedzial(QStringLiteral("[<(][^<>()]*;[^<>()]*[>)]"));
+  QString t = pytanie;
+  t.remove(przedzial);
+  QStringList w;
+  for (QString s : t.split(u' ', Qt::SkipEmptyParts)) {
+    while (!s.isEmpty() && QStringLiteral(":?.,;").contains(s.back())) s.chop(1);
+    if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); })) w << s;
+  }
+  return w;
+}
+
+// A test that the tasks already answer checks nothing: no question may be
+// one of its lesson's tasks again (its numbers or formula in the task and its
+// right answer in that task's answer).
+TEST(GotoweLekcje, ZadnePytanieNieJestZadaniemZLekcji) {
+  for (int k : Trygonometryczne) {
+    const auto g = GotoweLekcje().find(k);
+    ASSERT_NE(g, GotoweLekcje().end());
+    const auto zadania = ZadaniaZOdpowiedziami(g->second.lekcja);
+    EXPECT_GE(zadania.size(), 6u) << "kind " << k;
+    for (int q = 0; q < 10; ++q) {
+      const TPytanie& p = g->second.lekcja.Pytania[static_cast<std::size_t>(q)];
+      if (p.NrDobrej < 1 || p.NrDobrej > 4) continue;
+      const QString tresc = QString::fromStdString(p.Tresc.Utf8());
+      const QString dobra = QString::fromStdString(p.Odpowiedzi[static_cast<std::size_t>(p.NrDobrej - 1)].Utf8());
+      const QStringList dane = DaneWPytaniu(tresc);
+      if (dane.isEmpty()) continue;
+      // The right answer as a whole item of the task's answer; a short one
+      // ("1", "-1") only next to the question's own numbers.
+      const QRegularExpression wOdpowiedzi(
+          QStringLiteral("(?<![\\w,/^*])") + QRegularExpression::escape(dobra) + QStringLiteral("(?![\\w,/^*(])"),
+          QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+      for (const auto& [n, zo] : zadania) {
+        const auto Zawiera = [&](const QString& tekst) {
+          return std::all_of(dane.begin(), dane.end(), [&](const QString& d) { return tekst.contains(d); });
+        };
+        const bool odpowiedziano = wOdpowiedzi.match(zo.odpowiedz).hasMatch() &&
+                                   (dobra.size() >= 3 || Zawiera(zo.odpowiedz));
+        EXPECT_FALSE(Zawiera(zo.zadanie) && odpowiedziano)
+            << g->second.plik.filename().string() << ", question " << q + 1 << " is task " << n << ": "
+            << tresc.toStdString() << " -> " << dobra.toStdString();
+      }
+    }
+  }
+}
+
+// A question's form with the function and the numbers taken out: "Liczba
+// sin 4 jest:" and "Liczba cos 2 jest:" are one form.
+QString Szablon(QString t) {
+  static const QRegularExpression funkcja(
+      QStringLiteral("\\b(sin|cos|tg|ctg|sinus\\w*|cosinus\\w*|tangens\\w*|cotangens\\w*)\\b")),
+      liczba(QStringLiteral("\\d+(,\\d+)?"));
+  t.replace(funkcja, QStringLiteral("F"));
+  t.replace(liczba, QStringLiteral("N"));
+  return t;
+}
+
+// A pupil who has taken one trigonometric test must not score in the next by
+// memory: a form of question asked in two of them has different right answers.
+TEST(GotoweLekcje, TenSamSzablonPytaniaMaWInnymRodzajuInnaOdpowiedz) {
+  std::map<std::pair<QString, QString>, std::string> gdzie;
+  for (int k : Trygonometryczne) {
+    const auto g = GotoweLekcje().find(k);
+    ASSERT_NE(g, GotoweLekcje().end());
+    for (int q = 0; q < 10; ++q) {
+      const TPytanie& p = g->second.lekcja.Pytania[static_cast<std::size_t>(q)];
+      if (p.NrDobrej < 1 || p.NrDobrej > 4) continue;
+      static const QRegularExpression funkcja(QStringLiteral("\\b(sin|cos|tg|ctg)\\b"));
+      QString dobra = QString::fromStdString(p.Odpowiedzi[static_cast<std::size_t>(p.NrDobrej - 1)].Utf8());
+      dobra.replace(funkcja, QStringLiteral("F"));
+      const std::string tu = g->second.plik.filename().string() + ", question " + std::to_string(q + 1);
+      const auto [it, nowy] = gdzie.emplace(std::pair(Szablon(QString::fromStdString(p.Tresc.Utf8())), dobra), tu);
+      EXPECT_TRUE(nowy || it->second.substr(0, 2) == tu.substr(0, 2))
+          << tu << " and " << it->second << ": the same question with the same answer \"" << dobra.toStdString()
+          << "\"";
+    }
+  }
+}
+
+// What the core curriculum asks of each trigonometric lesson: angles in
+// degrees with their values and sin(180° - x), the identity with a worked
+// example, transformations done in the program, and questions on them.
+TEST(GotoweLekcje, LekcjeTrygonometryczneUczaStopniITransformacji) {
+  static const QRegularExpression wzor(QStringLiteral("y = ([^:?,]*?)(?= jest| w | przecina| powstaje| przesun|[:?,]|$)")),
+      prosty(QStringLiteral("^(sin|cos|tg|ctg) x$"));
+  for (int k : Trygonometryczne) {
+    const auto g = GotoweLekcje().find(k);
+    ASSERT_NE(g, GotoweLekcje().end());
+    SCOPED_TRACE(g->second.plik.filename().string());
+    const std::string zadania = JednymCiagiem(g->second.lekcja);
+    for (const char* fraza : {"„Kąty w stopniach”", "„Przekształcenia…”", "„Zatrzymaj”", "„Wznów”", "spację",
+                              "Home", "30°", "45°", "60°", "90°", "180°", "(180° - x)",
+                              "sin^2 x + cos^2 x = 1", "Przykład:", "„Przekształceniach…”"})
+      EXPECT_NE(zadania.find(fraza), std::string::npos) << "the tasks never say " << fraza;
+    int wStopniach = 0, przeksztalcone = 0;
+    for (const TPytanie& p : g->second.lekcja.Pytania) {
+      const QString t = QString::fromStdString(p.Tresc.Utf8());
+      wStopniach += t.contains(u'°');
+      const QRegularExpressionMatch m = wzor.match(t);
+      przeksztalcone += m.hasMatch() && !prosty.match(m.captured(1)).hasMatch();
+    }
+    EXPECT_GE(wStopniach, 2) << "questions with angles in degrees";
+    EXPECT_GE(przeksztalcone, 2) << "questions on a transformed graph";
+  }
+  const auto ctg = GotoweLekcje().find(8);
+  ASSERT_NE(ctg, GotoweLekcje().end());
+  EXPECT_NE(JednymCiagiem(ctg->second.lekcja).find("nie ma w podstawie programowej"), std::string::npos);
+}
+
+// Products are written one way in every lesson: a number before a letter
+// together (2x, 3pi/2), any other product with "*" and no spaces (k*pi,
+// 2*sin x), which paper shows as a dot; never a number glued to a function.
+TEST(GotoweLekcje, IloczynyZapisaneJednakowo) {
+  static const QRegularExpression zle(
+      QStringLiteral("\\d(sin|cos|tg|ctg|log)\\b|\\bk pi\\b| \\*(?! –)|\\* (?!–)|\\b[a-z]pi\\b"));
+  for (const auto& [k, g] : GotoweLekcje())
+    for (const TTekstLekcji& t : TekstyLekcji(g)) {
+      const QRegularExpressionMatch m = zle.match(t.tekst);
+      EXPECT_FALSE(m.hasMatch()) << t.gdzie << ": \"" << m.captured(0).toStdString() << "\" in "
+                                 << t.tekst.toStdString();
+    }
+}
+
 // What a lesson says the calculator shows, as the calculator shows it. Each
 // phrase must stand in the tasks text of its lesson (line breaks read as
 // spaces), so a lesson changed without its row here fails as well.
@@ -347,7 +515,7 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {5, 5, "", "", "", "1,0472", "0,866", "2. 0,5; 0,7071; 0,866; 1 –"},
     {5, 5, "", "", "", "1,5708", "1", "2. 0,5; 0,7071; 0,866; 1 –"},
     {5, 5, "", "", "", "2,618", "0,5", "w programie 0,5236 i 2,618 dają 0,5"},
-    {5, 5, "", "", "", "2,4981", "0,6", "sin 2,4981 = 0,6."},
+    {5, 5, "", "", "", "2,4981", "0,6", "sin 2,4981 = 0,6"},
     {5, 6, "", "", "", "2,4981", "-0,8", "Program: -0,8 i -0,75."},
     {5, 7, "", "", "", "2,4981", "-0,75", "Program: -0,8 i -0,75."},
     {5, 5, "", "", "", "0,3047", "0,3", "sin 0,3047 i sin 2,8369 są równe 0,3."},
@@ -357,12 +525,11 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {6, 6, "", "", "", "1,0472", "0,5", "2. 0,866; 0,7071; 0,5; -1 –"},
     {6, 6, "", "", "", "3,1416", "-1", "2. 0,866; 0,7071; 0,5; -1 –"},
     {6, 6, "", "", "", "5,236", "0,5", "w programie 1,0472 i 5,236 dają 0,5"},
-    {6, 6, "", "", "", "3,7851", "-0,8", "cos 3,7851 = -0,8."},
+    {6, 6, "", "", "", "3,7851", "-0,8", "cos 3,7851 = -0,8"},
     {6, 5, "", "", "", "3,7851", "-0,6", "Program: -0,6 i 0,75."},
     {6, 7, "", "", "", "3,7851", "0,75", "Program: -0,6 i 0,75."},
     {6, 5, "", "", "", "1,5708", "1", "obie liczby są równe 1."},
     {6, 6, "", "", "", "0", "1", "obie liczby są równe 1."},
-    {7, 7, "", "", "", "1,5708", "-272241,8084", "zobaczysz -272241,8084"},
     {7, 7, "", "", "", "0,5236", "0,5774", "2. 0,5774; 1; 1,7321"},
     {7, 7, "", "", "", "0,7854", "1", "2. 0,5774; 1; 1,7321"},
     {7, 7, "", "", "", "1,0472", "1,7321", "2. 0,5774; 1; 1,7321"},
@@ -419,16 +586,6 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {11, 11, "3", "", "", "2", "0,6309", "5. 1,585 i 0,6309"},
     {11, 11, "2", "", "", "5,6569", "2,5", "program dla x = 5,6569 pokaże 2,5."},
 };
-
-std::string JednymCiagiem(const TLekcja& l) {
-  std::string w;
-  for (const auto& z : l.Zadania) {
-    std::string t = z.Utf8();
-    t.erase(0, t.find_first_not_of(' '));
-    if (!t.empty()) w += (w.empty() ? "" : " ") + t;
-  }
-  return w;
-}
 
 TEST(GotoweLekcje, WartosciPodaneWLekcjiPokazujeKalkulator) {
   const auto Wspolczynnik = [](const char* t) {
@@ -588,20 +745,6 @@ class LekcjaWOknach : public Robocza, public ::testing::WithParamInterface<int> 
     return lekcja_->plik.filename().string() + ":" + std::to_string(lekcja_->linieZadan.at(j));
   }
 
-  // Opens `okno` with the working window's `przycisk`, runs `krok` inside it
-  // and closes it with `zamknij` unless the step closed it.
-  void WOknie(QDialog& okno, TPrzyciskMyszy* przycisk, QPushButton* zamknij,
-              const std::function<void()>& krok) {
-    WModalnym m([&](QWidget* w) {
-      ASSERT_EQ(w, &okno);
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      krok();
-      if (okno.isVisible()) QTest::mouseClick(zamknij, Qt::LeftButton);
-    });
-    QTest::mousePress(przycisk, Qt::LeftButton);
-    EXPECT_FALSE(okno.isVisible());
-  }
   void WZadaniach(const std::function<void(TFLiniowaZadania&)>& krok) {
     TFLiniowaZadania& z = App().FLiniowaZadania();
     WOknie(z, W().Zadania, z.OKBtn, [&] { krok(z); });

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
@@ -38,6 +39,8 @@ void PrzygotujPlik(const char* haslo) {
     r.Zadania[0].UstawUtf8("Zadanie 1. Narysuj wykres y = cos x.");
     r.Zadania[2].UstawUtf8("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
     r.Zadania[3].UstawUtf8("Zadanie 3. Ile wynosi cos(2pi)?");
+    r.Zadania[5].UstawUtf8("ODPOWIEDZI");
+    r.Zadania[6].UstawUtf8("3. Jeden, bo cos 2pi = 1.");
   });
   TMagazynUstawien m("U.rob");
   m.ZapiszHaslo(haslo);
@@ -53,7 +56,6 @@ TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
       {"drukuj", "U.rob", "6"},
       {"drukuj", "U.rob", "6", "-o"},
       {"drukuj", "U.rob", "6", "--test", "--zadania", "-o", "a.pdf"},
-      {"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--wszystko", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "-o", "a.pdf", "-o", "b.pdf"},
   };
@@ -123,7 +125,7 @@ TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
   const std::string t = test::TekstPdf("zadania.pdf");
   const std::size_t a = t.find("Zadanie 1. Narysuj wykres y = cos x.");
   const std::size_t b = t.find("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
-  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2pi)?");
+  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2π)?");
   EXPECT_TRUE(a < b && b < c && c != std::string::npos) << t;
   EXPECT_TRUE(Zawiera(t, "Cosinusoida – zadania")) << t;
   EXPECT_TRUE(test::CzcionkiOsadzone("zadania.pdf"));
@@ -191,6 +193,93 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   struct stat st;
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// A target that cannot take the PDF is named for what it is, before the
+// password is asked.
+TEST(GrafinkaPlikDrukuj, CelBezPlikuNazwanyPrzedHaslem) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("Kot");
+  fs::create_directory("folder");
+  fs::create_symlink("nie-ma.pdf", "wiszace.pdf");
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"/dev/full", "„/dev/full”: to nie jest zwykły plik."},
+      {"folder", "„folder”: to jest katalog."},
+      {"wiszace.pdf", "„wiszace.pdf”: to nie jest zwykły plik, tylko dowiązanie symboliczne."},
+      {"brak/a.pdf", "„brak/a.pdf”: brak katalogu docelowego „"},
+  };
+  for (const auto& [cel, tekst] : przypadki) {
+    for (bool nadpisz : {false, true}) {
+      SCOPED_TRACE(std::string(cel) + (nadpisz ? " --nadpisz" : ""));
+      std::vector<std::string> a = {"drukuj", "U.rob", "6", "--klucz", "-o", cel};
+      if (nadpisz) a.push_back("--nadpisz");
+      Wynik w = UruchomGrafinkaPlik(a, "zle\n");  // a wrong password would be named first
+      EXPECT_EQ(w.kod, 1);
+      EXPECT_TRUE(Zawiera(w.bledy, tekst)) << w.bledy;
+      EXPECT_FALSE(Zawiera(w.bledy, "już istnieje")) << w.bledy;
+      EXPECT_FALSE(Zawiera(w.bledy, "hasło")) << w.bledy;
+      EXPECT_EQ(w.wyjscie, "");
+    }
+  }
+  EXPECT_TRUE(fs::is_symlink("wiszace.pdf"));
+  EXPECT_FALSE(fs::exists("nie-ma.pdf"));
+  EXPECT_TRUE(fs::is_empty("folder"));
+}
+
+// A damaged record, or a file of nothing but, prints nothing and writes no file.
+TEST(GrafinkaPlikDrukuj, UszkodzonyRekordBezPliku) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("");
+  test::ZmienCalyRekord("U.rob", 6, [](TUstawienia& r) { r.Pytania[1].Odpowiedzi[0].UstawBajty("x\x1F"); });
+  auto b = test::CzytajBajty("U.rob");
+  b[4 * RozmiarRekordu + 25464] = 251;  // kind 5, question 1
+  test::ZapiszBajty("U.rob", b);
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "-o", "a.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy,
+                      "U.rob: rekord rodzaju 6 (Cosinusoida) jest uszkodzony (pytanie 2, odpowiedź 1: znak "
+                      "sterujący 0x1F na pozycji 2); pliku PDF nie zapisano"))
+      << w.bledy;
+  EXPECT_EQ(w.wyjscie, "");
+  EXPECT_FALSE(fs::exists("a.pdf"));
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--zadania", "-o", "a.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy, "(pytanie 1, treść: długość 251, a pole mieści 250 znaków)")) << w.bledy;
+  EXPECT_FALSE(fs::exists("a.pdf"));
+
+  std::mt19937 los(8);
+  for (auto& c : b) c = static_cast<unsigned char>(los());
+  test::ZapiszBajty("U.rob", b);
+  for (const char* k : {"1", "6", "11"}) {
+    w = UruchomGrafinkaPlik({"drukuj", "U.rob", k, "-o", "a.pdf"});
+    EXPECT_EQ(w.kod, 1) << k;
+    EXPECT_TRUE(Zawiera(w.bledy, "U.rob: to nie jest plik ustawień Grafinki")) << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_FALSE(fs::exists("a.pdf"));
+  }
+}
+
+TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("Łoś1");
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "uczen.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  const std::string uczen = test::TekstPdf("uczen.pdf");
+  EXPECT_TRUE(Zawiera(uczen, "Zadanie 3. Ile wynosi cos(2π)?")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Jeden, bo")) << uczen;
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "zle.pdf"}, "łoś1\n");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_FALSE(fs::exists("zle.pdf"));
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "klucz.pdf"}, "Łoś1\n");
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Zawiera(w.wyjscie, "Zapisano zadania z odpowiedziami rodzaju 6")) << w.wyjscie;
+  ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
+  const std::string druga = test::TekstPdf("klucz.pdf", 2);
+  EXPECT_TRUE(Zawiera(druga, "Odpowiedzi do zadań")) << druga;
+  EXPECT_TRUE(Zawiera(druga, "3. Jeden, bo cos 2π = 1.")) << druga;
 }
 
 }  // namespace

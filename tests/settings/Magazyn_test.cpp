@@ -359,27 +359,157 @@ std::string JakoNobody(const std::function<void()>& f) {
   return wynik;
 }
 
-TEST(Magazyn, PlikTylkoDoOdczytuNieDaSieNawetCzytac) {
+// Lessons this user may read but not change: the file 0444, the folder 0555,
+// another user's 0644 file, a read-only mount. Everything that reads works,
+// takes no lock and makes nothing; every write is refused and the file, its
+// times and the folder stay as they were.
+struct TPrzypadekOdczytu {
+  const char* nazwa;
+  // Prepares folder "d" holding the file; returns a reason to skip, or "".
+  std::function<std::string()> przygotuj;
+  std::function<void()> sprzatnij = [] {};
+};
+
+bool Root() { return geteuid() == 0; }
+
+std::string Wlasciciel(const char* sciezka, uid_t u) {
+  if (Root() && chown(sciezka, u, u) != 0) return "chown failed";
+  return "";
+}
+
+std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
+  const uid_t nobody = 65534;  // the child of JakoNobody runs as this user when root
+  return {
+      {"file 0444",
+       [=] {
+         chmod("d", 0755);
+         chmod("d/Ustawienia.rob", 0444);
+         return Wlasciciel("d", nobody) + Wlasciciel("d/Ustawienia.rob", nobody);
+       }},
+      {"folder 0555",
+       [=] {
+         chmod("d/Ustawienia.rob", 0644);
+         std::string w = Wlasciciel("d", nobody) + Wlasciciel("d/Ustawienia.rob", nobody);
+         chmod("d", 0555);
+         return w;
+       }},
+      {"another user's 0644 file",
+       [] {
+         if (!Root()) return std::string("needs root for a second user");
+         chmod("d", 0755);
+         chmod("d/Ustawienia.rob", 0644);
+         return std::string();
+       }},
+      {"read-only mount",
+       [] {
+         if (!Root()) return std::string("needs root to mount");
+         std::filesystem::rename("d", "zrodlo");
+         std::filesystem::create_directory("d");
+         chmod("d", 0777);
+         chmod("zrodlo/Ustawienia.rob", 0666);
+         if (std::system("mount --bind zrodlo d && mount -o remount,ro,bind d") != 0)
+           return std::string("mount --bind is not allowed here");
+         return std::string();
+       },
+       [] { std::system("umount d 2>/dev/null"); }},
+  };
+}
+
+struct TStanPliku {
+  Plik bajty;
+  timespec zmiana, status;
+  std::vector<std::string> folder;
+  bool operator==(const TStanPliku& o) const {
+    return bajty == o.bajty && zmiana.tv_sec == o.zmiana.tv_sec && zmiana.tv_nsec == o.zmiana.tv_nsec &&
+           status.tv_sec == o.status.tv_sec && status.tv_nsec == o.status.tv_nsec && folder == o.folder;
+  }
+};
+
+TStanPliku StanPliku() {
+  TStanPliku w;
+  w.bajty = CzytajBajty("d/Ustawienia.rob");
+  struct stat st {};
+  stat("d/Ustawienia.rob", &st);
+  w.zmiana = st.st_mtim;
+  w.status = st.st_ctim;
+  for (const auto& e : std::filesystem::directory_iterator("d")) w.folder.push_back(e.path().filename());
+  std::sort(w.folder.begin(), w.folder.end());
+  return w;
+}
+
+TEST(Magazyn, LekcjeTylkoDoOdczytuCzytaSieANicNieZapisuje) {
+  const char* const plik = "d/Ustawienia.rob";
+  for (const TPrzypadekOdczytu& p : PrzypadkiOdczytu()) {
+    SCOPED_TRACE(p.nazwa);
+    KatalogTymczasowy kat;
+    std::filesystem::permissions(kat.sciezka(), std::filesystem::perms::all);
+    std::filesystem::create_directory("d");
+    TMagazynUstawien zapis(plik);
+    zapis.ZerujPlik();
+    for (int k = 1; k <= 11; ++k) {
+      zapis.Rekord(0) = Rozpoznawalny(k);
+      zapis.Otworz();
+      zapis.ZapiszRekord(k);
+      zapis.Zamknij();
+    }
+    zapis.ZapiszHaslo("tajne");
+    std::filesystem::remove(PlikBlokady(plik));
+    const std::string pomin = p.przygotuj();
+    if (!pomin.empty()) {
+      p.sprzatnij();
+      std::cout << "[ skipped ] " << p.nazwa << ": " << pomin << "\n";
+      continue;
+    }
+    const TStanPliku przed = StanPliku();
+    const std::string wynik = JakoNobody([&] {
+      TMagazynUstawien m(plik);
+      auto sprawdz = [](bool ok, const char* co) {
+        if (!ok) throw EBladPliku(co, 0);
+      };
+      sprawdz(m.TylkoDoOdczytu(), "not read-only");
+      sprawdz(m.WczytajHaslo() == "tajne", "password");
+      m.WczytajWszystkie();
+      for (int k = 1; k <= 11; ++k) {
+        TUstawienia r = Rozpoznawalny(k);
+        if (k == 1) r.Haslo.UstawUtf8("tajne");
+        sprawdz(m.Rekord(k) == r, "records");
+      }
+      std::array<TTekst<250>, 100> z;
+      const std::function<void()> zapisy[] = {
+          [&] { m.ZapiszFunkcje(2); },
+          [&] { m.ZapiszZadania(2, z); },
+          [&] { m.ZapiszTest(2, [](TUstawienia& r) { r.Pytania[0].NrDobrej = 4; }); },
+          [&] { m.ZapiszHaslo("x"); },
+          [&] { m.CzyscHaslo(); },
+          [&] { m.ZerujPlik(); },
+          [&] { m.UtworzNowy(); },
+      };
+      for (const auto& f : zapisy) sprawdz(Blad(f) == "File access denied" || Blad(f) == "File exists", "a write");
+      sprawdz(m.Rekord(2) == Rozpoznawalny(2), "the table after refused saves");
+    });
+    EXPECT_EQ(wynik, "OK");
+    EXPECT_TRUE(StanPliku() == przed) << "the file, its times or the folder changed";
+    p.sprzatnij();
+    chmod("d", 0755);
+  }
+}
+
+// A file that can be neither read nor written is refused at every operation.
+TEST(Magazyn, PlikBezOdczytuIZapisuOdmowiony) {
   KatalogTymczasowy kat;
   Plik przed = PlikRekordow(11);
   ZapiszBajty(Nazwa, przed);
   std::filesystem::permissions(kat.sciezka(), std::filesystem::perms::all);
-  std::filesystem::permissions(Nazwa,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                   std::filesystem::perms::group_read | std::filesystem::perms::others_read);
-  if (geteuid() != 0) chmod(Nazwa, 0444);
-  struct Operacja {
-    const char* nazwa;
-    std::function<void()> f;
+  chmod(Nazwa, Root() ? 0600 : 0);
+  const std::function<void()> operacje[] = {
+      [] { TMagazynUstawien().WczytajHaslo(); },
+      [] { TMagazynUstawien().WczytajWszystkie(); },
+      [] { TMagazynUstawien().ZapiszFunkcje(1); },
+      [] { TMagazynUstawien().ZapiszHaslo("a"); },
+      [] { TMagazynUstawien().ZerujPlik(); },
   };
-  const Operacja operacje[] = {
-      {"WczytajHaslo", [] { TMagazynUstawien().WczytajHaslo(); }},
-      {"WczytajWszystkie", [] { TMagazynUstawien().WczytajWszystkie(); }},
-      {"ZapiszFunkcje", [] { TMagazynUstawien().ZapiszFunkcje(1); }},
-      {"ZapiszHaslo", [] { TMagazynUstawien().ZapiszHaslo("a"); }},
-      {"ZerujPlik", [] { TMagazynUstawien().ZerujPlik(); }},
-  };
-  for (const auto& o : operacje) EXPECT_EQ(JakoNobody(o.f), "File access denied") << o.nazwa;
+  for (const auto& o : operacje) EXPECT_EQ(JakoNobody(o), "File access denied");
+  EXPECT_FALSE(TMagazynUstawien().TylkoDoOdczytu());
   // The same child can use a file it may write: the refusal comes from the permission.
   ZapiszBajty("Inny.rob", przed);
   chmod("Inny.rob", 0666);

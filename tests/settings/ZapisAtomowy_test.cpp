@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <iostream>
+#include <sstream>
+#include <string_view>
 
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
@@ -67,7 +69,9 @@ std::string Blad(const std::function<void()>& f) {
 
 std::vector<std::string> Pliki() {
   std::vector<std::string> w;
-  for (const auto& p : std::filesystem::directory_iterator(".")) w.push_back(p.path().filename().string());
+  // The lock file stays on purpose: removing it could let two copies lock two different files.
+  for (const auto& p : std::filesystem::directory_iterator("."))
+    if (p.path().filename() != PlikBlokady(Nazwa)) w.push_back(p.path().filename().string());
   std::sort(w.begin(), w.end());
   return w;
 }
@@ -188,6 +192,103 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
     std::cout << "[ fault injection ] " << o.nazwa << ": " << kroki << " steps\n";
   }
   std::cout << "[ fault injection ] " << przebiegow << " runs\n";
+}
+
+// A file system whose lock calls fail: the lock file's open fails once, or
+// every lock is refused with one errno.
+class TDyskZBlokada : public TOperacjePliku {
+ public:
+  TDyskZBlokada(bool otwarcie, int blad) : otwarcie_(otwarcie), blad_(blad) {}
+  int Otworz(const char* s, int f, mode_t t) override {
+    if (otwarcie_ && std::string_view(s).ends_with(".blokada") && !zawiodlo_) {
+      zawiodlo_ = true;
+      errno = blad_;
+      return -1;
+    }
+    return TOperacjePliku::Otworz(s, f, t);
+  }
+  int Zablokuj(int fd) override {
+    if (otwarcie_) return TOperacjePliku::Zablokuj(fd);
+    errno = blad_;
+    return -1;
+  }
+
+ private:
+  bool otwarcie_;
+  int blad_;
+  bool zawiodlo_ = false;
+};
+
+// Each way the lock can fail, in every writing operation: a file system that
+// keeps no locks is written all the same, safely, after one note on standard
+// error; a lock held elsewhere or a failing lock file leaves the file as it was.
+TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
+  struct TUsterka {
+    const char* nazwa;
+    bool otwarcie;
+    int blad;
+    const char* oczekiwany;  // "" when the operation goes through
+  };
+  const TUsterka usterki[] = {
+      {"ENOLCK", false, ENOLCK, ""},
+      {"EOPNOTSUPP", false, EOPNOTSUPP, ""},
+      {"EINVAL", false, EINVAL, ""},
+      {"EAGAIN (held elsewhere)", false, EAGAIN, "File access denied"},
+      {"EACCES (held elsewhere)", false, EACCES, "File access denied"},
+      {"EIO", false, EIO, "I/O error 5"},
+      {"lock file EACCES", true, EACCES, "File access denied"},
+      {"lock file EIO", true, EIO, "I/O error 5"},
+      {"lock file ENOSPC", true, ENOSPC, "Disk full"},
+  };
+  const Plik przed = PlikPoczatkowy();
+  for (const TOperacja& o : Operacje()) {
+    Plik wynik;
+    {
+      KatalogTymczasowy kat;
+      if (o.plikJest) ZapiszBajty(Nazwa, przed);
+      o.wykonaj(nullptr);
+      wynik = CzytajBajty(Nazwa);
+    }
+    for (const TUsterka& u : usterki) {
+      SCOPED_TRACE(std::string(o.nazwa) + ", " + u.nazwa);
+      KatalogTymczasowy kat;
+      if (o.plikJest) ZapiszBajty(Nazwa, przed);
+      TDyskZBlokada dysk(u.otwarcie, u.blad);
+      std::ostringstream bledy;
+      std::streambuf* stary = std::cerr.rdbuf(bledy.rdbuf());
+      const std::string blad = Blad([&] { o.wykonaj(&dysk); });
+      std::cerr.rdbuf(stary);
+      EXPECT_EQ(blad, u.oczekiwany);
+      const bool jest = std::filesystem::exists(Nazwa);
+      EXPECT_EQ(Pliki(), jest ? std::vector<std::string>{Nazwa} : std::vector<std::string>{});
+      if (*u.oczekiwany) {
+        EXPECT_EQ(jest, o.plikJest);
+        if (jest) {
+          EXPECT_TRUE(CzytajBajty(Nazwa) == przed);
+        }
+        EXPECT_EQ(bledy.str(), "");
+      } else {
+        ASSERT_TRUE(jest);
+        EXPECT_TRUE(CzytajBajty(Nazwa) == wynik);
+        EXPECT_EQ(bledy.str(), std::string("Grafinka: ") + TekstBezBlokady + "\n");
+      }
+    }
+  }
+}
+
+// The lock belongs to the open file description: two stores of one process
+// exclude each other, and the lock ends with the operation that took it.
+TEST(ZapisAtomowy, BlokadaWykluczaDrugiMagazynTegoSamegoProcesu) {
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikPoczatkowy());
+  TMagazynUstawien a(Nazwa), b(Nazwa);
+  a.Otworz();
+  EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), "File access denied");
+  a.Zamknij();
+  EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), "");
+  struct stat st {};
+  ASSERT_EQ(stat(PlikBlokady(Nazwa).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 // Bytes [od, do) of record k of a file.

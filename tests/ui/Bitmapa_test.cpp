@@ -89,6 +89,25 @@ TEST(Bitmapa, WczytujeZBiezacegoFolderuJakoRgb32PrzyKazdymWywolaniu) {
   EXPECT_EQ(WczytajBitmape("SX.bmp").size(), QSize(3, 3));
 }
 
+// A bare name missing from the current folder comes from the fallback folder
+// (the program's data, for a read-only working folder); one present here wins.
+TEST(Bitmapa, BrakujacaZFolderuZapasowego) {
+  KatalogTymczasowy k;
+  QDir().mkdir("dane");
+  ZapiszObraz("dane/SX.bmp", Wzor(7, 5));
+  ZapiszObraz("dane/SY.bmp", Wzor(2, 2));
+  ZapiszObraz("SY.bmp", Wzor(3, 3));
+  EXPECT_EQ(Blad("SX.bmp"), "File not found");
+  struct TPrzywroc {
+    ~TPrzywroc() { UstawZapasoweObrazki({}); }
+  } przywroc;
+  UstawZapasoweObrazki(QDir::current().absoluteFilePath("dane"));
+  EXPECT_EQ(WczytajBitmape("SX.bmp").size(), QSize(7, 5));
+  EXPECT_EQ(WczytajBitmape("SY.bmp").size(), QSize(3, 3));
+  EXPECT_EQ(Blad("X.bmp"), "File not found");
+  EXPECT_EQ(Blad("./SX.bmp"), "File not found");
+}
+
 TEST(Bitmapa, BitmapaZPaletaWracaJakoRgb32) {
   KatalogTymczasowy k;
   QImage p = Wzor(4, 4).convertToFormat(QImage::Format_Indexed8);
@@ -245,8 +264,8 @@ std::string BladJakoNikt(const char* nazwa) {
   return tekst;
 }
 
-// A picture is kept only for a file whose status last changed well before it
-// was read; a later write (even with the old time put back), a new time or a
+// A picture is kept only for a file whose status last changed before the
+// clock tick of its read; a later write (even with the old time put back), a new time or a
 // chmod changes that again, and the next use reads the file.
 TEST(Bitmapa, ZapamietanyObrazekUstepujeKazdejZmianiePliku) {
   KatalogTymczasowy k;
@@ -257,8 +276,8 @@ TEST(Bitmapa, ZapamietanyObrazekUstepujeKazdejZmianiePliku) {
   czas.tv_nsec = 500;
   UstawCzas("X.bmp", czas);
   UstawCzas("Y.bmp", czas);
-  // As installed files are: their status unchanged for longer than the margin.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  // Their status changed clock ticks before the reads.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(WczytajBitmape("X.bmp").pixel(1, 1), qRgb(0, 128, 0));
     ASSERT_EQ(WczytajBitmape("Y.bmp").pixel(1, 1), qRgb(20, 30, 192));
@@ -278,6 +297,24 @@ TEST(Bitmapa, ZapamietanyObrazekUstepujeKazdejZmianiePliku) {
   EXPECT_EQ(BladJakoNikt("Y.bmp"), "File access denied");
   ASSERT_EQ(chmod("Y.bmp", 0644), 0);
   EXPECT_EQ(BladJakoNikt("Y.bmp"), "");
+}
+
+// A file copied a moment ago (the first start, a teacher's own label) is read
+// once and then served from memory: every later use gets the same picture.
+TEST(Bitmapa, SwiezoSkopiowanyPlikCzytanyRaz) {
+  KatalogTymczasowy k;
+  ZapiszObraz("Nowy.bmp", Wzor(6, 6));
+  ASSERT_TRUE(QFile::copy("Nowy.bmp", "SX.bmp"));
+  ASSERT_EQ(chmod("SX.bmp", 0644), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const QImage pierwszy = WczytajBitmape("SX.bmp");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(WczytajBitmape("SX.bmp").cacheKey(), pierwszy.cacheKey()) << i;
+  // Changed again: read again, and then kept again.
+  ZapiszObraz("SX.bmp", Jednolity(6, 6, qRgb(255, 0, 0)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const QImage drugi = WczytajBitmape("SX.bmp");
+  EXPECT_EQ(drugi.pixel(1, 1), qRgb(255, 0, 0));
+  EXPECT_EQ(WczytajBitmape("SX.bmp").cacheKey(), drugi.cacheKey());
 }
 
 // A kept picture never stands in for a file that is gone or spoilt.

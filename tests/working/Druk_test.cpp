@@ -110,6 +110,25 @@ TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
   EXPECT_EQ(StronyPdf(katalog_.sciezka() / "rysunek.pdf"), 1);
 }
 
+// The caption is the formula of what is drawn, in the notation of paper.
+TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
+  ZmienRekord(2, [](TUstawienia& r) {
+    r.OpcjaWartosci = 1;
+    r.OpcjaSkali = 1;
+  });
+  TFRobocza& w = Otworz(2);
+  PokazUkryte();
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);  // 40, 0, 0
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  ASSERT_EQ(R().LicznikWykresow, 1);
+  odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
+  Skrot(Qt::Key_P);
+  const std::string t = TekstPdf(katalog_.sciezka() / "rysunek.pdf");
+  EXPECT_TRUE(Zawiera(t, "y = 40x2\n")) << t;
+  EXPECT_FALSE(Zawiera(t, "bx")) << t;
+}
+
 TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
   Otworz(6);
   fs::create_directory(katalog_.sciezka() / "zamkniety");
@@ -131,6 +150,85 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
   Skrot(Qt::Key_S);
   EXPECT_TRUE(Komunikaty().isEmpty());
   EXPECT_TRUE(fs::exists(katalog_.sciezka() / "c.png"));
+}
+
+TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {
+  Otworz(5);
+  const QList<QAction*> a = W().PRysunek->actions();
+  ASSERT_GE(a.size(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i]);
+  EXPECT_TRUE(a[3]->isSeparator());
+  EXPECT_EQ(a[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
+// The drawing area is a Tab stop and a click focuses it, so a table, an option
+// group or a field clicked before no longer keeps the drawing's keys.
+TEST_F(Druk, KlikniecieObszaruDajeMuFokusIKlawiszeRysunku) {
+  app_ = std::make_unique<TAplikacjaGrafinki>(TEdycja::pelna);
+  Otworz(1);
+  EXPECT_TRUE(W().Image1->focusPolicy() & Qt::TabFocus);
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);  // the coordinate system
+  const QImage b = S().BitmapWykresu;
+  struct TPrzypadek {
+    const char* co;
+    std::function<void()> klik;
+  } przypadki[] = {
+      {"table a", [&] { NacisnijKomorke(W().WspA, 1); }},
+      {"option group", [&] { KliknijOpcje(W().WartAB, 0); }},
+      {"x field", [&] { Kliknij(W().WartXE); }},
+  };
+  for (const TPrzypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    p.klik();
+    CzyscKomunikaty();
+    // A table or an option group with the focus does not keep Ctrl+C.
+    QApplication::clipboard()->setText(QStringLiteral("nic"));
+    if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+      Skrot(Qt::Key_C);
+      EXPECT_EQ(Schowek(), b);
+    }
+    QTest::mousePress(W().Image1, Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(QApplication::focusWidget(), W().Image1);
+    QApplication::clipboard()->setText(QStringLiteral("nic"));
+    Skrot(Qt::Key_C);
+    EXPECT_EQ(Schowek(), b);
+  }
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+}
+
+TEST_F(Druk, MenuRysunkuZKlawiatury) {
+  Otworz(5);
+  W().Image1->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(W().Image1->hasFocus());
+  EXPECT_EQ(MenuPo([&] { QTest::keyClick(W().Image1, Qt::Key_F10, Qt::ShiftModifier); }), PozycjeMenu);
+  EXPECT_EQ(MenuPo([&] { QTest::keyClick(W().Image1, Qt::Key_Menu); }), PozycjeMenu);
+  // F1 is help, and the drawing area has none: no menu.
+  EXPECT_TRUE(MenuPo([&] { QTest::keyClick(W().Image1, Qt::Key_F1); }).isEmpty());
+  QApplication::clipboard()->setText(QStringLiteral("nic"));
+  MenuPo([&] { QTest::keyClick(W().Image1, Qt::Key_Menu); }, PozycjeMenu[0]);
+  EXPECT_EQ(Schowek(), S().BitmapWykresu);
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+}
+
+TEST_F(Druk, DrukBezRysunkuMowiCoZrobic) {
+  Otworz(6);
+  odpowiedzi_.Drukarka = DoPdf(Sciezka("pusty.pdf"));
+  const QString tekst = QString::fromUtf8(
+      "Na obszarze rysunku nic jeszcze nie narysowano. Naciśnij „Rysuj wykres”, a potem wydrukuj rysunek.");
+  Skrot(Qt::Key_P);
+  EXPECT_EQ(Komunikaty(), QStringList{tekst});
+  CzyscKomunikaty();
+  Menu(PozycjeMenu[2]);
+  EXPECT_EQ(Komunikaty(), QStringList{tekst});
+  EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 0);
+  EXPECT_FALSE(fs::exists(katalog_.sciezka() / "pusty.pdf"));
+  // Once drawn, it prints.
+  CzyscKomunikaty();
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  Skrot(Qt::Key_P);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 1);
+  EXPECT_EQ(S().Zajety, TakNie::nie);
 }
 
 }  // namespace

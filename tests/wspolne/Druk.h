@@ -40,12 +40,18 @@ class Druk : public Robocza {
   // A right-button press on the drawing area; in the menu it opens (its items
   // returned) the item `wybor` is chosen, or the menu is closed unused.
   QStringList Menu(const QString& wybor = {}) {
+    return MenuPo([this] { QTest::mousePress(W().Image1, Qt::RightButton, {}, QPoint(300, 200)); }, wybor);
+  }
+  // The same for a menu that `otworz` opens (a key, a press); the texts of
+  // its entries without the separators, empty when none opened.
+  QStringList MenuPo(const std::function<void()>& otworz, const QString& wybor = {}) {
     QStringList napisy;
     QTimer::singleShot(0, [&] {
       auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!m) return;
       QAction* cel = nullptr;
       for (QAction* a : m->actions()) {
+        if (a->isSeparator()) continue;
         napisy << a->text();
         if (a->text() == wybor) cel = a;
       }
@@ -56,7 +62,7 @@ class Druk : public Robocza {
         m->close();
       }
     });
-    QTest::mousePress(W().Image1, Qt::RightButton, {}, QPoint(300, 200));
+    otworz();
     QApplication::processEvents();
     return napisy;
   }

@@ -2,6 +2,7 @@
 #include "Drukuj.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <iostream>
 
 #include "Haslo.h"
@@ -21,7 +22,8 @@ const char* const UzycieDrukuj =
     "Użycie:\n"
     "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
     "      zapisuje jako PDF test rodzaju 1..11 (domyślnie) albo jego zadania;\n"
-    "      --klucz dołącza klucz odpowiedzi (pyta o hasło nauczyciela, jeśli plik je ma);\n"
+    "      --klucz dołącza klucz odpowiedzi testu albo odpowiedzi do zadań (pyta o hasło\n"
+    "      nauczyciela, jeśli plik je ma); bez niego zadania nie mają części ODPOWIEDZI;\n"
     "      istniejącego pliku WYJSCIE nie zastępuje bez --nadpisz\n";
 
 int Zle(const std::string& opis) {
@@ -68,13 +70,16 @@ int Drukuj(const std::vector<std::string>& a) {
       (rodzaj = std::stoi(r)) < 1 || rodzaj > LiczbaRodzajow)
     return Zle("rodzaj „" + r + "” nie jest liczbą 1..11");
   if (test && zadania) return Zle("wybierz --test albo --zadania");
-  if (zadania && klucz) return Zle("klucz odpowiedzi należy do testu, nie do zadań");
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
 
-  // Refused before the password is asked; the writing checks again.
-  sys::Stat st;
-  if (!nadpisz && sys::lstat(wyjscie.c_str(), &st) == 0)
-    return Blad(wyjscie + ": plik już istnieje; aby go zastąpić, dodaj --nadpisz");
+  // Refused before the password is asked, with the real cause; the writing checks again.
+  try {
+    druk::SprawdzCel(QString::fromLocal8Bit(wyjscie.c_str()), nadpisz);
+  } catch (const druk::EBladZapisu& e) {
+    if (e.Powod == druk::EBladZapisu::TPowod::istnieje)
+      return Blad(wyjscie + ": plik już istnieje; aby go zastąpić, dodaj --nadpisz");
+    return Blad(e.what());
+  }
 
   // Printing only reads: no lock, nothing created, a read-only backup will do.
   TOdczytPliku o;
@@ -84,6 +89,14 @@ int Drukuj(const std::vector<std::string>& a) {
     return Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   }
   if (o.rekordy.size() < 11) return Blad(plik + ": plik jest za krótki: nie ma w nim pełnych 11 rekordów");
+  if (std::none_of(o.uszkodzenia.begin(), o.uszkodzenia.end(),
+                   [](const std::string& u) { return u.empty(); }))
+    return Blad(plik +
+                ": to nie jest plik ustawień Grafinki: każdy z jego rekordów jest uszkodzony; pliku PDF nie "
+                "zapisano");
+  if (const std::string& u = o.uszkodzenia[static_cast<std::size_t>(rodzaj - 1)]; !u.empty())
+    return Blad(plik + ": rekord rodzaju " + std::to_string(rodzaj) + " (" + NazwaRodzaju(rodzaj) +
+                ") jest uszkodzony (" + u + "); pliku PDF nie zapisano");
   const TUstawienia& rekord = o.rekordy[static_cast<std::size_t>(rodzaj - 1)];
   const std::string hasloPliku = o.rekordy[0].Haslo.Utf8();
   if (klucz && !hasloPliku.empty()) {
@@ -108,7 +121,7 @@ int Drukuj(const std::vector<std::string>& a) {
   const QString cel = QString::fromLocal8Bit(wyjscie.c_str());
 #endif
   try {
-    const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(rekord))
+    const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(rekord), klucz)
                                       : druk::ArkuszTestu(rodzaj, rekord, klucz);
     druk::ZapiszPlik(cel, druk::Pdf(d), nadpisz);
   } catch (const druk::EPustyDokument& e) {
@@ -119,7 +132,7 @@ int Drukuj(const std::vector<std::string>& a) {
     return Blad(t);
   }
   std::cout << "Zapisano "
-            << (zadania ? "zadania"
+            << (zadania ? (klucz ? "zadania z odpowiedziami" : "zadania")
                 : klucz ? "test z kluczem odpowiedzi"
                         : "test")
             << " rodzaju " << rodzaj << " (" << NazwaRodzaju(rodzaj) << ") do pliku " << wyjscie << ".\n";
