@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "assets/Zasoby.h"
+#include "plot/Skala.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "system/System.h"
@@ -237,7 +238,11 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   s.Plik(blokada);
   try {
     TMagazynUstawien m(tymczasowy);
-    m.ZerujPlik();
+    // The proposed scale is chosen for every algebraic kind, so a first
+    // drawing needs no option clicked first.
+    m.ZerujPlik([](int k, TUstawienia& r) {
+      if (!RodzajTrygonometryczny(k)) r.OpcjaSkali = 1;
+    });
     if (!lekcje.empty()) ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& b) {
     Blad(opis + Powod(b) + ".");
@@ -348,7 +353,8 @@ bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany) {
     if (blad) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(blad) + ".");
     const fs::path dane = ZnajdzDaneProgramu(program.parent_path());
     const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane);
-    if (w.tylkoDoOdczytu) UstawZapasoweObrazki(QString::fromStdString(sys::Utf8(fs::absolute(dane) / "etykiety")));
+    if (w.tylkoDoOdczytu)
+      UstawZapasoweObrazki(QString::fromStdString(sys::Utf8(fs::absolute(dane) / "etykiety")));
     const fs::path pelny = fs::absolute(katalog).lexically_normal();
     if (sys::chdir(pelny.c_str()) != 0)
       Blad("Nie można wejść do katalogu roboczego " + Nazwa(pelny) + ": " + Powod(errno) + ".");

@@ -725,6 +725,11 @@ void TMagazynUstawien::ZerujPlik() {
   Utworz(false);
 }
 
+void TMagazynUstawien::ZerujPlik(const std::function<void(int, TUstawienia&)>& zmiana) {
+  UstawDomyslne();
+  Utworz(false, zmiana);
+}
+
 void TMagazynUstawien::UtworzNowy() {
   UstawDomyslne();
   Utworz(true);
@@ -732,14 +737,21 @@ void TMagazynUstawien::UtworzNowy() {
 
 // Creates the file anew as one replacement, so a failure leaves no file (or
 // the old one) behind, never a part of one.
-void TMagazynUstawien::Utworz(bool tylkoNowy) {
+void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUstawienia&)>& zmiana) {
   ZamknijPozostawiony();
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, true);
   std::array<std::uint8_t, RozmiarRekordu> rekord;
   Serializuj((*tabela_)[0], rekord);
   Bajty tresc;
-  for (int k = 1; k <= LiczbaRodzajow; ++k) tresc.insert(tresc.end(), rekord.begin(), rekord.end());
+  for (int k = 1; k <= LiczbaRodzajow; ++k) {
+    if (zmiana) {
+      auto r = std::make_unique<TUstawienia>((*tabela_)[0]);
+      zmiana(k, *r);
+      Serializuj(*r, rekord);
+    }
+    tresc.insert(tresc.end(), rekord.begin(), rekord.end());
+  }
   if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
   // Lessons this user may only read are refused before anything is made.
   if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);

@@ -180,6 +180,8 @@ class TMagazynUstawien {
   void CzyscHaslo();
   void UstawDomyslne();
   void ZerujPlik();
+  // As ZerujPlik, each kind k's default record first changed by `zmiana`.
+  void ZerujPlik(const std::function<void(int k, TUstawienia&)>& zmiana);
   // As ZerujPlik, but refuses with "File exists" (Kod 80) when the file is
   // already there, deciding that in the same step that creates it. A new file
   // is created with mode 0600.
@@ -199,7 +201,7 @@ class TMagazynUstawien {
   void Zablokuj();
   void OtworzDoZmiany();
   void Zatwierdz();
-  void Utworz(bool tylkoNowy);
+  void Utworz(bool tylkoNowy, const std::function<void(int, TUstawienia&)>& zmiana = {});
   void ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
                    const std::function<void(TUstawienia&)>& wpisz);
   void ZapiszHasloBajty(std::string_view bajty);

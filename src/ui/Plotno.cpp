@@ -681,4 +681,23 @@ void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
   }
 }
 
+void Plotno::NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz, QRgb pomin) {
+  if (obraz_.isNull() || obraz.isNull()) return;
+  const QImage zrodlo = obraz.format() == QImage::Format_RGB32 ? obraz : obraz.convertToFormat(QImage::Format_RGB32);
+  const long long X = Urz(x) + przesuniecie.x(), Y = Urz(y) + przesuniecie.y();
+  const long long x1 = std::max<long long>(X, 0), y1 = std::max<long long>(Y, 0);
+  const long long x2 = std::min<long long>(X + zrodlo.width(), obraz_.width());
+  const long long y2 = std::min<long long>(Y + zrodlo.height(), obraz_.height());
+  if (x1 >= x2 || y1 >= y2) return;
+  pomin |= 0xFF000000u;
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (long long yy = y1; yy < y2; ++yy) {
+    const QRgb* z = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(static_cast<int>(yy - Y))) + (x1 - X);
+    QRgb* d = bity + yy * krok + x1;
+    for (long long i = 0; i < x2 - x1; ++i)
+      if ((z[i] | 0xFF000000u) != pomin) d[i] = z[i] | 0xFF000000u;
+  }
+}
+
 }  // namespace grafinka

@@ -141,6 +141,10 @@ class Plotno {
   // Draws the bitmap opaquely with its top-left corner at (x, y), at its own
   // logical size; a bitmap of another device pixel ratio is scaled smoothly.
   void RysujBitmape(int x, int y, const QImage& bitmapa);
+  // Puts the picture's device pixels, all but those of the colour `pomin`, with
+  // its top-left `przesuniecie` device pixels from the device pixel of (x, y):
+  // a rendering made at the image's ratio replayed elsewhere.
+  void NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz, QRgb pomin);
 
  private:
   QPainter& Malarz();

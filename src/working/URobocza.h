@@ -232,6 +232,7 @@ class TFRobocza : public QWidget {
   QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
   bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
   bool tekstZmienionyWTrakcie_ = false;
+  QString folderRysunkow_;        // where the last drawing was saved this session; empty before
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

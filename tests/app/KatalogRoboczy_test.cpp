@@ -81,7 +81,14 @@ class KatalogRoboczy : public ::testing::Test {
       for (auto& l : CzytajLekcje(std::string(b.begin(), b.end()), f.string())) lekcje.push_back(l);
     }
     ImportujLekcje(m, lekcje);
-    return CzytajBajty(p);
+    std::vector<unsigned char> b = CzytajBajty(p);
+    // The first start chooses the proposed scale (OpcjaSkali, offset 360, = 1) of every algebraic kind.
+    for (int k : {1, 2, 3, 4, 9, 10, 11}) {
+      const std::size_t o = static_cast<std::size_t>(k - 1) * RozmiarRekordu + 360;
+      b[o] = 1;
+      b[o + 1] = b[o + 2] = b[o + 3] = 0;
+    }
+    return b;
   }
 
   // Runs the preparation in a child process (as user nobody when we are root,
@@ -292,10 +299,9 @@ TEST_F(KatalogRoboczy, KatalogTylkoDoOdczytuZPlikiemUzywanyBezZmian) {
   for (const TPrzypadek p : {TPrzypadek{"folder 0555", false}, TPrzypadek{"read-only mount", true}}) {
     SCOPED_TRACE(p.nazwa);
     if (p.montowanie &&
-        (::getuid() != 0 ||
-         std::system(("mount --bind " + k.string() + " " + k.string() + " && mount -o remount,ro,bind " +
-                      k.string() + " " + k.string())
-                         .c_str()) != 0)) {
+        (::getuid() != 0 || std::system(("mount --bind " + k.string() + " " + k.string() +
+                                         " && mount -o remount,ro,bind " + k.string() + " " + k.string())
+                                            .c_str()) != 0)) {
       std::cout << "[ skipped ] a read-only mount needs root\n";
       continue;
     }

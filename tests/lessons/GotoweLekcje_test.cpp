@@ -383,20 +383,22 @@ TEST(GotoweLekcje, ZadnePytanieNieJestZadaniemZLekcji) {
       const TPytanie& p = g->second.lekcja.Pytania[static_cast<std::size_t>(q)];
       if (p.NrDobrej < 1 || p.NrDobrej > 4) continue;
       const QString tresc = QString::fromStdString(p.Tresc.Utf8());
-      const QString dobra = QString::fromStdString(p.Odpowiedzi[static_cast<std::size_t>(p.NrDobrej - 1)].Utf8());
+      const QString dobra =
+          QString::fromStdString(p.Odpowiedzi[static_cast<std::size_t>(p.NrDobrej - 1)].Utf8());
       const QStringList dane = DaneWPytaniu(tresc);
       if (dane.isEmpty()) continue;
       // The right answer as a whole item of the task's answer; a short one
       // ("1", "-1") only next to the question's own numbers.
       const QRegularExpression wOdpowiedzi(
-          QStringLiteral("(?<![\\w,/^*])") + QRegularExpression::escape(dobra) + QStringLiteral("(?![\\w,/^*(])"),
+          QStringLiteral("(?<![\\w,/^*])") + QRegularExpression::escape(dobra) +
+              QStringLiteral("(?![\\w,/^*(])"),
           QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
       for (const auto& [n, zo] : zadania) {
         const auto Zawiera = [&](const QString& tekst) {
           return std::all_of(dane.begin(), dane.end(), [&](const QString& d) { return tekst.contains(d); });
         };
-        const bool odpowiedziano = wOdpowiedzi.match(zo.odpowiedz).hasMatch() &&
-                                   (dobra.size() >= 3 || Zawiera(zo.odpowiedz));
+        const bool odpowiedziano =
+            wOdpowiedzi.match(zo.odpowiedz).hasMatch() && (dobra.size() >= 3 || Zawiera(zo.odpowiedz));
         EXPECT_FALSE(Zawiera(zo.zadanie) && odpowiedziano)
             << g->second.plik.filename().string() << ", question " << q + 1 << " is task " << n << ": "
             << tresc.toStdString() << " -> " << dobra.toStdString();
@@ -430,10 +432,11 @@ TEST(GotoweLekcje, TenSamSzablonPytaniaMaWInnymRodzajuInnaOdpowiedz) {
       QString dobra = QString::fromStdString(p.Odpowiedzi[static_cast<std::size_t>(p.NrDobrej - 1)].Utf8());
       dobra.replace(funkcja, QStringLiteral("F"));
       const std::string tu = g->second.plik.filename().string() + ", question " + std::to_string(q + 1);
-      const auto [it, nowy] = gdzie.emplace(std::pair(Szablon(QString::fromStdString(p.Tresc.Utf8())), dobra), tu);
+      const auto [it, nowy] =
+          gdzie.emplace(std::pair(Szablon(QString::fromStdString(p.Tresc.Utf8())), dobra), tu);
       EXPECT_TRUE(nowy || it->second.substr(0, 2) == tu.substr(0, 2))
-          << tu << " and " << it->second << ": the same question with the same answer \"" << dobra.toStdString()
-          << "\"";
+          << tu << " and " << it->second << ": the same question with the same answer \""
+          << dobra.toStdString() << "\"";
     }
   }
 }
@@ -442,7 +445,8 @@ TEST(GotoweLekcje, TenSamSzablonPytaniaMaWInnymRodzajuInnaOdpowiedz) {
 // degrees with their values and sin(180° - x), the identity with a worked
 // example, transformations done in the program, and questions on them.
 TEST(GotoweLekcje, LekcjeTrygonometryczneUczaStopniITransformacji) {
-  static const QRegularExpression wzor(QStringLiteral("y = ([^:?,]*?)(?= jest| w | przecina| powstaje| przesun|[:?,]|$)")),
+  static const QRegularExpression wzor(
+      QStringLiteral("y = ([^:?,]*?)(?= jest| w | przecina| powstaje| przesun|[:?,]|$)")),
       prosty(QStringLiteral("^(sin|cos|tg|ctg) x$"));
   for (int k : Trygonometryczne) {
     const auto g = GotoweLekcje().find(k);
@@ -723,8 +727,14 @@ TEST(GotoweLekcje, PierwszyStartTworzyPlikZLekcjamiIPustymHaslem) {
   ImportujLekcje(oczekiwany, wszystkie);
   EXPECT_EQ(Roznica(plik, CzytajBajty("Domyslny.rob")), "");
   // The build folder holds the lessons and label bitmaps as an installed program does.
+  // The first start also chooses the proposed scale (OpcjaSkali at 360 = 1) of the algebraic kinds.
   EXPECT_TRUE(PrzygotujKatalogRoboczy("roboczy", GRAFINKA_BUDOWA).utworzonoPlik);
-  EXPECT_EQ(Roznica(CzytajBajty("roboczy/Ustawienia.rob"), plik), "");
+  auto pierwszy = plik;
+  for (int k : {1, 2, 3, 4, 9, 10, 11}) {
+    const std::size_t o = static_cast<std::size_t>(k - 1) * RozmiarRekordu + 360;
+    for (std::size_t i = 0; i < 4; ++i) pierwszy[o + i] = i == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(Roznica(CzytajBajty("roboczy/Ustawienia.rob"), pierwszy), "");
 }
 
 // The real windows of one kind, opened from the working window as a pupil

@@ -3,6 +3,7 @@
 // keys; the dialogs are answered through TOdpowiedziDialogow, the PDFs read
 // back with poppler.
 #include <QClipboard>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPrinter>
@@ -11,8 +12,8 @@
 #include <filesystem>
 #include <set>
 
-#include "formularz/Panel.h"
 #include "druk/Dialogi.h"
+#include "formularz/Panel.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
 #include "wspolne/Druk.h"
@@ -59,6 +60,37 @@ TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   EXPECT_EQ(QImage(Sciezka("klawisz.png"), "PNG").convertToFormat(QImage::Format_RGB32), b);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   EXPECT_EQ(S().Zajety, TakNie::nie);
+}
+
+// The save dialog opens in the folder of the last drawing saved this session,
+// the window closed and opened again in between, another kind included; a
+// cancelled dialog or a failed save changes nothing.
+TEST_F(Druk, DialogZapisuPamietaFolderWSesji) {
+  Otworz(5);
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  fs::create_directories(Sciezka("lekcja/rysunki").toStdString());
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("lekcja/rysunki/pierwszy.png"); };
+  Menu(PozycjeMenu[1]);
+  ASSERT_TRUE(fs::exists(Sciezka("lekcja/rysunki/pierwszy.png").toStdString()));
+  const QString folder = QFileInfo(Sciezka("lekcja/rysunki/pierwszy.png")).absolutePath();
+
+  odpowiedzi_.Plik = [&](const QString&) { return QString(); };
+  Menu(PozycjeMenu[1]);
+  EXPECT_EQ(odpowiedzi_.OstatniProponowany, folder + QStringLiteral("/sinusoida.png"));
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("nie-ma/x.png"); };
+  Menu(PozycjeMenu[1]);
+  CzyscKomunikaty();
+
+  W().close();
+  QApplication::processEvents();
+  QTest::mouseClick(App().FTytul().Cosinusoida, Qt::LeftButton);
+  QApplication::setActiveWindow(&W());
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  odpowiedzi_.Plik = [&](const QString&) { return QString(); };
+  Menu(PozycjeMenu[1]);
+  EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 4);
+  EXPECT_EQ(odpowiedzi_.OstatniProponowany, folder + QStringLiteral("/cosinusoida.png"));
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
 TEST_F(Druk, KlawiszeNalezaDoPolaZFokusem) {
