@@ -25,9 +25,9 @@ std::filesystem::path ZnajdzDaneProgramu(const std::filesystem::path& katalogPro
 // $XDG_DATA_HOME/grafinka, by default ~/.local/share/grafinka. Throws EKatalogRoboczy.
 std::filesystem::path DomyslnyKatalogRoboczy();
 
-// The label bitmaps of the data folder to copy: the ten names and their
-// NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of the
-// ten is missing.
+// The label bitmaps of the data folder to copy: the names of NazwyEtykiet and
+// their NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of
+// those names is missing.
 std::vector<std::filesystem::path> ObrazkiDoSkopiowania(const std::filesystem::path& dane);
 
 struct TPrzygotowanie {

@@ -2,6 +2,7 @@
 #include "settings/OperacjePliku.h"
 
 #include <cerrno>
+#include <string>
 
 #include "system/System.h"
 
@@ -28,6 +29,27 @@ int TOperacjePliku::Zamknij(int fd) { return sys::close(fd); }
 int TOperacjePliku::Zablokuj(int fd) { return sys::ZablokujPlik(fd); }
 
 int TOperacjePliku::Dostep(const char* sciezka, int tryb) { return sys::dostep(sciezka, tryb); }
+
+EBladPliku BladZErrno(int e) {
+  switch (e) {
+    case ENOENT:
+      return EBladPliku("File not found", 2, e);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EWOULDBLOCK:
+      return EBladPliku("File access denied", 5, e);
+    case EEXIST:
+      return EBladPliku("File exists", 80, e);
+    case ENOSPC:
+    case EDQUOT:
+      return EBladPliku("Disk full", 101, e);
+    default:
+      return EBladPliku("I/O error " + std::to_string(e), e, e);
+  }
+}
 
 TOperacjePliku& OperacjeSystemu() {
   static TOperacjePliku op;

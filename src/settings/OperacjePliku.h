@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "liczba/Bledy.h"
 #include "system/System.h"
 
 namespace grafinka {
@@ -43,5 +44,9 @@ class TOperacjePliku {
 
 // The real system calls.
 TOperacjePliku& OperacjeSystemu();
+
+// The file error for a failed call's errno ("File not found", "File access
+// denied", "File exists", "Disk full", "I/O error N").
+EBladPliku BladZErrno(int e);
 
 }  // namespace grafinka

@@ -67,27 +67,6 @@ void CzytajTekst(const std::uint8_t* p, TTekst<N>& t) {
   std::fill(t.Znaki.begin() + static_cast<std::ptrdiff_t>(l), t.Znaki.end(), std::uint8_t{0});
 }
 
-EBladPliku BladZErrno(int e) {
-  switch (e) {
-    case ENOENT:
-      return EBladPliku("File not found", 2, e);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-    case EWOULDBLOCK:
-      return EBladPliku("File access denied", 5, e);
-    case EEXIST:
-      return EBladPliku("File exists", 80, e);
-    case ENOSPC:
-    case EDQUOT:
-      return EBladPliku("Disk full", 101, e);
-    default:
-      return EBladPliku("I/O error " + std::to_string(e), e, e);
-  }
-}
-
 EBladPliku KoniecPliku() { return EBladPliku("Read beyond end of file", 100); }
 EBladPliku NieOtwarty() { return EBladPliku("I/O error 103", 103); }
 

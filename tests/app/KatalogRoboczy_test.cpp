@@ -133,13 +133,14 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
   ::umask(maska);
   EXPECT_TRUE(w.utworzonoKatalog);
   EXPECT_TRUE(w.utworzonoPlik);
-  EXPECT_EQ(w.skopiowaneObrazki, 13);
+  EXPECT_EQ(w.skopiowaneObrazki, 18);
 
   const auto s = Stan(k);
-  // The ten label bitmaps, their variants and the settings file; no temporary file left.
+  // The label bitmaps, their variants and the settings file; no temporary file left.
   EXPECT_EQ(Nazwy(s), (std::vector<std::string>{"Pi.bmp", "Pi0.bmp", "Pi1.bmp", "Pi2.bmp", "Pi32.bmp",
                                                 "Pi32@3x.bmp", "Pi@1.5x.bmp", "PiPrzez2.bmp", "SX.bmp",
-                                                "SX@2x.bmp", "SY.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
+                                                "SX@2x.bmp", "SY.bmp", "St0.bmp", "St180.bmp", "St270.bmp",
+                                                "St360.bmp", "St90.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
   for (const fs::path& p : {k, k.parent_path(), k.parent_path().parent_path()}) {
     struct stat st;
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
@@ -181,17 +182,17 @@ TEST_F(KatalogRoboczy, NicCoJuzJestNieJestZastepowane) {
   };
   const Przypadek przypadki[] = {
       {"damaged settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", "uszkodzony"); }, false,
-       13},
-      {"empty settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", ""); }, false, 13},
+       18},
+      {"empty settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", ""); }, false, 18},
       {"settings file is a link to nowhere",
-       [](const fs::path& k) { fs::create_symlink("nie-ma", k / "Ustawienia.rob"); }, false, 13},
-      {"own label bitmap", [](const fs::path& k) { Zapisz(k / "SX.bmp", "moja strzałka"); }, true, 12},
+       [](const fs::path& k) { fs::create_symlink("nie-ma", k / "Ustawienia.rob"); }, false, 18},
+      {"own label bitmap", [](const fs::path& k) { Zapisz(k / "SX.bmp", "moja strzałka"); }, true, 17},
       {"open folder, other files",
        [](const fs::path& k) {
          fs::permissions(k, fs::perms(0755));
          Zapisz(k / "notatki.txt", "lekcja 3");
        },
-       true, 13},
+       true, 18},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
