@@ -190,6 +190,12 @@ bool TAplikacjaGrafinki::ZapisDozwolony() {
   return false;
 }
 
+bool TAplikacjaGrafinki::EdycjaDozwolona() {
+  if (MozeEdytowac()) return true;
+  PokazKomunikat(QString::fromStdString(tekstBezPrawaEdycji_));
+  return false;
+}
+
 void TAplikacjaGrafinki::Zakoncz() {
   stan_->Zamykanie = true;
   zakonczenieZlecone_ = true;

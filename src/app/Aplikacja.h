@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "formularz/AplikacjaOkien.h"
@@ -77,6 +78,10 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   void PokazPomoc(const QString& nazwa) override;  // modal help window, e.g. "FInfCzysc"
   void Zakoncz() override;                         // also stops long drawings
   bool ZapisDozwolony() override;
+  bool MozeEdytowac() const override { return tekstBezPrawaEdycji_.empty(); }
+  bool EdycjaDozwolona() override;
+  // A user outside the school's editing group: the message that refuses editing.
+  void OdbierzPrawoEdycji(const std::string& tekst) { tekstBezPrawaEdycji_ = tekst; }
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -89,6 +94,7 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   std::unique_ptr<TStanRoboczy> stanRoboczy_;
   std::unique_ptr<TMagazynUstawien> magazyn_;
   std::unique_ptr<TSkala> skala_;
+  std::string tekstBezPrawaEdycji_;
   std::unique_ptr<TFTytul> fTytul_;
   std::unique_ptr<TFOProgramie> fOProgramie_;
   std::unique_ptr<TFRobocza> fRobocza_;

@@ -160,8 +160,10 @@ bool UtworzKatalogi(const fs::path& katalog, TSprzatanie& s) {
   return !brakujace.empty();
 }
 
-std::vector<TLekcja> WczytajLekcje(const fs::path& dane) {
-  const fs::path katalog = dane / "lekcje";
+// The numbered lesson files of a folder (lekcje/[0-9]*.txt), in name order.
+// `szkolne`: the school's own lessons, whose faults are the school's to mend.
+std::vector<TLekcja> LekcjeZKatalogu(const fs::path& katalog, bool szkolne) {
+  const std::string rada = szkolne ? " Popraw albo usuń ten plik." : PonownaInstalacja;
   std::vector<fs::path> pliki;
   std::error_code ec;
   for (fs::directory_iterator i(katalog, ec), koniec; !ec && i != koniec; i.increment(ec)) {
@@ -169,22 +171,34 @@ std::vector<TLekcja> WczytajLekcje(const fs::path& dane) {
     if (n.size() > 4 && n[0] >= '0' && n[0] <= '9' && n.ends_with(".txt") && i->is_regular_file())
       pliki.push_back(i->path());
   }
+  if (szkolne && (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)) return {};
   if (ec)
-    Blad("Nie można odczytać lekcji z katalogu " + Nazwa(katalog) + ": " + Powod(ec.value()) + "." +
-         PonownaInstalacja);
+    Blad("Nie można odczytać lekcji z katalogu " + Nazwa(katalog) + ": " + Powod(ec.value()) + "." + rada);
   std::sort(pliki.begin(), pliki.end());
   std::vector<TLekcja> lekcje;
   for (const fs::path& p : pliki) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream tekst;
     tekst << f.rdbuf();
-    if (!f.is_open() || f.bad()) Blad("Nie można odczytać lekcji " + Nazwa(p) + "." + PonownaInstalacja);
+    if (!f.is_open() || f.bad()) Blad("Nie można odczytać lekcji " + Nazwa(p) + "." + rada);
     try {
       for (TLekcja& l : CzytajLekcje(tekst.str(), Nazwa(p))) lekcje.push_back(std::move(l));
     } catch (const ELekcja& e) {
-      Blad(std::string("Błąd w lekcji dostarczonej z programem: ") + e.what() + ".");
+      Blad(std::string(szkolne ? "Błąd w lekcji szkoły: " : "Błąd w lekcji dostarczonej z programem: ") +
+           e.what() + "." + (szkolne ? rada : ""));
     }
   }
+  return lekcje;
+}
+
+// The school's lessons, then the shipped ones of every kind the school did not provide.
+std::vector<TLekcja> WczytajLekcje(const fs::path& dane, const fs::path& szkola) {
+  std::vector<TLekcja> lekcje;
+  if (!szkola.empty()) lekcje = LekcjeZKatalogu(szkola / "lekcje", true);
+  std::vector<bool> szkolny(LiczbaRodzajow + 1, false);
+  for (const TLekcja& l : lekcje) szkolny.at(static_cast<std::size_t>(l.Rodzaj)) = true;
+  for (TLekcja& l : LekcjeZKatalogu(dane / "lekcje", false))
+    if (!szkolny.at(static_cast<std::size_t>(l.Rodzaj))) lekcje.push_back(std::move(l));
   return lekcje;
 }
 
@@ -316,7 +330,8 @@ std::vector<fs::path> ObrazkiDoSkopiowania(const fs::path& dane) {
   return w;
 }
 
-TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::path& dane) {
+TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::path& dane,
+                                       const fs::path& szkola) {
   const fs::path katalog = fs::absolute(katalogPodany).lexically_normal();
   const std::vector<fs::path> obrazki = ObrazkiDoSkopiowania(dane);
 
@@ -326,7 +341,7 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
     Blad("Nie można otworzyć katalogu roboczego " + Nazwa(katalog) + ": " + Powod(blad) + ".");
   // Lessons are read only for a new file: a broken lesson must not stop a user who has one.
   std::vector<TLekcja> lekcje;
-  if (!plikJest) lekcje = WczytajLekcje(dane);
+  if (!plikJest) lekcje = WczytajLekcje(dane, szkola);
 
   TPrzygotowanie w;
   if (plikJest && sys::dostep(katalog.c_str(), W_OK) != 0 &&
@@ -345,14 +360,14 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
   return w;
 }
 
-bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany) {
+bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany, const fs::path& szkola) {
   try {
     const fs::path katalog = katalogPodany ? sys::Sciezka(*katalogPodany) : DomyslnyKatalogRoboczy();
     int blad = 0;
     const fs::path program = sys::SciezkaProgramu(&blad);
     if (blad) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(blad) + ".");
     const fs::path dane = ZnajdzDaneProgramu(program.parent_path());
-    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane);
+    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane, szkola);
     if (w.tylkoDoOdczytu)
       UstawZapasoweObrazki(QString::fromStdString(sys::Utf8(fs::absolute(dane) / "etykiety")));
     const fs::path pelny = fs::absolute(katalog).lexically_normal();

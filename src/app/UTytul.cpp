@@ -311,7 +311,7 @@ void TFTytul::FormActivate() {
     ustawRamke();
     throw;
   }
-  if (s.HasloTytulu.empty()) {
+  if (s.HasloTytulu.empty() && app_.MozeEdytowac()) {
     PHaslo->show();
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
@@ -455,7 +455,7 @@ void TFTytul::Button4Click() {
     Edit1->selectAll();
     return;
   }
-  if (!app_.ZapisDozwolony()) return;
+  if (!app_.EdycjaDozwolona() || !app_.ZapisDozwolony()) return;
   TStan& s = app_.Stan();
   s.HasloTytulu = Edit1->text().toStdString();
   app_.Magazyn().ZapiszHaslo(s.HasloTytulu);
@@ -463,11 +463,11 @@ void TFTytul::Button4Click() {
 }
 
 void TFTytul::Button1Click() {
-  if (app_.ZapisDozwolony()) app_.Magazyn().ZerujPlik();
+  if (app_.EdycjaDozwolona() && app_.ZapisDozwolony()) app_.Magazyn().ZerujPlik();
 }
 
 void TFTytul::Button2Click() {
-  if (app_.ZapisDozwolony()) app_.Magazyn().CzyscHaslo();
+  if (app_.EdycjaDozwolona() && app_.ZapisDozwolony()) app_.Magazyn().CzyscHaslo();
 }
 
 void TFTytul::closeEvent(QCloseEvent* e) {

@@ -5,16 +5,20 @@
 #include <QIcon>
 #include <QScreen>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
 #include "assets/Zasoby.h"
 #include "druk/Dokument.h"
+#include "settings/Szkola.h"
 #include "system/System.h"
 #include "ui/GranicaBledow.h"
 
 namespace grafinka {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -95,10 +99,19 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   InicjujZasoby();
   druk::WczytajCzcionkiProgramu();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafinka/ikona.png")));
+  // The school's settings beside the installation; katalog= names a shared
+  // lessons folder unless --katalog names another.
+  int blad = 0;
+  const fs::path program = sys::SciezkaProgramu(&blad);
+  const fs::path szkola = blad ? fs::path() : KatalogSzkoly(program.parent_path());
+  const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
+  for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
-  if (!WejdzDoKataloguRoboczego(opcje.katalog)) return KodBleduStartu;
+  if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
+    return KodBleduStartu;
 
   TAplikacjaGrafinki grafinka(edycja);
+  if (!MozeEdytowac(ustawieniaSzkoly)) grafinka.OdbierzPrawoEdycji(TekstBezPrawaEdycji(ustawieniaSzkoly));
   grafinka.Start();
   return grafinka.Wykonaj();
 }

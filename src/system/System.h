@@ -122,6 +122,12 @@ std::filesystem::path SciezkaProgramu(int* blad);
 // The user's folder for program data: ${XDG_DATA_HOME:-$HOME/.local/share}
 // or %APPDATA%; empty when unknown.
 std::filesystem::path KatalogDanychUzytkownika();
+#ifdef _WIN32
+// %ProgramData% (the school's settings live there); whether this user's token
+// holds the local group of that name.
+std::filesystem::path KatalogDanychWspolnych();
+bool WGrupie(const std::string& nazwa);
+#endif
 // UTF-8 of a path on both systems, and the path of UTF-8 (on Linux the bytes as they are).
 std::string Utf8(const std::filesystem::path& p);
 std::filesystem::path Sciezka(const std::string& utf8);

@@ -385,6 +385,29 @@ std::filesystem::path KatalogDanychUzytkownika() {
   return w;
 }
 
+std::filesystem::path KatalogDanychWspolnych() {
+  PWSTR s = nullptr;
+  std::filesystem::path w;
+  if (::SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &s) == S_OK) w = std::filesystem::path(s);
+  ::CoTaskMemFree(s);
+  if (w.empty())
+    if (const wchar_t* e = ::_wgetenv(L"ProgramData"); e && *e) w = e;
+  return w;
+}
+
+bool WGrupie(const std::string& nazwa) {
+  const std::wstring n = Szeroki(nazwa.c_str());
+  BYTE sid[SECURITY_MAX_SID_SIZE];
+  DWORD rozmiar = sizeof sid, domena = 0;
+  SID_NAME_USE rodzaj;
+  ::LookupAccountNameW(nullptr, n.c_str(), sid, &rozmiar, nullptr, &domena, &rodzaj);
+  std::wstring d(domena + 1, L'\0');
+  rozmiar = sizeof sid;
+  if (!::LookupAccountNameW(nullptr, n.c_str(), sid, &rozmiar, d.data(), &domena, &rodzaj)) return false;
+  BOOL jest = FALSE;
+  return ::CheckTokenMembership(nullptr, sid, &jest) && jest;
+}
+
 std::string Utf8(const std::filesystem::path& p) {
   const std::wstring& w = p.native();
   const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);

@@ -327,6 +327,50 @@ TEST_F(KatalogRoboczy, KatalogTylkoDoOdczytuZPlikiemUzywanyBezZmian) {
   ::chmod(k.c_str(), 0755);
 }
 
+// A new settings file takes the school's lessons (named like the shipped
+// ones, the kind from each file's header) and the shipped ones of every other
+// kind; a fault in a school lesson names the file and asks the school to mend it.
+TEST_F(KatalogRoboczy, LekcjeSzkolyZastepujaDostarczoneTegoRodzaju) {
+  const fs::path szkola = kat_.sciezka() / "etc";
+  fs::create_directories(szkola / "lekcje");
+  // Named for kind 5, but the header decides: it is kind 7's.
+  Zapisz(szkola / "lekcje" / "05-nasza.txt",
+         "=== RODZAJ 7: Funkcja tangens ===\n--- ZADANIA ---\nLekcja naszej szkoły.\n--- TEST ---\n"
+         "PYTANIE: Okres tangensa?\nA: pi\nB: 2pi\nC: pi/2\nD: brak\nDOBRA: A\n");
+  Zapisz(szkola / "lekcje" / "README.md", "nie lekcja");
+  const fs::path k = kat_.sciezka() / "k";
+  ASSERT_TRUE(PrzygotujKatalogRoboczy(k, dane_, szkola).utworzonoPlik);
+  TMagazynUstawien m(k / "Ustawienia.rob");
+  m.WczytajWszystkie();
+  EXPECT_EQ(m.Rekord(7).Zadania[0].Utf8(), "Lekcja naszej szkoły.");
+  EXPECT_EQ(m.Rekord(7).Pytania[1].Tresc.Dlugosc, 0);  // the shipped test of kind 7 is not mixed in
+  const fs::path bez = kat_.sciezka() / "bez";
+  ASSERT_TRUE(PrzygotujKatalogRoboczy(bez, dane_).utworzonoPlik);
+  TMagazynUstawien d(bez / "Ustawienia.rob");
+  d.WczytajWszystkie();
+  for (int r = 1; r <= LiczbaRodzajow; ++r) {
+    if (r == 7) continue;
+    EXPECT_TRUE(m.Rekord(r).Zadania == d.Rekord(r).Zadania) << "kind " << r;
+    EXPECT_TRUE(m.Rekord(r).Pytania == d.Rekord(r).Pytania) << "kind " << r;
+  }
+  // A school folder without lessons changes nothing.
+  const fs::path pusta = kat_.sciezka() / "pusta";
+  fs::create_directories(pusta);
+  EXPECT_TRUE(PrzygotujKatalogRoboczy(kat_.sciezka() / "k2", dane_, pusta).utworzonoPlik);
+  EXPECT_EQ(CzytajBajty(kat_.sciezka() / "k2" / "Ustawienia.rob"), CzytajBajty(bez / "Ustawienia.rob"));
+
+  Zapisz(szkola / "lekcje" / "06-zla.txt", "zle");
+  try {
+    PrzygotujKatalogRoboczy(kat_.sciezka() / "k3", dane_, szkola);
+    ADD_FAILURE() << "a broken school lesson went unnoticed";
+  } catch (const EKatalogRoboczy& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("Błąd w lekcji szkoły: ")) << e.what();
+    EXPECT_TRUE(std::string(e.what()).find("06-zla.txt") != std::string::npos) << e.what();
+    EXPECT_TRUE(std::string(e.what()).ends_with(" Popraw albo usuń ten plik.")) << e.what();
+  }
+  EXPECT_FALSE(fs::exists(kat_.sciezka() / "k3"));
+}
+
 TEST_F(KatalogRoboczy, ZlaLekcjaNiePrzeszkadzaGdyPlikUstawienJuzJest) {
   const fs::path k = kat_.sciezka() / "k";
   fs::create_directory(k);

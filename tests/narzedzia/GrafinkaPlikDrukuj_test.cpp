@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -58,6 +59,14 @@ TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
       {"drukuj", "U.rob", "6", "--test", "--zadania", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--wszystko", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "-o", "a.pdf", "-o", "b.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "1", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "5", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--zestaw", "10000", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,75,90", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,55,90,100", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,75,90,101", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--zadania", "--karta", "-o", "a.pdf"},
   };
   for (const auto& a : zle) {
     Wynik w = UruchomGrafinkaPlik(a);
@@ -280,6 +289,36 @@ TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
   const std::string druga = test::TekstPdf("klucz.pdf", 2);
   EXPECT_TRUE(Zawiera(druga, "Odpowiedzi do zadań")) << druga;
   EXPECT_TRUE(Zawiera(druga, "3. Jeden, bo cos 2π = 1.")) << druga;
+}
+
+
+// Every shipped test fits one page; the answer sheet adds one, and each
+// group one more.
+TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  for (const auto& e : fs::directory_iterator(fs::path(GRAFINKA_ZRODLA) / "lekcje"))
+    if (e.path().extension() == ".txt" && std::isdigit(e.path().filename().string()[0]))
+      ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", e.path().string()}).kod, 0) << e.path();
+  for (int k = 1; k <= 11; ++k) {
+    SCOPED_TRACE(k);
+    const std::string r = std::to_string(k);
+    ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", r, "-o", "t.pdf", "--nadpisz"}).kod, 0);
+    EXPECT_EQ(test::StronyPdf("t.pdf"), 1);
+    ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", r, "--karta", "-o", "k.pdf", "--nadpisz"}).kod, 0);
+    EXPECT_EQ(test::StronyPdf("k.pdf"), 2);
+    EXPECT_TRUE(Zawiera(test::TekstPdf("k.pdf", 2), "Karta odpowiedzi"));
+  }
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--grupy", "4", "--zestaw", "12", "--karta", "--klucz",
+                                 "--progi", "30,50,70,85,98", "-o", "g.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  // Four sheets, the answer sheet, the key, the four overlays.
+  ASSERT_EQ(test::StronyPdf("g.pdf"), 10);
+  for (int g = 0; g < 4; ++g)
+    EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", g + 1), std::string("Grupa ") + char('A' + g) + " (zestaw 12)"));
+  const std::string klucz = test::TekstPdf("g.pdf", 6);
+  EXPECT_TRUE(Zawiera(klucz, "30%, 50%, 70%, 85% i 98%")) << klucz;
+  EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", 10), "Grupa: D")) << test::TekstPdf("g.pdf", 10);
 }
 
 }  // namespace

@@ -21,7 +21,12 @@ namespace {
 const char* const UzycieDrukuj =
     "Użycie:\n"
     "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
+    "                [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
     "      zapisuje jako PDF test rodzaju 1..11 (domyślnie) albo jego zadania;\n"
+    "      --grupy N (2..4) drukuje grupy A, B... z pytaniami i odpowiedziami w innej\n"
+    "      kolejności (zestaw Z 0..9999 wybiera inne kolejności; bez niego zestaw wynika\n"
+    "      z treści testu); --karta dołącza kartę odpowiedzi (a do klucza jej nakładkę);\n"
+    "      --progi to procent punktów na oceny 2..6 w skali ocen klucza (40,55,75,90,100);\n"
     "      --klucz dołącza klucz odpowiedzi testu albo odpowiedzi do zadań (pyta o hasło\n"
     "      nauczyciela, jeśli plik je ma); bez niego zadania nie mają części ODPOWIEDZI;\n"
     "      istniejącego pliku WYJSCIE nie zastępuje bez --nadpisz\n";
@@ -43,7 +48,15 @@ int Drukuj(const std::vector<std::string>& a) {
   std::string plik, wyjscie;
   int rodzaj = 0;
   bool test = false, zadania = false, klucz = false, nadpisz = false;
+  druk::TOpcjeTestu opcje;
+  bool opcjeTestu = false;
   std::vector<std::string> pozycyjne;
+  // A whole number lo..hi, all digits.
+  auto liczba = [](const std::string& t, int lo, int hi, int& w) {
+    if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+    w = std::stoi(t);
+    return w >= lo && w <= hi;
+  };
   for (std::size_t i = 1; i < a.size(); ++i) {
     const std::string& x = a[i];
     if (x == "--test")
@@ -54,6 +67,31 @@ int Drukuj(const std::vector<std::string>& a) {
       klucz = true;
     else if (x == "--nadpisz")
       nadpisz = true;
+    else if (x == "--karta")
+      opcje.Karta = opcjeTestu = true;
+    else if (x == "--grupy" || x == "--zestaw" || x == "--progi") {
+      if (i + 1 >= a.size()) return Zle("po " + x + " podaj wartość");
+      const std::string& v = a[++i];
+      opcjeTestu = true;
+      int n = 0;
+      if (x == "--grupy") {
+        if (!liczba(v, 2, 4, n)) return Zle("liczba grup „" + v + "” nie jest liczbą 2..4");
+        opcje.Grupy = n;
+      } else if (x == "--zestaw") {
+        if (!liczba(v, 0, 9999, n)) return Zle("zestaw „" + v + "” nie jest liczbą 0..9999");
+        opcje.Ziarno = static_cast<std::uint32_t>(n);
+      } else {
+        std::size_t od = 0;
+        int poprzedni = 0;
+        for (int k = 0; k < 5; ++k) {
+          const std::size_t przecinek = k < 4 ? v.find(',', od) : v.size();
+          if (przecinek == std::string::npos || !liczba(v.substr(od, przecinek - od), 1, 100, n) || n <= poprzedni)
+            return Zle("progi „" + v + "” to nie pięć rosnących liczb 1..100 po przecinku");
+          opcje.Progi[static_cast<std::size_t>(k)] = poprzedni = n;
+          od = przecinek + 1;
+        }
+      }
+    }
     else if (x == "-o") {
       if (i + 1 >= a.size() || a[i + 1].empty()) return Zle("po -o podaj nazwę pliku PDF");
       if (!wyjscie.empty()) return Zle("plik wyjściowy podano dwa razy");
@@ -70,6 +108,7 @@ int Drukuj(const std::vector<std::string>& a) {
       (rodzaj = std::stoi(r)) < 1 || rodzaj > LiczbaRodzajow)
     return Zle("rodzaj „" + r + "” nie jest liczbą 1..11");
   if (test && zadania) return Zle("wybierz --test albo --zadania");
+  if (zadania && opcjeTestu) return Zle("--grupy, --zestaw, --karta i --progi należą do testu, nie do zadań");
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
 
   // Refused before the password is asked, with the real cause; the writing checks again.
@@ -99,6 +138,7 @@ int Drukuj(const std::vector<std::string>& a) {
                 ") jest uszkodzony (" + u + "); pliku PDF nie zapisano");
   const TUstawienia& rekord = o.rekordy[static_cast<std::size_t>(rodzaj - 1)];
   const std::string hasloPliku = o.rekordy[0].Haslo.Utf8();
+  if (klucz && !WolnoEdytowac(plik)) return 1;
   if (klucz && !hasloPliku.empty()) {
     const auto haslo = PodajHaslo("Hasło nauczyciela: ");
     if (!haslo) return Blad("nie podano hasła nauczyciela; klucza odpowiedzi nie zapisano");
@@ -122,7 +162,11 @@ int Drukuj(const std::vector<std::string>& a) {
 #endif
   try {
     const druk::TDokument d = zadania ? druk::ArkuszZadan(rodzaj, druk::LinieZadan(rekord), klucz)
-                                      : druk::ArkuszTestu(rodzaj, rekord, klucz);
+                                      : druk::ArkuszTestu(rodzaj, rekord, [&] {
+                                          druk::TOpcjeTestu o = opcje;
+                                          o.Klucz = klucz;
+                                          return o;
+                                        }());
     druk::ZapiszPlik(cel, druk::Pdf(d), nadpisz);
   } catch (const druk::EPustyDokument& e) {
     return Blad(plik + ", rodzaj " + std::to_string(rodzaj) + ": " + e.what() + " Pliku PDF nie zapisano.");

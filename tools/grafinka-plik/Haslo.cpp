@@ -14,6 +14,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include "Wypisz.h"
+#include "settings/Szkola.h"
 
 #include "system/System.h"
 
@@ -122,5 +127,16 @@ std::optional<std::string> PodajHaslo(const std::string& zacheta) {
   return w;
 }
 #endif
+
+bool WolnoEdytowac(const std::string& plik) {
+  int blad = 0;
+  const std::filesystem::path program = sys::SciezkaProgramu(&blad);
+  if (blad) return true;
+  const TUstawieniaSzkoly u = CzytajUstawieniaSzkoly(KatalogSzkoly(program.parent_path()));
+  if (MozeEdytowac(u)) return true;
+  std::cerr << "grafinka-plik: " << BezpiecznyTekst(plik) << ": " << TekstBezPrawaEdycji(u)
+            << " Plik nie został zmieniony ani odczytany.\n";
+  return false;
+}
 
 }  // namespace grafinka

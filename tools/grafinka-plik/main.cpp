@@ -43,6 +43,8 @@ const char* const Uzycie =
     "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
     "                                         jako PDF; --klucz dołącza klucz odpowiedzi testu\n"
     "                                         albo odpowiedzi do zadań\n"
+    "       [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
+    "                                         grupy A..D testu, karta odpowiedzi, progi ocen\n"
     "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
     "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
     "terminalem, czytają je z wejścia.\n";
@@ -179,7 +181,7 @@ int Utworz(const std::vector<std::string>& a) {
         haslo = HasloPliku(plik);
       } catch (const EBladPliku&) {
       }
-      if (!SprawdzHaslo(plik, haslo)) return Niepowodzenie;
+      if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, haslo)) return Niepowodzenie;
       m.ZerujPlik();
     } else {
       m.UtworzNowy();
@@ -273,7 +275,7 @@ int Pokaz(const std::vector<std::string>& a) {
   }
   if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
   const bool haslo = f.rekordy[0].Haslo.Dlugosc != 0;
-  if (klucz && !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8())) return Niepowodzenie;
+  if (klucz && (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8()))) return Niepowodzenie;
   std::ostringstream o;
   o << "Plik ustawień: " << BezpiecznyTekst(plik) << "\n";
   if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
@@ -328,6 +330,7 @@ int Eksportuj(const std::vector<std::string>& a) {
   } else {
     for (int k = 1; k <= LiczbaRodzajow; ++k) rodzaje.push_back(k);
   }
+  if (!WolnoEdytowac(plik)) return Niepowodzenie;
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
   if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
@@ -416,7 +419,7 @@ int Importuj(const std::vector<std::string>& a) {
   }
   TMagazynUstawien m(sys::Sciezka(plik));
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
@@ -453,7 +456,7 @@ int Haslo(const std::vector<std::string>& a) {
   const std::string& plik = a[1];
   TMagazynUstawien m(sys::Sciezka(plik));
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     auto nowe = PodajHaslo("Nowe hasło (do 5 liter lub cyfr; puste usuwa hasło): ");
     if (!nowe) {
       Blad(plik + ": nie podano nowego hasła; plik nie został zmieniony");
