@@ -2,6 +2,9 @@
 #include "druk/Dokument.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,6 +16,21 @@
 #include "settings/Lekcja.h"
 
 namespace grafinka::druk {
+
+void WczytajCzcionkiProgramu() {
+  const QDir katalog(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const QString& plik : katalog.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+    QFontDatabase::addApplicationFont(katalog.filePath(plik));
+}
+
+const char* PlatformaBezOkien() {
+#ifdef _WIN32
+  // Windows' offscreen platform has no font database: every glyph would be a box.
+  return "windows:fontengine=freetype";
+#else
+  return "offscreen";
+#endif
+}
 
 namespace {
 

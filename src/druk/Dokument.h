@@ -20,6 +20,14 @@
 
 namespace grafinka::druk {
 
+// The fonts the pictures and documents name, loaded from the program's own
+// folder (fonts/ beside it) where it ships them, as the Windows edition does;
+// elsewhere the system's. Call once the Qt application exists.
+void WczytajCzcionkiProgramu();
+// The Qt platform for a program without windows that still needs fonts:
+// "offscreen" on Linux, the Windows platform (no window is shown) on Windows.
+const char* PlatformaBezOkien();
+
 enum class TStyl {
   Tytul,      // large, bold
   Zwykly,     // body text

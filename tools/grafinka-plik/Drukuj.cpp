@@ -12,6 +12,7 @@
 #include "druk/ZapisPliku.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "system/System.h"
 
 namespace grafinka {
 
@@ -128,7 +129,7 @@ int Drukuj(const std::vector<std::string>& a) {
   // Printing only reads: no lock, nothing created, a read-only backup will do.
   TOdczytPliku o;
   try {
-    o = CzytajPlikDoOdczytu(plik);
+    o = CzytajPlikDoOdczytu(sys::Sciezka(plik));
   } catch (const EBladPliku& e) {
     return Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   }
@@ -151,15 +152,20 @@ int Drukuj(const std::vector<std::string>& a) {
   }
 
   // The documents need fonts, hence a GUI application; it never shows a window.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", druk::PlatformaBezOkien());
   // Qt's own notes (a missing runtime folder and the like) are no concern of the user's.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   int argc = 1;
   char nazwa[] = "grafinka-plik";
   char* argv[] = {nazwa, nullptr};
   QGuiApplication app(argc, argv);
+  druk::WczytajCzcionkiProgramu();
 
+#ifdef _WIN32
+  const QString cel = QString::fromStdString(wyjscie);  // the arguments are UTF-8
+#else
   const QString cel = QString::fromLocal8Bit(wyjscie.c_str());
+#endif
   try {
     std::vector<druk::TDokument> czesci;
     for (int k : rodzaje) {
