@@ -25,9 +25,9 @@ std::filesystem::path ZnajdzDaneProgramu(const std::filesystem::path& katalogPro
 // $XDG_DATA_HOME/grafinka, by default ~/.local/share/grafinka. Throws EKatalogRoboczy.
 std::filesystem::path DomyslnyKatalogRoboczy();
 
-// The label bitmaps of the data folder to copy: the ten names and their
-// NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of the
-// ten is missing.
+// The label bitmaps of the data folder to copy: the names of NazwyEtykiet and
+// their NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of
+// those names is missing.
 std::vector<std::filesystem::path> ObrazkiDoSkopiowania(const std::filesystem::path& dane);
 
 struct TPrzygotowanie {
@@ -46,13 +46,17 @@ struct TPrzygotowanie {
 // default records with the shipped lessons imported (mode 0600, written under a
 // temporary name and renamed). Never changes a file that is already there.
 // On failure throws EKatalogRoboczy and removes what it made.
+// A new settings file takes the school's lessons (`szkola`/lekcje/[0-9]*.txt,
+// each kind from its header) and the shipped ones of every other kind.
 TPrzygotowanie PrzygotujKatalogRoboczy(const std::filesystem::path& katalog,
-                                       const std::filesystem::path& dane);
+                                       const std::filesystem::path& dane,
+                                       const std::filesystem::path& szkola = {});
 
 // The start-up step of both programs: prepares `katalog` (or the default
 // folder) from the data beside the running program and makes it the current
 // folder. On failure reports the reason on stderr and in a message box and
 // returns false.
-bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalog);
+bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalog,
+                              const std::filesystem::path& szkola = {});
 
 }  // namespace grafinka

@@ -181,21 +181,23 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   Button2->hide();
   Button1->hide();
 
-  FormCreate();
-}
-
-void TFTytul::UtworzObraz() {
-  obraz_ = QImage(Obrazek(QStringLiteral("tytul.png")).toImage()).convertToFormat(QImage::Format_RGB32);
+  // Taken last: the start-up decodes it meanwhile (PrzygotujObrazZasobu).
+  obraz_ = ObrazZasobu(QStringLiteral(":/grafinka/tytul.png")).convertToFormat(QImage::Format_RGB32);
   if (obraz_.isNull()) {
     // No picture: an empty area in the window's colour still takes the texts.
     obraz_ = QImage(740, 547, QImage::Format_RGB32);
     obraz_.fill(kolor::zielony);
   }
+  Image1->setPixmap(QPixmap::fromImage(obraz_));
+
+  FormCreate();
+}
+
+void TFTytul::UtworzObraz() {
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(27, 6, 740, 547);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap::fromImage(obraz_));
 
   Shape1 = new TRamka(this, kolor::zolty, 4);
   Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -311,7 +313,7 @@ void TFTytul::FormActivate() {
     ustawRamke();
     throw;
   }
-  if (s.HasloTytulu.empty()) {
+  if (s.HasloTytulu.empty() && app_.MozeEdytowac()) {
     PHaslo->show();
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
@@ -455,7 +457,7 @@ void TFTytul::Button4Click() {
     Edit1->selectAll();
     return;
   }
-  if (!app_.ZapisDozwolony()) return;
+  if (!app_.EdycjaDozwolona() || !app_.ZapisDozwolony()) return;
   TStan& s = app_.Stan();
   s.HasloTytulu = Edit1->text().toStdString();
   app_.Magazyn().ZapiszHaslo(s.HasloTytulu);
@@ -463,11 +465,11 @@ void TFTytul::Button4Click() {
 }
 
 void TFTytul::Button1Click() {
-  if (app_.ZapisDozwolony()) app_.Magazyn().ZerujPlik();
+  if (app_.EdycjaDozwolona() && app_.ZapisDozwolony()) app_.Magazyn().ZerujPlik();
 }
 
 void TFTytul::Button2Click() {
-  if (app_.ZapisDozwolony()) app_.Magazyn().CzyscHaslo();
+  if (app_.EdycjaDozwolona() && app_.ZapisDozwolony()) app_.Magazyn().CzyscHaslo();
 }
 
 void TFTytul::closeEvent(QCloseEvent* e) {

@@ -34,6 +34,10 @@ class TAplikacjaOkien {
   // Whether a save may go on; false after telling the user why not (lessons
   // this user may only read). Asked before a save changes anything.
   virtual bool ZapisDozwolony() = 0;
+  // Whether this user may edit lessons and set the password (the school's
+  // editing group); EdycjaDozwolona says why not when it answers no.
+  virtual bool MozeEdytowac() const = 0;
+  virtual bool EdycjaDozwolona() = 0;
 
  protected:
   ~TAplikacjaOkien() = default;

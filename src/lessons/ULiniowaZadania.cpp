@@ -127,6 +127,10 @@ void TFLiniowaZadania::FormActivate() {
   if (uszkodzenie.empty()) {
     QStringList linie;
     for (const auto& z : m.Rekord(0).Zadania) linie << QString::fromStdString(z.Utf8());
+    // The answers of the tasks are a key: not shown to a user outside the
+    // school's editing group, who cannot unlock and save the text either.
+    if (!app_.MozeEdytowac())
+      if (const qsizetype od = druk::PoczatekOdpowiedzi(linie); od >= 0) linie = linie.mid(0, od);
     Memox->setPlainText(linie.join(QLatin1Char('\n')));
     wczytane_ = true;
   }
@@ -138,6 +142,7 @@ void TFLiniowaZadania::FormActivate() {
 }
 
 void TFLiniowaZadania::Button2Click() {
+  if (!app_.EdycjaDozwolona()) return;
   PPodajHaslo->show();
   EPodajHaslo->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ObszarRysunku.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -85,6 +86,10 @@ void ObszarRysunku::keyPressEvent(QKeyEvent* e) {
   if (KlawiszMenu(e)) {
     e->accept();
     emit wcisniety(Qt::RightButton, rect().center());
+    return;
+  }
+  if (klawisze_ && klawisze_(e->key(), e->modifiers())) {
+    e->accept();
     return;
   }
   QWidget::keyPressEvent(e);

@@ -123,6 +123,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   ZbudujUkryte();
   PolaczZdarzenia();
   PolaczRysunek();
+  PolaczPrezentacje();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   // No control takes part in keyboard tabbing: focus comes by click only, so
   // Tab never runs an entry check.
@@ -228,6 +229,23 @@ void TFRobocza::Zbuduj() {
   Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
   Image1->Kopiuj(ObrazPoczatkowy());
   Image1->lower();
+  // The readout of a stopped presentation, in the area's top right corner.
+  OdczytPrezentacji = new QLabel(Image1);
+  OdczytPrezentacji->setObjectName(QStringLiteral("OdczytPrezentacji"));
+  OdczytPrezentacji->setAutoFillBackground(true);
+  OdczytPrezentacji->setFrameShape(QFrame::Box);
+  OdczytPrezentacji->setContentsMargins(4, 2, 4, 2);
+  {
+    QPalette pal = OdczytPrezentacji->palette();
+    pal.setColor(QPalette::Window, QColor(kolor::podpowiedz));
+    pal.setColor(QPalette::WindowText, QColor(kolor::czarny));
+    OdczytPrezentacji->setPalette(pal);
+    QFont f = OdczytPrezentacji->font();
+    f.setPointSize(10);
+    f.setBold(true);
+    OdczytPrezentacji->setFont(f);
+  }
+  OdczytPrezentacji->hide();
 }
 
 // The hidden controls: their designed places overlap, so they get a layout of

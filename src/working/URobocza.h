@@ -161,6 +161,18 @@ class TFRobocza : public QWidget {
   // Marks an entry of PRysunek that acts while a drawing runs.
   static void DostepnaWTrakcie(QAction* pozycja);
 
+  // Angles and the presentation's hold (URoboczaPrezentacja.cpp): in the same
+  // menu after a separator, "Kąty w stopniach" (checkable) and "Zatrzymaj" /
+  // "Wznów"; during a presentation only the latter is enabled, and Space,
+  // the arrows, Home and End act while the drawing area has the focus.
+  QAction* AKatyWStopniach = nullptr;
+  QAction* AZatrzymaj = nullptr;
+  QLabel* OdczytPrezentacji = nullptr;  // the readout of a stopped presentation
+  void KatyWStopniachClick();
+  void ZatrzymajClick();
+  // A key pressed on the drawing area; false: not one of the presentation's.
+  bool Image1KeyDown(int klawisz);
+
   // --- Operations. ---
   void WylaczEdycje();
   void WlaczEdycje(int rodzaj);
@@ -183,6 +195,12 @@ class TFRobocza : public QWidget {
   void UlozPelne();  // URoboczaPelna.cpp
   void PolaczZdarzenia();
   void PolaczRysunek();  // URoboczaRysunek.cpp
+  void PolaczPrezentacje();  // URoboczaPrezentacja.cpp
+  // Before the menu opens: the check of the angles and the text of the hold.
+  void UstawMenuRysunku();
+  void PokazOdczyt(const QString& tekst);
+  void WczytajPreferencje();
+  bool preferencjeWczytane_ = false;
   enum class TRysunek { kopiuj, zapisz, drukuj };
   void Rysunek(TRysunek co);         // guarded
   void WykonajRysunek(TRysunek co);  // with Zajety already taken

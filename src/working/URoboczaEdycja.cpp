@@ -360,7 +360,8 @@ bool TFRobocza::WartYEKeyPress(QChar znak) {
 
 void TFRobocza::ObliczY(int rodzaj) {
   TWynikKalkulatora w =
-      grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB, S().WybraneC);
+      grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB, S().WybraneC,
+                        S().KatyWStopniach);
   for (const std::string& k : w.Komunikaty) PokazKomunikat(QString::fromStdString(k));
   if (w.ZmienY) WartYE->UstawTekstOdPoczatku(QString::fromStdString(w.TekstY));
 }

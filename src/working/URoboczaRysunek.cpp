@@ -115,11 +115,13 @@ void TFRobocza::Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja) {
     bool jakas = z.Wzial();
     for (QAction* a : pozycje) {
       if (a->isSeparator()) continue;
-      const bool czynna = z.Wzial() || a->property("wTrakcie").toBool();
+      // The presentation's hold only while a presentation runs.
+      const bool czynna = a == AZatrzymaj ? R().Prezentacja.Trwa : z.Wzial() || a->property("wTrakcie").toBool();
       a->setEnabled(czynna);
       jakas = jakas || czynna;
     }
     if (!jakas) return;
+    UstawMenuRysunku();
     PRysunek->exec(Image1->mapToGlobal(pozycja));
   });
 }

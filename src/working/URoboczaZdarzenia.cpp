@@ -162,6 +162,7 @@ void TFRobocza::FormActivate() {
     Image1->setGeometry(LewaObszaru, GornaObszaru, SzerokoscBitmapy, WysokoscBitmapy);
 
     ++S().LicznikRoboczej;
+    WczytajPreferencje();
     // Loaded once; a load that failed is tried again at the next activation.
     if (!rekordyWczytane_) {
       M().WczytajWszystkie();
@@ -432,9 +433,10 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
         Wpisz(Zerowe1E, w.Zerowe1E);
         Wpisz(Zerowe2E, w.Zerowe2E);
       };
-      PrezentacjaTryg(S(), R(), {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] {
-                                   return okno && okno->isVisible();
-                                 }});
+      PrezentacjaTryg(S(), R(),
+                      {Obszar(), piszWyniki,
+                       [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
+                       [this](const QString& t) { PokazOdczyt(t); }});
     } else {
       CzyscXY();
       // The first press draws the axes; later presses (outside edit mode) the

@@ -168,5 +168,49 @@ TEST_F(TylkoDoOdczytu, HasloTytuluNieJestUstawiane) {
   EXPECT_TRUE(StanFolderu() == przed);
 }
 
+// A pupil outside the school's editing group: no password entry, EDYTUJ
+// refused in both lesson windows, and no answer of the tasks on screen, even
+// with a file that has no password.
+TEST_F(TylkoDoOdczytu, PozaGrupaEdycjiBezHaslaIKlucza) {
+  ZmienRekord(5, [](TUstawienia& r) {
+    r.Zadania[1].UstawUtf8("ODPOWIEDZI");
+    r.Zadania[2].UstawUtf8("Odpowiedź: 2pi.");
+  });
+  const QString odmowa =
+      QString::fromUtf8("Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy „nauczyciele”).");
+  App().OdbierzPrawoEdycji(odmowa.toStdString());
+  TAplikacjaGrafinki& app = Uruchom();
+  EXPECT_FALSE(app.FTytul().PHaslo->isVisible());
+  QTest::mouseClick(app.FTytul().PrzyciskFlagi(5), Qt::LeftButton);
+  TFRobocza& w = W();
+  QApplication::setActiveWindow(&w);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  TFLiniowaZadania& z = App().FLiniowaZadania();
+  WOknie(z, w.Zadania, z.OKBtn, [&] {
+    EXPECT_EQ(z.Memox->toPlainText().toStdString(), "Narysuj sinusoidę.");
+    QTest::mouseClick(z.Button2, Qt::LeftButton);
+    EXPECT_FALSE(z.PPodajHaslo->isVisible());
+    EXPECT_EQ(Komunikaty(), QStringList{odmowa});
+    CzyscKomunikaty();
+  });
+  TFTest& t = App().FTest();
+  WOknie(t, w.Test, t.Button1, [&] {
+    QTest::mouseClick(t.BEdytuj, Qt::LeftButton);
+    EXPECT_FALSE(t.PEdytuj->isVisible());
+    EXPECT_NE(t.Edycja, TakNie::tak);
+    EXPECT_EQ(Komunikaty(), QStringList{odmowa});
+    CzyscKomunikaty();
+  });
+  // A teacher in the group sees the whole text.
+  app_.reset();
+  TAplikacjaGrafinki& nauczyciel = Uruchom();
+  QTest::mouseClick(nauczyciel.FTytul().PrzyciskFlagi(5), Qt::LeftButton);
+  QApplication::setActiveWindow(&W());
+  TFLiniowaZadania& z2 = App().FLiniowaZadania();
+  WOknie(z2, W().Zadania, z2.OKBtn, [&] {
+    EXPECT_TRUE(z2.Memox->toPlainText().startsWith(QString::fromUtf8("Narysuj sinusoidę.\nODPOWIEDZI\nOdpowiedź: 2pi.")));
+  });
+}
+
 }  // namespace
 }  // namespace grafinka

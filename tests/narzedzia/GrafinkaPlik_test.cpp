@@ -264,6 +264,57 @@ const char* const Lekcja =
     "D: brak\n"
     "DOBRA: A\n";
 
+// The school's grafinka.conf keeps editing and keys to its group: a user
+// outside it (user nobody when we are root) gets no key and changes nothing
+// by any command of the tool, but may still look at the lessons.
+TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
+  test::KatalogTymczasowy kat;
+  std::filesystem::permissions(kat.sciezka(), std::filesystem::perms(0777));
+  std::filesystem::create_directories("usr/bin");
+  std::filesystem::create_directories("etc/grafinka");
+  std::filesystem::copy_file(GRAFINKA_BUDOWA "/grafinka-plik", "usr/bin/grafinka-plik");
+  std::ofstream("etc/grafinka/grafinka.conf") << "# pracownia\nedycja = grupa-ktorej-nie-ma-25\n";
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  std::ofstream("lekcja.txt") << Lekcja;
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", "lekcja.txt"}).kod, 0);
+  ::chmod("U.rob", 0666);
+  const Plik przed = test::CzytajBajty("U.rob");
+  const std::string program = (kat.sciezka() / "usr/bin/grafinka-plik").string();
+  auto uruchom = [&](std::vector<std::string> a, const std::string& wejscie = {}) {
+    if (geteuid() != 0) return test::UruchomProgram(program, std::move(a), wejscie);
+    a.insert(a.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    return test::UruchomProgram("/usr/bin/setpriv", std::move(a), wejscie);
+  };
+  const std::vector<std::vector<std::string>> polecenia = {
+      {"pokaz", "U.rob", "--klucz"},
+      {"eksportuj", "U.rob"},
+      {"eksportuj", "U.rob", "7"},
+      {"importuj", "U.rob", "lekcja.txt"},
+      {"haslo", "U.rob"},
+      {"utworz", "U.rob", "--nadpisz"},
+      {"drukuj", "U.rob", "7", "--klucz", "-o", "k.pdf"},
+      {"drukuj", "U.rob", "7", "--zadania", "--klucz", "-o", "z.pdf"},
+  };
+  for (const auto& a : polecenia) {
+    SCOPED_TRACE(a[0] + " " + a.back());
+    const Wynik w = uruchom(a, "a\na\n");
+    EXPECT_EQ(w.kod, 1) << w.bledy;
+    EXPECT_TRUE(Zawiera(w.bledy, "U.rob: Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy "
+                                 "„grupa-ktorej-nie-ma-25”). Plik nie został zmieniony ani odczytany."))
+        << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists("k.pdf") || std::filesystem::exists("z.pdf"));
+  EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+  const Wynik p = uruchom({"pokaz", "U.rob"});
+  EXPECT_EQ(p.kod, 0) << p.bledy;
+  EXPECT_TRUE(Zawiera(p.wyjscie, "  Pytanie 1: Okres tangensa?\n")) << p.wyjscie;
+  EXPECT_FALSE(Zawiera(p.wyjscie, "Dobra odpowiedź"));
+  // The same tool beside no grafinka.conf lets everybody edit, as before.
+  std::filesystem::remove("etc/grafinka/grafinka.conf");
+  EXPECT_EQ(uruchom({"eksportuj", "U.rob", "7"}).kod, 0);
+}
+
 TEST(GrafinkaPlik, EksportIImportPrzenosza) {
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "A.rob"}).kod, 0);

@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const QStringList PozycjeMenu = {QStringLiteral("Kopiuj rysunek"), QString::fromUtf8("Zapisz rysunek jako…"),
-                                 QString::fromUtf8("Drukuj rysunek…")};
+                                 QString::fromUtf8("Drukuj rysunek…"), QStringLiteral("Kąty w stopniach"),
+                                 QStringLiteral("Zatrzymaj")};
 
 TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   Otworz(5);
@@ -111,17 +112,19 @@ TEST_F(Druk, PodczasPrezentacjiMenuIKlawiszeNicNieRobia) {
   QApplication::clipboard()->setText(QStringLiteral("nic"));
   odpowiedzi_.Plik = [&](const QString&) { return Sciezka("w.png"); };
   odpowiedzi_.Drukarka = DoPdf(Sciezka("w.pdf"));
-  QStringList menuWTrakcie;
+  QStringList menuWTrakcie, dostepneWTrakcie;
   int klatki = 0;
   ZerujLicznikPauz();
   UstawSluchaczaPauzy([&](int) {
     if (++klatki != 50) return;
-    menuWTrakcie = Menu(PozycjeMenu[1]);
+    menuWTrakcie = Menu(PozycjeMenu[1], &dostepneWTrakcie);
     for (Qt::Key k : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) Skrot(k);
   });
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
   ASSERT_GE(klatki, 50);
-  EXPECT_TRUE(menuWTrakcie.isEmpty()) << menuWTrakcie.join("|").toStdString();
+  // Only the presentation's hold can be used while it runs.
+  EXPECT_EQ(menuWTrakcie, PozycjeMenu);
+  EXPECT_EQ(dostepneWTrakcie, QStringList{QStringLiteral("Zatrzymaj")});
   EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 0);
   EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 0);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("nic"));
@@ -187,9 +190,11 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
 TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {
   Otworz(5);
   const QList<QAction*> a = W().PRysunek->actions();
-  ASSERT_GE(a.size(), 4);
+  ASSERT_EQ(a.size(), 6);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i]);
   EXPECT_TRUE(a[3]->isSeparator());
+  for (int i = 4; i < 6; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i - 1]);
+  EXPECT_TRUE(a[4]->isCheckable());
   EXPECT_EQ(a[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
 
