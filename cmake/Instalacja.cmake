@@ -12,7 +12,10 @@ set(GRAFINKA_STRONA "https://grafinka.example.org" CACHE STRING
     "Home page named in the package, the copyright file and the AppStream metainfo")
 set(GRAFINKA_OPIEKUN "Grafinka authors <grafinka@example.org>" CACHE STRING
     "Maintainer of the Debian package, as \"Name <address>\"")
-set(GRAFINKA_WERSJA_DEB "${PROJECT_VERSION}-1")
+# A school that rebuilds the package (with its own changes) sets this higher,
+# so that apt installs the rebuilt package over the one already there.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1 CACHE STRING "Debian revision of the package (the part after the version)")
+set(GRAFINKA_WERSJA_DEB "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
 
 include(GNUInstallDirs)
 set(dane_grafinki ${CMAKE_INSTALL_DATADIR}/grafinka)
@@ -31,6 +34,19 @@ foreach(l IN LISTS lekcje)
     DEPENDS ${l} VERBATIM)
   list(APPEND lekcje_w_budowie ${PROJECT_BINARY_DIR}/lekcje/${n})
 endforeach()
+# Qt's Polish translation, copied beside the lessons as the program's own
+# fallback for machines without qt6-translations-l10n.
+find_file(GRAFINKA_QTBASE_PL qtbase_pl.qm
+          PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations NO_DEFAULT_PATH)
+if(GRAFINKA_QTBASE_PL)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${GRAFINKA_QTBASE_PL} ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm
+    DEPENDS ${GRAFINKA_QTBASE_PL} VERBATIM)
+  list(APPEND lekcje_w_budowie ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm)
+  install(FILES ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm DESTINATION ${dane_grafinki}/tlumaczenia)
+else()
+  message(WARNING "qtbase_pl.qm not found (Debian: qt6-translations-l10n): the program ships no copy")
+endif()
 add_custom_target(grafinka_lekcje ALL DEPENDS ${lekcje_w_budowie})
 foreach(p grafinka grafinka-pelna)
   if(TARGET ${p})
@@ -45,8 +61,9 @@ set(katalog_pakietu ${PROJECT_BINARY_DIR}/instalacja)
 configure_file(${PROJECT_SOURCE_DIR}/assets/instalacja/pl.grafinka.Grafinka.metainfo.xml.in
                ${katalog_pakietu}/pl.grafinka.Grafinka.metainfo.xml @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/assets/instalacja/copyright.in ${katalog_pakietu}/copyright @ONLY)
+# The manual pages in English (man1, the default) and in Polish (pl/man1).
 set(spakowane "")
-foreach(t grafinka.1 grafinka-plik.1 changelog.Debian)
+foreach(t grafinka.1 grafinka-plik.1 changelog.Debian pl/grafinka.1 pl/grafinka-plik.1)
   configure_file(${PROJECT_SOURCE_DIR}/assets/instalacja/${t}.in ${katalog_pakietu}/${t} @ONLY)
   add_custom_command(OUTPUT ${katalog_pakietu}/${t}.gz
     COMMAND ${GZIP_PROGRAM} -9nkf ${katalog_pakietu}/${t}
@@ -54,6 +71,7 @@ foreach(t grafinka.1 grafinka-plik.1 changelog.Debian)
   list(APPEND spakowane ${katalog_pakietu}/${t}.gz)
 endforeach()
 file(CREATE_LINK grafinka.1.gz ${katalog_pakietu}/grafinka-pelna.1.gz SYMBOLIC)
+file(CREATE_LINK grafinka.1.gz ${katalog_pakietu}/pl/grafinka-pelna.1.gz SYMBOLIC)
 add_custom_target(grafinka_teksty_instalacji ALL DEPENDS ${spakowane})
 
 install(TARGETS grafinka grafinka-pelna grafinka-plik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -74,6 +92,9 @@ install(FILES ${GRAFINKA_KATALOG_IKON}/scalable/grafinka.svg
 install(FILES ${katalog_pakietu}/grafinka.1.gz ${katalog_pakietu}/grafinka-pelna.1.gz
               ${katalog_pakietu}/grafinka-plik.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${katalog_pakietu}/pl/grafinka.1.gz ${katalog_pakietu}/pl/grafinka-pelna.1.gz
+              ${katalog_pakietu}/pl/grafinka-plik.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${katalog_pakietu}/copyright
               ${katalog_pakietu}/changelog.Debian.gz
         DESTINATION ${dokumentacja})
@@ -96,13 +117,13 @@ lessons and tests with a password.
 The full edition (grafinka-pelna) adds linear, quadratic, hyperbola,
 circle, power, exponential and logarithmic functions. The tool
 grafinka-plik moves lessons between computers.")
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GRAFINKA_STRONA}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -12,6 +12,7 @@
 #include "assets/Zasoby.h"
 #include "settings/Szkola.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Tlumaczenia.h"
 
 namespace grafinka {
 
@@ -90,6 +91,14 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   const fs::path program = fs::read_symlink("/proc/self/exe", ec);
   const fs::path szkola = ec ? fs::path() : KatalogSzkoly(program.parent_path());
   const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
+  // Qt's dialogs in Polish; the copy in the program's data where the system has none.
+  QString zapasowe;
+  try {
+    if (!ec) zapasowe = QString::fromStdString((ZnajdzDaneProgramu(program.parent_path()) / "tlumaczenia").string());
+  } catch (const EKatalogRoboczy&) {
+    // Reported by the preparation of the working folder below.
+  }
+  ZaladujTlumaczeniaQt(zapasowe);
   for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << (szkola / u).string() << "\n";
   // The program opens its files by bare name in the current folder.
   if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
