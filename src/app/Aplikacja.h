@@ -57,16 +57,17 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   bool ZakonczenieZlecone() const { return zakonczenieZlecone_; }
 
   TFTytul& FTytul() { return *fTytul_; }
-  TFOProgramie& FOProgramie() { return *fOProgramie_; }
-  TFRobocza& FRobocza() { return *fRobocza_; }
-  TFLiniowaZadania& FLiniowaZadania() { return *fLiniowaZadania_; }
-  TFTest& FTest() { return *fTest_; }
-  TFKoniecProgramu& FKoniecProgramu() { return *fKoniecProgramu_; }
+  // The other windows are made, hidden, when first asked for.
+  TFOProgramie& FOProgramie();
+  TFRobocza& FRobocza();
+  TFLiniowaZadania& FLiniowaZadania();
+  TFTest& FTest();
+  TFKoniecProgramu& FKoniecProgramu();
   // Help window by its class name without the leading T ("FInfCzysc"); nullptr if unknown.
   TFPomoc* Pomoc(const QString& nazwa);
 
-  // All 37 windows in creation order (the title window first).
-  std::vector<QWidget*> OknaWKolejnosci() const;
+  // All 37 windows in their fixed order (the title window first), every one made.
+  std::vector<QWidget*> OknaWKolejnosci();
 
   // Flows between windows.
   void PokazRobocza();                             // modeless, runs its activation

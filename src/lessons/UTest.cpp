@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -163,7 +164,8 @@ constexpr TOpisPrzycisku PrzyciskiGorne[] = {
     {&TFTest::Button2, 294, 90, "SPRAWDŹ", "Otrzymasz wynik testu", &TFTest::Button2Click},
     // After the designed buttons, clear of the password panel on the right.
     {&TFTest::BDrukuj, 392, 82, "DRUKUJ",
-     "Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po podaniu hasła)",
+     "Wydrukujesz test w jednej wersji albo w grupach A–D, także z kartą odpowiedzi, albo zapiszesz go "
+     "jako PDF (z kluczem odpowiedzi po podaniu hasła)",
      &TFTest::BDrukujClick},
 };
 
@@ -221,6 +223,22 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
                                  QString::fromUtf8(o.podpowiedz));
     Podlacz(this->*o.pole, o.klik);
   }
+
+  // The button opens its menu: each version entry prints at once.
+  MDrukuj = new QMenu(this);
+  const char* const wersje[] = {"Jedna wersja", "Grupy A i B", "Grupy A, B i C", "Grupy A, B, C i D"};
+  for (int g = 1; g <= 4; ++g)
+    connect(MDrukuj->addAction(QString::fromUtf8(wersje[g - 1])), &QAction::triggered, this, [this, g] {
+      Chron([this, g] {
+        GrupyDruku = g;
+        BDrukujClick();
+      });
+    });
+  MDrukuj->addSeparator();
+  QAction* karta = MDrukuj->addAction(QString::fromUtf8("Z kartą odpowiedzi"));
+  karta->setCheckable(true);
+  connect(karta, &QAction::toggled, this, [this](bool z) { KartaDruku = z; });
+  BDrukuj->setMenu(MDrukuj);
 
   PytaniaS = new TSiatkaPytan(this);
   const int szerSiatki =
@@ -494,13 +512,18 @@ void TFTest::BDrukujClick() {
   }
   druk::TDokument d;
   try {
-    d = druk::ArkuszTestu(k, zapisany, klucz);
+    druk::TOpcjeTestu o;
+    o.Klucz = klucz;
+    o.Grupy = GrupyDruku;
+    o.Karta = KartaDruku;
+    d = druk::ArkuszTestu(k, zapisany, o);
   } catch (const druk::EPustyDokument& e) {
     PokazKomunikat(QString::fromUtf8(e.what()));
     return;
   }
   const QString nazwa = QStringLiteral("test-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k)));
-  druk::DrukujZDialogiem(this, d, klucz ? nazwa + QStringLiteral("-klucz") : nazwa);
+  const QString wersja = GrupyDruku > 1 ? nazwa + QStringLiteral("-grupy") : nazwa;
+  druk::DrukujZDialogiem(this, d, klucz ? wersja + QStringLiteral("-klucz") : wersja);
 }
 
 bool TFTest::TestZmieniony(const TUstawienia& zapisany) {

@@ -50,10 +50,11 @@ void TFRobocza::KatyWStopniachClick() {
     AKatyWStopniach->setChecked(S().KatyWStopniach);
     // The y shown follows the new reading of x at once.
     if (RodzajTrygonometryczny(S().NrFunkcji) && !WartXE->text().isEmpty()) ObliczY(S().NrFunkcji);
+    // Lessons used read-only: the choice holds for this run only.
+    if (M().TylkoDoOdczytu()) return;
     try {
       ZapiszPreferencje(PlikPreferencji(M().Plik()), TPreferencje{S().KatyWStopniach});
     } catch (const EBladPliku& e) {
-      // Lessons used read-only: the choice holds for this run only.
       if (!BladTylkoDoOdczytu(e.Przyczyna)) throw;
     }
   });

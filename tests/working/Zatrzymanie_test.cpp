@@ -124,6 +124,17 @@ TEST_F(Zatrzymanie, FolderTylkoDoOdczytuTrzymaWyborWPamieci) {
   EXPECT_EQ(W().WartYE->text(), "0,5");
 }
 
+// A read-only settings file in a folder that could be written: nothing is written either.
+TEST_F(Zatrzymanie, PlikUstawienTylkoDoOdczytuNicNieZapisuje) {
+  Otworz(5);
+  FolderBezZapisu plik(katalog_.sciezka() / "Ustawienia.rob");  // a file works the same way
+  if (!plik.Czynny() || !App().Magazyn().TylkoDoOdczytu()) GTEST_SKIP() << "cannot make the file read-only";
+  Menu(KatyWStopniach);
+  EXPECT_TRUE(S().KatyWStopniach);
+  EXPECT_FALSE(fs::exists("Preferencje.ini"));
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
 // One step of a script run at the stopped presentation's pauses: first what
 // to check about the frame shown, then what to do next.
 struct TKrok {
