@@ -15,6 +15,7 @@
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"
 #include "plot/Skala.h"
+#include "ui/Fokus.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Plotno.h"
 #include "ui/Srodowisko.h"
@@ -60,12 +61,14 @@ TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path pli
   pomoce_.reserve(OpisyPomocy.size());
   for (const TOpisPomocy& opis : OpisyPomocy) pomoce_.push_back(std::make_unique<TFPomoc>(*this, opis));
   fKoniecProgramu_ = std::make_unique<TFKoniecProgramu>(*this);
+  znacznik_ = std::make_unique<TZnacznikFokusu>();
 
   qApp->installEventFilter(this);
 }
 
 TAplikacjaGrafinki::~TAplikacjaGrafinki() {
   qApp->removeEventFilter(this);
+  znacznik_.reset();
   // Windows go before the state they refer to.
   fKoniecProgramu_.reset();
   pomoce_.clear();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "plot/Skala.h"
 #include "stan/Stan.h"
@@ -160,6 +161,16 @@ class TFRobocza : public QWidget {
   // Marks an entry of PRysunek that acts while a drawing runs.
   static void DostepnaWTrakcie(QAction* pozycja);
 
+  // Every control that Tab may reach, in the window's order (left to right,
+  // top to bottom); Tab skips those hidden, disabled or not usable now.
+  std::vector<QWidget*> KolejnoscFokusu() const;
+  bool DostepnaDlaTab(const QWidget* w) const;
+  // What the drawing area says to assistive technology: "Nic nie narysowano"
+  // for an empty text, else the text ("Wykres funkcji y = sin x, ...").
+  void OpiszRysunek(const QString& tekst = {});
+  // `wzorzec` with the current kind's formula for %1; empty without a kind.
+  QString WzorRodzaju(const QString& wzorzec) const;
+
   // --- Operations. ---
   void WylaczEdycje();
   void WlaczEdycje(int rodzaj);
@@ -167,10 +178,14 @@ class TFRobocza : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool dalej) override;
 
  private:
   TStan& S();
   TStanRoboczy& R();
+  const TStan& S_() const;
+  const TStanRoboczy& R_() const;
+  void Nazwij();
   TMagazynUstawien& M();
   const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();

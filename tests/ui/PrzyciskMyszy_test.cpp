@@ -88,7 +88,7 @@ TEST_F(PrzyciskTest, NapisIZasady) {
   b->UstawNapis("Zamknij");
   EXPECT_EQ(b->Napis(), "Zamknij");
   EXPECT_EQ(b->contextMenuPolicy(), Qt::NoContextMenu);
-  EXPECT_EQ(b->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
   // The caption is painted: the picture alone looks different.
   const QImage zNapisem = b->grab().toImage();
   b->UstawNapis({});
