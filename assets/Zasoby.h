@@ -11,10 +11,11 @@ namespace grafinka {
 // Registers the resource of the pictures; safe to call more than once.
 void InicjujZasoby();
 
-// Absolute path of the folder holding the ten label bitmaps of this build.
+// Absolute path of the folder holding the label bitmaps of this build.
 QString KatalogEtykiet();
 
-// File names of the ten label bitmaps ("SX.bmp", ..., "Pi1.bmp").
+// File names of the label bitmaps ("SX.bmp", ..., "Pi1.bmp", then the degree
+// labels "St0.bmp" ... "St360.bmp").
 QStringList NazwyEtykiet();
 
 }  // namespace grafinka

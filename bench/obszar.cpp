@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's side of a frame: the copy of the bitmap onto the area and
 // the repaint that puts it into the window, beside the floor of one fill and
-// one copy of the whole bitmap.
+// one copy of the whole bitmap. bench/obszar_dpr*.cpp build it again for a
+// screen of another device pixel ratio (QT_SCALE_FACTOR), with the bitmap made
+// for that ratio, as the working window has it.
 
 #include <QApplication>
 #include <QWidget>
@@ -10,14 +12,19 @@
 #include "Pomiary.h"
 #include "stan/Stan.h"
 #include "ui/ObszarRysunku.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
+
+#ifndef STOSUNEK_BITMAPY
+#define STOSUNEK_BITMAPY 1
+#endif
 
 namespace {
 
 using namespace grafinka;
 
 QImage NowaBitmapa() {
-  QImage b(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+  QImage b = grafinka::NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, STOSUNEK_BITMAPY);
   b.fill(kolor::srebrny);
   return b;
 }
@@ -91,4 +98,14 @@ BENCHMARK(OdmalujCzesc);
 
 }  // namespace
 
-int main(int argc, char** argv) { return UruchomPomiary<QApplication>(argc, argv); }
+int main(int argc, char** argv) {
+  // The screen's ratio is Qt's scale factor, as the program sets it at start.
+  if (STOSUNEK_BITMAPY != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(STOSUNEK_BITMAPY));
+  return UruchomPomiary<QApplication>(argc, argv, [] {
+    if (qApp->devicePixelRatio() != STOSUNEK_BITMAPY) {
+      fprintf(stderr, "the screen's ratio is %g, not %g\n", qApp->devicePixelRatio(), double(STOSUNEK_BITMAPY));
+      return 1;
+    }
+    return 0;
+  });
+}

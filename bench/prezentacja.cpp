@@ -89,6 +89,21 @@ void Klatka(benchmark::State& s) {
 }
 BENCHMARK(Klatka)->ArgsProduct({{5, 6, 7, 8}, {1, 50, 100}})->ArgNames({"rodzaj", "klatka"});
 
+// The first frame of a sine presentation as a fresh start draws it: no label
+// picture, scaled variant or dot stamp kept yet (an environment of its own).
+void ZimnaKlatka(benchmark::State& s) {
+  QImage bitmapa = NowaBitmapa();
+  TPrzebiegPrezentacji p(ObliczUkladPrezentacji(5, 40, 730, 180, 555, 19, 120));
+  const TKlatka f = p.Klatka(1);
+  for (auto _ : s) {
+    TSrodowisko zimne;
+    RysujKlatke(bitmapa, f);
+    QImage ekran = bitmapa.copy();
+    benchmark::DoNotOptimize(ekran.constBits());
+  }
+}
+BENCHMARK(ZimnaKlatka);
+
 // Only the description of a frame (no drawing).
 void OpisKlatki(benchmark::State& s) {
   TPrzebiegPrezentacji p(ObliczUkladPrezentacji(static_cast<int>(s.range(0)), 40, 730, 180, 555, 19, 120));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One graph of each algebraic kind on its proposed limits, and a whole
 // 50-frame animation at pause 0, beside the floor of one fill and one copy of
-// the whole bitmap.
+// the whole bitmap. bench/wykresy_dpr*.cpp build it again for a bitmap of
+// another device pixel ratio.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,8 +13,13 @@
 #include "plot/Animacja.h"
 #include "plot/Skala.h"
 #include "plot/Wykres.h"
+#include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 #include "ui/Zdarzenia.h"
+
+#ifndef STOSUNEK_BITMAPY
+#define STOSUNEK_BITMAPY 1
+#endif
 
 using namespace grafinka;
 
@@ -49,7 +55,7 @@ struct Srodowisko {
     st.PrawaKrawedz = 730;
     st.GornaKrawedz = 180;
     st.DolnaKrawedz = 555;
-    st.BitmapWykresu = QImage(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32);
+    st.BitmapWykresu = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, STOSUNEK_BITMAPY);
     st.NrFunkcji = k.nr;
     st.Przesuwanie = TakNie::nie;
     r.IleWykresow = IleWykresowT::jeden;
@@ -65,7 +71,7 @@ struct Srodowisko {
 };
 
 void Podstawa(benchmark::State& state) {
-  QImage b(SzerokoscBitmapy, WysokoscBitmapy, QImage::Format_RGB32), ekran;
+  QImage b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, STOSUNEK_BITMAPY), ekran;
   for (auto _ : state) {
     b.fill(QColor(kolor::srebrny));
     ekran = b.copy();

@@ -59,6 +59,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     auto r2 = std::make_unique<TUstawienia>();
     Deserializuj(z, *r2);
     if (!(*r == *r2)) std::abort();
+    // A record found sound holds only texts within their fields and free of
+    // control bytes, and stays sound when written back.
+    if (UszkodzonePole(b).empty()) {
+      auto czysty = [](const auto& t, std::size_t pojemnosc) {
+        if (t.Dlugosc > pojemnosc) std::abort();
+        for (unsigned char c : t.Bajty())
+          if (c < 0x20 && c != '\t') std::abort();
+      };
+      for (const auto& t : r->Zadania) czysty(t, 250);
+      for (const auto& q : r->Pytania) {
+        czysty(q.Tresc, 250);
+        for (const auto& o : q.Odpowiedzi) czysty(o, 250);
+      }
+      czysty(r->Haslo, 5);
+      if (!UszkodzonePole(z).empty()) std::abort();
+    }
     try {
       (void)TekstLekcji(1 + static_cast<int>(n % 11), *r);
     } catch (const ELekcja&) {
@@ -84,6 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
     } catch (const EBladPliku& e) {
       if (e.Kod != 100) std::abort();
     }
+    for (int k = 1; k <= LiczbaRodzajow; ++k)
+      if (m.Wczytany(k) &&
+          m.Uszkodzenie(k).empty() != UszkodzonePole(std::span<const std::uint8_t, RozmiarRekordu>(
+                                                         reinterpret_cast<const std::uint8_t*>(dane.data()) +
+                                                             (k - 1) * RozmiarRekordu,
+                                                         RozmiarRekordu))
+                                          .empty())
+        std::abort();
+    TOdczytPliku o = CzytajPlikDoOdczytu(plik);
+    if (o.uszkodzenia.size() != o.rekordy.size()) std::abort();
   }
 
   // Typed numbers: whatever reads must come back through the general form

@@ -19,6 +19,12 @@ if [ "$1" = "--zrzuty" ]; then
   PAKIETY="$PAKIETY xvfb xauth openbox xdotool x11-apps imagemagick"
 fi
 
+# Another script's own list (scripts/windows/pakiety.sh) installed the same way.
+if [ "$1" = "--lista" ]; then
+  shift
+  PAKIETY="$*"
+fi
+
 BRAK=""
 for p in $PAKIETY; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

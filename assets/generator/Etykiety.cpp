@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten label bitmaps. The program draws them opaquely at fixed points
+// The label bitmaps. The program draws them opaquely at fixed points
 // around its axes, so every one is silver at its edges and its marks sit
 // where the axis lines meet them:
 //  - SX: the x axis line ends in column 0 of row 8; the tip is in row 8.
@@ -93,6 +93,13 @@ std::vector<TObraz> EtykietyOsi() {
       {"Pi32", Opis("3" + QString(pi) + "/2", 1, 3)},
       {"Pi2", Opis("2" + QString(pi), 5, 3)},
       {"Pi1", Opis("1", 2, 2)},
+      // Degrees: under the x axis, right of each grid line, clear of the
+      // x arrowhead (its 17 rows end 8 below the axis).
+      {"St0", Opis(QStringLiteral("0°"), 1, 0)},
+      {"St90", Opis(QStringLiteral("90°"), 1, 0)},
+      {"St180", Opis(QStringLiteral("180°"), 1, 0)},
+      {"St270", Opis(QStringLiteral("270°"), 1, 0)},
+      {"St360", Opis(QStringLiteral("360°"), 1, 0)},
   };
 }
 

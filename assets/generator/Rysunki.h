@@ -21,7 +21,7 @@ struct TObraz {
 std::vector<TObraz> ObrazyTytulu();  // title picture, icon, title-window buttons, password pictures
 std::vector<TObraz> ObrazyWzorow();  // formula pictures and the three symbols
 std::vector<TObraz> ObrazyGlifow();  // toolbar glyphs
-std::vector<TObraz> EtykietyOsi();   // the ten label bitmaps
+std::vector<TObraz> EtykietyOsi();   // the label bitmaps
 
 // The program icon at bok x bok pixels; and the icon theme's files under
 // katalog (48x48/grafinka.png ... 256x256/, scalable/grafinka.svg with Qt SVG).

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "formularz/AplikacjaOkien.h"
@@ -57,18 +58,19 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   bool ZakonczenieZlecone() const { return zakonczenieZlecone_; }
 
   TFTytul& FTytul() { return *fTytul_; }
-  TFOProgramie& FOProgramie() { return *fOProgramie_; }
-  TFRobocza& FRobocza() { return *fRobocza_; }
-  TFLiniowaZadania& FLiniowaZadania() { return *fLiniowaZadania_; }
-  TFTest& FTest() { return *fTest_; }
-  TFKoniecProgramu& FKoniecProgramu() { return *fKoniecProgramu_; }
+  // The other windows are made, hidden, when first asked for.
+  TFOProgramie& FOProgramie();
+  TFRobocza& FRobocza();
+  TFLiniowaZadania& FLiniowaZadania();
+  TFTest& FTest();
+  TFKoniecProgramu& FKoniecProgramu();
   // The focus ring of every window.
   TZnacznikFokusu& ZnacznikFokusu() { return *znacznik_; }
   // Help window by its class name without the leading T ("FInfCzysc"); nullptr if unknown.
   TFPomoc* Pomoc(const QString& nazwa);
 
-  // All 37 windows in creation order (the title window first).
-  std::vector<QWidget*> OknaWKolejnosci() const;
+  // All 37 windows in their fixed order (the title window first), every one made.
+  std::vector<QWidget*> OknaWKolejnosci();
 
   // Flows between windows.
   void PokazRobocza();                             // modeless, runs its activation
@@ -79,6 +81,11 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   void PokazKoniecProgramu() override;             // modal exit confirmation
   void PokazPomoc(const QString& nazwa) override;  // modal help window, e.g. "FInfCzysc"
   void Zakoncz() override;                         // also stops long drawings
+  bool ZapisDozwolony() override;
+  bool MozeEdytowac() const override { return tekstBezPrawaEdycji_.empty(); }
+  bool EdycjaDozwolona() override;
+  // A user outside the school's editing group: the message that refuses editing.
+  void OdbierzPrawoEdycji(const std::string& tekst) { tekstBezPrawaEdycji_ = tekst; }
 
  private:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -91,6 +98,7 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   std::unique_ptr<TStanRoboczy> stanRoboczy_;
   std::unique_ptr<TMagazynUstawien> magazyn_;
   std::unique_ptr<TSkala> skala_;
+  std::string tekstBezPrawaEdycji_;
   std::unique_ptr<TFTytul> fTytul_;
   std::unique_ptr<TFOProgramie> fOProgramie_;
   std::unique_ptr<TFRobocza> fRobocza_;

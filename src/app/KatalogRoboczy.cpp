@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KatalogRoboczy.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +12,11 @@
 #include <sstream>
 
 #include "assets/Zasoby.h"
+#include "plot/Skala.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "system/System.h"
+#include "ui/Bitmapa.h"
 #include "ui/Komunikat.h"
 
 // The data folder relative to the installed programs' folder (bin/ -> share/grafinka).
@@ -70,11 +68,11 @@ std::string Powod(const EBladPliku& b) {
 
 [[noreturn]] void Blad(const std::string& tekst) { throw EKatalogRoboczy(tekst); }
 
-std::string Nazwa(const fs::path& p) { return p.string(); }
+std::string Nazwa(const fs::path& p) { return sys::Utf8(p); }
 
 bool Istnieje(const fs::path& p, int& blad) {
-  struct stat st;
-  if (::lstat(p.c_str(), &st) == 0) return true;
+  sys::Stat st;
+  if (sys::lstat(p.c_str(), &st) == 0) return true;
   blad = errno == ENOENT ? 0 : errno;
   return false;
 }
@@ -84,8 +82,8 @@ class TSprzatanie {
  public:
   ~TSprzatanie() {
     if (zatwierdzone_) return;
-    for (auto p = pliki_.rbegin(); p != pliki_.rend(); ++p) ::unlink(p->c_str());
-    for (auto k = katalogi_.rbegin(); k != katalogi_.rend(); ++k) ::rmdir(k->c_str());
+    for (auto p = pliki_.rbegin(); p != pliki_.rend(); ++p) sys::unlink(p->c_str());
+    for (auto k = katalogi_.rbegin(); k != katalogi_.rend(); ++k) sys::rmdir(k->c_str());
   }
   void Plik(const fs::path& p) { pliki_.push_back(p); }
   void Zapomnij(const fs::path& p) {
@@ -101,18 +99,19 @@ class TSprzatanie {
 
 // A new empty file with a hidden temporary name in `katalog`, mode 0600.
 fs::path PlikTymczasowy(const fs::path& katalog, const std::string& nazwa, TSprzatanie& s, int& fd) {
-  std::string wzor = (katalog / ("." + nazwa + ".XXXXXX")).string();
-  fd = ::mkstemp(wzor.data());
+  std::string wzor = sys::Utf8(katalog / ("." + nazwa + ".XXXXXX"));
+  fd = sys::mkstemp(wzor.data());
   if (fd < 0) Blad("Nie można zapisać w katalogu roboczym " + Nazwa(katalog) + ": " + Powod(errno) + ".");
-  s.Plik(wzor);
-  return wzor;
+  const fs::path p = sys::Sciezka(wzor);
+  s.Plik(p);
+  return p;
 }
 
 int Synchronizuj(const fs::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = sys::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
-  const int w = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
+  const int w = sys::fsync(fd) == 0 ? 0 : errno;
+  sys::close(fd);
   return w;
 }
 
@@ -120,23 +119,14 @@ int Synchronizuj(const fs::path& p) {
 // copy of the program starting at the same moment): an existing file is never
 // replaced. Returns false when the name was taken.
 bool NadajNazwe(const fs::path& tymczasowy, const fs::path& cel, TSprzatanie& s) {
-  if (::renameat2(AT_FDCWD, tymczasowy.c_str(), AT_FDCWD, cel.c_str(), RENAME_NOREPLACE) == 0) {
+  if (sys::rename_noreplace(tymczasowy.c_str(), cel.c_str()) == 0) {
     s.Zapomnij(tymczasowy);
     s.Plik(cel);
     return true;
   }
-  int e = errno;
-  if (e == EINVAL || e == ENOSYS) {  // a file system without the flag
-    if (::link(tymczasowy.c_str(), cel.c_str()) == 0) {
-      s.Plik(cel);
-      ::unlink(tymczasowy.c_str());
-      s.Zapomnij(tymczasowy);
-      return true;
-    }
-    e = errno;
-  }
+  const int e = errno;
   if (e == EEXIST) {
-    ::unlink(tymczasowy.c_str());
+    sys::unlink(tymczasowy.c_str());
     s.Zapomnij(tymczasowy);
     return false;
   }
@@ -147,8 +137,8 @@ bool NadajNazwe(const fs::path& tymczasowy, const fs::path& cel, TSprzatanie& s)
 bool UtworzKatalogi(const fs::path& katalog, TSprzatanie& s) {
   std::vector<fs::path> brakujace;
   for (fs::path k = katalog;; k = k.parent_path()) {
-    struct stat st;
-    if (::stat(k.c_str(), &st) == 0) {
+    sys::Stat st;
+    if (sys::stat(k.c_str(), &st) == 0) {
       if (!S_ISDIR(st.st_mode))
         Blad("Nie można utworzyć katalogu roboczego " + Nazwa(katalog) + ": " + Nazwa(k) +
              " nie jest katalogiem.");
@@ -160,18 +150,20 @@ bool UtworzKatalogi(const fs::path& katalog, TSprzatanie& s) {
     if (k == k.parent_path()) break;
   }
   for (auto k = brakujace.rbegin(); k != brakujace.rend(); ++k) {
-    if (::mkdir(k->c_str(), 0700) != 0) {
+    if (sys::mkdir(k->c_str(), 0700) != 0) {
       if (errno == EEXIST) continue;
       Blad("Nie można utworzyć katalogu roboczego " + Nazwa(katalog) + ": " + Powod(errno) + ".");
     }
     s.Katalog(*k);
-    ::chmod(k->c_str(), 0700);  // whatever the umask
+    sys::chmod(k->c_str(), 0700);  // whatever the umask
   }
   return !brakujace.empty();
 }
 
-std::vector<TLekcja> WczytajLekcje(const fs::path& dane) {
-  const fs::path katalog = dane / "lekcje";
+// The numbered lesson files of a folder (lekcje/[0-9]*.txt), in name order.
+// `szkolne`: the school's own lessons, whose faults are the school's to mend.
+std::vector<TLekcja> LekcjeZKatalogu(const fs::path& katalog, bool szkolne) {
+  const std::string rada = szkolne ? " Popraw albo usuń ten plik." : PonownaInstalacja;
   std::vector<fs::path> pliki;
   std::error_code ec;
   for (fs::directory_iterator i(katalog, ec), koniec; !ec && i != koniec; i.increment(ec)) {
@@ -179,22 +171,34 @@ std::vector<TLekcja> WczytajLekcje(const fs::path& dane) {
     if (n.size() > 4 && n[0] >= '0' && n[0] <= '9' && n.ends_with(".txt") && i->is_regular_file())
       pliki.push_back(i->path());
   }
+  if (szkolne && (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)) return {};
   if (ec)
-    Blad("Nie można odczytać lekcji z katalogu " + Nazwa(katalog) + ": " + Powod(ec.value()) + "." +
-         PonownaInstalacja);
+    Blad("Nie można odczytać lekcji z katalogu " + Nazwa(katalog) + ": " + Powod(ec.value()) + "." + rada);
   std::sort(pliki.begin(), pliki.end());
   std::vector<TLekcja> lekcje;
   for (const fs::path& p : pliki) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream tekst;
     tekst << f.rdbuf();
-    if (!f.is_open() || f.bad()) Blad("Nie można odczytać lekcji " + Nazwa(p) + "." + PonownaInstalacja);
+    if (!f.is_open() || f.bad()) Blad("Nie można odczytać lekcji " + Nazwa(p) + "." + rada);
     try {
       for (TLekcja& l : CzytajLekcje(tekst.str(), Nazwa(p))) lekcje.push_back(std::move(l));
     } catch (const ELekcja& e) {
-      Blad(std::string("Błąd w lekcji dostarczonej z programem: ") + e.what() + ".");
+      Blad(std::string(szkolne ? "Błąd w lekcji szkoły: " : "Błąd w lekcji dostarczonej z programem: ") +
+           e.what() + "." + (szkolne ? rada : ""));
     }
   }
+  return lekcje;
+}
+
+// The school's lessons, then the shipped ones of every kind the school did not provide.
+std::vector<TLekcja> WczytajLekcje(const fs::path& dane, const fs::path& szkola) {
+  std::vector<TLekcja> lekcje;
+  if (!szkola.empty()) lekcje = LekcjeZKatalogu(szkola / "lekcje", true);
+  std::vector<bool> szkolny(LiczbaRodzajow + 1, false);
+  for (const TLekcja& l : lekcje) szkolny.at(static_cast<std::size_t>(l.Rodzaj)) = true;
+  for (TLekcja& l : LekcjeZKatalogu(dane / "lekcje", false))
+    if (!szkolny.at(static_cast<std::size_t>(l.Rodzaj))) lekcje.push_back(std::move(l));
   return lekcje;
 }
 
@@ -203,7 +207,7 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
   int blad = 0;
   if (Istnieje(cel, blad)) return;
   if (blad) Blad("Nie można zapisać w katalogu roboczym " + Nazwa(katalog) + ": " + Powod(blad) + ".");
-  const int we = ::open(zrodlo.c_str(), O_RDONLY | O_CLOEXEC);
+  const int we = sys::open(zrodlo.c_str(), O_RDONLY | O_CLOEXEC);
   if (we < 0)
     Blad("Nie można odczytać obrazka " + Nazwa(zrodlo) + ": " + Powod(errno) + "." + PonownaInstalacja);
   int wy = -1;
@@ -211,14 +215,14 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
   int e = 0;
   char bufor[65536];
   for (;;) {
-    const ssize_t n = ::read(we, bufor, sizeof bufor);
+    const ssize_t n = sys::read(we, bufor, sizeof bufor);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n < 0) e = errno;
       break;
     }
     for (ssize_t z = 0; z < n && !e;) {
-      const ssize_t m = ::write(wy, bufor + z, static_cast<size_t>(n - z));
+      const ssize_t m = sys::write(wy, bufor + z, static_cast<size_t>(n - z));
       if (m < 0 && errno == EINTR) continue;
       if (m <= 0)
         e = m < 0 ? errno : ENOSPC;
@@ -227,10 +231,10 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
     }
     if (e) break;
   }
-  ::close(we);
-  if (!e && ::fchmod(wy, 0644) != 0) e = errno;
-  if (!e && ::fsync(wy) != 0) e = errno;
-  if (::close(wy) != 0 && !e) e = errno;
+  sys::close(we);
+  if (!e && sys::fchmod(wy, 0644) != 0) e = errno;
+  if (!e && sys::fsync(wy) != 0) e = errno;
+  if (sys::close(wy) != 0 && !e) e = errno;
   if (e)
     Blad("Nie można skopiować obrazka " + zrodlo.filename().string() + " do katalogu roboczego " +
          Nazwa(katalog) + ": " + Powod(e) + ".");
@@ -241,19 +245,23 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
                         bool& utworzono) {
   int fd = -1;
   const fs::path tymczasowy = PlikTymczasowy(katalog, PlikUstawien, s, fd);
-  ::close(fd);
+  sys::close(fd);
   const std::string opis = "Nie można utworzyć pliku ustawień w katalogu roboczym " + Nazwa(katalog) + ": ";
   // The store's lock file of a name nobody else uses goes with the temporary file.
   const fs::path blokada = PlikBlokady(tymczasowy);
   s.Plik(blokada);
   try {
     TMagazynUstawien m(tymczasowy);
-    m.ZerujPlik();
+    // The proposed scale is chosen for every algebraic kind, so a first
+    // drawing needs no option clicked first.
+    m.ZerujPlik([](int k, TUstawienia& r) {
+      if (!RodzajTrygonometryczny(k)) r.OpcjaSkali = 1;
+    });
     if (!lekcje.empty()) ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& b) {
     Blad(opis + Powod(b) + ".");
   }
-  ::unlink(blokada.c_str());
+  sys::unlink(blokada.c_str());
   s.Zapomnij(blokada);
   if (const int e = Synchronizuj(tymczasowy)) Blad(opis + Powod(e) + ".");
   utworzono = NadajNazwe(tymczasowy, katalog / PlikUstawien, s);
@@ -273,19 +281,16 @@ fs::path ZnajdzDaneProgramu(const fs::path& katalogProgramu) {
 }
 
 fs::path DomyslnyKatalogRoboczy() {
-  // Relative values are not valid here and are ignored, as desktops do.
-  const char* dane = std::getenv("XDG_DATA_HOME");
-  if (dane && dane[0] == '/') return fs::path(dane) / "grafinka";
-  const char* dom = std::getenv("HOME");
-  if (!dom || dom[0] != '/') {
-    const passwd* pw = ::getpwuid(::getuid());
-    dom = pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : nullptr;
-  }
-  if (!dom)
+  const fs::path dane = sys::KatalogDanychUzytkownika();
+  if (dane.empty())
     Blad(
         "Nie wiadomo, gdzie jest katalog domowy (zmienna HOME jest pusta). Wskaż katalog roboczy opcją "
         "--katalog KATALOG.");
-  return fs::path(dom) / ".local" / "share" / "grafinka";
+#ifdef _WIN32
+  return dane / "Grafinka";
+#else
+  return dane / "grafinka";
+#endif
 }
 
 std::vector<fs::path> ObrazkiDoSkopiowania(const fs::path& dane) {
@@ -325,7 +330,8 @@ std::vector<fs::path> ObrazkiDoSkopiowania(const fs::path& dane) {
   return w;
 }
 
-TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::path& dane) {
+TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::path& dane,
+                                       const fs::path& szkola) {
   const fs::path katalog = fs::absolute(katalogPodany).lexically_normal();
   const std::vector<fs::path> obrazki = ObrazkiDoSkopiowania(dane);
 
@@ -335,9 +341,14 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
     Blad("Nie można otworzyć katalogu roboczego " + Nazwa(katalog) + ": " + Powod(blad) + ".");
   // Lessons are read only for a new file: a broken lesson must not stop a user who has one.
   std::vector<TLekcja> lekcje;
-  if (!plikJest) lekcje = WczytajLekcje(dane);
+  if (!plikJest) lekcje = WczytajLekcje(dane, szkola);
 
   TPrzygotowanie w;
+  if (plikJest && sys::dostep(katalog.c_str(), W_OK) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    w.tylkoDoOdczytu = true;
+    return w;
+  }
   TSprzatanie s;
   w.utworzonoKatalog = UtworzKatalogi(katalog, s);
   for (const fs::path& o : obrazki) SkopiujObrazek(o, katalog, s, w.skopiowaneObrazki);
@@ -349,18 +360,23 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
   return w;
 }
 
-bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany) {
+bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany, const fs::path& szkola) {
   try {
-    const fs::path katalog = katalogPodany ? fs::path(*katalogPodany) : DomyslnyKatalogRoboczy();
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(ec.value()) + ".");
-    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, ZnajdzDaneProgramu(program.parent_path()));
+    const fs::path katalog = katalogPodany ? sys::Sciezka(*katalogPodany) : DomyslnyKatalogRoboczy();
+    int blad = 0;
+    const fs::path program = sys::SciezkaProgramu(&blad);
+    if (blad) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(blad) + ".");
+    const fs::path dane = ZnajdzDaneProgramu(program.parent_path());
+    const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane, szkola);
+    if (w.tylkoDoOdczytu)
+      UstawZapasoweObrazki(QString::fromStdString(sys::Utf8(fs::absolute(dane) / "etykiety")));
     const fs::path pelny = fs::absolute(katalog).lexically_normal();
-    if (::chdir(pelny.c_str()) != 0)
+    if (sys::chdir(pelny.c_str()) != 0)
       Blad("Nie można wejść do katalogu roboczego " + Nazwa(pelny) + ": " + Powod(errno) + ".");
     if (w.utworzonoPlik)
       std::cout << "Grafinka: nowy plik ustawień z lekcjami: " << Nazwa(pelny / PlikUstawien) << "\n";
+    if (w.tylkoDoOdczytu)
+      std::cout << "Grafinka: lekcje tylko do odczytu (nic nie będzie zapisane): " << Nazwa(pelny) << "\n";
     if (w.skopiowaneObrazki > 0)
       std::cout << "Grafinka: obrazki opisów osi skopiowane do " << Nazwa(pelny) << " ("
                 << w.skopiowaneObrazki << ")\n";

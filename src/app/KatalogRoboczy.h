@@ -25,29 +25,38 @@ std::filesystem::path ZnajdzDaneProgramu(const std::filesystem::path& katalogPro
 // $XDG_DATA_HOME/grafinka, by default ~/.local/share/grafinka. Throws EKatalogRoboczy.
 std::filesystem::path DomyslnyKatalogRoboczy();
 
-// The label bitmaps of the data folder to copy: the ten names and their
-// NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of the
-// ten is missing.
+// The label bitmaps of the data folder to copy: the names of NazwyEtykiet and
+// their NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of
+// those names is missing.
 std::vector<std::filesystem::path> ObrazkiDoSkopiowania(const std::filesystem::path& dane);
 
 struct TPrzygotowanie {
   bool utworzonoKatalog = false;
   bool utworzonoPlik = false;
   int skopiowaneObrazki = 0;
+  // The folder holds a settings file but this user may not write the folder:
+  // nothing was copied in, the program reads the label bitmaps it lacks from
+  // the data folder.
+  bool tylkoDoOdczytu = false;
 };
 
 // Creates the folder if missing (mode 0700, with its missing parents), copies
-// the label bitmaps it lacks and, when it has no settings file, makes one of
+// the label bitmaps it lacks (unless the folder is one this user may only
+// read, with a settings file in it) and, when it has no settings file, makes one of
 // default records with the shipped lessons imported (mode 0600, written under a
 // temporary name and renamed). Never changes a file that is already there.
 // On failure throws EKatalogRoboczy and removes what it made.
+// A new settings file takes the school's lessons (`szkola`/lekcje/[0-9]*.txt,
+// each kind from its header) and the shipped ones of every other kind.
 TPrzygotowanie PrzygotujKatalogRoboczy(const std::filesystem::path& katalog,
-                                       const std::filesystem::path& dane);
+                                       const std::filesystem::path& dane,
+                                       const std::filesystem::path& szkola = {});
 
 // The start-up step of both programs: prepares `katalog` (or the default
 // folder) from the data beside the running program and makes it the current
 // folder. On failure reports the reason on stderr and in a message box and
 // returns false.
-bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalog);
+bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalog,
+                              const std::filesystem::path& szkola = {});
 
 }  // namespace grafinka

@@ -334,7 +334,7 @@ void TFTytul::FormActivate() {
     ustawRamke();
     throw;
   }
-  if (s.HasloTytulu.empty()) {
+  if (s.HasloTytulu.empty() && app_.MozeEdytowac()) {
     PHaslo->show();
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
@@ -482,15 +482,20 @@ void TFTytul::Button4Click() {
     Edit1->selectAll();
     return;
   }
+  if (!app_.EdycjaDozwolona() || !app_.ZapisDozwolony()) return;
   TStan& s = app_.Stan();
   s.HasloTytulu = Edit1->text().toStdString();
   app_.Magazyn().ZapiszHaslo(s.HasloTytulu);
   PCzyZapisac->hide();
 }
 
-void TFTytul::Button1Click() { app_.Magazyn().ZerujPlik(); }
+void TFTytul::Button1Click() {
+  if (app_.EdycjaDozwolona() && app_.ZapisDozwolony()) app_.Magazyn().ZerujPlik();
+}
 
-void TFTytul::Button2Click() { app_.Magazyn().CzyscHaslo(); }
+void TFTytul::Button2Click() {
+  if (app_.EdycjaDozwolona() && app_.ZapisDozwolony()) app_.Magazyn().CzyscHaslo();
+}
 
 void TFTytul::closeEvent(QCloseEvent* e) {
   // The main window: closing it ends the program, whatever else is open.

@@ -4,14 +4,21 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
 #include "assets/Zasoby.h"
+#include "druk/Dokument.h"
+#include "settings/Szkola.h"
+#include "system/System.h"
 #include "ui/GranicaBledow.h"
 
 namespace grafinka {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -53,7 +60,18 @@ void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std
 }  // namespace
 
 int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
-  const TWynikOpcji wynik = CzytajOpcje(std::vector<std::string>(argv, argv + argc));
+  sys::PrzygotujKonsole();
+  // The program's name, then its arguments in UTF-8 (wide on Windows).
+  std::vector<std::string> argumenty = sys::Argumenty(argc, argv);
+  argumenty.insert(argumenty.begin(), argc > 0 ? argv[0] : "grafinka");
+#ifdef _WIN32
+  // The same glyphs as on Linux: FreeType draws them, from the fonts shipped
+  // beside the program, unless the user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      std::find(argumenty.begin(), argumenty.end(), "-platform") == argumenty.end())
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+  const TWynikOpcji wynik = CzytajOpcje(argumenty);
   if (!wynik.blad.empty()) return ZleOpcje(wynik.blad);
   const TOpcjeStartu& opcje = wynik.opcje;
   if (opcje.pomoc) {
@@ -79,11 +97,21 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   // appended to every window title by the platform.
   QApplication::setApplicationName(QStringLiteral("Grafinka"));
   InicjujZasoby();
+  druk::WczytajCzcionkiProgramu();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafinka/ikona.png")));
+  // The school's settings beside the installation; katalog= names a shared
+  // lessons folder unless --katalog names another.
+  int blad = 0;
+  const fs::path program = sys::SciezkaProgramu(&blad);
+  const fs::path szkola = blad ? fs::path() : KatalogSzkoly(program.parent_path());
+  const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
+  for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
-  if (!WejdzDoKataloguRoboczego(opcje.katalog)) return KodBleduStartu;
+  if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
+    return KodBleduStartu;
 
   TAplikacjaGrafinki grafinka(edycja);
+  if (!MozeEdytowac(ustawieniaSzkoly)) grafinka.OdbierzPrawoEdycji(TekstBezPrawaEdycji(ustawieniaSzkoly));
   grafinka.Start();
   return grafinka.Wykonaj();
 }

@@ -18,6 +18,12 @@ struct EBladZapisu : EBlad {
   TPowod Powod;
 };
 
+// The checks ZapiszPlik makes before writing, for a caller that must refuse
+// before asking anything else: throws EBladZapisu naming the real cause (a
+// folder, something else that is not a regular file, an existing file
+// without `nadpisz`, a missing folder, a full disk).
+void SprawdzCel(const QString& sciezka, bool nadpisz);
+
 // Writes `dane` as the file `sciezka`. Without `nadpisz` an existing file is
 // refused (also one that appears while writing); with it a regular file is
 // replaced whole. Something that is not a regular file (a device, a folder, a

@@ -31,6 +31,13 @@ class TAplikacjaOkien {
   virtual void PokazKoniecProgramu() = 0;             // modal exit confirmation
   virtual void PokazPomoc(const QString& nazwa) = 0;  // modal help window, e.g. "FInfCzysc"
   virtual void Zakoncz() = 0;                         // ask the application to terminate
+  // Whether a save may go on; false after telling the user why not (lessons
+  // this user may only read). Asked before a save changes anything.
+  virtual bool ZapisDozwolony() = 0;
+  // Whether this user may edit lessons and set the password (the school's
+  // editing group); EdycjaDozwolona says why not when it answers no.
+  virtual bool MozeEdytowac() const = 0;
+  virtual bool EdycjaDozwolona() = 0;
 
  protected:
   ~TAplikacjaOkien() = default;

@@ -54,7 +54,7 @@ constexpr TOpisPrzycisku PrzyciskiGorne[] = {
     {&TFLiniowaZadania::OKBtn, 17, "ZAMKNIJ", "Zamknij to okno", &TFLiniowaZadania::OKBtnClick},
     {&TFLiniowaZadania::Button2, 111, "EDYTUJ", "Będzie możliwe pisanie", &TFLiniowaZadania::Button2Click},
     {&TFLiniowaZadania::Button1, 207, "ZAPISZ", "Zapiszesz tekst na dysku", &TFLiniowaZadania::Button1Click},
-    {&TFLiniowaZadania::BDrukuj, 498, "DRUKUJ", "Wydrukujesz zadania albo zapiszesz je jako PDF",
+    {&TFLiniowaZadania::BDrukuj, 498, "DRUKUJ", "Wydrukujesz zadania albo zapiszesz je jako PDF (z odpowiedziami po podaniu hasła)",
      &TFLiniowaZadania::BDrukujClick},
 };
 
@@ -127,20 +127,31 @@ void TFLiniowaZadania::FormActivate() {
   Memox->clear();
   m.Otworz();
   m.CzytajRekord(k);
-  QStringList linie;
-  for (const auto& z : m.Rekord(0).Zadania) linie << QString::fromStdString(z.Utf8());
-  Memox->setPlainText(linie.join(QLatin1Char('\n')));
   m.Zamknij();
-  wczytane_ = true;
+  // A damaged record shows nothing; the window is otherwise as usual, the
+  // password included, and says so at the end.
+  const std::string uszkodzenie = m.Uszkodzenie(0);
+  if (uszkodzenie.empty()) {
+    QStringList linie;
+    for (const auto& z : m.Rekord(0).Zadania) linie << QString::fromStdString(z.Utf8());
+    // The answers of the tasks are a key: not shown to a user outside the
+    // school's editing group, who cannot unlock and save the text either.
+    if (!app_.MozeEdytowac())
+      if (const qsizetype od = druk::PoczatekOdpowiedzi(linie); od >= 0) linie = linie.mid(0, od);
+    Memox->setPlainText(linie.join(QLatin1Char('\n')));
+    wczytane_ = true;
+  }
   Memox->show();
   // The text first, never the button that closes the window.
   Memox->setFocus(Qt::OtherFocusReason);
   PPodajHaslo->hide();
   UwagaLinie->hide();
   hasloZadan_ = QString::fromStdString(m.WczytajHaslo());
+  if (!uszkodzenie.empty()) throw EUszkodzonyRekord(k, uszkodzenie);
 }
 
 void TFLiniowaZadania::Button2Click() {
+  if (!app_.EdycjaDozwolona()) return;
   PPodajHaslo->show();
   EPodajHaslo->setFocus(Qt::OtherFocusReason);
 }
@@ -159,6 +170,7 @@ void TFLiniowaZadania::Button3Click() {
 QStringList TFLiniowaZadania::LiniePokazane() const { return LiniePola(*Memox); }
 
 void TFLiniowaZadania::Button1Click() {
+  if (!app_.ZapisDozwolony()) return;
   // An opening whose read failed shows no text; saving it would write empty
   // lines over the stored lesson nobody saw.
   if (!wczytane_) return;
@@ -183,16 +195,18 @@ void TFLiniowaZadania::Button1Click() {
 
 void TFLiniowaZadania::BDrukujClick() {
   const int k = app_.Stan().NrFunkcji;
+  // The answers go to paper only once the teacher has unlocked the text.
+  const bool klucz = !Memox->isReadOnly();
   druk::TDokument d;
   try {
     // An opening whose read failed shows no text, and has none to print.
-    d = druk::ArkuszZadan(k, wczytane_ ? LiniePokazane() : QStringList());
+    d = druk::ArkuszZadan(k, wczytane_ ? LiniePokazane() : QStringList(), klucz);
   } catch (const druk::EPustyDokument& e) {
     PokazKomunikat(QString::fromUtf8(e.what()));
     return;
   }
-  druk::DrukujZDialogiem(this, d,
-                         QStringLiteral("zadania-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k))));
+  const QString nazwa = QStringLiteral("zadania-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k)));
+  druk::DrukujZDialogiem(this, d, klucz ? nazwa + QStringLiteral("-klucz") : nazwa);
 }
 
 void TFLiniowaZadania::BWrocClick() {

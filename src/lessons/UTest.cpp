@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -178,7 +179,8 @@ constexpr TOpisPrzycisku PrzyciskiGorne[] = {
     {&TFTest::Button2, 294, 90, "SPRAWDŹ", "Otrzymasz wynik testu", &TFTest::Button2Click},
     // After the designed buttons, clear of the password panel on the right.
     {&TFTest::BDrukuj, 392, 82, "DRUKUJ",
-     "Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po podaniu hasła)",
+     "Wydrukujesz test w jednej wersji albo w grupach A–D, także z kartą odpowiedzi, albo zapiszesz go "
+     "jako PDF (z kluczem odpowiedzi po podaniu hasła)",
      &TFTest::BDrukujClick},
 };
 
@@ -236,6 +238,22 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
                                  QString::fromUtf8(o.podpowiedz));
     Podlacz(this->*o.pole, o.klik);
   }
+
+  // The button opens its menu: each version entry prints at once.
+  MDrukuj = new QMenu(this);
+  const char* const wersje[] = {"Jedna wersja", "Grupy A i B", "Grupy A, B i C", "Grupy A, B, C i D"};
+  for (int g = 1; g <= 4; ++g)
+    connect(MDrukuj->addAction(QString::fromUtf8(wersje[g - 1])), &QAction::triggered, this, [this, g] {
+      Chron([this, g] {
+        GrupyDruku = g;
+        BDrukujClick();
+      });
+    });
+  MDrukuj->addSeparator();
+  QAction* karta = MDrukuj->addAction(QString::fromUtf8("Z kartą odpowiedzi"));
+  karta->setCheckable(true);
+  connect(karta, &QAction::toggled, this, [this](bool z) { KartaDruku = z; });
+  BDrukuj->setMenu(MDrukuj);
 
   PytaniaS = new TSiatkaPytan(this);
   const int szerSiatki =
@@ -339,7 +357,16 @@ void TFTest::FormActivate() {
   // previous opening's editing on.
   Edycja = TakNie::nie;
   PytaniaS->scrollToTop();
-  WczytajTest();
+  try {
+    WczytajTest();
+  } catch (const EUszkodzonyRekord&) {
+    // Nothing of a damaged record is shown; the password still guards editing.
+    HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
+    Mozliwe = 0;
+    Edit2->UstawTekstOdPoczatku(QStringLiteral("   0"));
+    Wynik->UstawTekstOdPoczatku(QStringLiteral("    0"));
+    throw;
+  }
   Edycja = TakNie::nie;
   HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
   PoliczMozliwe();
@@ -354,6 +381,7 @@ void TFTest::WczytajTest() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  m.SprawdzOdczytany(app_.Stan().NrFunkcji);
   TSiatkaTestu s = PytaniaS->Siatka();
   grafinka::WczytajTest(m.Rekord(0), s);
   PytaniaS->UstawSiatke(s);
@@ -364,6 +392,7 @@ void TFTest::PoliczMozliwe() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  m.SprawdzOdczytany(app_.Stan().NrFunkcji);
   Mozliwe = grafinka::PoliczMozliwe(m.Rekord(0));
   Edit2->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Mozliwe));
 }
@@ -376,6 +405,7 @@ void TFTest::Button2Click() {
 }
 
 void TFTest::BEdytujClick() {
+  if (!app_.EdycjaDozwolona()) return;
   PEdytuj->show();
   EHaslo->setFocus(Qt::OtherFocusReason);
 }
@@ -401,6 +431,7 @@ void TFTest::Button4Click() {
     PokazKomunikat(QString::fromUtf8("Zapisywanie jest możliwe tylko podczas \"włączonej\" edycji !"));
     return;
   }
+  if (!app_.ZapisDozwolony()) return;
   ZapiszTest();
 }
 
@@ -463,6 +494,7 @@ void TFTest::OcenTest() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  m.SprawdzOdczytany(app_.Stan().NrFunkcji);
   Punkty = grafinka::OcenTest(PytaniaS->Siatka(), m.Rekord(0));
   Wynik->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Punkty));
 }
@@ -501,6 +533,7 @@ void TFTest::BDrukujClick() {
   m.Otworz();
   m.CzytajRekord(k);
   m.Zamknij();
+  m.SprawdzOdczytany(k);
   const TUstawienia zapisany = m.Rekord(0);
   const bool klucz = Edycja == TakNie::tak;
   if (klucz && TestZmieniony(zapisany)) {
@@ -510,13 +543,18 @@ void TFTest::BDrukujClick() {
   }
   druk::TDokument d;
   try {
-    d = druk::ArkuszTestu(k, zapisany, klucz);
+    druk::TOpcjeTestu o;
+    o.Klucz = klucz;
+    o.Grupy = GrupyDruku;
+    o.Karta = KartaDruku;
+    d = druk::ArkuszTestu(k, zapisany, o);
   } catch (const druk::EPustyDokument& e) {
     PokazKomunikat(QString::fromUtf8(e.what()));
     return;
   }
   const QString nazwa = QStringLiteral("test-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k)));
-  druk::DrukujZDialogiem(this, d, klucz ? nazwa + QStringLiteral("-klucz") : nazwa);
+  const QString wersja = GrupyDruku > 1 ? nazwa + QStringLiteral("-grupy") : nazwa;
+  druk::DrukujZDialogiem(this, d, klucz ? wersja + QStringLiteral("-klucz") : wersja);
 }
 
 bool TFTest::TestZmieniony(const TUstawienia& zapisany) {

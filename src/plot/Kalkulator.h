@@ -36,7 +36,14 @@ TPotrzebneWspolczynniki PotrzebneWspolczynniki(int rodzaj);
 // (BrakWartosci is not treated specially here).
 std::optional<TLiczba> WartoscY(int rodzaj, TLiczba x, TLiczba a, TLiczba b, TLiczba c);
 
-// The whole calculation for the text typed into the x field.
-TWynikKalkulatora ObliczY(int rodzaj, std::string_view tekstX, TLiczba a, TLiczba b, TLiczba c);
+// sin, cos, tg, ctg (kinds 5..8) of x degrees: exact at every multiple of 90
+// (0, 1, -1, or nullopt where tg and ctg have no value), the angle reduced to
+// 0..360 exactly before it is turned into radians.
+std::optional<TLiczba> WartoscTrygWStopniach(int rodzaj, TLiczba x);
+
+// The whole calculation for the text typed into the x field; with `stopnie`
+// the trigonometric kinds read x in degrees.
+TWynikKalkulatora ObliczY(int rodzaj, std::string_view tekstX, TLiczba a, TLiczba b, TLiczba c,
+                          bool stopnie = false);
 
 }  // namespace grafinka

@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
+#include <optional>
 
 #include "liczba/Liczba.h"
+#include "plot/Kalkulator.h"
 
 namespace grafinka {
 
@@ -48,10 +51,51 @@ QString TekstPiPrzez2() { return QString::fromStdString(TekstOgolny(Pi / 2)); }
 QString TekstTrzyPiPrzez2() { return QString::fromStdString(TekstOgolny(3 * Pi / 2)); }
 QString TekstDwaPi() { return QString::fromStdString(TekstOgolny(2 * Pi)); }
 
+QString TekstKataZerowego(int cwiartki, bool stopnie) {
+  if (stopnie) return QString::number(90 * cwiartki);
+  switch (cwiartki) {
+    case 1:
+      return TekstPiPrzez2();
+    case 2:
+      return TekstPi();
+    case 3:
+      return TekstTrzyPiPrzez2();
+    default:
+      return TekstDwaPi();
+  }
+}
+
+QString TekstOdczytu(int k, int i) {
+  static const char* const nazwy[] = {"sin", "cos", "tg", "ctg"};
+  if (!RodzajTrygonometryczny(k)) return {};
+  auto tekst = [](TLiczba x) { return QString::fromStdString(TekstOgolny(x)); };
+  QString kat;
+  std::optional<TLiczba> y;
+  if (i % 5 == 0) {
+    // i/50 of pi, reduced.
+    const int nwd = std::gcd(i, 50), licznik = i / nwd, mianownik = 50 / nwd;
+    const QString pi = QStringLiteral("π");
+    kat = (licznik == 1 ? pi : QString::number(licznik) + pi) +
+          (mianownik == 1 ? QString() : QStringLiteral("/") + QString::number(mianownik));
+    const TLiczba stopnie = TLiczba::surowa(static_cast<std::int64_t>(i) * 36000);
+    kat += QStringLiteral(" = ") + tekst(stopnie) + QStringLiteral("°");
+    y = WartoscTrygWStopniach(k, stopnie);
+  } else {
+    const TLiczba theta = TLiczba::z(static_cast<long double>(i) * KrokKata);
+    kat = tekst(theta) + QStringLiteral(" = ") + tekst(TLiczba::z(theta.wartosc() * 180 / Pi)) +
+          QStringLiteral("°");
+    y = WartoscY(k, theta, {}, {}, {});
+  }
+  const QString f = QString::fromLatin1(nazwy[k - 5]) + QStringLiteral(" α");
+  return QStringLiteral("α = ") + kat + QStringLiteral(", ") + f +
+         (y ? QStringLiteral(" = ") + tekst(*y) : QStringLiteral(" nie istnieje"));
+}
+
 TUkladPrezentacji ObliczUkladPrezentacji(int nrFunkcji, int lewa, int prawa, int gorna, int dolna,
-                                         int pozycjaObrazuX, int pozycjaObrazuY) {
+                                         int pozycjaObrazuX, int pozycjaObrazuY, bool stopnie) {
   TUkladPrezentacji u;
   u.NrFunkcji = nrFunkcji;
+  u.Stopnie = stopnie;
   const bool sc = !TangensLubCotangens(nrFunkcji);
   u.xl = lewa - pozycjaObrazuX + (sc ? 0 : 100);
   u.xr = prawa - pozycjaObrazuX - (sc ? 0 : 150);
@@ -68,11 +112,18 @@ TUkladPrezentacji ObliczUkladPrezentacji(int nrFunkcji, int lewa, int prawa, int
   u.q = szerokosc / 4;  // integer division truncates: the whole part
 
   const int x0 = u.x0, y0 = u.y0, q = u.q;
-  u.Obrazki = {
-      {"Pi0.bmp", {x0 + 5, y0 + 5}},        {"PiPrzez2.bmp", {x0 + q + 5, y0}},
-      {"Pi.bmp", {x0 + 2 * q + 5, y0 + 5}}, {"Pi32.bmp", {x0 + 3 * q + 4, y0}},
-      {"Pi2.bmp", {x0 + 4 * q, y0}},
-  };
+  if (stopnie)
+    u.Obrazki = {
+        {"St0.bmp", {x0 + 5, y0 + 9}},         {"St90.bmp", {x0 + q + 5, y0 + 9}},
+        {"St180.bmp", {x0 + 2 * q + 5, y0 + 9}}, {"St270.bmp", {x0 + 3 * q + 5, y0 + 9}},
+        {"St360.bmp", {x0 + 4 * q + 5, y0 + 9}},
+    };
+  else
+    u.Obrazki = {
+        {"Pi0.bmp", {x0 + 5, y0 + 5}},        {"PiPrzez2.bmp", {x0 + q + 5, y0}},
+        {"Pi.bmp", {x0 + 2 * q + 5, y0 + 5}}, {"Pi32.bmp", {x0 + 3 * q + 4, y0}},
+        {"Pi2.bmp", {x0 + 4 * q, y0}},
+    };
   if (sc) u.Obrazki.push_back({"Pi1.bmp", {x0 + 2, y0 - u.r - 20}});
   u.Obrazki.push_back({"SX.bmp", {u.xr + 25, y0 - 8}});
   u.Obrazki.push_back({"X.bmp", {u.xr + 22, y0 - 19}});
@@ -238,16 +289,17 @@ void RysujKropki(const TUkladPrezentacji& u, const TKlatka& f, Zbior& z) {
 }
 
 // The thinned trace; marks on the x axis are zeros.
-void RysujSlad(const TTabelaSladu& slad, TWynikiPrezentacji& wyniki, int k, int y0, TKlatka& f, Zbior& z) {
+void RysujSlad(const TTabelaSladu& slad, TWynikiPrezentacji& wyniki, int k, int y0, bool stopnie, TKlatka& f,
+               Zbior& z) {
   f.NarysowaneSlady = PrzerzedzSlad(slad, y0);
   for (int m : f.NarysowaneSlady) {
     const TPunktPx p = slad[m].Punkt;
     if (p.y == y0) {
       z.Pelna(p, KolorNiebieski);
       if (wyniki.Zerowe1E.isEmpty())
-        wyniki.Zerowe1E = (Cosinus(k) || Cotangens(k)) ? TekstPiPrzez2() : TekstPi();
+        wyniki.Zerowe1E = TekstKataZerowego((Cosinus(k) || Cotangens(k)) ? 1 : 2, stopnie);
       if ((Cosinus(k) || Cotangens(k)) && m == 75 && !wyniki.Zerowe1E.isEmpty())
-        wyniki.Zerowe2E = TekstTrzyPiPrzez2();
+        wyniki.Zerowe2E = TekstKataZerowego(3, stopnie);
     } else {
       z.Pelna(p, KolorCzerwony);
     }
@@ -284,14 +336,14 @@ TKlatka TPrzebiegPrezentacji::Klatka(int i) {
     z.Pelna({u.x0, u.y0 - u.r}, KolorBordowy);
     wyniki_.DlaZeraE = QStringLiteral("1");
   }
-  RysujSlad(slad_, wyniki_, k, u.y0, f, z);
+  RysujSlad(slad_, wyniki_, k, u.y0, u.Stopnie, f, z);
   f.Wyniki = wyniki_;
   return f;
 }
 
 const TWynikiPrezentacji& TPrzebiegPrezentacji::Zakoncz() {
   const int k = uklad_.NrFunkcji;
-  if (Sinus(k) || Tangens(k)) wyniki_.Zerowe2E = TekstDwaPi();
+  if (Sinus(k) || Tangens(k)) wyniki_.Zerowe2E = TekstKataZerowego(4, uklad_.Stopnie);
   if (wyniki_.Zerowe2E.isEmpty()) wyniki_.Zerowe2E = TekstNieMa;
   return wyniki_;
 }

@@ -53,15 +53,19 @@ struct TUkladPrezentacji {
   int cx = 0, cy = 0;  // centre of the circle
   long double dx = 0;  // graph advance per frame, four decimals
   int q = 0;           // a quarter turn on the x axis
+  bool Stopnie = false;  // angles in degrees: the x axis labels and the zeros
   // The label pictures in drawing order: the five pi labels, "Pi1.bmp"
   // (sine and cosine only), "SX.bmp", "X.bmp", then "SY.bmp", "Y.bmp".
   std::vector<TMiejsceObrazka> Obrazki;
 };
 
 // The layout from the plot frame edges (window pixels) and the drawing area's
-// position. Throws EPrzepelnienie only for absurd edges.
+// position. Throws EPrzepelnienie only for absurd edges. In degrees the five
+// pi labels give way to "St0.bmp" ... "St360.bmp", each under the x axis
+// right of its grid line (below the x arrowhead at 360), and the zeros are
+// written in degrees.
 TUkladPrezentacji ObliczUkladPrezentacji(int nrFunkcji, int lewa, int prawa, int gorna, int dolna,
-                                         int pozycjaObrazuX, int pozycjaObrazuY);
+                                         int pozycjaObrazuX, int pozycjaObrazuY, bool stopnie = false);
 
 // --- Frame description -------------------------------------------------------
 
@@ -122,7 +126,18 @@ QString TekstPi();            // "3,14159265358979"
 QString TekstPiPrzez2();      // "1,5707963267949"
 QString TekstTrzyPiPrzez2();  // "4,71238898038469"
 QString TekstDwaPi();         // "6,28318530717959"
+// A zero at `cwiartki` quarter turns (1..4): one of the four texts above, or
+// in degrees "90", "180", "270", "360".
+QString TekstKataZerowego(int cwiartki, bool stopnie);
 inline const QString TekstNieMa = QStringLiteral("nie ma");
+
+// The readout of a stopped presentation at frame i (1..100) of kind k: the
+// angle, exact as a multiple of pi and in whole degrees where the frame
+// stands for one (every fifth frame: i * 3.6 degrees), else the frame's own
+// angle i * 0.0628 to four decimals with its degrees; then the function's value
+// there, or that it has none: "α = π/10 = 18°, sin α = 0,309",
+// "α = 0,0628 = 3,5982°, cos α = 0,998", "α = π/2 = 90°, tg α nie istnieje".
+QString TekstOdczytu(int k, int i);
 
 // One mark of the trace table.
 struct TSlad {

@@ -111,6 +111,9 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
   auto piszWyniki = [&](const TWynikiPrezentacji& w) {
     if (okno.Wyniki) okno.Wyniki(w);
   };
+  auto odczyt = [&](const QString& t) {
+    if (okno.Odczyt) okno.Odczyt(t);
+  };
   if (przerwana()) return WynikPrezentacji::przerwana;
 
   // The bitmap normally exists from the title window's creation; a missing or
@@ -120,25 +123,61 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
 
   roboczy.PozycjaObrazuX = okno.Obszar.Lewa;
   roboczy.PozycjaObrazuY = okno.Obszar.Gorna;
-  TPrzebiegPrezentacji przebieg(ObliczUkladPrezentacji(stan.NrFunkcji, stan.LewaKrawedz, stan.PrawaKrawedz,
-                                                       stan.GornaKrawedz, stan.DolnaKrawedz,
-                                                       roboczy.PozycjaObrazuX, roboczy.PozycjaObrazuY));
+  const TUkladPrezentacji uklad =
+      ObliczUkladPrezentacji(stan.NrFunkcji, stan.LewaKrawedz, stan.PrawaKrawedz, stan.GornaKrawedz,
+                             stan.DolnaKrawedz, roboczy.PozycjaObrazuX, roboczy.PozycjaObrazuY,
+                             stan.KatyWStopniach);
+  TPrzebiegPrezentacji przebieg(uklad);
   TWynikiPrezentacji pokazane = przebieg.Wyniki();
   piszWyniki(pokazane);
 
-  for (int i = 1; i <= LiczbaKlatek; ++i) {
-    PrzetworzZdarzenia();
-    if (przerwana()) return WynikPrezentacji::przerwana;
-    const TKlatka f = przebieg.Klatka(i);
+  // The teacher's hold ends with the run, however it ends.
+  TSterowaniePrezentacji& ster = roboczy.Prezentacja;
+  struct TKoniecSterowania {
+    TSterowaniePrezentacji& s;
+    ~TKoniecSterowania() { s = TSterowaniePrezentacji{}; }
+  } koniecSterowania{ster};
+  ster = TSterowaniePrezentacji{};
+  ster.Trwa = true;
+
+  auto pokaz = [&](const TKlatka& f) {
     RysujKlatke(stan.BitmapWykresu, f);
     if (f.Wyniki != pokazane) {
       pokazane = f.Wyniki;
       piszWyniki(pokazane);
     }
+  };
+
+  for (int i = 1; i <= LiczbaKlatek; ++i) {
+    PrzetworzZdarzenia();
+    if (przerwana()) return WynikPrezentacji::przerwana;
+    pokaz(przebieg.Klatka(i));
     // Read every frame: the tempo slider may move while the presentation runs.
     Pauza(roboczy.Opoznienie);
     if (przerwana()) return WynikPrezentacji::przerwana;
     if (okno.Obszar.Pokaz) okno.Obszar.Pokaz(stan.BitmapWykresu);
+    ster.Klatka = ster.Cel = i;
+    if (!ster.Zatrzymana) continue;
+
+    odczyt(TekstOdczytu(stan.NrFunkcji, ster.Klatka));
+    while (ster.Zatrzymana) {
+      Pauza(PauzaZatrzymania);
+      if (przerwana()) {
+        odczyt(QString());
+        return WynikPrezentacji::przerwana;
+      }
+      const int cel = std::clamp(ster.Cel, 1, LiczbaKlatek);
+      if (cel == ster.Klatka) continue;
+      // The trace and the texts of frame `cel` are those of frames 1..cel.
+      przebieg = TPrzebiegPrezentacji(uklad);
+      for (int j = 1; j < cel; ++j) przebieg.Klatka(j);
+      pokaz(przebieg.Klatka(cel));
+      if (okno.Obszar.Pokaz) okno.Obszar.Pokaz(stan.BitmapWykresu);
+      ster.Klatka = ster.Cel = cel;
+      odczyt(TekstOdczytu(stan.NrFunkcji, cel));
+    }
+    odczyt(QString());
+    i = ster.Klatka;
   }
   const TWynikiPrezentacji& koniec = przebieg.Zakoncz();
   if (koniec != pokazane) piszWyniki(koniec);

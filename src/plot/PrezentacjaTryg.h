@@ -32,7 +32,14 @@ struct TOknoPrezentacji {
   // false once the window is gone or closed; the run then ends within one
   // frame and nothing more is drawn or copied. Empty: the window never goes away.
   std::function<bool()> OknoIstnieje;
+  // While the presentation is stopped: the readout of the frame shown
+  // (TekstOdczytu); an empty text once it goes on or ends.
+  std::function<void(const QString&)> Odczyt;
 };
+
+// How long a stopped presentation waits between looks at its controls; a key
+// or menu entry ends the wait at once (PrzerwijPauze).
+inline constexpr int PauzaZatrzymania = 100;
 
 enum class WynikPrezentacji { zakonczona, przerwana };
 
@@ -45,6 +52,13 @@ enum class WynikPrezentacji { zakonczona, przerwana };
 // set or okno.OknoIstnieje() answers false. A missing label picture throws
 // its file error out of the call; the frame in progress is then not shown.
 // The caller holds Zajety around the call (and releases it on an error).
+//
+// roboczy.Prezentacja is the teacher's hold on the run: Trwa while it runs;
+// Zatrzymana set (by a key or the menu) stops it after the frame being shown,
+// and while stopped a Cel other than Klatka shows that frame exactly as the
+// run draws it (the run replayed from frame 1 without drawing); cleared, the
+// run goes on from the frame shown. Stopped, it still ends when the window
+// closes, as a running one does.
 //
 // The draw command calls it in one line, e.g.
 //   PrezentacjaTryg(S(), R(), {Obszar(), [this](const TWynikiPrezentacji& w) { PiszWyniki(w); },

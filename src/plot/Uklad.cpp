@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPoint>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -51,21 +52,29 @@ void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) 
 // A label as the canvas draws it: its opaque box and any glyph pixels that
 // fall outside the box. Rendered once per text and colour, then replayed;
 // aliased text at an integer offset gives the same pixels wherever it is drawn.
+// On a scaled bitmap the label is rendered at the ratio with its corner on a
+// device pixel and replayed there from the device pixel of its corner: the
+// text as if drawn at the nearest device pixel.
 struct TObrazOpisu {
   QImage pudelko;
   std::vector<std::pair<QPoint, QRgb>> poza;  // offsets from the box's top-left
+  QImage urzadzenia;  // on a scaled bitmap: every pixel drawn, the rest Znacznik
+  QPoint przesuniecie;  // its top-left in device pixels from the label's corner
 };
+
+constexpr QRgb Znacznik = 0xFF010203u;
 
 struct TKluczOpisu {
   QString tekst, rodzina;
   QRgb kolor, tlo;
   int piksele;
+  int czwartkiStosunku;  // 4 x the ratio
   bool operator==(const TKluczOpisu&) const = default;
 };
 
 struct SkrotOpisu {
   std::size_t operator()(const TKluczOpisu& k) const {
-    return qHashMulti(0, k.tekst, k.rodzina, k.kolor, k.tlo, k.piksele);
+    return qHashMulti(0, k.tekst, k.rodzina, k.kolor, k.tlo, k.piksele, k.czwartkiStosunku);
   }
 };
 
@@ -79,14 +88,38 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst,
                               std::optional<TObrazOpisu>& bezPamieci) {
   TSrodowisko* s = TSrodowisko::Biezace();
   TPamiecOpisow* pamiec = s ? &s->Pamiec<TPamiecOpisow>(TRodzajPamieci::opisy) : nullptr;
-  const TKluczOpisu klucz{tekst, wzor.Czcionka.Rodzina, wzor.Czcionka.Kolor.rgb(), wzor.Pedzel.Kolor.rgb(),
-                          wzor.Czcionka.WysokoscPikseli()};
+  const qreal d = wzor.Stosunek();
+  const TKluczOpisu klucz{tekst,
+                          wzor.Czcionka.Rodzina,
+                          wzor.Czcionka.Kolor.rgb(),
+                          wzor.Pedzel.Kolor.rgb(),
+                          wzor.Czcionka.WysokoscPikseli(),
+                          static_cast<int>(std::lround(d * 4))};
   if (pamiec)
     if (const TObrazOpisu* o = pamiec->Znajdz(klucz)) return *o;
 
-  constexpr int M = 8;
-  constexpr QRgb Znacznik = 0xFF010203u;
+  constexpr int M = 8;  // at every ratio in steps of 0.25 a whole number of device pixels
   const QSize r = wzor.RozmiarTekstu(tekst);
+  if (d != 1) {
+    QImage obraz = NowaBitmapa(r.width() + 2 * M, r.height() + 2 * M, d);
+    obraz.fill(Znacznik);
+    {
+      Plotno q(obraz);
+      q.Czcionka = wzor.Czcionka;
+      q.Pedzel = wzor.Pedzel;
+      q.Tekst(M, M, tekst);
+    }
+    QRect uzyte;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x)
+        if (obraz.pixel(x, y) != Znacznik) uzyte |= QRect(x, y, 1, 1);
+    TObrazOpisu o;
+    const int Md = static_cast<int>(std::lround(M * d));
+    o.urzadzenia = obraz.copy(uzyte);
+    o.urzadzenia.setDevicePixelRatio(1);
+    o.przesuniecie = uzyte.topLeft() - QPoint(Md, Md);
+    return pamiec ? pamiec->Wstaw(klucz, std::move(o)) : bezPamieci.emplace(std::move(o));
+  }
   QImage obraz(r.width() + 2 * M, r.height() + 2 * M, QImage::Format_RGB32);
   obraz.fill(Znacznik);
   {
@@ -113,13 +146,18 @@ std::pair<int, int> Pionowy(int y1, int y2) {
 }
 
 void Opis(Plotno& p, int x, int y, TLiczba v) {
-  // The replay is in pixels of an unscaled image; a scaled one draws the text itself.
-  if (p.Stosunek() != 1) {
+  const qreal d = p.Stosunek();
+  // A ratio off the quarter steps has no device pixel at the margin's corner: drawn directly.
+  if (d != 1 && std::abs(d * 4 - std::round(d * 4)) > 1e-9) {
     p.Tekst(x, y, TekstOpisu(v));
     return;
   }
   std::optional<TObrazOpisu> bezPamieci;
   const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v), bezPamieci);
+  if (d != 1) {
+    p.NalozPiksele(x, y, o.przesuniecie, o.urzadzenia, Znacznik);
+    return;
+  }
   p.RysujBitmape(x, y, o.pudelko);
   for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
 }

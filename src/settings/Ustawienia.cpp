@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Ustawienia.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "settings/Lekcja.h"
+
+#include "system/System.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -66,27 +65,6 @@ void CzytajTekst(const std::uint8_t* p, TTekst<N>& t) {
   t.Dlugosc = static_cast<std::uint8_t>(l);
   std::copy_n(p + 1, l, t.Znaki.begin());
   std::fill(t.Znaki.begin() + static_cast<std::ptrdiff_t>(l), t.Znaki.end(), std::uint8_t{0});
-}
-
-EBladPliku BladZErrno(int e) {
-  switch (e) {
-    case ENOENT:
-      return EBladPliku("File not found", 2, e);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-    case EWOULDBLOCK:
-      return EBladPliku("File access denied", 5, e);
-    case EEXIST:
-      return EBladPliku("File exists", 80, e);
-    case ENOSPC:
-    case EDQUOT:
-      return EBladPliku("Disk full", 101, e);
-    default:
-      return EBladPliku("I/O error " + std::to_string(e), e, e);
-  }
 }
 
 EBladPliku KoniecPliku() { return EBladPliku("Read beyond end of file", 100); }
@@ -153,6 +131,48 @@ void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> b, TUstawienia& 
   CzytajTekst(p + OffHaslo, r.Haslo);
 }
 
+namespace {
+
+template <std::size_t N>
+std::string UszkodzonyTekst(const std::uint8_t* p, const std::string& nazwa) {
+  if (p[0] > N)
+    return nazwa + ": długość " + std::to_string(p[0]) + ", a pole mieści " + std::to_string(N) + " znaków";
+  for (std::size_t i = 0; i < p[0]; ++i) {
+    const std::uint8_t c = p[1 + i];
+    if (c < 0x20 && c != '\t') {
+      static const char cyfry[] = "0123456789ABCDEF";
+      return nazwa + ": znak sterujący 0x" + cyfry[c >> 4] + cyfry[c & 15] + " na pozycji " +
+             std::to_string(i + 1);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string UszkodzonePole(std::span<const std::uint8_t, RozmiarRekordu> b) {
+  const std::uint8_t* p = b.data();
+  for (std::size_t i = 0; i < 100; ++i) {
+    std::string u =
+        UszkodzonyTekst<250>(p + OffZadania + RozmiarLinii * i, "linia zadań " + std::to_string(i + 1));
+    if (!u.empty()) return u;
+  }
+  for (std::size_t i = 0; i < 10; ++i) {
+    const std::uint8_t* q = p + OffPytania + RozmiarPytania * i;
+    const std::string pytanie = "pytanie " + std::to_string(i + 1);
+    std::string u = UszkodzonyTekst<250>(q, pytanie + ", treść");
+    for (std::size_t j = 0; j < 4 && u.empty(); ++j)
+      u = UszkodzonyTekst<250>(q + OffOdpowiedzi + RozmiarLinii * j,
+                               pytanie + ", odpowiedź " + std::to_string(j + 1));
+    if (!u.empty()) return u;
+  }
+  return UszkodzonyTekst<5>(p + OffHaslo, "hasło");
+}
+
+EUszkodzonyRekord::EUszkodzonyRekord(int k, const std::string& pole)
+    : EBlad("Rekord rodzaju " + std::to_string(k) + " (" + NazwaRodzaju(k) +
+            ") w pliku ustawień jest uszkodzony (" + pole + "). Nie pokazano niczego z niego.") {}
+
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -183,14 +203,14 @@ struct TCel {
 TCel Rozwiaz(const std::filesystem::path& plik, bool mozeNieIstniec) {
   std::filesystem::path p = plik;
   for (int krok = 0; krok < 40; ++krok) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) < 0) {
+    sys::Stat st;
+    if (sys::lstat(p.c_str(), &st) < 0) {
       if (errno == ENOENT && mozeNieIstniec) return {p, false};
       Rzuc(errno);
     }
     if (!S_ISLNK(st.st_mode)) return {p, true};
     std::string cel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    ssize_t n = ::readlink(p.c_str(), cel.data(), cel.size());
+    ssize_t n = sys::readlink(p.c_str(), cel.data(), cel.size());
     if (n < 0) Rzuc(errno);
     cel.resize(static_cast<std::size_t>(n));
     std::filesystem::path c(cel);
@@ -224,32 +244,35 @@ void PiszWszystko(TOperacjePliku& op, int fd, const std::uint8_t* bufor, std::si
   }
 }
 
-std::string NazwaTymczasowa(const TCel& cel) {
-  static std::minstd_rand los(static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(::time(nullptr)) ^
+std::filesystem::path NazwaTymczasowa(const TCel& cel) {
+  static std::minstd_rand los(static_cast<unsigned>(sys::getpid()) ^ static_cast<unsigned>(::time(nullptr)) ^
                               static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&los)));
   const char znaki[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string s = "." + cel.sciezka.filename().string() + ".";
-  for (int i = 0; i < 8; ++i) s += znaki[los() % 36];
-  return (cel.Katalog() / s).string();
+  std::string koniec = ".";
+  for (int i = 0; i < 8; ++i) koniec += znaki[los() % 36];
+  std::filesystem::path s = ".";
+  s += cel.sciezka.filename();
+  s += koniec;
+  return cel.Katalog() / s;
 }
 
 // Replaces the target by `tresc` in one rename. `stary` gives the mode and
 // owner to keep (nullptr: a new file, 0600). Any failure before the rename
 // removes the temporary file and leaves the target as it was.
-void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const struct stat* stary,
+void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const sys::Stat* stary,
             bool bezZastepowania) {
   // Removes the temporary file on every way out before the rename.
   struct Tymczasowy {
-    std::string nazwa;
+    std::filesystem::path nazwa;
     int fd = -1;
     bool przemianowany = false;
     ~Tymczasowy() {
-      if (fd >= 0) ::close(fd);
-      if (!przemianowany && !nazwa.empty()) ::unlink(nazwa.c_str());
+      if (fd >= 0) sys::close(fd);
+      if (!przemianowany && !nazwa.empty()) sys::unlink(nazwa.c_str());
     }
   } t;
   for (int proba = 0; proba < 100 && t.fd < 0; ++proba) {
-    std::string nazwa = NazwaTymczasowa(cel);
+    std::filesystem::path nazwa = NazwaTymczasowa(cel);
     t.fd = op.Otworz(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (t.fd < 0 && errno != EEXIST) Rzuc(errno);
     if (t.fd >= 0) t.nazwa = nazwa;
@@ -257,10 +280,10 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   if (t.fd < 0) Rzuc(EEXIST);
   if (stary) {
     // A file whose owner cannot be kept is not replaced by one of ours.
-    if ((stary->st_uid != ::geteuid() || stary->st_gid != ::getegid()) &&
-        ::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
+    if ((stary->st_uid != sys::geteuid() || stary->st_gid != sys::getegid()) &&
+        sys::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
       Rzuc(errno == EPERM ? EACCES : errno);
-    if (::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
+    if (sys::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
   }
   PiszWszystko(op, t.fd, tresc.data(), tresc.size(), 0);
   if (op.Synchronizuj(t.fd) < 0) Rzuc(errno);
@@ -281,8 +304,8 @@ bool Odmowa(int e) { return e == EACCES || e == EPERM || e == EROFS; }
 // Gives the refusal's errno (EACCES, EPERM of an immutable file, EROFS), or 0.
 int BezZapisu(TOperacjePliku& op, const TCel& cel) {
   if (op.Dostep(cel.sciezka.c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
-  struct stat st;
-  if (::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
+  sys::Stat st;
+  if (sys::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
   if (op.Dostep(cel.Katalog().c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
   return 0;
 }
@@ -297,7 +320,10 @@ const char* const TekstBezBlokady =
     "programu (albo program i grafinka-plik) nie mogą wtedy zapisywać lekcji w tym samym czasie.";
 
 std::filesystem::path PlikBlokady(const std::filesystem::path& cel) {
-  return cel.parent_path() / ("." + cel.filename().string() + ".blokada");
+  std::filesystem::path nazwa = ".";
+  nazwa += cel.filename();
+  nazwa += ".blokada";
+  return cel.parent_path() / nazwa;
 }
 
 struct TMagazynUstawien::Uchwyt {
@@ -306,14 +332,14 @@ struct TMagazynUstawien::Uchwyt {
   int fdBlokady = -1;   // holds the lock
   int tylkoOdczyt = 0;  // read-only: why the file may not be changed
   TCel cel;
-  struct stat st {};
+  sys::Stat st {};
   std::map<int, Bajty> zmiany;  // records written since the open
   std::optional<Bajty> calosc;  // or a whole new content
 
   void Zwolnij() {
-    if (fd >= 0) ::close(fd);
-    if (fdKatalogu >= 0) ::close(fdKatalogu);
-    if (fdBlokady >= 0) ::close(fdBlokady);
+    if (fd >= 0) sys::close(fd);
+    if (fdKatalogu >= 0) sys::close(fdKatalogu);
+    if (fdBlokady >= 0) sys::close(fdBlokady);
     fd = fdKatalogu = fdBlokady = -1;
     tylkoOdczyt = 0;
     zmiany.clear();
@@ -367,6 +393,15 @@ bool TMagazynUstawien::Wczytany(int k) const {
   return k >= 1 && k <= LiczbaRodzajow && wczytany_[static_cast<std::size_t>(k)];
 }
 
+const std::string& TMagazynUstawien::Uszkodzenie(int k) const {
+  if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record number outside 0..11");
+  return uszkodzenie_[static_cast<std::size_t>(k)];
+}
+
+void TMagazynUstawien::SprawdzOdczytany(int k) const {
+  if (!uszkodzenie_[0].empty()) throw EUszkodzonyRekord(k, uszkodzenie_[0]);
+}
+
 // A handle left open by a failed operation is closed first; its own failure
 // was already reported, so an error of that close is not raised again, and
 // the writes it collected are dropped.
@@ -388,20 +423,20 @@ void TMagazynUstawien::Zablokuj() {
   const int fb = Op().Otworz(plik.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fb < 0) {
     const int e = errno;
-    ::close(fd);
+    sys::close(fd);
     Rzuc(e);
   }
   // Root working in a user's folder leaves the lock file to the folder's
   // owner, whose next lock would otherwise be refused.
-  struct stat sk, sb;
-  if (::geteuid() == 0 && ::fstat(fd, &sk) == 0 && ::fstat(fb, &sb) == 0 && sb.st_uid != sk.st_uid) {
-    [[maybe_unused]] const int w = ::fchown(fb, sk.st_uid, sk.st_gid);
+  sys::Stat sk, sb;
+  if (sys::geteuid() == 0 && sys::fstat(fd, &sk) == 0 && sys::fstat(fb, &sb) == 0 && sb.st_uid != sk.st_uid) {
+    [[maybe_unused]] const int w = sys::fchown(fb, sk.st_uid, sk.st_gid);
   }
   if (Op().Zablokuj(fb) < 0) {
     const int e = errno;
-    ::close(fb);
+    sys::close(fb);
     if (!BrakBlokad(e)) {
-      ::close(fd);
+      sys::close(fd);
       Rzuc(e == EACCES ? EWOULDBLOCK : e);
     }
     if (!bezBlokadyZgloszono_) {
@@ -435,7 +470,7 @@ void TMagazynUstawien::Otworz() {
     // As a share-mode open would, a file the program may not write is refused.
     u.OtworzDoZapisu(Op());
   }
-  if (::fstat(u.fd, &u.st) < 0) Rzuc(errno);
+  if (sys::fstat(u.fd, &u.st) < 0) Rzuc(errno);
 }
 
 // A save on lessons this user may only read stops here, before the table
@@ -471,6 +506,7 @@ void TMagazynUstawien::CzytajRekord(int k) {
   std::array<std::uint8_t, RozmiarRekordu> bufor;
   CzytajSurowy(k, bufor);
   Deserializuj(bufor, (*tabela_)[0]);
+  uszkodzenie_[0] = UszkodzonePole(bufor);
 }
 
 void TMagazynUstawien::ZapiszSurowy(int k, std::span<const std::uint8_t, RozmiarRekordu> bufor) {
@@ -557,6 +593,7 @@ void TMagazynUstawien::WczytajWszystkie() {
     CzytajRekord(k);
     (*tabela_)[static_cast<std::size_t>(k)] = (*tabela_)[0];
     wczytany_[static_cast<std::size_t>(k)] = true;
+    uszkodzenie_[static_cast<std::size_t>(k)] = uszkodzenie_[0];
   }
   Zamknij();
 }
@@ -667,6 +704,11 @@ void TMagazynUstawien::ZerujPlik() {
   Utworz(false);
 }
 
+void TMagazynUstawien::ZerujPlik(const std::function<void(int, TUstawienia&)>& zmiana) {
+  UstawDomyslne();
+  Utworz(false, zmiana);
+}
+
 void TMagazynUstawien::UtworzNowy() {
   UstawDomyslne();
   Utworz(true);
@@ -674,14 +716,21 @@ void TMagazynUstawien::UtworzNowy() {
 
 // Creates the file anew as one replacement, so a failure leaves no file (or
 // the old one) behind, never a part of one.
-void TMagazynUstawien::Utworz(bool tylkoNowy) {
+void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUstawienia&)>& zmiana) {
   ZamknijPozostawiony();
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, true);
   std::array<std::uint8_t, RozmiarRekordu> rekord;
   Serializuj((*tabela_)[0], rekord);
   Bajty tresc;
-  for (int k = 1; k <= LiczbaRodzajow; ++k) tresc.insert(tresc.end(), rekord.begin(), rekord.end());
+  for (int k = 1; k <= LiczbaRodzajow; ++k) {
+    if (zmiana) {
+      auto r = std::make_unique<TUstawienia>((*tabela_)[0]);
+      zmiana(k, *r);
+      Serializuj(*r, rekord);
+    }
+    tresc.insert(tresc.end(), rekord.begin(), rekord.end());
+  }
   if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
   // Lessons this user may only read are refused before anything is made.
   if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);
@@ -703,7 +752,7 @@ void TMagazynUstawien::Utworz(bool tylkoNowy) {
   // An existing file: opened for writing first, so one that may not be
   // written is refused, then replaced whole.
   u.OtworzDoZapisu(Op());
-  if (::fstat(u.fd, &u.st) < 0) {
+  if (sys::fstat(u.fd, &u.st) < 0) {
     int e = errno;
     u.Zwolnij();
     Rzuc(e);
@@ -716,17 +765,17 @@ TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
   TOdczytPliku w;
   int fd;
   do {
-    fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd = sys::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) Rzuc(errno);
-  struct stat st;
-  if (::fstat(fd, &st) < 0) {
+  sys::Stat st;
+  if (sys::fstat(fd, &st) < 0) {
     int e = errno;
-    ::close(fd);
+    sys::close(fd);
     Rzuc(e);
   }
   if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
+    sys::close(fd);
     Rzuc(EISDIR);
   }
   w.zwykly = S_ISREG(st.st_mode);
@@ -739,12 +788,13 @@ TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
       if (jest < RozmiarRekordu) break;
       w.rekordy.emplace_back();
       Deserializuj(bufor, w.rekordy.back());
+      w.uszkodzenia.push_back(UszkodzonePole(bufor));
     }
   } catch (...) {
-    ::close(fd);
+    sys::close(fd);
     throw;
   }
-  ::close(fd);
+  sys::close(fd);
   return w;
 }
 

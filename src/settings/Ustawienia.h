@@ -80,6 +80,18 @@ void Serializuj(const TUstawienia& r, std::span<std::uint8_t, RozmiarRekordu> ba
 // Any bytes are accepted; a length byte above the capacity reads as the capacity.
 void Deserializuj(std::span<const std::uint8_t, RozmiarRekordu> bajty, TUstawienia& r);
 
+// The first text of a record's bytes that no save can have written, in Polish
+// with what is wrong ("linia zadań 12: długość 255, a pole mieści 250 znaków");
+// empty when the record is sound. A text is damaged when its length byte
+// exceeds its capacity or its characters hold a control byte (below 0x20; the
+// tab, which lessons may hold, excepted). Bytes past the length are not looked at.
+std::string UszkodzonePole(std::span<const std::uint8_t, RozmiarRekordu> bajty);
+
+// A damaged record met by a window: what() is the message it shows.
+struct EUszkodzonyRekord : EBlad {
+  EUszkodzonyRekord(int k, const std::string& pole);
+};
+
 // Byte ranges [od, do) of a record that belong to one part of it: a save
 // replaces only its own ranges and leaves every other byte as the file has it.
 struct TZakres {
@@ -124,6 +136,11 @@ class TMagazynUstawien {
   const TUstawienia& Rekord(int k) const;
   // Whether record k of the table came from the file (by WczytajWszystkie or a save).
   bool Wczytany(int k) const;
+  // What UszkodzonePole found when record k of the table (0: the last
+  // CzytajRekord) was read from the file; empty for a sound one.
+  const std::string& Uszkodzenie(int k) const;
+  // Throws EUszkodzonyRekord(k, ...) when the last CzytajRekord found its record damaged.
+  void SprawdzOdczytany(int k) const;
 
   // What the working window changes in record k of the table; ZapiszFunkcje
   // takes it to the file.
@@ -163,6 +180,8 @@ class TMagazynUstawien {
   void CzyscHaslo();
   void UstawDomyslne();
   void ZerujPlik();
+  // As ZerujPlik, each kind k's default record first changed by `zmiana`.
+  void ZerujPlik(const std::function<void(int k, TUstawienia&)>& zmiana);
   // As ZerujPlik, but refuses with "File exists" (Kod 80) when the file is
   // already there, deciding that in the same step that creates it. A new file
   // is created with mode 0600.
@@ -182,7 +201,7 @@ class TMagazynUstawien {
   void Zablokuj();
   void OtworzDoZmiany();
   void Zatwierdz();
-  void Utworz(bool tylkoNowy);
+  void Utworz(bool tylkoNowy, const std::function<void(int, TUstawienia&)>& zmiana = {});
   void ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
                    const std::function<void(TUstawienia&)>& wpisz);
   void ZapiszHasloBajty(std::string_view bajty);
@@ -191,6 +210,7 @@ class TMagazynUstawien {
   TOperacjePliku* op_;
   std::unique_ptr<std::array<TUstawienia, 12>> tabela_;
   std::array<bool, 12> wczytany_{};
+  std::array<std::string, 12> uszkodzenie_{};
   std::unique_ptr<Uchwyt> uchwyt_;
   std::function<void(const std::string&)> uwagaBezBlokady_;
   bool bezBlokadyZgloszono_ = false;
@@ -200,8 +220,9 @@ class TMagazynUstawien {
 // reading only, no lock taken, nothing created, so it works on a read-only
 // backup. A short file gives the whole records it holds.
 struct TOdczytPliku {
-  std::vector<TUstawienia> rekordy;  // at most 11
-  std::uint64_t bajtow = 0;          // the file's size (regular files)
+  std::vector<TUstawienia> rekordy;      // at most 11
+  std::vector<std::string> uszkodzenia;  // one per record: UszkodzonePole, empty when sound
+  std::uint64_t bajtow = 0;              // the file's size (regular files)
   bool zwykly = true;
 };
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik);

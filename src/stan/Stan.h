@@ -53,6 +53,19 @@ struct TStan {
 
   // Set when the main window closes: long drawings stop at the next frame.
   bool Zamykanie = false;
+
+  // The angles of the trigonometric kinds in degrees (the presentation's x
+  // axis and zeros, the calculator's x); the preferences file keeps it.
+  bool KatyWStopniach = false;
+};
+
+// A trigonometric presentation the teacher stops and steps: the window's keys
+// and menu change it, the presentation's frame loop follows it.
+struct TSterowaniePrezentacji {
+  bool Trwa = false;        // a presentation is running, stopped or not
+  bool Zatrzymana = false;  // waiting at frame Klatka
+  int Klatka = 0;           // the frame shown last (1..100)
+  int Cel = 0;              // while stopped: the frame asked for (1..100)
 };
 
 // State of the working window shared with the plot engine.
@@ -75,6 +88,7 @@ struct TStanRoboczy {
   // Set when the working window closes: a presentation or animation still
   // running stops at its next frame; the next drawing starts afresh.
   bool PrzerwijRysowanie = false;
+  TSterowaniePrezentacji Prezentacja;
   // Grid box in window pixels (top is the smaller y), set by RysujSiatke.
   int SiatkaLewa = 0, SiatkaPrawa = 0, SiatkaDolna = 0, SiatkaGorna = 0;
 

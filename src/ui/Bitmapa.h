@@ -17,6 +17,14 @@ namespace grafinka {
 // modification and status-change times, mode and owner are those it was read with. A file whose status
 // changed in the clock tick of the read (a change in the same tick could keep every time) is read once
 // more at its next use; a file copied or changed before that is read once.
-QImage WczytajBitmape(const QString& nazwa);
+// A bare name missing from the current folder is looked up in the folder set
+// here, if any (the program's own label bitmaps, for a working folder this
+// user may only read, where they are not copied in).
+// The picture comes with the device pixel ratio asked for (a variant's 2 or 3),
+// kept with it, so that every use of an unchanged file shares one picture.
+QImage WczytajBitmape(const QString& nazwa, qreal stosunek = 1);
+
+// Once per process at start; an empty text turns the lookup off.
+void UstawZapasoweObrazki(const QString& katalog);
 
 }  // namespace grafinka

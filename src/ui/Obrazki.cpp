@@ -51,13 +51,12 @@ QImage WczytajEtykiete(const QString& nazwa, qreal stosunek) {
   for (int n = NajlepszaKrotnosc(stosunek); n >= 2; --n) {
     QImage wariant;
     try {
-      wariant = WczytajBitmape(NazwaWariantu(nazwa, n));
+      wariant = WczytajBitmape(NazwaWariantu(nazwa, n), n);
     } catch (const EBlad&) {
       continue;  // a missing or broken variant only costs sharpness
     }
     // A variant of another picture (the bare file replaced by the teacher's own) is not used.
     if (wariant.size() != goly.size() * n) continue;
-    wariant.setDevicePixelRatio(n);
     return wariant;
   }
   return goly;

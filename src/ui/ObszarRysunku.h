@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace grafinka {
 
@@ -23,6 +24,11 @@ class ObszarRysunku : public QWidget {
 
   QSize sizeHint() const override;
 
+  // Keys pressed while the area has the focus (a click gives it): the
+  // function answers whether it used the key; an unused one goes on as usual.
+  using TObslugaKlawisza = std::function<bool(int klawisz, Qt::KeyboardModifiers modyfikatory)>;
+  void UstawObslugeKlawiszy(TObslugaKlawisza obsluga) { klawisze_ = std::move(obsluga); }
+
  signals:
   // A mouse button went down on the area; the area has taken the focus.
   void wcisniety(Qt::MouseButton przycisk, QPoint pozycja);
@@ -30,10 +36,12 @@ class ObszarRysunku : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
-  // Shift+F10 and the Menu key stand for the right button at the area's centre.
+  // Shift+F10 and the Menu key stand for the right button at the area's
+  // centre; other keys go to the function of UstawObslugeKlawiszy.
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  TObslugaKlawisza klawisze_;
   QImage obraz_;
   int kopie_ = 0;
 };

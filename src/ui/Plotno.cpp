@@ -256,6 +256,20 @@ void Plotno::Piksele(int x, int y, int w, int h, QRgb kolor) {
   WypelnijPiksele(obraz_, QRect(x1, y1, x2 - x1, y2 - y1), kolor);
 }
 
+void Plotno::Kreska(int x, int y, int w, int h, QRgb kolor) {
+  if (d_ == 1) {
+    Piksele(x, y, w, h, kolor);
+    return;
+  }
+  // Across a one-pixel run: round(d) device pixels from round(c d), the same
+  // width wherever it lies; along it, the device pixels its logical ones cover.
+  const long long T = std::max<long long>(1, std::llround(d_));
+  const long long X1 = Urz(x), Y1 = Urz(y);
+  const long long X2 = w == 1 ? X1 + T : Urz(static_cast<long long>(x) + w);
+  const long long Y2 = h == 1 ? Y1 + T : Urz(static_cast<long long>(y) + h);
+  PikseleUrzadzenia(X1, Y1, X2, Y2, kolor);
+}
+
 void Plotno::PrzesunDo(int x, int y) {
   px_ = x;
   py_ = y;
@@ -298,10 +312,10 @@ void Plotno::LiniaWewn(int x1, int y1, int x2, int y2) {
   if (w == 1 && !kropki && (x1 == x2 || y1 == y2)) {
     if (y1 == y2) {
       const TZakresLinii z = BezKonca(x1, x2, szer_);
-      if (z.od <= z.doK) Piksele(static_cast<int>(z.od), y1, static_cast<int>(z.doK - z.od + 1), 1, kolor);
+      if (z.od <= z.doK) Kreska(static_cast<int>(z.od), y1, static_cast<int>(z.doK - z.od + 1), 1, kolor);
     } else {
       const TZakresLinii z = BezKonca(y1, y2, wys_);
-      if (z.od <= z.doK) Piksele(x1, static_cast<int>(z.od), 1, static_cast<int>(z.doK - z.od + 1), kolor);
+      if (z.od <= z.doK) Kreska(x1, static_cast<int>(z.od), 1, static_cast<int>(z.doK - z.od + 1), kolor);
     }
     return;
   }
@@ -350,8 +364,8 @@ void Plotno::LiniaKrokami(int x1, int y1, int x2, int y2, int w, bool kropki, QR
 }
 
 // A slanted 1-pixel line on a scaled image: the same logical pixels along the
-// major axis (end pixel left out, dots 3 on 3 off), drawn as a band one logical
-// pixel thick that follows the exact line through the pixel centres.
+// major axis (end pixel left out, dots 3 on 3 off), drawn as a band round(d)
+// device pixels thick that follows the exact line.
 void Plotno::LiniaUrzadzenia(int x1, int y1, int x2, int y2) {
   const bool kropki = Pioro.Styl == StylPiora::kropkowany;
   const QRgb kolor = Nieprzezroczysty(Pioro.Kolor);
@@ -375,10 +389,13 @@ void Plotno::LiniaUrzadzenia(int x1, int y1, int x2, int y2) {
           sg > 0 ? static_cast<long long>(std::floor(u)) - a0 : a0 - static_cast<long long>(std::floor(u));
       if (k % 6 >= 3) continue;
     }
-    const double srodek =
-        (static_cast<double>(b0) + 0.5 + (u - (static_cast<double>(a0) + 0.5)) * nachylenie) * d_;
-    const long long B1 = std::max<long long>(std::llround(srodek - T / 2.0), 0);
-    const long long B2 = std::min<long long>(std::llround(srodek - T / 2.0) + T, rozmiarB);
+    // The band starts where a run of the same logical row would: round(b d),
+    // b the exact line's logical coordinate here (at a whole ratio the band is
+    // centred on the line through the pixel centres).
+    const double b = static_cast<double>(b0) + (u - (static_cast<double>(a0) + 0.5)) * nachylenie;
+    const long long poczatek = std::llround(b * d_);
+    const long long B1 = std::max<long long>(poczatek, 0);
+    const long long B2 = std::min<long long>(poczatek + T, rozmiarB);
     for (long long B = B1; B < B2; ++B) bity[(poziomo ? B : A) * krok + (poziomo ? A : B)] = kolor;
   }
 }
@@ -432,7 +449,7 @@ void Plotno::WypelnijKolumny(const std::vector<int>& xs, int y1, int y2, const Q
   if (obraz_.isNull() || xs.empty()) return;
   if (d_ != 1) {
     // On a scaled bitmap each logical column is a band of device pixels.
-    for (int x : xs) Piksele(x, y1, 1, y2 - y1, Nieprzezroczysty(kolor));
+    for (int x : xs) Kreska(x, y1, 1, y2 - y1, Nieprzezroczysty(kolor));
     return;
   }
   y1 = std::max(y1, 0);
@@ -552,7 +569,7 @@ void Plotno::Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 void Plotno::UstawPiksel(int x, int y, const QColor& kolor) {
   if (x < 0 || y < 0 || x >= szer_ || y >= wys_) return;
   if (d_ != 1) {
-    Piksele(x, y, 1, 1, Nieprzezroczysty(kolor));
+    Kreska(x, y, 1, 1, Nieprzezroczysty(kolor));
     return;
   }
   Bity()[y * (obraz_.bytesPerLine() / 4) + x] = Nieprzezroczysty(kolor);
@@ -604,9 +621,42 @@ void Plotno::RysujBitmape(int x, int y, const QImage& bitmapa) {
   }
 }
 
+namespace {
+
+// A picture (QImage::cacheKey: its pixels, changed by any write) scaled to a device size.
+using KluczSkalowania = std::tuple<qint64, int, int>;
+
+struct SkrotSkalowania {
+  std::size_t operator()(const KluczSkalowania& k) const {
+    const auto& [obraz, w, h] = k;
+    return qHashMulti(0, obraz, w, h);
+  }
+};
+
+// The ten labels and the axis letters at a place or two each; bounded for a
+// long session of changed labels.
+struct TPamiecSkalowanych : TPamiec<KluczSkalowania, QImage, SkrotSkalowania> {
+  TPamiecSkalowanych() : TPamiec(64) {}
+};
+
+QImage Przeskalowany(const QImage& obraz, int w, int h) {
+  auto skaluj = [&] {
+    return obraz.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  TSrodowisko* s = TSrodowisko::Biezace();
+  if (!s) return skaluj();
+  auto& pamiec = s->Pamiec<TPamiecSkalowanych>(TRodzajPamieci::skalowane);
+  const KluczSkalowania klucz{obraz.cacheKey(), w, h};
+  if (const QImage* gotowy = pamiec.Znajdz(klucz)) return *gotowy;
+  return pamiec.Wstaw(klucz, skaluj());
+}
+
+}  // namespace
+
 // A bitmap at the image's ratio is copied pixel for pixel; one of another
-// ratio (a bare label on a scaled image) is first scaled smoothly to its
-// logical size in device pixels.
+// ratio (a bare label on a scaled image, an @2x one at 1.25) is scaled smoothly
+// to its logical size in device pixels once, and kept for the next frames.
 void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
   const qreal db = bitmapa.devicePixelRatio() > 0 ? bitmapa.devicePixelRatio() : 1;
   const long long bw = std::llround(bitmapa.width() / db), bh = std::llround(bitmapa.height() / db);
@@ -615,8 +665,7 @@ void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
   if (w <= 0 || h <= 0) return;
   QImage zrodlo = bitmapa;
   if (zrodlo.width() != w || zrodlo.height() != h)
-    zrodlo = zrodlo.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation);
+    zrodlo = Przeskalowany(bitmapa, static_cast<int>(w), static_cast<int>(h));
   if (zrodlo.format() != QImage::Format_RGB32) zrodlo = zrodlo.convertToFormat(QImage::Format_RGB32);
   const long long x1 = std::max<long long>(X1, 0), y1 = std::max<long long>(Y1, 0);
   const long long x2 = std::min<long long>(X1 + zrodlo.width(), obraz_.width());
@@ -629,6 +678,25 @@ void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
         reinterpret_cast<const QRgb*>(zrodlo.constScanLine(static_cast<int>(yy - Y1))) + (x1 - X1);
     QRgb* d = bity + yy * krok + x1;
     for (long long i = 0; i < x2 - x1; ++i) d[i] = z[i] | 0xFF000000u;
+  }
+}
+
+void Plotno::NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz, QRgb pomin) {
+  if (obraz_.isNull() || obraz.isNull()) return;
+  const QImage zrodlo = obraz.format() == QImage::Format_RGB32 ? obraz : obraz.convertToFormat(QImage::Format_RGB32);
+  const long long X = Urz(x) + przesuniecie.x(), Y = Urz(y) + przesuniecie.y();
+  const long long x1 = std::max<long long>(X, 0), y1 = std::max<long long>(Y, 0);
+  const long long x2 = std::min<long long>(X + zrodlo.width(), obraz_.width());
+  const long long y2 = std::min<long long>(Y + zrodlo.height(), obraz_.height());
+  if (x1 >= x2 || y1 >= y2) return;
+  pomin |= 0xFF000000u;
+  QRgb* bity = Bity();
+  const qsizetype krok = obraz_.bytesPerLine() / 4;
+  for (long long yy = y1; yy < y2; ++yy) {
+    const QRgb* z = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(static_cast<int>(yy - Y))) + (x1 - X);
+    QRgb* d = bity + yy * krok + x1;
+    for (long long i = 0; i < x2 - x1; ++i)
+      if ((z[i] | 0xFF000000u) != pomin) d[i] = z[i] | 0xFF000000u;
   }
 }
 

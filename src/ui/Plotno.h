@@ -18,8 +18,10 @@
 //
 // An image with a device pixel ratio d (QImage::setDevicePixelRatio) is drawn
 // in logical pixels: logical pixel (x, y) covers the device pixels from
-// round(x * d) to round((x + 1) * d) - 1, so a 1-pixel line is d pixels wide
-// and every rule above holds in logical pixels; lines, curves and text are
+// round(x * d) to round((x + 1) * d) - 1, and every rule above holds in
+// logical pixels. A one-pixel line (and a single pixel) is round(d) device
+// pixels wide, from round(x * d), wherever it lies: at 1.25 every grid line is
+// one device pixel, at 1.75 and 2.25 two, at 3.5 four; lines, curves and text are
 // rasterised at the device resolution, so they stay sharp. At d = 1 nothing
 // differs from drawing without a ratio.
 #pragma once
@@ -139,11 +141,16 @@ class Plotno {
   // Draws the bitmap opaquely with its top-left corner at (x, y), at its own
   // logical size; a bitmap of another device pixel ratio is scaled smoothly.
   void RysujBitmape(int x, int y, const QImage& bitmapa);
+  // Puts the picture's device pixels, all but those of the colour `pomin`, with
+  // its top-left `przesuniecie` device pixels from the device pixel of (x, y):
+  // a rendering made at the image's ratio replayed elsewhere.
+  void NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz, QRgb pomin);
 
  private:
   QPainter& Malarz();
   QRgb* Bity();                                          // closes the painter first
   void Piksele(int x, int y, int w, int h, QRgb kolor);  // direct fill, clipped
+  void Kreska(int x, int y, int w, int h, QRgb kolor);   // a one-pixel run (w or h is 1), even width
   void PikseleUrzadzenia(long long x1, long long y1, long long x2, long long y2, QRgb kolor);
   long long Urz(long long logiczny) const;               // logical coordinate -> device coordinate
   void LiniaUrzadzenia(int x1, int y1, int x2, int y2);  // slanted lines when d != 1

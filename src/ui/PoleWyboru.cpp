@@ -17,8 +17,8 @@ PoleWyboru::PoleWyboru(QWidget* rodzic) : QComboBox(rodzic) {
   setContextMenuPolicy(Qt::NoContextMenu);
   lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
   lineEdit()->installEventFilter(this);
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit zmienionyPrzezUzytkownika(); });
-  connect(this, &QComboBox::activated, this, [this] { emit zmienionyPrzezUzytkownika(); });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit zmienionyPrzezUzytkownika(true); });
+  connect(this, &QComboBox::activated, this, [this] { emit zmienionyPrzezUzytkownika(false); });
 }
 
 void PoleWyboru::UstawTekstBezZdarzen(const QString& tekst) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Editable combo box for choosing by name. Typed text is never completed in
 // place nor inserted as an item; only the user's changes (typing in the edit
-// field, choosing an item from the list) raise zmienionyPrzezUzytkownika.
+// field, choosing an item from the list) raise zmienionyPrzezUzytkownika,
+// `pisanie` telling a keystroke from a choice in the list.
 #pragma once
 
 #include <QColor>
@@ -20,7 +21,7 @@ class PoleWyboru : public QComboBox {
   void UstawKolorTla(const QColor& kolor);
 
  signals:
-  void zmienionyPrzezUzytkownika();
+  void zmienionyPrzezUzytkownika(bool pisanie);
   void wcisniety(Qt::MouseButton przycisk);
 
  protected:

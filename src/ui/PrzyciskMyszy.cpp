@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTransform>
+#include <cmath>
 
 #include "ui/Fokus.h"
 #include "ui/Klawisze.h"
@@ -71,6 +73,26 @@ void TPrzyciskMyszy::UstawNapis(const QString& napis) {
   update();
 }
 
+namespace {
+
+// A picture made for the device's ratio, its corner on the device pixel
+// nearest to the logical point: copied one to one, not resampled at 1.25.
+void RysujPikselWPiksel(QPainter& p, QPoint miejsce, const QPixmap& obraz) {
+  const QTransform t = p.deviceTransform();
+  const qreal d = obraz.devicePixelRatio();
+  if (d == 1 || t.type() > QTransform::TxScale || !qFuzzyCompare(t.m11(), d) || !qFuzzyCompare(t.m22(), d)) {
+    p.drawPixmap(miejsce, obraz);
+    return;
+  }
+  const QPointF urz = t.map(QPointF(miejsce));
+  p.save();
+  p.setWorldTransform(QTransform::fromTranslate(std::round(urz.x()), std::round(urz.y())) * t.inverted());
+  p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(obraz.size())), obraz, QRectF(QPointF(0, 0), QSizeF(obraz.size())));
+  p.restore();
+}
+
+}  // namespace
+
 void TPrzyciskMyszy::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
@@ -101,14 +123,16 @@ void TPrzyciskMyszy::paintEvent(QPaintEvent*) {
     opt.initFrom(this);
     obraz = style()->generatedIconPixmap(QIcon::Disabled, obrazek_, &opt);
   }
-  // A caption wider than the button is set smaller rather than cut.
+  // A caption wider than the button is set smaller rather than cut, so that it
+  // keeps a pixel clear of the bevel on both sides. Measured on the device
+  // drawn to: at 1.75 glyphs are hinted at other widths than at 1.
   QFont czcionka = font();
   if (!napis_.isEmpty() && czcionka.pixelSize() <= 0) czcionka.setPixelSize(QFontInfo(czcionka).pixelSize());
-  while (!napis_.isEmpty() && QFontMetrics(czcionka).horizontalAdvance(napis_) > r.width() - 4 &&
-         czcionka.pixelSize() > 8)
+  while (!napis_.isEmpty() && QFontMetricsF(czcionka, p.device()).horizontalAdvance(napis_) > r.width() - 6 &&
+         czcionka.pixelSize() > 6)
     czcionka.setPixelSize(czcionka.pixelSize() - 1);
   p.setFont(czcionka);
-  const QFontMetrics fm(czcionka);
+  const QFontMetrics fm(czcionka, p.device());
   const int wysNapisu = napis_.isEmpty() ? 0 : fm.height();
   int wysObrazu = obraz.isNull() ? 0 : obraz.height() / std::max<qreal>(1, obraz.devicePixelRatio());
   int szerObrazu = obraz.isNull() ? 0 : obraz.width() / std::max<qreal>(1, obraz.devicePixelRatio());
@@ -116,20 +140,27 @@ void TPrzyciskMyszy::paintEvent(QPaintEvent*) {
   // A glyph and a caption that do not fit together: the glyph gives way, so
   // the caption stays whole.
   const int miejsce = r.height() - 4 - wysNapisu - odstep;
+  // Every picture is drawn at the device's own ratio (an @2x one scaled once
+  // to 1.75, say), never at its logical size blown up.
+  const qreal d = p.device()->devicePixelRatio();
   if (wysNapisu && wysObrazu > miejsce && miejsce > 4) {
-    obraz = obraz.scaledToHeight(miejsce, Qt::SmoothTransformation);
-    obraz.setDevicePixelRatio(1);
-    wysObrazu = obraz.height();
-    szerObrazu = obraz.width();
+    obraz = obraz.scaledToHeight(qRound(miejsce * d), Qt::SmoothTransformation);
+    obraz.setDevicePixelRatio(d);
+    wysObrazu = miejsce;
+    szerObrazu = qRound(obraz.width() / d);
+  } else if (!obraz.isNull() && obraz.devicePixelRatio() != d) {
+    obraz = obraz.scaled(qRound(szerObrazu * d), qRound(wysObrazu * d), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+    obraz.setDevicePixelRatio(d);
   }
   int y = (r.height() - wysObrazu - odstep - wysNapisu) / 2 + przes;
   if (!obraz.isNull()) {
-    p.drawPixmap((r.width() - szerObrazu) / 2 + przes, y, obraz);
+    RysujPikselWPiksel(p, QPoint((r.width() - szerObrazu) / 2 + przes, y), obraz);
     y += wysObrazu + odstep;
   }
   if (!napis_.isEmpty()) {
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(QRect(przes, y, r.width(), wysNapisu), Qt::AlignHCenter | Qt::AlignTop, napis_);
+    p.drawText(QRect(przes + 2, y, r.width() - 4, wysNapisu), Qt::AlignHCenter | Qt::AlignTop, napis_);
   }
 }
 

@@ -32,8 +32,9 @@ enum class TRodzajPamieci {
   bitmapy,  // label bitmaps by bare file name (ui/Bitmapa.cpp)
   stemple,  // small ellipses by size, pen, brush and ratio (ui/Plotno.cpp)
   opisy,    // number labels by text, font and colours (plot/Uklad.cpp)
+  skalowane,  // bitmaps scaled for a canvas, by the picture's identity and device size (ui/Plotno.cpp)
 };
-inline constexpr std::size_t LiczbaPamieci = 3;
+inline constexpr std::size_t LiczbaPamieci = 4;
 
 // Unlinks `ten` from a chain of nested instances (innermost in `biezacy`,
 // each pointing to the one it covered) wherever it stands: instances may end

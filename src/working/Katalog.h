@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -53,6 +54,15 @@ inline const QString WypelniaczX4 = QStringLiteral("   X");     // coefficient t
 
 inline const QColor KolorUzywany = QColor(0, 0, 0);       // black
 inline const QColor KolorNieuzywany = QColor(255, 0, 0);  // red
+
+// The formula of kind k with the coefficients of one graph, in the lessons'
+// notation ("y = 40x^2", "y = -2x + 3", "(x - 1)^2 + (y + 2)^2 = 9", "y = sin x").
+QString WzorWykresu(int k, const TWspWykresu& w);
+// The caption of the drawing: the formula of every graph drawn, with its
+// colour when there are several; the kind's general formula when none is.
+// `pierwszy`: the first slot still shown (a graph drawn after a shift clears
+// the ones before it).
+QStringList WzoryRysunku(const TStan& stan, const TStanRoboczy& r, int pierwszy = 1);
 
 // The kind's name; empty for a number outside 1..11.
 QString NazwaFunkcji(int k);

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "assets/Zasoby.h"
 #include "formularz/AplikacjaOkien.h"
@@ -128,6 +129,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   ZbudujUkryte();
   PolaczZdarzenia();
   PolaczRysunek();
+  PolaczPrezentacje();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   Nazwij();
 }
@@ -296,6 +298,23 @@ void TFRobocza::Zbuduj() {
   Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
   Image1->Kopiuj(ObrazPoczatkowy());
   Image1->lower();
+  // The readout of a stopped presentation, in the area's top right corner.
+  OdczytPrezentacji = new QLabel(Image1);
+  OdczytPrezentacji->setObjectName(QStringLiteral("OdczytPrezentacji"));
+  OdczytPrezentacji->setAutoFillBackground(true);
+  OdczytPrezentacji->setFrameShape(QFrame::Box);
+  OdczytPrezentacji->setContentsMargins(4, 2, 4, 2);
+  {
+    QPalette pal = OdczytPrezentacji->palette();
+    pal.setColor(QPalette::Window, QColor(kolor::podpowiedz));
+    pal.setColor(QPalette::WindowText, QColor(kolor::czarny));
+    OdczytPrezentacji->setPalette(pal);
+    QFont f = OdczytPrezentacji->font();
+    f.setPointSize(10);
+    f.setBold(true);
+    OdczytPrezentacji->setFont(f);
+  }
+  OdczytPrezentacji->hide();
 }
 
 // The hidden controls: their designed places overlap, so they get a layout of
@@ -350,14 +369,18 @@ void TFRobocza::ZbudujUkryte() {
     *panele[static_cast<std::size_t>(i)] = panel;
     *symbole[static_cast<std::size_t>(i)] = sym;
     *pola[static_cast<std::size_t>(i)] = NowePole(this, px + 17, 258, 80, 20, TloSymboli, kolor::czarny, true,
-                                                  "Wartość zależna od rodzaju funcji");
+                                                  "Wartość zależna od rodzaju funkcji");
     (*pola[static_cast<std::size_t>(i)])->setFrame(false);
     (*pola[static_cast<std::size_t>(i)])->UstawSkracanie(true);
   }
 }
 
 void TFRobocza::PolaczZdarzenia() {
-  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this, [this] { WyborWykresuChange(); });
+  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this,
+          [this](bool pisanie) { WyborWykresuChange(pisanie); });
+  koniecPisania_ = new QTimer(this);
+  koniecPisania_->setSingleShot(true);
+  connect(koniecPisania_, &QTimer::timeout, this, [this] { OdmowWyboru(); });
   connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
   connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
   connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });

@@ -16,6 +16,7 @@ class QCloseEvent;
 class QLabel;
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace grafinka {
 
@@ -110,7 +111,7 @@ class TFRobocza : public QWidget {
   std::array<QLabel*, 4> EtykietyGranic{};
 
   // --- Handlers (each runs inside the error boundary). ---
-  void WyborWykresuChange();
+  void WyborWykresuChange(bool pisanie);
   void LiczbaWykresowClick();
   void WartABClick();
   void SkalaOsiOXOYClick();
@@ -170,6 +171,17 @@ class TFRobocza : public QWidget {
   void OpiszRysunek(const QString& tekst = {});
   // `wzorzec` with the current kind's formula for %1; empty without a kind.
   QString WzorRodzaju(const QString& wzorzec) const;
+  // Angles and the presentation's hold (URoboczaPrezentacja.cpp): in the same
+  // menu after a separator, "Kąty w stopniach" (checkable) and "Zatrzymaj" /
+  // "Wznów"; during a presentation only the latter is enabled, and Space,
+  // the arrows, Home and End act while the drawing area has the focus.
+  QAction* AKatyWStopniach = nullptr;
+  QAction* AZatrzymaj = nullptr;
+  QLabel* OdczytPrezentacji = nullptr;  // the readout of a stopped presentation
+  void KatyWStopniachClick();
+  void ZatrzymajClick();
+  // A key pressed on the drawing area; false: not one of the presentation's.
+  bool Image1KeyDown(int klawisz);
 
   // --- Operations. ---
   void WylaczEdycje();
@@ -181,6 +193,8 @@ class TFRobocza : public QWidget {
   bool focusNextPrevChild(bool dalej) override;
 
  private:
+  // The first graph slot still on the drawing area (for the printed caption).
+  int pierwszyWykres_ = 1;
   TStan& S();
   TStanRoboczy& R();
   const TStan& S_() const;
@@ -195,6 +209,12 @@ class TFRobocza : public QWidget {
   void UlozPelne();  // URoboczaPelna.cpp
   void PolaczZdarzenia();
   void PolaczRysunek();  // URoboczaRysunek.cpp
+  void PolaczPrezentacje();  // URoboczaPrezentacja.cpp
+  // Before the menu opens: the check of the angles and the text of the hold.
+  void UstawMenuRysunku();
+  void PokazOdczyt(const QString& tekst);
+  void WczytajPreferencje();
+  bool preferencjeWczytane_ = false;
   enum class TRysunek { kopiuj, zapisz, drukuj };
   void Rysunek(TRysunek co);         // guarded
   void WykonajRysunek(TRysunek co);  // with Zajety already taken
@@ -236,7 +256,15 @@ class TFRobocza : public QWidget {
   void RysujFunkcje(int tryb, int nrWykresu);
   void Przesun(TKierunek k);
 
+  // A kind typed while the busy flag is held: see WyborWykresuChange.
+  void OdmowWyboru();
+  void ZmienRodzaj();
+
   TAplikacjaOkien& app_;
+  QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
+  bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
+  bool tekstZmienionyWTrakcie_ = false;
+  QString folderRysunkow_;        // where the last drawing was saved this session; empty before
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

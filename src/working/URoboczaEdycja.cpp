@@ -312,6 +312,7 @@ void TFRobocza::CzytajGranice(PoleEdycji* f, int rodzaj) {
 void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
   Chron([&] {
     if (S().Zajety != TakNie::nie || przycisk != Qt::LeftButton) return;
+    if (!app_.ZapisDozwolony()) return;
     TStrazZajetosci z(S());
     CzyscXY();
     const int k = S().NrFunkcji;
@@ -359,7 +360,8 @@ bool TFRobocza::WartYEKeyPress(QChar znak) {
 
 void TFRobocza::ObliczY(int rodzaj) {
   TWynikKalkulatora w =
-      grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB, S().WybraneC);
+      grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB, S().WybraneC,
+                        S().KatyWStopniach);
   for (const std::string& k : w.Komunikaty) PokazKomunikat(QString::fromStdString(k));
   if (w.ZmienY) WartYE->UstawTekstOdPoczatku(QString::fromStdString(w.TekstY));
 }

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -73,10 +74,12 @@ void TFRobocza::PolaczRysunek() {
     void (TFRobocza::*handler)();
   };
   const TPozycja pozycje[] = {
-      {"Kopiuj rysunek", QKeySequence(Qt::CTRL | Qt::Key_C), TRysunek::kopiuj, &TFRobocza::KopiujRysunekClick},
+      {"Kopiuj rysunek", QKeySequence(Qt::CTRL | Qt::Key_C), TRysunek::kopiuj,
+       &TFRobocza::KopiujRysunekClick},
       {"Zapisz rysunek jako…", QKeySequence(Qt::CTRL | Qt::Key_S), TRysunek::zapisz,
        &TFRobocza::ZapiszRysunekClick},
-      {"Drukuj rysunek…", QKeySequence(Qt::CTRL | Qt::Key_P), TRysunek::drukuj, &TFRobocza::DrukujRysunekClick},
+      {"Drukuj rysunek…", QKeySequence(Qt::CTRL | Qt::Key_P), TRysunek::drukuj,
+       &TFRobocza::DrukujRysunekClick},
   };
   for (const TPozycja& p : pozycje) {
     QAction* a = PRysunek->addAction(QString::fromUtf8(p.napis));
@@ -112,11 +115,13 @@ void TFRobocza::Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja) {
     bool jakas = z.Wzial();
     for (QAction* a : pozycje) {
       if (a->isSeparator()) continue;
-      const bool czynna = z.Wzial() || a->property("wTrakcie").toBool();
+      // The presentation's hold only while a presentation runs.
+      const bool czynna = a == AZatrzymaj ? R().Prezentacja.Trwa : z.Wzial() || a->property("wTrakcie").toBool();
       a->setEnabled(czynna);
       jakas = jakas || czynna;
     }
     if (!jakas) return;
+    UstawMenuRysunku();
     PRysunek->exec(Image1->mapToGlobal(pozycja));
   });
 }
@@ -155,10 +160,13 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
       QApplication::clipboard()->setImage(rysunek);
       return;
     case TRysunek::zapisz: {
-      const QString plik = druk::ZapytajOPlik(
-          this, QStringLiteral("Zapisz rysunek jako"),
-          FolderObrazow() + QLatin1Char('/') + druk::NazwaPliku(nazwa) + QStringLiteral(".png"),
-          QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"));
+      // The dialog opens where the last drawing of this session went.
+      const QString folder =
+          !folderRysunkow_.isEmpty() && QDir(folderRysunkow_).exists() ? folderRysunkow_ : FolderObrazow();
+      const QString plik =
+          druk::ZapytajOPlik(this, QStringLiteral("Zapisz rysunek jako"),
+                             folder + QLatin1Char('/') + druk::NazwaPliku(nazwa) + QStringLiteral(".png"),
+                             QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"));
       if (plik.isEmpty()) return;
       QByteArray dane;
       QBuffer bufor(&dane);
@@ -166,6 +174,7 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
       if (!rysunek.save(&bufor, "PNG")) throw EBlad("Nie udało się przygotować obrazu PNG.");
       // The dialog has asked before replacing a file.
       druk::ZapiszPlik(plik, dane, true);
+      folderRysunkow_ = QFileInfo(plik).absolutePath();
       return;
     }
     case TRysunek::drukuj: {
@@ -174,9 +183,8 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
         PokazKomunikat(KomunikatNicDoDruku);
         return;
       }
-      const QString wzor =
-          k >= 1 && k <= LiczbaRodzajowFunkcji ? QString::fromUtf8(RodzajFunkcji(k).Wzor) : QString();
-      druk::DrukujZDialogiem(this, druk::ArkuszRysunku(nazwa, rysunek, wzor),
+      druk::DrukujZDialogiem(this,
+                             druk::ArkuszRysunku(nazwa, rysunek, WzoryRysunku(S(), R(), pierwszyWykres_)),
                              QStringLiteral("rysunek-") + druk::NazwaPliku(nazwa));
       return;
     }

@@ -41,7 +41,10 @@ void TFRobocza::RysujAlgebraicznie() {
     S().UkladNarysowany = TakNie::tak;
   } else if (R().TrybEdycji == TakNie::nie && S().UkladNarysowany == TakNie::tak) {
     if (SprawdzWspolczynniki()) {
+      // A graph drawn after a shift starts on a cleared area.
+      const bool poPrzesunieciu = S().Przesuniety == TakNie::tak;
       RysujKolejny();
+      if (poPrzesunieciu || R().LicznikWykresow <= 1) pierwszyWykres_ = std::max(R().LicznikWykresow, 1);
       S().Przesuniety = TakNie::nie;
     }
   }

@@ -4,7 +4,9 @@
 // that open other windows, closing and the right-button help openers.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include "formularz/AplikacjaOkien.h"
 #include "formularz/Panel.h"
@@ -164,6 +166,7 @@ void TFRobocza::FormActivate() {
     Image1->setGeometry(LewaObszaru, GornaObszaru, SzerokoscBitmapy, WysokoscBitmapy);
 
     ++S().LicznikRoboczej;
+    WczytajPreferencje();
     // Loaded once; a load that failed is tried again at the next activation.
     if (!rekordyWczytane_) {
       M().WczytajWszystkie();
@@ -188,33 +191,64 @@ void TFRobocza::FormActivate() {
   });
 }
 
-void TFRobocza::WyborWykresuChange() {
+// A keystroke may arrive while the change of the previous one is still being
+// shown (the frame wait processes events). Such keystrokes are not refused one
+// by one: the running change starts again with the text as it is then.
+// Keystrokes refused because something else runs are refused once, when the
+// typing has ended; a choice from the list is refused at once.
+void TFRobocza::WyborWykresuChange(bool pisanie) {
+  if (wZmianieRodzaju_) {
+    tekstZmienionyWTrakcie_ = true;
+    return;
+  }
+  if (S().Zajety == TakNie::tak) {
+    if (pisanie)
+      koniecPisania_->start(QApplication::keyboardInputInterval());
+    else
+      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+    return;
+  }
+  koniecPisania_->stop();
+  ZmienRodzaj();
+}
+
+// The selector names the kind on screen again, ready for typing on.
+void TFRobocza::OdmowWyboru() {
+  WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+  WyborWykresu->lineEdit()->end(false);
+}
+
+void TFRobocza::ZmienRodzaj() {
   Chron([&] {
     TStrazZajetosci z(S());
-    if (!z.Wzial()) {
-      // Refused while something else runs: the selector names the kind on screen again.
-      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-      return;
-    }
-    R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
-    S().Przesuniety = TakNie::nie;
-    S().FazaWyboru = FazaT::poczatek;
-    S().UkladNarysowany = TakNie::nie;
-    CzyscObszar(S(), R(), Obszar());
-    CzyscWyniki();
-    RozpoznajFunkcje(S(), WyborWykresu->Tekst());
-    ZastosujWzor();
-    UstawZapamietaneOpcje();
-    WypelnijKatalogiem();
-    UstawPodzialkeStartowa();
-    LiczbaWykresow->UstawIndeks(0);
-    R().IleWykresow = IleWykresowT::jeden;
-    WylaczEdycje();
-    S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-    R().TrybEdycji = TakNie::nie;
-    R().LicznikWykresow = 0;
-    S().FazaWyboru = FazaT::koniec;
-    ZastosujPolaWynikow(false);
+    if (!z.Wzial()) return;
+    wZmianieRodzaju_ = true;
+    struct Koniec {
+      bool& flaga;
+      ~Koniec() { flaga = false; }
+    } koniec{wZmianieRodzaju_};
+    do {
+      tekstZmienionyWTrakcie_ = false;
+      R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
+      S().Przesuniety = TakNie::nie;
+      S().FazaWyboru = FazaT::poczatek;
+      S().UkladNarysowany = TakNie::nie;
+      CzyscObszar(S(), R(), Obszar());
+      CzyscWyniki();
+      RozpoznajFunkcje(S(), WyborWykresu->Tekst());
+      ZastosujWzor();
+      UstawZapamietaneOpcje();
+      WypelnijKatalogiem();
+      UstawPodzialkeStartowa();
+      LiczbaWykresow->UstawIndeks(0);
+      R().IleWykresow = IleWykresowT::jeden;
+      WylaczEdycje();
+      S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+      R().TrybEdycji = TakNie::nie;
+      R().LicznikWykresow = 0;
+      S().FazaWyboru = FazaT::koniec;
+      ZastosujPolaWynikow(false);
+    } while (tekstZmienionyWTrakcie_);
   });
 }
 
@@ -406,9 +440,10 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
         Wpisz(Zerowe2E, w.Zerowe2E);
       };
       OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja trwa")));
-      PrezentacjaTryg(S(), R(), {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] {
-                                   return okno && okno->isVisible();
-                                 }});
+      PrezentacjaTryg(S(), R(),
+                      {Obszar(), piszWyniki,
+                       [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
+                       [this](const QString& t) { PokazOdczyt(t); }});
       OpiszRysunek(R().PrzerwijRysowanie || !isVisible()
                        ? QString()
                        : WzorRodzaju(QString::fromUtf8("Wykres funkcji %1, prezentacja zakończona")));

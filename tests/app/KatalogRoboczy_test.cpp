@@ -81,7 +81,14 @@ class KatalogRoboczy : public ::testing::Test {
       for (auto& l : CzytajLekcje(std::string(b.begin(), b.end()), f.string())) lekcje.push_back(l);
     }
     ImportujLekcje(m, lekcje);
-    return CzytajBajty(p);
+    std::vector<unsigned char> b = CzytajBajty(p);
+    // The first start chooses the proposed scale (OpcjaSkali, offset 360, = 1) of every algebraic kind.
+    for (int k : {1, 2, 3, 4, 9, 10, 11}) {
+      const std::size_t o = static_cast<std::size_t>(k - 1) * RozmiarRekordu + 360;
+      b[o] = 1;
+      b[o + 1] = b[o + 2] = b[o + 3] = 0;
+    }
+    return b;
   }
 
   // Runs the preparation in a child process (as user nobody when we are root,
@@ -126,13 +133,14 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
   ::umask(maska);
   EXPECT_TRUE(w.utworzonoKatalog);
   EXPECT_TRUE(w.utworzonoPlik);
-  EXPECT_EQ(w.skopiowaneObrazki, 13);
+  EXPECT_EQ(w.skopiowaneObrazki, 18);
 
   const auto s = Stan(k);
-  // The ten label bitmaps, their variants and the settings file; no temporary file left.
+  // The label bitmaps, their variants and the settings file; no temporary file left.
   EXPECT_EQ(Nazwy(s), (std::vector<std::string>{"Pi.bmp", "Pi0.bmp", "Pi1.bmp", "Pi2.bmp", "Pi32.bmp",
                                                 "Pi32@3x.bmp", "Pi@1.5x.bmp", "PiPrzez2.bmp", "SX.bmp",
-                                                "SX@2x.bmp", "SY.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
+                                                "SX@2x.bmp", "SY.bmp", "St0.bmp", "St180.bmp", "St270.bmp",
+                                                "St360.bmp", "St90.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
   for (const fs::path& p : {k, k.parent_path(), k.parent_path().parent_path()}) {
     struct stat st;
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
@@ -174,17 +182,17 @@ TEST_F(KatalogRoboczy, NicCoJuzJestNieJestZastepowane) {
   };
   const Przypadek przypadki[] = {
       {"damaged settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", "uszkodzony"); }, false,
-       13},
-      {"empty settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", ""); }, false, 13},
+       18},
+      {"empty settings file", [](const fs::path& k) { Zapisz(k / "Ustawienia.rob", ""); }, false, 18},
       {"settings file is a link to nowhere",
-       [](const fs::path& k) { fs::create_symlink("nie-ma", k / "Ustawienia.rob"); }, false, 13},
-      {"own label bitmap", [](const fs::path& k) { Zapisz(k / "SX.bmp", "moja strzałka"); }, true, 12},
+       [](const fs::path& k) { fs::create_symlink("nie-ma", k / "Ustawienia.rob"); }, false, 18},
+      {"own label bitmap", [](const fs::path& k) { Zapisz(k / "SX.bmp", "moja strzałka"); }, true, 17},
       {"open folder, other files",
        [](const fs::path& k) {
          fs::permissions(k, fs::perms(0755));
          Zapisz(k / "notatki.txt", "lekcja 3");
        },
-       true, 13},
+       true, 18},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -276,6 +284,93 @@ TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
 }
 
 // A broken lesson matters only to a folder that needs a new settings file.
+// A folder this user may not write that holds a settings file (a teacher's
+// shared lessons, here the folder 0555 and a read-only mount) is used as it
+// is: nothing copied in, nothing made, no error; the program reads the label
+// bitmaps from its data folder.
+TEST_F(KatalogRoboczy, KatalogTylkoDoOdczytuZPlikiemUzywanyBezZmian) {
+  const fs::path k = kat_.sciezka() / "klasa";
+  fs::create_directory(k);
+  ZapiszBajty(k / "Ustawienia.rob", std::vector<unsigned char>(11 * RozmiarRekordu, 0));
+  ::chmod(kat_.sciezka().c_str(), 0755);
+  struct TPrzypadek {
+    const char* nazwa;
+    bool montowanie;
+  };
+  for (const TPrzypadek p : {TPrzypadek{"folder 0555", false}, TPrzypadek{"read-only mount", true}}) {
+    SCOPED_TRACE(p.nazwa);
+    if (p.montowanie &&
+        (::getuid() != 0 || std::system(("mount --bind " + k.string() + " " + k.string() +
+                                         " && mount -o remount,ro,bind " + k.string() + " " + k.string())
+                                            .c_str()) != 0)) {
+      std::cout << "[ skipped ] a read-only mount needs root\n";
+      continue;
+    }
+    ::chmod(k.c_str(), p.montowanie ? 0755 : 0555);
+    const auto przed = Stan(k);
+    TPrzygotowanie w;
+    const std::string blad = WDziecku(k, {}, !p.montowanie);
+    if (p.montowanie) w = PrzygotujKatalogRoboczy(k, dane_);
+    EXPECT_EQ(blad, "");
+    EXPECT_EQ(Stan(k), przed);
+    if (p.montowanie) {
+      EXPECT_TRUE(w.tylkoDoOdczytu);
+      EXPECT_EQ(w.skopiowaneObrazki, 0);
+      std::system(("umount " + k.string()).c_str());
+    }
+  }
+  ::chmod(k.c_str(), 0755);
+  // Without a settings file such a folder cannot be used, as before.
+  fs::remove(k / "Ustawienia.rob");
+  ::chmod(k.c_str(), 0555);
+  EXPECT_NE(WDziecku(k), "");
+  ::chmod(k.c_str(), 0755);
+}
+
+// A new settings file takes the school's lessons (named like the shipped
+// ones, the kind from each file's header) and the shipped ones of every other
+// kind; a fault in a school lesson names the file and asks the school to mend it.
+TEST_F(KatalogRoboczy, LekcjeSzkolyZastepujaDostarczoneTegoRodzaju) {
+  const fs::path szkola = kat_.sciezka() / "etc";
+  fs::create_directories(szkola / "lekcje");
+  // Named for kind 5, but the header decides: it is kind 7's.
+  Zapisz(szkola / "lekcje" / "05-nasza.txt",
+         "=== RODZAJ 7: Funkcja tangens ===\n--- ZADANIA ---\nLekcja naszej szkoły.\n--- TEST ---\n"
+         "PYTANIE: Okres tangensa?\nA: pi\nB: 2pi\nC: pi/2\nD: brak\nDOBRA: A\n");
+  Zapisz(szkola / "lekcje" / "README.md", "nie lekcja");
+  const fs::path k = kat_.sciezka() / "k";
+  ASSERT_TRUE(PrzygotujKatalogRoboczy(k, dane_, szkola).utworzonoPlik);
+  TMagazynUstawien m(k / "Ustawienia.rob");
+  m.WczytajWszystkie();
+  EXPECT_EQ(m.Rekord(7).Zadania[0].Utf8(), "Lekcja naszej szkoły.");
+  EXPECT_EQ(m.Rekord(7).Pytania[1].Tresc.Dlugosc, 0);  // the shipped test of kind 7 is not mixed in
+  const fs::path bez = kat_.sciezka() / "bez";
+  ASSERT_TRUE(PrzygotujKatalogRoboczy(bez, dane_).utworzonoPlik);
+  TMagazynUstawien d(bez / "Ustawienia.rob");
+  d.WczytajWszystkie();
+  for (int r = 1; r <= LiczbaRodzajow; ++r) {
+    if (r == 7) continue;
+    EXPECT_TRUE(m.Rekord(r).Zadania == d.Rekord(r).Zadania) << "kind " << r;
+    EXPECT_TRUE(m.Rekord(r).Pytania == d.Rekord(r).Pytania) << "kind " << r;
+  }
+  // A school folder without lessons changes nothing.
+  const fs::path pusta = kat_.sciezka() / "pusta";
+  fs::create_directories(pusta);
+  EXPECT_TRUE(PrzygotujKatalogRoboczy(kat_.sciezka() / "k2", dane_, pusta).utworzonoPlik);
+  EXPECT_EQ(CzytajBajty(kat_.sciezka() / "k2" / "Ustawienia.rob"), CzytajBajty(bez / "Ustawienia.rob"));
+
+  Zapisz(szkola / "lekcje" / "06-zla.txt", "zle");
+  try {
+    PrzygotujKatalogRoboczy(kat_.sciezka() / "k3", dane_, szkola);
+    ADD_FAILURE() << "a broken school lesson went unnoticed";
+  } catch (const EKatalogRoboczy& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("Błąd w lekcji szkoły: ")) << e.what();
+    EXPECT_TRUE(std::string(e.what()).find("06-zla.txt") != std::string::npos) << e.what();
+    EXPECT_TRUE(std::string(e.what()).ends_with(" Popraw albo usuń ten plik.")) << e.what();
+  }
+  EXPECT_FALSE(fs::exists(kat_.sciezka() / "k3"));
+}
+
 TEST_F(KatalogRoboczy, ZlaLekcjaNiePrzeszkadzaGdyPlikUstawienJuzJest) {
   const fs::path k = kat_.sciezka() / "k";
   fs::create_directory(k);

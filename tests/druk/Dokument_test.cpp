@@ -81,11 +81,11 @@ TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
                                 "Klasa:",
                                 "Data:",
                                 "Punktów można uzyskać: 2",
-                                "1. Ile wynosi sin(pi/6)?",
+                                "1. Ile wynosi sin(π/6)?",
                                 "A. 0",
                                 "B. 1/2",
                                 "C. 1",
-                                "D. -1",
+                                "D. −1",
                                 "2. Gdzie leży źdźbło?",
                                 "A. Na łące",
                                 "B. W żółtej trawie",
@@ -93,9 +93,9 @@ TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
                                 "D. Ćwierć mili od Łodzi",
                                 "3. Zbiór wartości funkcji cosinus to",
                                 "A. R",
-                                "B. (-1; 1)",
-                                "C. <0; 1>",
-                                "D. <-1; 1>",
+                                "B. (−1; 1)",
+                                "C. ⟨0; 1⟩",
+                                "D. ⟨−1; 1⟩",
                                 "Uzyskane punkty:"}))
         << t;
     EXPECT_FALSE(Zawiera(t, "Ukryt")) << t;
@@ -129,6 +129,104 @@ TEST(ArkuszTestu, TestBezPytanNieDajeDokumentu) {
   }
 }
 
+// Ten questions whose right answer says which question it belongs to.
+TUstawienia DziesiecPytan() {
+  TUstawienia r;
+  for (int q = 0; q < 10; ++q) {
+    TPytanie& p = r.Pytania[static_cast<std::size_t>(q)];
+    p.Tresc.UstawUtf8("Pytanie numer " + std::to_string(q + 1) + "?");
+    p.NrDobrej = q % 4 + 1;
+    for (int k = 0; k < 4; ++k)
+      p.Odpowiedzi[static_cast<std::size_t>(k)].UstawUtf8(
+          (k + 1 == p.NrDobrej ? "dobra " : "zła ") + std::to_string(q + 1) + "/" + std::to_string(k + 1));
+  }
+  return r;
+}
+
+TEST(ArkuszTestu, GrupyRozneAKluczKazdejZgodnyZJejArkuszem) {
+  const TUstawienia r = DziesiecPytan();
+  for (int grupy : {2, 3, 4}) {
+    SCOPED_TRACE(grupy);
+    const auto k = KolejnosciGrup(r, grupy, 7);
+    ASSERT_EQ(k.size(), static_cast<std::size_t>(grupy));
+    for (int a = 0; a < grupy; ++a)
+      for (int b = a + 1; b < grupy; ++b) EXPECT_NE(k[a], k[b]) << a << " " << b;
+    EXPECT_EQ(KolejnosciGrup(r, grupy, 7), k) << "printing again gives other groups";
+    EXPECT_NE(KolejnosciGrup(r, grupy, 8), k);
+  }
+  EXPECT_EQ(KolejnosciGrup(r, 1, 7)[0].Pytania, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+  // The document: each group's sheet, then the key with a letter per group.
+  TOpcjeTestu o;
+  o.Klucz = true;
+  o.Grupy = 3;
+  o.Ziarno = 42;
+  const TDokument d = ArkuszTestu(5, r, o);
+  std::vector<std::vector<std::pair<std::string, std::vector<std::string>>>> arkusze;  // question, answers
+  std::vector<std::string> klucz;
+  bool wKluczu = false;
+  for (const TGrupa& g : d.Grupy)
+    for (const TWiersz& w : g.Wiersze) {
+      const std::string t = w.Tekst.toStdString();
+      if (t == "Klucz odpowiedzi") wKluczu = true;
+      if (!wKluczu && w.Styl == TStyl::Pole && t == "Imię i nazwisko:") arkusze.emplace_back();
+      if (!wKluczu && w.Styl == TStyl::Pytanie && t.find("Pytanie numer") != std::string::npos)
+        arkusze.back().push_back({t, {}});
+      if (!wKluczu && w.Styl == TStyl::Odpowiedz) arkusze.back().back().second.push_back(t);
+      if (wKluczu && w.Styl == TStyl::Klucz && t.find('\t') != std::string::npos && t[0] != 'P') klucz.push_back(t);
+    }
+  ASSERT_EQ(arkusze.size(), 3u);
+  ASSERT_EQ(klucz.size(), 10u);
+  for (std::size_t g = 0; g < 3; ++g)
+    for (std::size_t q = 0; q < 10; ++q) {
+      const auto& [pytanie, odp] = arkusze[g][q];
+      ASSERT_EQ(odp.size(), 4u);
+      // "3. Pytanie numer 7?" -> its right answer is "dobra 7/..."
+      const std::string nr = pytanie.substr(pytanie.find("numer ") + 6, pytanie.find('?') - pytanie.find("numer ") - 6);
+      const char litera = klucz[q][klucz[q].size() - 1 - 2 * (2 - g)];
+      const std::string zaznaczona = odp[static_cast<std::size_t>(litera - 'A')];
+      EXPECT_EQ(zaznaczona.substr(0, 3 + 6 + nr.size() + 1), std::string(1, litera) + ". dobra " + nr + "/")
+          << "group " << g << ", question " << q + 1 << ": " << klucz[q];
+    }
+  test::KatalogTymczasowy kat;
+  ZapiszPdf(d, "g.pdf");
+  ASSERT_EQ(test::StronyPdf("g.pdf"), 4);
+  for (int g = 0; g < 3; ++g) {
+    const std::string t = TekstPdf("g.pdf", g + 1);
+    EXPECT_TRUE(Zawiera(t, std::string("Grupa ") + char('A' + g) + " (zestaw 42)")) << t;
+  }
+  EXPECT_TRUE(WKolejnosci(TekstPdf("g.pdf", 4), {"Klucz odpowiedzi", "Grupa A", "Grupa B", "Grupa C"}));
+}
+
+TEST(ArkuszTestu, DziesiecPytanNaJednejStronieKartaIJejNakladka) {
+  test::KatalogTymczasowy kat;
+  TOpcjeTestu o;
+  ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "t.pdf");
+  EXPECT_EQ(test::StronyPdf("t.pdf"), 1);
+  o.Karta = true;
+  ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "k.pdf");
+  ASSERT_EQ(test::StronyPdf("k.pdf"), 2);
+  EXPECT_TRUE(WKolejnosci(TekstPdf("k.pdf", 2), {"Karta odpowiedzi: Test: Sinusoida", "Imię i nazwisko:", "Klasa:",
+                                                  "Grupa:", "1.", "A", "B", "C", "D", "10."}));
+  o.Klucz = true;
+  o.Progi = {50, 60, 70, 80, 95};
+  ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "kk.pdf");
+  ASSERT_EQ(test::StronyPdf("kk.pdf"), 4);
+  EXPECT_TRUE(WKolejnosci(TekstPdf("kk.pdf", 3), {"Klucz odpowiedzi", "Skala ocen", "50%, 60%, 70%, 80% i 95%",
+                                                   "celujący (6): 10 pkt", "bardzo dobry (5): 8–9 pkt"}));
+  EXPECT_TRUE(Zawiera(TekstPdf("kk.pdf", 4), "KLUCZ"));
+}
+
+TEST(ArkuszTestu, SkalaOcenZProgow) {
+  EXPECT_EQ(SkalaOcen(10, {40, 55, 75, 90, 100}),
+            (QStringList{"celujący (6): 10 pkt", "bardzo dobry (5): 9 pkt", "dobry (4): 8 pkt",
+                         "dostateczny (3): 6–7 pkt", "dopuszczający (2): 4–5 pkt", "niedostateczny (1): 0–3 pkt"}));
+  // Few points: a mark no score reaches has none.
+  EXPECT_EQ(SkalaOcen(2, {40, 55, 75, 90, 100}),
+            (QStringList{"celujący (6): 2 pkt", "bardzo dobry (5): –", "dobry (4): –", "dostateczny (3): –",
+                         "dopuszczający (2): 1 pkt", "niedostateczny (1): 0 pkt"}));
+}
+
 TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
   test::KatalogTymczasowy kat;
   // Ten paragraphs of nine lines and an empty line each: 100 lines, more than a page.
@@ -158,6 +256,29 @@ TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
   }
 }
 
+TEST(ArkuszZadan, OdpowiedziTylkoZKluczemNaJegoStronach) {
+  test::KatalogTymczasowy kat;
+  const QStringList linie = {"Zadanie 1. Narysuj y = x^2.",       "", "ODPOWIEDZI",
+                             "1. Parabola o wierzchołku (0, 0).", "", ""};
+  ZapiszPdf(ArkuszZadan(2, linie), "uczen.pdf");
+  ZapiszPdf(ArkuszZadan(2, linie, true), "klucz.pdf");
+  const std::string uczen = TekstPdf("uczen.pdf");
+  EXPECT_TRUE(Zawiera(uczen, "Zadanie 1. Narysuj y = x2.")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Parabola")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Odpowiedzi")) << uczen;
+  EXPECT_EQ(test::StronyPdf("uczen.pdf"), 1);
+  ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
+  EXPECT_TRUE(Zawiera(TekstPdf("klucz.pdf", 1), "Zadanie 1."));
+  EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 1), "Parabola"));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("klucz.pdf", 2), {"Odpowiedzi do zadań", "Zadania: Fun. kwadratowa",
+                                                     "1. Parabola o wierzchołku (0, 0)."}));
+  EXPECT_FALSE(Zawiera(TekstPdf("klucz.pdf", 2), "Zadanie 1."));
+  // Without the marker everything is the pupils' text, key or not.
+  EXPECT_EQ(PoczatekOdpowiedzi({"a", "ODPOWIEDZI:", "b"}), -1);
+  EXPECT_EQ(PoczatekOdpowiedzi({"a", " ODPOWIEDZI ", "b"}), 1);
+}
+
 TEST(ArkuszZadan, SamePusteLinieNieDajaDokumentu) {
   for (const QStringList& linie : {QStringList(), QStringList(100, QString()), QStringList{"  ", "", " "}}) {
     try {
@@ -173,9 +294,9 @@ TEST(ArkuszRysunku, CalyObrazZNazwaIWzorem) {
   test::KatalogTymczasowy kat;
   QImage obraz(761, 436, QImage::Format_RGB32);
   obraz.fill(Qt::white);
-  ZapiszPdf(ArkuszRysunku("Cosinusoida", obraz, "y = cos x"), "r.pdf");
+  ZapiszPdf(ArkuszRysunku("Cosinusoida", obraz, {"czerwony: y = -x^2", "niebieski: y = 2x^2"}), "r.pdf");
   EXPECT_EQ(test::StronyPdf("r.pdf"), 1);
-  EXPECT_TRUE(WKolejnosci(TekstPdf("r.pdf"), {"Cosinusoida", "y = cos x"}));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("r.pdf"), {"Cosinusoida", "czerwony: y = −x2\n", "niebieski: y = 2x2\n"}));
   // The picture goes in pixel for pixel, not resampled.
   FILE* p = popen("pdfimages -list r.pdf 2>/dev/null", "r");
   ASSERT_NE(p, nullptr);
@@ -255,10 +376,13 @@ TEST(ZapisPliku, NieudanyZapisNicNieZostawia) {
            "”."},
       {zamkniety + "/stary.pdf", true, P::brakDostepu, ""},
       {"/dev/full", true, P::nieZwykly, "Nie można zapisać do „/dev/full”: to nie jest zwykły plik."},
-      {(folder / "dowiazanie.pdf").string(), true, P::nieZwykly, ""},
+      {(folder / "dowiazanie.pdf").string(), false, P::nieZwykly,
+       "Nie można zapisać do „" + (folder / "dowiazanie.pdf").string() +
+           "”: to nie jest zwykły plik, tylko dowiązanie symboliczne."},
+      {zamkniety, true, P::nieZwykly, "Nie można zapisać do „" + zamkniety + "”: to jest katalog."},
       {(folder / "nie-ma/a.pdf").string(), false, P::brakFolderu,
-       "Nie można zapisać pliku „" + (folder / "nie-ma/a.pdf").string() + "”: folder „" +
-           (folder / "nie-ma").string() + "” nie istnieje."},
+       "Nie można zapisać pliku „" + (folder / "nie-ma/a.pdf").string() + "”: brak katalogu docelowego „" +
+           (folder / "nie-ma").string() + "”."},
   };
   test::FolderBezZapisu blokada(folder / "zamkniety");
   if (!blokada.Czynny()) GTEST_SKIP() << "no way to make a folder unwritable here";

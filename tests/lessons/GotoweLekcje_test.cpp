@@ -10,6 +10,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -314,6 +315,177 @@ TEST(GotoweLekcje, CudzyslowyIMyslnikiSaPolskie) {
     }
 }
 
+// The tasks text as one line (line breaks read as spaces).
+std::string JednymCiagiem(const TLekcja& l) {
+  std::string w;
+  for (const auto& z : l.Zadania) {
+    std::string t = z.Utf8();
+    t.erase(0, t.find_first_not_of(' '));
+    if (!t.empty()) w += (w.empty() ? "" : " ") + t;
+  }
+  return w;
+}
+
+// A lesson's tasks text split as a pupil reads it: each numbered task and,
+// under ODPOWIEDZI, its numbered answer.
+struct TZadanieZOdpowiedzia {
+  QString zadanie, odpowiedz;
+};
+std::map<int, TZadanieZOdpowiedzia> ZadaniaZOdpowiedziami(const TLekcja& l) {
+  std::map<int, TZadanieZOdpowiedzia> w;
+  static const QRegularExpression zadanie(QStringLiteral("^Zadanie (\\d+) ")),
+      odpowiedz(QStringLiteral("^(\\d+)\\. "));
+  bool odpowiedzi = false;
+  QString* biezacy = nullptr;
+  for (const auto& z : l.Zadania) {
+    const QString t = QString::fromStdString(z.Utf8());
+    if (t == u"ODPOWIEDZI") {
+      odpowiedzi = true;
+      biezacy = nullptr;
+      continue;
+    }
+    const QRegularExpressionMatch m = (odpowiedzi ? odpowiedz : zadanie).match(t);
+    if (m.hasMatch()) {
+      TZadanieZOdpowiedzia& zo = w[m.captured(1).toInt()];
+      biezacy = odpowiedzi ? &zo.odpowiedz : &zo.zadanie;
+    } else if (t.isEmpty()) {
+      biezacy = nullptr;
+    }
+    if (biezacy) *biezacy += u' ' + t.trimmed();
+  }
+  return w;
+}
+
+// The numbers and formulas a question is about ("0,8", "2*sin(3x)", "120°"),
+// leaving out the interval it names, which many tasks share.
+QStringList DaneWPytaniu(const QString& pytanie) {
+  static const QRegularExpression przedzial(QStringLiteral("[<(][^<>()]*;[^<>()]*[>)]"));
+  QString t = pytanie;
+  t.remove(przedzial);
+  QStringList w;
+  for (QString s : t.split(u' ', Qt::SkipEmptyParts)) {
+    while (!s.isEmpty() && QStringLiteral(":?.,;").contains(s.back())) s.chop(1);
+    if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); })) w << s;
+  }
+  return w;
+}
+
+// A test that the tasks already answer checks nothing: no question may be
+// one of its lesson's tasks again (its numbers or formula in the task and its
+// right answer in that task's answer).
+TEST(GotoweLekcje, ZadnePytanieNieJestZadaniemZLekcji) {
+  for (int k : Trygonometryczne) {
+    const auto g = GotoweLekcje().find(k);
+    ASSERT_NE(g, GotoweLekcje().end());
+    const auto zadania = ZadaniaZOdpowiedziami(g->second.lekcja);
+    EXPECT_GE(zadania.size(), 6u) << "kind " << k;
+    for (int q = 0; q < 10; ++q) {
+      const TPytanie& p = g->second.lekcja.Pytania[static_cast<std::size_t>(q)];
+      if (p.NrDobrej < 1 || p.NrDobrej > 4) continue;
+      const QString tresc = QString::fromStdString(p.Tresc.Utf8());
+      const QString dobra =
+          QString::fromStdString(p.Odpowiedzi[static_cast<std::size_t>(p.NrDobrej - 1)].Utf8());
+      const QStringList dane = DaneWPytaniu(tresc);
+      if (dane.isEmpty()) continue;
+      // The right answer as a whole item of the task's answer; a short one
+      // ("1", "-1") only next to the question's own numbers.
+      const QRegularExpression wOdpowiedzi(
+          QStringLiteral("(?<![\\w,/^*])") + QRegularExpression::escape(dobra) +
+              QStringLiteral("(?![\\w,/^*(])"),
+          QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+      for (const auto& [n, zo] : zadania) {
+        const auto Zawiera = [&](const QString& tekst) {
+          return std::all_of(dane.begin(), dane.end(), [&](const QString& d) { return tekst.contains(d); });
+        };
+        const bool odpowiedziano =
+            wOdpowiedzi.match(zo.odpowiedz).hasMatch() && (dobra.size() >= 3 || Zawiera(zo.odpowiedz));
+        EXPECT_FALSE(Zawiera(zo.zadanie) && odpowiedziano)
+            << g->second.plik.filename().string() << ", question " << q + 1 << " is task " << n << ": "
+            << tresc.toStdString() << " -> " << dobra.toStdString();
+      }
+    }
+  }
+}
+
+// A question's form with the function and the numbers taken out: "Liczba
+// sin 4 jest:" and "Liczba cos 2 jest:" are one form.
+QString Szablon(QString t) {
+  static const QRegularExpression funkcja(
+      QStringLiteral("\\b(sin|cos|tg|ctg|sinus\\w*|cosinus\\w*|tangens\\w*|cotangens\\w*)\\b")),
+      liczba(QStringLiteral("\\d+(,\\d+)?"));
+  t.replace(funkcja, QStringLiteral("F"));
+  t.replace(liczba, QStringLiteral("N"));
+  return t;
+}
+
+// A pupil who has taken one trigonometric test must not score in the next by
+// memory: a form of question asked in two of them has different right answers.
+TEST(GotoweLekcje, TenSamSzablonPytaniaMaWInnymRodzajuInnaOdpowiedz) {
+  std::map<std::pair<QString, QString>, std::string> gdzie;
+  for (int k : Trygonometryczne) {
+    const auto g = GotoweLekcje().find(k);
+    ASSERT_NE(g, GotoweLekcje().end());
+    for (int q = 0; q < 10; ++q) {
+      const TPytanie& p = g->second.lekcja.Pytania[static_cast<std::size_t>(q)];
+      if (p.NrDobrej < 1 || p.NrDobrej > 4) continue;
+      static const QRegularExpression funkcja(QStringLiteral("\\b(sin|cos|tg|ctg)\\b"));
+      QString dobra = QString::fromStdString(p.Odpowiedzi[static_cast<std::size_t>(p.NrDobrej - 1)].Utf8());
+      dobra.replace(funkcja, QStringLiteral("F"));
+      const std::string tu = g->second.plik.filename().string() + ", question " + std::to_string(q + 1);
+      const auto [it, nowy] =
+          gdzie.emplace(std::pair(Szablon(QString::fromStdString(p.Tresc.Utf8())), dobra), tu);
+      EXPECT_TRUE(nowy || it->second.substr(0, 2) == tu.substr(0, 2))
+          << tu << " and " << it->second << ": the same question with the same answer \""
+          << dobra.toStdString() << "\"";
+    }
+  }
+}
+
+// What the core curriculum asks of each trigonometric lesson: angles in
+// degrees with their values and sin(180° - x), the identity with a worked
+// example, transformations done in the program, and questions on them.
+TEST(GotoweLekcje, LekcjeTrygonometryczneUczaStopniITransformacji) {
+  static const QRegularExpression wzor(
+      QStringLiteral("y = ([^:?,]*?)(?= jest| w | przecina| powstaje| przesun|[:?,]|$)")),
+      prosty(QStringLiteral("^(sin|cos|tg|ctg) x$"));
+  for (int k : Trygonometryczne) {
+    const auto g = GotoweLekcje().find(k);
+    ASSERT_NE(g, GotoweLekcje().end());
+    SCOPED_TRACE(g->second.plik.filename().string());
+    const std::string zadania = JednymCiagiem(g->second.lekcja);
+    for (const char* fraza : {"„Kąty w stopniach”", "„Przekształcenia…”", "„Zatrzymaj”", "„Wznów”", "spację",
+                              "Home", "30°", "45°", "60°", "90°", "180°", "(180° - x)",
+                              "sin^2 x + cos^2 x = 1", "Przykład:", "„Przekształceniach…”"})
+      EXPECT_NE(zadania.find(fraza), std::string::npos) << "the tasks never say " << fraza;
+    int wStopniach = 0, przeksztalcone = 0;
+    for (const TPytanie& p : g->second.lekcja.Pytania) {
+      const QString t = QString::fromStdString(p.Tresc.Utf8());
+      wStopniach += t.contains(u'°');
+      const QRegularExpressionMatch m = wzor.match(t);
+      przeksztalcone += m.hasMatch() && !prosty.match(m.captured(1)).hasMatch();
+    }
+    EXPECT_GE(wStopniach, 2) << "questions with angles in degrees";
+    EXPECT_GE(przeksztalcone, 2) << "questions on a transformed graph";
+  }
+  const auto ctg = GotoweLekcje().find(8);
+  ASSERT_NE(ctg, GotoweLekcje().end());
+  EXPECT_NE(JednymCiagiem(ctg->second.lekcja).find("nie ma w podstawie programowej"), std::string::npos);
+}
+
+// Products are written one way in every lesson: a number before a letter
+// together (2x, 3pi/2), any other product with "*" and no spaces (k*pi,
+// 2*sin x), which paper shows as a dot; never a number glued to a function.
+TEST(GotoweLekcje, IloczynyZapisaneJednakowo) {
+  static const QRegularExpression zle(
+      QStringLiteral("\\d(sin|cos|tg|ctg|log)\\b|\\bk pi\\b| \\*(?! –)|\\* (?!–)|\\b[a-z]pi\\b"));
+  for (const auto& [k, g] : GotoweLekcje())
+    for (const TTekstLekcji& t : TekstyLekcji(g)) {
+      const QRegularExpressionMatch m = zle.match(t.tekst);
+      EXPECT_FALSE(m.hasMatch()) << t.gdzie << ": \"" << m.captured(0).toStdString() << "\" in "
+                                 << t.tekst.toStdString();
+    }
+}
+
 // What a lesson says the calculator shows, as the calculator shows it. Each
 // phrase must stand in the tasks text of its lesson (line breaks read as
 // spaces), so a lesson changed without its row here fails as well.
@@ -324,6 +496,7 @@ struct TWartoscWLekcji {
   const char* x;
   const char* y;
   const char* fraza;
+  bool stopnie = false;  // x typed with „Kąty w stopniach” checked
 };
 
 const TWartoscWLekcji WartosciWLekcjach[] = {
@@ -352,6 +525,12 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {5, 7, "", "", "", "2,4981", "-0,75", "Program: -0,8 i -0,75."},
     {5, 5, "", "", "", "0,3047", "0,3", "sin 0,3047 i sin 2,8369 są równe 0,3."},
     {5, 5, "", "", "", "2,8369", "0,3", "sin 0,3047 i sin 2,8369 są równe 0,3."},
+    {5, 5, "", "", "", "30", "0,5", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "45", "0,7071", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "60", "0,866", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "90", "1", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "180", "0", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "150", "0,5", "czyli 30° i 150° (w programie", true},
     {6, 6, "", "", "", "0,5236", "0,866", "2. 0,866; 0,7071; 0,5; -1 –"},
     {6, 6, "", "", "", "0,7854", "0,7071", "2. 0,866; 0,7071; 0,5; -1 –"},
     {6, 6, "", "", "", "1,0472", "0,5", "2. 0,866; 0,7071; 0,5; -1 –"},
@@ -362,6 +541,11 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {6, 7, "", "", "", "3,7851", "0,75", "Program: -0,6 i 0,75."},
     {6, 5, "", "", "", "1,5708", "1", "obie liczby są równe 1."},
     {6, 6, "", "", "", "0", "1", "obie liczby są równe 1."},
+    {6, 6, "", "", "", "30", "0,866", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "45", "0,7071", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "60", "0,5", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "90", "0", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "180", "-1", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
     {7, 7, "", "", "", "0,5236", "0,5774", "2. 0,5774; 1; 1,7321"},
     {7, 7, "", "", "", "0,7854", "1", "2. 0,5774; 1; 1,7321"},
     {7, 7, "", "", "", "1,0472", "1,7321", "2. 0,5774; 1; 1,7321"},
@@ -373,6 +557,10 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {7, 7, "", "", "", "5,3559", "-1,3333", "Program: -1,3333; -0,8; 0,6."},
     {7, 5, "", "", "", "5,3559", "-0,8", "Program: -1,3333; -0,8; 0,6."},
     {7, 6, "", "", "", "5,3559", "0,6", "Program: -1,3333; -0,8; 0,6."},
+    {7, 7, "", "", "", "30", "0,5774", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
+    {7, 7, "", "", "", "45", "1", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
+    {7, 7, "", "", "", "60", "1,7321", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
+    {7, 7, "", "", "", "180", "0", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
     {8, 8, "", "", "", "0,5236", "1,732", "2. 1,732; 1; 0,5773; 0 –"},
     {8, 8, "", "", "", "0,7854", "1", "2. 1,732; 1; 0,5773; 0 –"},
     {8, 8, "", "", "", "1,0472", "0,5773", "2. 1,732; 1; 0,5773; 0 –"},
@@ -386,6 +574,11 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {8, 6, "", "", "", "2,2143", "-0,6", "Program: -0,75; 0,8; -0,6."},
     {8, 8, "", "", "", "0,5", "1,8305", "Program pokazuje dla obu 1,8305."},
     {8, 7, "", "", "", "1,0708", "1,8305", "Program pokazuje dla obu 1,8305."},
+    {8, 8, "", "", "", "30", "1,7321", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "45", "1", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "60", "0,5774", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "90", "0", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "180", "brak", "a dla 180 „brak”.", true},
     {9, 9, "3", "", "", "-2", "-8", "3. -8 i 3,375."},
     {9, 9, "3", "", "", "1,5", "3,375", "3. -8 i 3,375."},
     {9, 9, "-2", "", "", "2", "0,25", "4. Dla x = 2: 0,25 i 0,125; dla x = 0 „brak”."},
@@ -419,29 +612,19 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {11, 11, "2", "", "", "5,6569", "2,5", "program dla x = 5,6569 pokaże 2,5."},
 };
 
-std::string JednymCiagiem(const TLekcja& l) {
-  std::string w;
-  for (const auto& z : l.Zadania) {
-    std::string t = z.Utf8();
-    t.erase(0, t.find_first_not_of(' '));
-    if (!t.empty()) w += (w.empty() ? "" : " ") + t;
-  }
-  return w;
-}
-
 TEST(GotoweLekcje, WartosciPodaneWLekcjiPokazujeKalkulator) {
   const auto Wspolczynnik = [](const char* t) {
     return *t ? CzytajLiczbe(t).value_or(TLiczba{}) : BrakWartosci;
   };
   for (const TWartoscWLekcji& w : WartosciWLekcjach) {
     SCOPED_TRACE("lesson " + std::to_string(w.lekcja) + ", kind " + std::to_string(w.rodzaj) +
-                 ", x = " + w.x);
+                 ", x = " + w.x + (w.stopnie ? "°" : ""));
     const auto g = GotoweLekcje().find(w.lekcja);
     ASSERT_NE(g, GotoweLekcje().end());
     EXPECT_NE(JednymCiagiem(g->second.lekcja).find(w.fraza), std::string::npos)
         << "the lesson no longer says: " << w.fraza;
     const TWynikKalkulatora y =
-        ObliczY(w.rodzaj, w.x, Wspolczynnik(w.a), Wspolczynnik(w.b), Wspolczynnik(w.c));
+        ObliczY(w.rodzaj, w.x, Wspolczynnik(w.a), Wspolczynnik(w.b), Wspolczynnik(w.c), w.stopnie);
     EXPECT_TRUE(y.Komunikaty.empty());
     EXPECT_EQ(y.TekstY, w.y);
   }
@@ -565,8 +748,14 @@ TEST(GotoweLekcje, PierwszyStartTworzyPlikZLekcjamiIPustymHaslem) {
   ImportujLekcje(oczekiwany, wszystkie);
   EXPECT_EQ(Roznica(plik, CzytajBajty("Domyslny.rob")), "");
   // The build folder holds the lessons and label bitmaps as an installed program does.
+  // The first start also chooses the proposed scale (OpcjaSkali at 360 = 1) of the algebraic kinds.
   EXPECT_TRUE(PrzygotujKatalogRoboczy("roboczy", GRAFINKA_BUDOWA).utworzonoPlik);
-  EXPECT_EQ(Roznica(CzytajBajty("roboczy/Ustawienia.rob"), plik), "");
+  auto pierwszy = plik;
+  for (int k : {1, 2, 3, 4, 9, 10, 11}) {
+    const std::size_t o = static_cast<std::size_t>(k - 1) * RozmiarRekordu + 360;
+    for (std::size_t i = 0; i < 4; ++i) pierwszy[o + i] = i == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(Roznica(CzytajBajty("roboczy/Ustawienia.rob"), pierwszy), "");
 }
 
 // The real windows of one kind, opened from the working window as a pupil
@@ -587,20 +776,6 @@ class LekcjaWOknach : public Robocza, public ::testing::WithParamInterface<int> 
     return lekcja_->plik.filename().string() + ":" + std::to_string(lekcja_->linieZadan.at(j));
   }
 
-  // Opens `okno` with the working window's `przycisk`, runs `krok` inside it
-  // and closes it with `zamknij` unless the step closed it.
-  void WOknie(QDialog& okno, TPrzyciskMyszy* przycisk, QPushButton* zamknij,
-              const std::function<void()>& krok) {
-    WModalnym m([&](QWidget* w) {
-      ASSERT_EQ(w, &okno);
-      QApplication::setActiveWindow(w);
-      QApplication::processEvents();
-      krok();
-      if (okno.isVisible()) QTest::mouseClick(zamknij, Qt::LeftButton);
-    });
-    QTest::mousePress(przycisk, Qt::LeftButton);
-    EXPECT_FALSE(okno.isVisible());
-  }
   void WZadaniach(const std::function<void(TFLiniowaZadania&)>& krok) {
     TFLiniowaZadania& z = App().FLiniowaZadania();
     WOknie(z, W().Zadania, z.OKBtn, [&] { krok(z); });

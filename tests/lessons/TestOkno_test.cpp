@@ -176,6 +176,21 @@ int Tusz(TSiatkaPytan& s, int wiersz, int kol) {
   return n;
 }
 
+TEST_F(OknoTestu, UszkodzonyRekordNicNiePokazuje) {
+  ZapiszTrzy();
+  std::vector<unsigned char> b = CzytajBajty("Ustawienia.rob");
+  b[4 * RozmiarRekordu + PoczatekPytan + 1260 + 251 * 2] = 255;  // kind 5, question 2, answer 2
+  ZapiszBajty("Ustawienia.rob", b);
+  WOknie(5, [&](TFTest& t) {
+    EXPECT_EQ(Komunikaty(),
+              QStringList{QString::fromUtf8(
+                  "Rekord rodzaju 5 (Sinusoida) w pliku ustawień jest uszkodzony (pytanie 2, odpowiedź "
+                  "2: długość 255, a pole mieści 250 znaków). Nie pokazano niczego z niego.")});
+    for (int w = 0; w < 50; ++w) EXPECT_EQ(t.PytaniaS->Tekst(w, 0), QString()) << w;
+    EXPECT_EQ(t.Edit2->text(), QStringLiteral("   0"));
+  });
+}
+
 TEST_F(OknoTestu, PytaniaPogrubioneOdpowiedziIZnakiNie) {
   ZapiszTrzy();
   WOknie(5, [&](TFTest& t) {
@@ -390,22 +405,15 @@ TEST_F(OknoTestu, PustePytanieUkrywaDalszeAleOneLiczaSieDoMozliwych) {
   });
 }
 
-// A damaged record never crashes the window: a right-answer number outside
-// 1..4 means no right answer, a length byte above 250 reads as 250.
+// A right-answer number outside 1..4 (a damaged record's number fields are
+// used as they are) means no right answer.
 TEST_F(OknoTestu, UszkodzonyRekordLiczySieJakoBrakDobrejOdpowiedzi) {
-  ZapiszPytania(5, {Trzy[0], Pyt{"Pytanie z numerem 7", {"a", "b", "c", "d"}, 7},
-                    Pyt{"Pytanie z numerem -1", {"a", "b", "c", "d"}, -1}});
-  auto bajty = CzytajBajty("Ustawienia.rob");
-  const std::size_t tresc4 = 4 * RozmiarRekordu + PoczatekPytan + 3 * 1260;
-  bajty[tresc4] = 255;
-  for (std::size_t i = 1; i <= 250; ++i) bajty[tresc4 + i] = 'q';
-  bajty[tresc4 + 1260 - 4] = 3;  // NrDobrej of question 4
-  for (std::size_t a = 0; a < 4; ++a) bajty[tresc4 + 251 + a * 251] = 0xFF;
-  ZapiszBajty("Ustawienia.rob", bajty);
+  ZapiszPytania(
+      5, {Trzy[0], Pyt{"Pytanie z numerem 7", {"a", "b", "c", "d"}, 7},
+          Pyt{"Pytanie z numerem -1", {"a", "b", "c", "d"}, -1}, Pyt{"Pytanie 4", {"a", "b", "c", "d"}, 3}});
   WOknie(5, [&](TFTest& t) {
     EXPECT_EQ(t.Edit2->text(), QStringLiteral("   2"));
-    EXPECT_EQ(t.PytaniaS->Tekst(15, 0), QString(250, QLatin1Char('q')));
-    EXPECT_EQ(t.PytaniaS->Tekst(16, 0).size(), 250);
+    EXPECT_EQ(t.PytaniaS->Tekst(15, 0), QStringLiteral("Pytanie 4"));
     Zaznacz(t, 1, 2);
     Zaznacz(t, 2, 4);
     Zaznacz(t, 3, 4);

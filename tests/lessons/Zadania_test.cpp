@@ -120,6 +120,27 @@ TEST_F(Zadania, PokazujeZapisaneLinieWKolejnosci) {
   });
 }
 
+// A damaged record shows none of its lines, says which field is damaged and
+// has nothing to print or save.
+TEST_F(Zadania, UszkodzonyRekordNicNiePokazuje) {
+  ZmienRekord(5, [](TUstawienia& r) {
+    r.Zadania[0].UstawUtf8("TAJNE");
+    r.Zadania[2].UstawBajty("a\x02");
+  });
+  WOknie(5, [&](TFLiniowaZadania& z) {
+    EXPECT_EQ(Komunikaty(),
+              QStringList{QString::fromUtf8(
+                  "Rekord rodzaju 5 (Sinusoida) w pliku ustawień jest uszkodzony (linia zadań 3: "
+                  "znak sterujący 0x02 na pozycji 2). Nie pokazano niczego z niego.")});
+    CzyscKomunikaty();
+    EXPECT_TRUE(z.Memox->isVisible());
+    EXPECT_EQ(z.Memox->toPlainText(), QString());
+    QTest::mouseClick(z.BDrukuj, Qt::LeftButton);
+    EXPECT_EQ(Komunikaty(),
+              QStringList{QString::fromUtf8("Nie ma jeszcze tekstu zadań. Nie ma czego drukować.")});
+  });
+}
+
 struct Haslo {
   const char* opis;
   const char* zapisane;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
@@ -38,6 +40,8 @@ void PrzygotujPlik(const char* haslo) {
     r.Zadania[0].UstawUtf8("Zadanie 1. Narysuj wykres y = cos x.");
     r.Zadania[2].UstawUtf8("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
     r.Zadania[3].UstawUtf8("Zadanie 3. Ile wynosi cos(2pi)?");
+    r.Zadania[5].UstawUtf8("ODPOWIEDZI");
+    r.Zadania[6].UstawUtf8("3. Jeden, bo cos 2pi = 1.");
   });
   TMagazynUstawien m("U.rob");
   m.ZapiszHaslo(haslo);
@@ -52,10 +56,17 @@ TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
       {"drukuj", "U.rob", "12", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6"},
       {"drukuj", "U.rob", "6", "-o"},
-      {"drukuj", "U.rob", "6", "--test", "--zadania", "-o", "a.pdf"},
-      {"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "12", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--wszystko", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "-o", "a.pdf", "-o", "b.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "1", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "5", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--zestaw", "10000", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,75,90", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,55,90,100", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,75,90,101", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--zadania", "--karta", "-o", "a.pdf"},
   };
   for (const auto& a : zle) {
     Wynik w = UruchomGrafinkaPlik(a);
@@ -123,7 +134,7 @@ TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
   const std::string t = test::TekstPdf("zadania.pdf");
   const std::size_t a = t.find("Zadanie 1. Narysuj wykres y = cos x.");
   const std::size_t b = t.find("Zadanie 2. Odczytaj miejsca zerowe – żółw też umie.");
-  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2pi)?");
+  const std::size_t c = t.find("Zadanie 3. Ile wynosi cos(2π)?");
   EXPECT_TRUE(a < b && b < c && c != std::string::npos) << t;
   EXPECT_TRUE(Zawiera(t, "Cosinusoida – zadania")) << t;
   EXPECT_TRUE(test::CzcionkiOsadzone("zadania.pdf"));
@@ -191,6 +202,160 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   struct stat st;
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// A target that cannot take the PDF is named for what it is, before the
+// password is asked.
+TEST(GrafinkaPlikDrukuj, CelBezPlikuNazwanyPrzedHaslem) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("Kot");
+  fs::create_directory("folder");
+  fs::create_symlink("nie-ma.pdf", "wiszace.pdf");
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"/dev/full", "„/dev/full”: to nie jest zwykły plik."},
+      {"folder", "„folder”: to jest katalog."},
+      {"wiszace.pdf", "„wiszace.pdf”: to nie jest zwykły plik, tylko dowiązanie symboliczne."},
+      {"brak/a.pdf", "„brak/a.pdf”: brak katalogu docelowego „"},
+  };
+  for (const auto& [cel, tekst] : przypadki) {
+    for (bool nadpisz : {false, true}) {
+      SCOPED_TRACE(std::string(cel) + (nadpisz ? " --nadpisz" : ""));
+      std::vector<std::string> a = {"drukuj", "U.rob", "6", "--klucz", "-o", cel};
+      if (nadpisz) a.push_back("--nadpisz");
+      Wynik w = UruchomGrafinkaPlik(a, "zle\n");  // a wrong password would be named first
+      EXPECT_EQ(w.kod, 1);
+      EXPECT_TRUE(Zawiera(w.bledy, tekst)) << w.bledy;
+      EXPECT_FALSE(Zawiera(w.bledy, "już istnieje")) << w.bledy;
+      EXPECT_FALSE(Zawiera(w.bledy, "hasło")) << w.bledy;
+      EXPECT_EQ(w.wyjscie, "");
+    }
+  }
+  EXPECT_TRUE(fs::is_symlink("wiszace.pdf"));
+  EXPECT_FALSE(fs::exists("nie-ma.pdf"));
+  EXPECT_TRUE(fs::is_empty("folder"));
+}
+
+// A damaged record, or a file of nothing but, prints nothing and writes no file.
+TEST(GrafinkaPlikDrukuj, UszkodzonyRekordBezPliku) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("");
+  test::ZmienCalyRekord("U.rob", 6, [](TUstawienia& r) { r.Pytania[1].Odpowiedzi[0].UstawBajty("x\x1F"); });
+  auto b = test::CzytajBajty("U.rob");
+  b[4 * RozmiarRekordu + 25464] = 251;  // kind 5, question 1
+  test::ZapiszBajty("U.rob", b);
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "-o", "a.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy,
+                      "U.rob: rekord rodzaju 6 (Cosinusoida) jest uszkodzony (pytanie 2, odpowiedź 1: znak "
+                      "sterujący 0x1F na pozycji 2); pliku PDF nie zapisano"))
+      << w.bledy;
+  EXPECT_EQ(w.wyjscie, "");
+  EXPECT_FALSE(fs::exists("a.pdf"));
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--zadania", "-o", "a.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy, "(pytanie 1, treść: długość 251, a pole mieści 250 znaków)")) << w.bledy;
+  EXPECT_FALSE(fs::exists("a.pdf"));
+
+  std::mt19937 los(8);
+  for (auto& c : b) c = static_cast<unsigned char>(los());
+  test::ZapiszBajty("U.rob", b);
+  for (const char* k : {"1", "6", "11"}) {
+    w = UruchomGrafinkaPlik({"drukuj", "U.rob", k, "-o", "a.pdf"});
+    EXPECT_EQ(w.kod, 1) << k;
+    EXPECT_TRUE(Zawiera(w.bledy, "U.rob: to nie jest plik ustawień Grafinki")) << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_FALSE(fs::exists("a.pdf"));
+  }
+}
+
+TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
+  test::KatalogTymczasowy kat;
+  PrzygotujPlik("Łoś1");
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "uczen.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  const std::string uczen = test::TekstPdf("uczen.pdf");
+  EXPECT_TRUE(Zawiera(uczen, "Zadanie 3. Ile wynosi cos(2π)?")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "ODPOWIEDZI")) << uczen;
+  EXPECT_FALSE(Zawiera(uczen, "Jeden, bo")) << uczen;
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "zle.pdf"}, "łoś1\n");
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_FALSE(fs::exists("zle.pdf"));
+
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "--klucz", "-o", "klucz.pdf"}, "Łoś1\n");
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Zawiera(w.wyjscie, "Zapisano zadania z odpowiedziami rodzaju 6")) << w.wyjscie;
+  ASSERT_EQ(test::StronyPdf("klucz.pdf"), 2);
+  const std::string druga = test::TekstPdf("klucz.pdf", 2);
+  EXPECT_TRUE(Zawiera(druga, "Odpowiedzi do zadań")) << druga;
+  EXPECT_TRUE(Zawiera(druga, "3. Jeden, bo cos 2π = 1.")) << druga;
+}
+
+
+// A settings file with the shipped lessons.
+void PlikZGotowymiLekcjami() {
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  for (const auto& e : fs::directory_iterator(fs::path(GRAFINKA_ZRODLA) / "lekcje"))
+    if (e.path().extension() == ".txt" && std::isdigit(e.path().filename().string()[0]))
+      ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", e.path().string()}).kod, 0) << e.path();
+}
+
+// Every shipped test fits one page; the answer sheet adds one, and each
+// group one more.
+TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
+  test::KatalogTymczasowy kat;
+  PlikZGotowymiLekcjami();
+  for (int k = 1; k <= 11; ++k) {
+    SCOPED_TRACE(k);
+    const std::string r = std::to_string(k);
+    ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", r, "-o", "t.pdf", "--nadpisz"}).kod, 0);
+    EXPECT_EQ(test::StronyPdf("t.pdf"), 1);
+    ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", r, "--karta", "-o", "k.pdf", "--nadpisz"}).kod, 0);
+    EXPECT_EQ(test::StronyPdf("k.pdf"), 2);
+    EXPECT_TRUE(Zawiera(test::TekstPdf("k.pdf", 2), "Karta odpowiedzi"));
+  }
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--grupy", "4", "--zestaw", "12", "--karta", "--klucz",
+                                 "--progi", "30,50,70,85,98", "-o", "g.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  // Four sheets, the answer sheet, the key, the four overlays.
+  ASSERT_EQ(test::StronyPdf("g.pdf"), 10);
+  for (int g = 0; g < 4; ++g)
+    EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", g + 1), std::string("Grupa ") + char('A' + g) + " (zestaw 12)"));
+  const std::string klucz = test::TekstPdf("g.pdf", 6);
+  EXPECT_TRUE(Zawiera(klucz, "30%, 50%, 70%, 85% i 98%")) << klucz;
+  EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", 10), "Grupa: D")) << test::TekstPdf("g.pdf", 10);
+}
+
+
+// A booklet: each kind's tasks, then its test, each part from a new page
+// under its own header, the pages numbered through.
+TEST(GrafinkaPlikDrukuj, ZeszytKilkuRodzajowWKolejnosci) {
+  test::KatalogTymczasowy kat;
+  PlikZGotowymiLekcjami();
+  std::vector<std::pair<std::string, int>> czesci;  // first line of the part, its pages
+  for (const char* k : {"5", "6", "7", "8"})
+    for (const char* co : {"--zadania", "--test"}) {
+      ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", k, co, "-o", "c.pdf", "--nadpisz"}).kod, 0);
+      const std::string t = test::TekstPdf("c.pdf", 1);
+      czesci.push_back({t.substr(0, t.find('\n')), test::StronyPdf("c.pdf")});
+    }
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "6", "7", "8", "--zadania", "--test", "-o", "z.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.wyjscie, "Zapisano zeszyt (zadania i test) rodzajów 5, 6, 7, 8 do pliku z.pdf.\n");
+  int strona = 1, razem = 0;
+  for (const auto& c : czesci) razem += c.second;
+  ASSERT_EQ(test::StronyPdf("z.pdf"), razem);
+  for (const auto& [naglowek, strony] : czesci) {
+    for (int s = strona; s < strona + strony; ++s) {
+      const std::string t = test::TekstPdf("z.pdf", s);
+      EXPECT_EQ(t.substr(0, t.find('\n')), naglowek) << "page " << s;
+      EXPECT_TRUE(Zawiera(t, "Strona " + std::to_string(s) + " z " + std::to_string(razem))) << t;
+    }
+    const std::string pierwsza = test::TekstPdf("z.pdf", strona);
+    EXPECT_TRUE(Zawiera(pierwsza, naglowek.find("zadania") != std::string::npos ? "Zadania: " : "Test: "))
+        << pierwsza;
+    strona += strony;
+  }
 }
 
 }  // namespace

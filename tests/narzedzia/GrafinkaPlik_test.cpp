@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "settings/Lekcja.h"
@@ -140,7 +141,7 @@ TEST(GrafinkaPlik, PokazCzytelnieBezTekstuHasla) {
     m.Zamknij();
     m.ZapiszHaslo("Sekr3");
   }
-  Wynik w = UruchomGrafinkaPlik({"pokaz", "Ustawienia.rob"});
+  Wynik w = UruchomGrafinkaPlik({"pokaz", "Ustawienia.rob", "--klucz"}, "Sekr3\n");
   ASSERT_EQ(w.kod, 0) << w.bledy;
   const std::string& o = w.wyjscie;
   const char* oczekiwane[] = {
@@ -175,6 +176,82 @@ TEST(GrafinkaPlik, PokazCzytelnieBezTekstuHasla) {
                       "Hasło nauczyciela: nie ustawione\n"));
 }
 
+// The right answers come out only with --klucz and the password; without
+// it not one key line, whether or not the file has a password, and a file
+// without one is said to show its key to anyone.
+TEST(GrafinkaPlik, PokazKluczTylkoZHaslem) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "Z.rob"}).kod, 0);
+  test::ZmienCalyRekord("Z.rob", 7, [](TUstawienia& r) {
+    r.Pytania[0].Tresc.UstawUtf8("Ile to tg 45°?");
+    for (std::size_t j = 0; j < 4; ++j) r.Pytania[0].Odpowiedzi[j].UstawUtf8(std::to_string(j));
+    r.Pytania[0].NrDobrej = 2;
+  });
+  std::filesystem::copy_file("Z.rob", "B.rob");
+  ASSERT_EQ(UruchomGrafinkaPlik({"haslo", "Z.rob"}, "ab1\nab1\n").kod, 0);
+  const char* const BezHasla =
+      "Uwaga: plik nie ma hasła, więc klucz odpowiedzi jego testów może zobaczyć każdy, kto może go czytać.\n";
+  struct Przypadek {
+    std::vector<std::string> a;
+    std::string wejscie;
+    int kod;
+    bool klucz, uwaga;
+  };
+  const Przypadek przypadki[] = {
+      {{"pokaz", "Z.rob"}, "", 0, false, false},
+      {{"pokaz", "B.rob"}, "", 0, false, true},
+      {{"pokaz", "--klucz", "Z.rob"}, "ab1\n", 0, true, false},
+      {{"pokaz", "Z.rob", "--klucz"}, "zle\n", 1, false, false},
+      {{"pokaz", "Z.rob", "--klucz"}, "", 1, false, false},
+      {{"pokaz", "B.rob", "--klucz"}, "", 0, true, true},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.a[1] + " " + (p.a.size() > 2 ? p.a[2] : "") + " <" + p.wejscie);
+    Wynik w = UruchomGrafinkaPlik(p.a, p.wejscie);
+    EXPECT_EQ(w.kod, p.kod) << w.bledy;
+    EXPECT_EQ(Zawiera(w.wyjscie, "    Dobra odpowiedź: B\n"), p.klucz) << w.wyjscie;
+    if (!p.klucz) {
+      EXPECT_FALSE(Zawiera(w.wyjscie, "Dobra odpowiedź")) << w.wyjscie;
+    }
+    EXPECT_EQ(Zawiera(w.wyjscie, BezHasla), p.uwaga) << w.wyjscie;
+    if (p.kod == 0) {
+      EXPECT_TRUE(Zawiera(w.wyjscie, "  Pytanie 1: Ile to tg 45°?\n"));
+    }
+    if (p.kod == 0 && !p.klucz) {
+      EXPECT_TRUE(Zawiera(w.wyjscie, "Klucz odpowiedzi: pominięty (pokazuje go opcja --klucz).\n"));
+    }
+  }
+}
+
+// Root clears a password nobody knows, after a warning; anyone else is refused.
+TEST(GrafinkaPlik, HasloZerujTylkoRoot) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  ASSERT_EQ(UruchomGrafinkaPlik({"haslo", "U.rob"}, "ucz\nucz\n").kod, 0);
+  const Plik przed = test::CzytajBajty("U.rob");
+  // Refused to a user who may write the file (as user nobody when we are root).
+  ::chmod(".", 0777);
+  ::chmod("U.rob", 0666);
+  const bool root = geteuid() == 0;
+  const Wynik n = root ? test::UruchomProgram("/usr/bin/setpriv",
+                                             {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                              GRAFINKA_BUDOWA "/grafinka-plik", "haslo", "--zeruj", "U.rob"})
+                       : UruchomGrafinkaPlik({"haslo", "--zeruj", "U.rob"});
+  EXPECT_EQ(n.kod, 1);
+  EXPECT_TRUE(Zawiera(n.bledy, "U.rob: haslo --zeruj może wykonać tylko administrator (root); plik nie "
+                               "został zmieniony"))
+      << n.bledy;
+  EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+  if (!root) GTEST_SKIP() << "clearing is root's: not root here";
+  Wynik w = UruchomGrafinkaPlik({"haslo", "--zeruj", "U.rob"});
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Zawiera(w.bledy, "grafinka-plik: uwaga: hasło nauczyciela pliku U.rob zostanie usunięte bez "
+                               "pytania o nie"))
+      << w.bledy;
+  EXPECT_EQ(w.wyjscie, "Usunięto hasło nauczyciela z U.rob.\n");
+  EXPECT_TRUE(Zawiera(UruchomGrafinkaPlik({"pokaz", "U.rob"}).wyjscie, "Hasło nauczyciela: nie ustawione\n"));
+}
+
 const char* const Lekcja =
     "=== RODZAJ 7: Funkcja tangens ===\n"
     "--- ZADANIA ---\n"
@@ -186,6 +263,57 @@ const char* const Lekcja =
     "C: pi/2\n"
     "D: brak\n"
     "DOBRA: A\n";
+
+// The school's grafinka.conf keeps editing and keys to its group: a user
+// outside it (user nobody when we are root) gets no key and changes nothing
+// by any command of the tool, but may still look at the lessons.
+TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
+  test::KatalogTymczasowy kat;
+  std::filesystem::permissions(kat.sciezka(), std::filesystem::perms(0777));
+  std::filesystem::create_directories("usr/bin");
+  std::filesystem::create_directories("etc/grafinka");
+  std::filesystem::copy_file(GRAFINKA_BUDOWA "/grafinka-plik", "usr/bin/grafinka-plik");
+  std::ofstream("etc/grafinka/grafinka.conf") << "# pracownia\nedycja = grupa-ktorej-nie-ma-25\n";
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  std::ofstream("lekcja.txt") << Lekcja;
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", "lekcja.txt"}).kod, 0);
+  ::chmod("U.rob", 0666);
+  const Plik przed = test::CzytajBajty("U.rob");
+  const std::string program = (kat.sciezka() / "usr/bin/grafinka-plik").string();
+  auto uruchom = [&](std::vector<std::string> a, const std::string& wejscie = {}) {
+    if (geteuid() != 0) return test::UruchomProgram(program, std::move(a), wejscie);
+    a.insert(a.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    return test::UruchomProgram("/usr/bin/setpriv", std::move(a), wejscie);
+  };
+  const std::vector<std::vector<std::string>> polecenia = {
+      {"pokaz", "U.rob", "--klucz"},
+      {"eksportuj", "U.rob"},
+      {"eksportuj", "U.rob", "7"},
+      {"importuj", "U.rob", "lekcja.txt"},
+      {"haslo", "U.rob"},
+      {"utworz", "U.rob", "--nadpisz"},
+      {"drukuj", "U.rob", "7", "--klucz", "-o", "k.pdf"},
+      {"drukuj", "U.rob", "7", "--zadania", "--klucz", "-o", "z.pdf"},
+  };
+  for (const auto& a : polecenia) {
+    SCOPED_TRACE(a[0] + " " + a.back());
+    const Wynik w = uruchom(a, "a\na\n");
+    EXPECT_EQ(w.kod, 1) << w.bledy;
+    EXPECT_TRUE(Zawiera(w.bledy, "U.rob: Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy "
+                                 "„grupa-ktorej-nie-ma-25”). Plik nie został zmieniony ani odczytany."))
+        << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists("k.pdf") || std::filesystem::exists("z.pdf"));
+  EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+  const Wynik p = uruchom({"pokaz", "U.rob"});
+  EXPECT_EQ(p.kod, 0) << p.bledy;
+  EXPECT_TRUE(Zawiera(p.wyjscie, "  Pytanie 1: Okres tangensa?\n")) << p.wyjscie;
+  EXPECT_FALSE(Zawiera(p.wyjscie, "Dobra odpowiedź"));
+  // The same tool beside no grafinka.conf lets everybody edit, as before.
+  std::filesystem::remove("etc/grafinka/grafinka.conf");
+  EXPECT_EQ(uruchom({"eksportuj", "U.rob", "7"}).kod, 0);
+}
 
 TEST(GrafinkaPlik, EksportIImportPrzenosza) {
   test::KatalogTymczasowy kat;
@@ -345,7 +473,8 @@ TEST(GrafinkaPlik, NieudaneUtworzNieZostawiaNiczego) {
   for (const auto& p : std::filesystem::directory_iterator(".")) pliki.push_back(p.path().filename());
   EXPECT_EQ(std::count(pliki.begin(), pliki.end(), "U.rob"), 1);
   for (const auto& p : pliki) {
-    if (p != PlikBlokady("U.rob")) EXPECT_EQ(p.find("U.rob."), std::string::npos) << p;
+    if (p == PlikBlokady("U.rob")) continue;
+    EXPECT_EQ(p.find("U.rob."), std::string::npos) << p;
   }
 }
 
@@ -448,20 +577,20 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
 }
 
-// Whatever a record holds reaches the terminal escaped; a lesson that cannot
-// be text is named and the others are exported.
+// Whatever a sound record holds reaches the terminal escaped; a lesson that
+// cannot be text is named and the others are exported.
 TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   test::ZmienCalyRekord("U.rob", 2, [](TUstawienia& r) {
-    r.Zadania[0].UstawBajty("przed\x1B[2Jpo\x98");  // 98 decodes to a C1 control
-    r.Pytania[0].Tresc.UstawBajty("\x07?");
+    r.Zadania[0].UstawBajty("przed\x7F[2Jpo\x98");  // DEL; 98 decodes to a C1 control
+    r.Pytania[0].Tresc.UstawBajty("\x7F?");
   });
   test::ZmienCalyRekord("U.rob", 4, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Okrąg"); });
   Wynik w = UruchomGrafinkaPlik({"pokaz", "U.rob"});
-  EXPECT_EQ(w.kod, 0);
-  EXPECT_TRUE(Jest(w.wyjscie, "  1: przed\\x1B[2Jpo\\u0098\n")) << w.wyjscie;
-  EXPECT_TRUE(Jest(w.wyjscie, "  Pytanie 1: \\x07?\n")) << w.wyjscie;
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(Jest(w.wyjscie, "  1: przed\\x7F[2Jpo\\u0098\n")) << w.wyjscie;
+  EXPECT_TRUE(Jest(w.wyjscie, "  Pytanie 1: \\x7F?\n")) << w.wyjscie;
   for (char c : w.wyjscie + w.bledy) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n');
   Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob"});
   EXPECT_EQ(e.kod, 1);
@@ -471,6 +600,61 @@ TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
   // A file name is the user's own, yet it is escaped as well.
   Wynik b = UruchomGrafinkaPlik({"pokaz", "zły\x1B[31m.rob"});
   EXPECT_TRUE(Jest(b.bledy, "zły\\x1B[31m.rob: nie ma takiego pliku")) << b.bledy;
+}
+
+// A text no save can write (a length byte past its field, a control byte)
+// marks its record damaged: it is named and nothing of it comes out; a file
+// of damaged records only is no settings file at all.
+TEST(GrafinkaPlik, UszkodzoneRekordyNazwaneINiePokazane) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  test::ZmienCalyRekord("U.rob", 4, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("Okrąg"); });
+  test::ZmienCalyRekord("U.rob", 6, [](TUstawienia& r) {
+    r.Zadania[0].UstawUtf8("TAJNE zadanie");
+    r.Pytania[1].Tresc.UstawUtf8("Pytanie");
+    r.Pytania[1].Odpowiedzi[2].UstawBajty("a\tb\x01");
+  });
+  Plik b = test::CzytajBajty("U.rob");
+  b[2 * R + 364 + 251 * 11] = 255;  // kind 3, task line 12
+  test::ZapiszBajty("U.rob", b);
+
+  Wynik w = UruchomGrafinkaPlik({"pokaz", "U.rob"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Jest(w.bledy,
+                   "U.rob: rekord rodzaju 3 (Hiperbola) jest uszkodzony (linia zadań 12: długość 255, a "
+                   "pole mieści 250 znaków); niczego z niego nie pokazano"))
+      << w.bledy;
+  EXPECT_TRUE(Jest(w.bledy,
+                   "U.rob: rekord rodzaju 6 (Cosinusoida) jest uszkodzony (pytanie 2, odpowiedź 3: znak "
+                   "sterujący 0x01 na pozycji 4)"))
+      << w.bledy;
+  EXPECT_TRUE(Jest(w.wyjscie, "=== Rodzaj 6: Cosinusoida ===\nRekord uszkodzony (")) << w.wyjscie;
+  EXPECT_TRUE(Jest(w.wyjscie, "Okrąg")) << w.wyjscie;
+  EXPECT_FALSE(Jest(w.wyjscie, "TAJNE")) << w.wyjscie;
+  EXPECT_FALSE(Jest(w.wyjscie, "Tempo: 5\nZadania: brak\nTest: brak pytań\n\n=== Rodzaj 4")) << w.wyjscie;
+
+  Wynik e = UruchomGrafinkaPlik({"eksportuj", "U.rob"});
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_TRUE(Jest(e.bledy, "rekord rodzaju 6 (Cosinusoida) jest uszkodzony")) << e.bledy;
+  EXPECT_TRUE(Jest(e.wyjscie, "=== RODZAJ 4: Okrąg ===")) << e.wyjscie;
+  EXPECT_FALSE(Jest(e.wyjscie, "RODZAJ 6")) << e.wyjscie;
+  EXPECT_FALSE(Jest(e.wyjscie, "RODZAJ 3")) << e.wyjscie;
+  e = UruchomGrafinkaPlik({"eksportuj", "U.rob", "4"});
+  EXPECT_EQ(e.kod, 0) << e.bledy;
+
+  // Random bytes of the right length.
+  std::mt19937 los(30);
+  for (auto& c : b) c = static_cast<unsigned char>(los());
+  test::ZapiszBajty("U.rob", b);
+  for (const std::vector<std::string>& a :
+       std::vector<std::vector<std::string>>{{"pokaz", "U.rob"}, {"eksportuj", "U.rob"}}) {
+    Wynik z = UruchomGrafinkaPlik(a, "\n");
+    EXPECT_EQ(z.kod, 1) << a[0];
+    EXPECT_TRUE(
+        Jest(z.bledy, "U.rob: to nie jest plik ustawień Grafinki: każdy z jego 11 rekordów jest uszkodzony"))
+        << z.bledy;
+    EXPECT_EQ(z.wyjscie, "") << a[0];
+  }
 }
 
 // The password guards the operations that read out or replace lessons.

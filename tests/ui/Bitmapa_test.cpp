@@ -89,6 +89,25 @@ TEST(Bitmapa, WczytujeZBiezacegoFolderuJakoRgb32PrzyKazdymWywolaniu) {
   EXPECT_EQ(WczytajBitmape("SX.bmp").size(), QSize(3, 3));
 }
 
+// A bare name missing from the current folder comes from the fallback folder
+// (the program's data, for a read-only working folder); one present here wins.
+TEST(Bitmapa, BrakujacaZFolderuZapasowego) {
+  KatalogTymczasowy k;
+  QDir().mkdir("dane");
+  ZapiszObraz("dane/SX.bmp", Wzor(7, 5));
+  ZapiszObraz("dane/SY.bmp", Wzor(2, 2));
+  ZapiszObraz("SY.bmp", Wzor(3, 3));
+  EXPECT_EQ(Blad("SX.bmp"), "File not found");
+  struct TPrzywroc {
+    ~TPrzywroc() { UstawZapasoweObrazki({}); }
+  } przywroc;
+  UstawZapasoweObrazki(QDir::current().absoluteFilePath("dane"));
+  EXPECT_EQ(WczytajBitmape("SX.bmp").size(), QSize(7, 5));
+  EXPECT_EQ(WczytajBitmape("SY.bmp").size(), QSize(3, 3));
+  EXPECT_EQ(Blad("X.bmp"), "File not found");
+  EXPECT_EQ(Blad("./SX.bmp"), "File not found");
+}
+
 TEST(Bitmapa, BitmapaZPaletaWracaJakoRgb32) {
   KatalogTymczasowy k;
   QImage p = Wzor(4, 4).convertToFormat(QImage::Format_Indexed8);

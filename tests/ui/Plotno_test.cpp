@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
 #include <algorithm>
 #include <climits>
 #include <set>
+
+#include "ui/Obrazki.h"
 
 namespace grafinka {
 namespace {
@@ -430,6 +433,70 @@ TEST(Plotno, InneFormatyStajaSieRgb32APracePainteraWidacPoZakoncz) {
   c.Zakoncz();
   EXPECT_EQ(i.pixel(5, 19), kolor::czarny);
   EXPECT_EQ(kopia.pixel(5, 19), qRgb(255, 255, 255));  // the copy taken before is unaffected
+}
+
+// The runs of a colour along one row (or column) of device pixels, from `od`
+// to `do_` (exclusive): where each starts and how long it is.
+std::vector<std::pair<int, int>> Odcinki(const QImage& i, int stale, bool wiersz, QRgb kolor, int od, int do_) {
+  std::vector<std::pair<int, int>> w;
+  for (int k = od; k < do_; ++k) {
+    if ((wiersz ? i.pixel(k, stale) : i.pixel(stale, k)) != kolor) continue;
+    if (!w.empty() && w.back().first + w.back().second == k)
+      ++w.back().second;
+    else
+      w.push_back({k, 1});
+  }
+  return w;
+}
+
+// One-pixel lines are round(d) device pixels wide at round(x d), wherever they
+// lie, drawn alone, as outlines, in rows of columns, dotted or slanted; at
+// ratio 1 one pixel each, as ever.
+TEST(Plotno, JednopikseloweLinieMajaJednakowaSzerokoscPrzyKazdymStosunku) {
+  for (const qreal d : {1.0, 1.25, 1.75, 2.0, 2.25, 3.5}) {
+    SCOPED_TRACE(d);
+    const int T = static_cast<int>(std::llround(d));
+    auto U = [d](int x) { return static_cast<int>(std::llround(x * d)); };
+    QImage obraz = NowaBitmapa(100, 60, d);
+    obraz.fill(TLO);
+    const QRgb kolor = kolor::czerwony;
+    std::vector<int> pojedyncze, razem;
+    for (int x = 3; x < 40; x += 3) pojedyncze.push_back(x);
+    for (int x = 43; x < 80; x += 3) razem.push_back(x);
+    {
+      Plotno p(obraz);
+      p.Pioro.Kolor = QColor(kolor);
+      for (int x : pojedyncze) p.Linia(x, 2, x, 20);
+      p.WypelnijKolumny(razem, 2, 20, QColor(kolor));
+      for (int y = 25; y < 58; y += 3) p.Linia(2, y, 30, y);
+      p.Pedzel.Pusty = true;
+      p.Prostokat(40, 30, 71, 51);  // outline: columns 40 and 70, rows 30 and 50
+      p.Pioro.Styl = StylPiora::kropkowany;
+      p.Linia(80, 30, 80, 58);  // dots at rows 30..32, 36..38 ...
+      p.Pioro.Styl = StylPiora::ciagly;
+      p.Linia(86, 30, 90, 58);  // steep: every row crosses it once
+    }
+    std::vector<std::pair<int, int>> oczekiwane;
+    for (int x : pojedyncze) oczekiwane.push_back({U(x), T});
+    for (int x : razem) oczekiwane.push_back({U(x), T});
+    EXPECT_EQ(Odcinki(obraz, U(10), true, kolor, 0, U(81)), oczekiwane) << "vertical lines";
+    oczekiwane.clear();
+    for (int y = 25; y < 58; y += 3) oczekiwane.push_back({U(y), T});
+    EXPECT_EQ(Odcinki(obraz, U(16), false, kolor, U(22), obraz.height()), oczekiwane) << "horizontal lines";
+    EXPECT_EQ(Odcinki(obraz, U(40), true, kolor, U(35), U(76)),
+              (std::vector<std::pair<int, int>>{{U(40), T}, {U(70), T}}))
+        << "outline's sides";
+    EXPECT_EQ(Odcinki(obraz, U(55), false, kolor, U(25), obraz.height()),
+              (std::vector<std::pair<int, int>>{{U(30), T}, {U(50), T}}))
+        << "outline's top and bottom";
+    EXPECT_EQ(Odcinki(obraz, U(31), true, kolor, U(76), U(84)), (std::vector<std::pair<int, int>>{{U(80), T}}))
+        << "dotted line";
+    for (int y = U(31); y < U(56); ++y) {
+      const auto ukos = Odcinki(obraz, y, true, kolor, U(84), obraz.width());
+      ASSERT_EQ(ukos.size(), 1u) << "row " << y;
+      EXPECT_EQ(ukos[0].second, T) << "slanted line, row " << y;
+    }
+  }
 }
 
 }  // namespace

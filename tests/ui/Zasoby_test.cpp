@@ -125,9 +125,10 @@ TEST(Zasoby, ObrazkiRodzajowPokazujaRozneWykresy) {
   EXPECT_EQ(rozne.size(), 11);
 }
 
-TEST(Etykiety, DziesiecNieprzezroczystychBitmapNaSrebrnymTle) {
-  const QStringList pliki = {"SX.bmp",       "X.bmp",  "SY.bmp",   "Y.bmp",   "Pi0.bmp",
-                             "PiPrzez2.bmp", "Pi.bmp", "Pi32.bmp", "Pi2.bmp", "Pi1.bmp"};
+TEST(Etykiety, NieprzezroczysteBitmapyNaSrebrnymTle) {
+  const QStringList pliki = {"SX.bmp",   "X.bmp",     "SY.bmp",    "Y.bmp",    "Pi0.bmp",
+                             "PiPrzez2.bmp", "Pi.bmp", "Pi32.bmp", "Pi2.bmp", "Pi1.bmp",
+                             "St0.bmp",  "St90.bmp",  "St180.bmp", "St270.bmp", "St360.bmp"};
   EXPECT_EQ(grafinka::NazwyEtykiet(), pliki);
   EXPECT_TRUE(QDir::isAbsolutePath(KatalogEtykiet()));
   for (const QString& plik : pliki) {

@@ -3,6 +3,7 @@
 // keys; the dialogs are answered through TOdpowiedziDialogow, the PDFs read
 // back with poppler.
 #include <QClipboard>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPrinter>
@@ -11,8 +12,8 @@
 #include <filesystem>
 #include <set>
 
-#include "formularz/Panel.h"
 #include "druk/Dialogi.h"
+#include "formularz/Panel.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/Zdarzenia.h"
 #include "wspolne/Druk.h"
@@ -24,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const QStringList PozycjeMenu = {QStringLiteral("Kopiuj rysunek"), QString::fromUtf8("Zapisz rysunek jako…"),
-                                 QString::fromUtf8("Drukuj rysunek…")};
+                                 QString::fromUtf8("Drukuj rysunek…"), QStringLiteral("Kąty w stopniach"),
+                                 QStringLiteral("Zatrzymaj")};
 
 TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   Otworz(5);
@@ -61,6 +63,37 @@ TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   EXPECT_EQ(S().Zajety, TakNie::nie);
 }
 
+// The save dialog opens in the folder of the last drawing saved this session,
+// the window closed and opened again in between, another kind included; a
+// cancelled dialog or a failed save changes nothing.
+TEST_F(Druk, DialogZapisuPamietaFolderWSesji) {
+  Otworz(5);
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  fs::create_directories(Sciezka("lekcja/rysunki").toStdString());
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("lekcja/rysunki/pierwszy.png"); };
+  Menu(PozycjeMenu[1]);
+  ASSERT_TRUE(fs::exists(Sciezka("lekcja/rysunki/pierwszy.png").toStdString()));
+  const QString folder = QFileInfo(Sciezka("lekcja/rysunki/pierwszy.png")).absolutePath();
+
+  odpowiedzi_.Plik = [&](const QString&) { return QString(); };
+  Menu(PozycjeMenu[1]);
+  EXPECT_EQ(odpowiedzi_.OstatniProponowany, folder + QStringLiteral("/sinusoida.png"));
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("nie-ma/x.png"); };
+  Menu(PozycjeMenu[1]);
+  CzyscKomunikaty();
+
+  W().close();
+  QApplication::processEvents();
+  QTest::mouseClick(App().FTytul().Cosinusoida, Qt::LeftButton);
+  QApplication::setActiveWindow(&W());
+  QTest::mousePress(W().RysWykres, Qt::LeftButton);
+  odpowiedzi_.Plik = [&](const QString&) { return QString(); };
+  Menu(PozycjeMenu[1]);
+  EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 4);
+  EXPECT_EQ(odpowiedzi_.OstatniProponowany, folder + QStringLiteral("/cosinusoida.png"));
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
 TEST_F(Druk, KlawiszeNalezaDoPolaZFokusem) {
   Otworz(5);
   QApplication::clipboard()->setText(QStringLiteral("nic"));
@@ -79,17 +112,19 @@ TEST_F(Druk, PodczasPrezentacjiMenuIKlawiszeNicNieRobia) {
   QApplication::clipboard()->setText(QStringLiteral("nic"));
   odpowiedzi_.Plik = [&](const QString&) { return Sciezka("w.png"); };
   odpowiedzi_.Drukarka = DoPdf(Sciezka("w.pdf"));
-  QStringList menuWTrakcie;
+  QStringList menuWTrakcie, dostepneWTrakcie;
   int klatki = 0;
   ZerujLicznikPauz();
   UstawSluchaczaPauzy([&](int) {
     if (++klatki != 50) return;
-    menuWTrakcie = Menu(PozycjeMenu[1]);
+    menuWTrakcie = Menu(PozycjeMenu[1], &dostepneWTrakcie);
     for (Qt::Key k : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) Skrot(k);
   });
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
   ASSERT_GE(klatki, 50);
-  EXPECT_TRUE(menuWTrakcie.isEmpty()) << menuWTrakcie.join("|").toStdString();
+  // Only the presentation's hold can be used while it runs.
+  EXPECT_EQ(menuWTrakcie, PozycjeMenu);
+  EXPECT_EQ(dostepneWTrakcie, QStringList{QStringLiteral("Zatrzymaj")});
   EXPECT_EQ(odpowiedzi_.PytaniaOPlik, 0);
   EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, 0);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("nic"));
@@ -108,6 +143,25 @@ TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
   EXPECT_TRUE(Zawiera(t, "Funkcja tangens\n")) << t;
   EXPECT_TRUE(Zawiera(t, "y = tg x")) << t;
   EXPECT_EQ(StronyPdf(katalog_.sciezka() / "rysunek.pdf"), 1);
+}
+
+// The caption is the formula of what is drawn, in the notation of paper.
+TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
+  ZmienRekord(2, [](TUstawienia& r) {
+    r.OpcjaWartosci = 1;
+    r.OpcjaSkali = 1;
+  });
+  TFRobocza& w = Otworz(2);
+  PokazUkryte();
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);  // 40, 0, 0
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  ASSERT_EQ(R().LicznikWykresow, 1);
+  odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
+  Skrot(Qt::Key_P);
+  const std::string t = TekstPdf(katalog_.sciezka() / "rysunek.pdf");
+  EXPECT_TRUE(Zawiera(t, "y = 40x2\n")) << t;
+  EXPECT_FALSE(Zawiera(t, "bx")) << t;
 }
 
 TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
@@ -136,9 +190,11 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
 TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {
   Otworz(5);
   const QList<QAction*> a = W().PRysunek->actions();
-  ASSERT_GE(a.size(), 4);
+  ASSERT_EQ(a.size(), 6);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i]);
   EXPECT_TRUE(a[3]->isSeparator());
+  for (int i = 4; i < 6; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i - 1]);
+  EXPECT_TRUE(a[4]->isCheckable());
   EXPECT_EQ(a[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
 

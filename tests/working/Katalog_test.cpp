@@ -311,3 +311,48 @@ TEST(Katalog, TrygonometryczneBezNumeruIBezOpcji) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Katalog, WzorWykresuZWybranymiWspolczynnikami) {
+  const struct {
+    int k;
+    long double a, b, c;
+    const char* wzor;
+  } przypadki[] = {
+      {1, -2, 3, 0, "y = -2x + 3"},     {1, 1, 0, 0, "y = x"},          {1, -1, -0.5L, 0, "y = -x - 0,5"},
+      {1, 0, 0, 0, "y = 0"},            {2, 40, 0, 0, "y = 40x^2"},     {2, -1, 10, -4, "y = -x^2 + 10x - 4"},
+      {3, -5, 0, 0, "xy = -5"},         {4, 1, -2, 3, "(x - 1)^2 + (y + 2)^2 = 9"},
+      {4, 0, 0, 0.5L, "x^2 + y^2 = 0,25"},
+      {4, 0, 0, 0.0001L, "x^2 + y^2 = 0,0001^2"},
+      {5, 3, 0, 0, "y = sin x"},        {8, 0, 0, 0, "y = ctg x"},      {9, 2, 0, 0, "y = x^2"},
+      {9, -2, 0, 0, "y = x^(-2)"},      {9, 0.5L, 0, 0, "y = x^0,5"}, {10, 0.1L, 0, 0, "y = 0,1^x"},
+      {10, 3, 0, 0, "y = 3^x"},         {10, -2, 0, 0, "y = (-2)^x"},         {11, 2, 0, 0, "y = log_2 x"},   {11, 0.5L, 0, 0, "y = log_(0,5) x"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(WzorWykresu(p.k, {N(p.a), N(p.b), N(p.c)}).toStdString(), p.wzor) << p.k;
+}
+
+TEST(Katalog, WzoryRysunkuKazdegoNarysowanegoWykresu) {
+  TStan s;
+  TStanRoboczy r;
+  s.NrFunkcji = 2;
+  r.WspWykresu[1] = {N(40), N(0), N(0)};
+  r.WspWykresu[2] = {N(-5), N(0), N(1)};
+  r.WspWykresu[3] = {N(1), N(1), N(1)};
+  r.IleWykresow = IleWykresowT::jeden;
+  EXPECT_EQ(WzoryRysunku(s, r), QStringList{QString::fromUtf8("y = ax² + bx + c")});  // the axes only
+  r.LicznikWykresow = 1;
+  EXPECT_EQ(WzoryRysunku(s, r), QStringList{"y = 40x^2"});
+  r.IleWykresow = IleWykresowT::kilka;
+  r.LicznikWykresow = 2;
+  EXPECT_EQ(WzoryRysunku(s, r), (QStringList{"czerwony: y = 40x^2", "niebieski: y = -5x^2 + 1"}));
+  r.LicznikWykresow = 3;
+  EXPECT_EQ(WzoryRysunku(s, r, 2), (QStringList{"niebieski: y = -5x^2 + 1", "zielony: y = x^2 + x + 1"}));
+  s.Przesuniety = TakNie::tak;
+  EXPECT_EQ(WzoryRysunku(s, r), QStringList{"y = 40x^2"});
+  s.NrFunkcji = 7;
+  EXPECT_EQ(WzoryRysunku(s, r), QStringList{"y = tg x"});
+}
+
+}  // namespace

@@ -10,9 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <filesystem>
 #include <set>
 
-#include "formularz/Panel.h"
+#include "app/KatalogRoboczy.h"
 #include "app/help/UPomoc.h"
 #include "formularz/Panel.h"
 #include "plot/Skala.h"
@@ -80,9 +81,9 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
       {"Wartości \"a\"", nullptr},
       {"Wartości \"b\"", nullptr},
       {"Wartości \"c\"", nullptr},
-      {"Wartość zależna od rodzaju funcji", nullptr},
-      {"Wartość zależna od rodzaju funcji", nullptr},
-      {"Wartość zależna od rodzaju funcji", nullptr},
+      {"Wartość zależna od rodzaju funkcji", nullptr},
+      {"Wartość zależna od rodzaju funkcji", nullptr},
+      {"Wartość zależna od rodzaju funkcji", nullptr},
       {"Wpisz wartość minimalną osi OX", nullptr},
       {"Wpisz wartość maksymalną osi OX", nullptr},
       {"Wpisz wartość minimalną osi OY", nullptr},
@@ -561,6 +562,23 @@ class PelnaWykresy : public PelnaRobocza {
   int Ile(QRgb kolor) { return IlePikseli(W().Image1->Obraz(), kolor); }
   TLiczba L(const char* t) { return ZamienNaLiczbe(t); }
 };
+
+// The file of a first start: "Rysuj wykres" right after choosing the
+// quadratic function draws with the proposed scale; the trigonometric kinds
+// keep having no scale choice.
+TEST_F(PelnaWykresy, PierwszyRysunekKwadratowejNaPlikuPierwszegoStartu) {
+  ASSERT_TRUE(PrzygotujKatalogRoboczy("pierwszy", GRAFINKA_BUDOWA).utworzonoPlik);
+  std::filesystem::copy_file("pierwszy/Ustawienia.rob", "Ustawienia.rob",
+                             std::filesystem::copy_options::overwrite_existing);
+  TFRobocza& w = OtworzPelna(1);
+  Przejdz(2);
+  EXPECT_EQ(w.WyborWykresu->Tekst(), QString::fromUtf8("Fun. kwadratowa"));
+  EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), 1);
+  Rysuj();
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(S().UkladNarysowany, TakNie::tak);
+  for (int k = 1; k <= LiczbaRodzajow; ++k) EXPECT_EQ(Rekord(k).OpcjaSkali, k >= 5 && k <= 8 ? -1 : 1) << k;
+}
 
 // The linear function the way a lesson goes, all by mouse on the full
 // layout: the axes, a graph from two clicks with its zero and y-intercept, an

@@ -233,16 +233,77 @@ TEST_F(Robocza, PozycjaZListyWybieraRodzaj) {
   EXPECT_TRUE(w.Wzory[7]->isVisible());
 }
 
-TEST_F(Robocza, ZmianaRodzajuPodczasInnejCzynnosciNieDziala) {
+// Keys posted at once, as a fast typist's arrive: the frame wait of one
+// keystroke's change delivers the following keystrokes inside it.
+TEST_F(Robocza, SzybkiePisanieWPoluWyboruWybieraWpisanyRodzaj) {
+  TFRobocza& w = Otworz(5);
+  UstawTrybBezPauz(false);
+  QLineEdit* e = w.WyborWykresu->lineEdit();
+  e->setFocus();
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  const QString cos = QStringLiteral("Cosinusoida");
+  for (QChar c : cos) {
+    const auto k = Qt::Key(c.toUpper().unicode());
+    const Qt::KeyboardModifiers m = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    QCoreApplication::postEvent(e, new QKeyEvent(QEvent::KeyPress, k, m, QString(c)));
+    QCoreApplication::postEvent(e, new QKeyEvent(QEvent::KeyRelease, k, m, QString(c)));
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return S().NrFunkcji == 6; }, 3000));
+  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_TRUE(w.Wzory[6]->isVisible());
+  EXPECT_FALSE(w.Wzory[5]->isVisible());
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
+  EXPECT_EQ(S().NrFunkcji, 6);
+  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
+// While something else runs the typed name is refused once, when the typing
+// has ended; the selector then names the kind on screen, cursor at the end.
+TEST_F(Robocza, ZmianaRodzajuPodczasInnejCzynnosciOdmawianaRazPoPisaniu) {
   TFRobocza& w = Otworz(5);
   S().Zajety = TakNie::tak;
   QLineEdit* e = w.WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Cosinusoida"));
+  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
+  EXPECT_EQ(e->cursorPosition(), 11);
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 5);
   EXPECT_TRUE(w.Wzory[5]->isVisible());
+  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(e->cursorPosition(), 9);
   EXPECT_EQ(S().Zajety, TakNie::tak);
+  S().Zajety = TakNie::nie;
+}
+
+TEST_F(Robocza, RodzajWpisanyPodczasPrezentacjiNieZmieniaSie) {
+  TFRobocza& w = Otworz(5);
+  QLineEdit* e = w.WyborWykresu->lineEdit();
+  int pauzy = 0;
+  QString tekstPoOdmowie;
+  int kursorPoOdmowie = -1;
+  UstawSluchaczaPauzy([&](int) {
+    if (++pauzy != 3) return;
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, QStringLiteral("Cosinusoida"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    tekstPoOdmowie = w.WyborWykresu->Tekst();
+    kursorPoOdmowie = e->cursorPosition();
+  });
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  UstawSluchaczaPauzy({});
+  ASSERT_GT(pauzy, 3);
+  EXPECT_EQ(tekstPoOdmowie, QStringLiteral("Sinusoida"));
+  EXPECT_EQ(kursorPoOdmowie, 9);
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
+  EXPECT_EQ(S().NrFunkcji, 5);
+  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_TRUE(w.Wzory[5]->isVisible());
+  EXPECT_EQ(S().Zajety, TakNie::nie);
 }
 
 struct OpcjaTryg {

@@ -226,7 +226,10 @@ TEST_F(Rysowanie, KlikniecaWTrakcieNicNieRobia) {
   EXPECT_EQ(LicznikPauz(), LiczbaKlatek);
   EXPECT_EQ(w.Image1->LiczbaKopii() - kopie, LiczbaKlatek);
   EXPECT_EQ(S().NrFunkcji, 5);
-  // The refused edit of the selector's text is undone: it names the kind on screen.
+  // The refused edit of the selector's text is undone once the typing has
+  // ended: it names the kind on screen.
+  QTest::qWait(QApplication::keyboardInputInterval() + 100);
+  EXPECT_EQ(S().NrFunkcji, 5);
   EXPECT_EQ(w.WyborWykresu->Tekst().toStdString(), nazwa.toStdString());
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));

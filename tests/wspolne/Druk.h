@@ -38,13 +38,16 @@ class Druk : public Robocza {
   }
 
   // A right-button press on the drawing area; in the menu it opens (its items
-  // returned) the item `wybor` is chosen, or the menu is closed unused.
-  QStringList Menu(const QString& wybor = {}) {
-    return MenuPo([this] { QTest::mousePress(W().Image1, Qt::RightButton, {}, QPoint(300, 200)); }, wybor);
+  // returned, the enabled ones in `dostepne`) the item `wybor` is chosen, or
+  // the menu is closed unused.
+  QStringList Menu(const QString& wybor = {}, QStringList* dostepne = nullptr) {
+    return MenuPo([this] { QTest::mousePress(W().Image1, Qt::RightButton, {}, QPoint(300, 200)); }, wybor,
+                  dostepne);
   }
   // The same for a menu that `otworz` opens (a key, a press); the texts of
   // its entries without the separators, empty when none opened.
-  QStringList MenuPo(const std::function<void()>& otworz, const QString& wybor = {}) {
+  QStringList MenuPo(const std::function<void()>& otworz, const QString& wybor = {},
+                     QStringList* dostepne = nullptr) {
     QStringList napisy;
     QTimer::singleShot(0, [&] {
       auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -53,7 +56,8 @@ class Druk : public Robocza {
       for (QAction* a : m->actions()) {
         if (a->isSeparator()) continue;
         napisy << a->text();
-        if (a->text() == wybor) cel = a;
+        if (dostepne && a->isEnabled() && !a->isSeparator()) *dostepne << a->text();
+        if (!wybor.isEmpty() && a->text() == wybor && a->isEnabled()) cel = a;
       }
       if (cel) {
         m->setActiveAction(cel);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten label bitmaps in the current folder, where the program loads them.
+// The label bitmaps in the current folder, where the program loads them.
 #pragma once
 
 namespace grafinka::test {
 
-// Copies the ten label bitmaps of this build into the current folder; a name
+// Copies the label bitmaps of this build into the current folder; a name
 // missing from the generated set gets a plain silver 17 x 17 stand-in.
 // Failures are fatal test failures: call it in ASSERT_NO_FATAL_FAILURE or SetUp.
 void SkopiujEtykiety();

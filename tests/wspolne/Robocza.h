@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +123,20 @@ class Robocza : public Powloka {
     QApplication::processEvents();
     zegar.stop();
     return tytuly;
+  }
+  // Opens `okno` with the working window's `przycisk`, runs `krok` inside it
+  // and closes it with `zamknij` unless the step closed it.
+  static void WOknie(QDialog& okno, TPrzyciskMyszy* przycisk, QPushButton* zamknij,
+                     const std::function<void()>& krok) {
+    WModalnym m([&](QWidget* w) {
+      ASSERT_EQ(w, &okno);
+      QApplication::setActiveWindow(w);
+      QApplication::processEvents();
+      krok();
+      if (okno.isVisible()) QTest::mouseClick(zamknij, Qt::LeftButton);
+    });
+    QTest::mousePress(przycisk, Qt::LeftButton);
+    EXPECT_FALSE(okno.isVisible());
   }
   // Puts the focus into a control by clicking it.
   static void Kliknij(QWidget* w, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b); }

@@ -13,4 +13,9 @@ namespace grafinka {
 // line is read as it comes, without a prompt. nullopt at the end of input.
 std::optional<std::string> PodajHaslo(const std::string& zacheta);
 
+// The school's grafinka.conf (beside the installation) may keep editing and
+// the answer keys to its editing group: for anyone else a message naming
+// `plik` goes to standard error and the answer is false.
+bool WolnoEdytowac(const std::string& plik);
+
 }  // namespace grafinka

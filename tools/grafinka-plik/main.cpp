@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // grafinka-plik: creates, shows and moves lessons in and out of settings files.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +17,7 @@
 #include "Wypisz.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "system/System.h"
 
 using namespace grafinka;
 
@@ -33,18 +31,23 @@ const char* const Uzycie =
     "Użycie:\n"
     "  grafinka-plik utworz PLIK [--nadpisz]  tworzy nowy plik ustawień z 11 domyślnymi rekordami\n"
     "                                         (istniejącego pliku nie zastępuje bez --nadpisz)\n"
-    "  grafinka-plik pokaz PLIK               pokazuje zawartość pliku ustawień\n"
+    "  grafinka-plik pokaz PLIK [--klucz]     pokazuje zawartość pliku ustawień; dobre odpowiedzi\n"
+    "                                         testów tylko z --klucz (po podaniu hasła)\n"
     "  grafinka-plik eksportuj PLIK [RODZAJ]  wypisuje lekcję (zadania i test) rodzaju 1..11\n"
     "                                         albo wszystkich rodzajów jako tekst\n"
     "  grafinka-plik importuj PLIK LEKCJA     wczytuje lekcje z pliku tekstowego LEKCJA do pliku\n"
     "                                         ustawień; zmienia tylko zadania i testy podanych rodzajów\n"
     "  grafinka-plik haslo PLIK               zmienia albo usuwa hasło nauczyciela\n"
+    "  grafinka-plik haslo --zeruj PLIK       usuwa hasło bez pytania o nie (tylko root)\n"
     "  grafinka-plik drukuj PLIK RODZAJ [--test|--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
     "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
-    "                                         jako PDF; --klucz dołącza klucz odpowiedzi\n"
-    "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz i drukuj --klucz pytają\n"
-    "o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest terminalem, czytają je\n"
-    "z wejścia.\n";
+    "                                         jako PDF; --klucz dołącza klucz odpowiedzi testu\n"
+    "                                         albo odpowiedzi do zadań\n"
+    "       [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
+    "                                         grupy A..D testu, karta odpowiedzi, progi ocen\n"
+    "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
+    "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
+    "terminalem, czytają je z wejścia.\n";
 
 // Every message goes out escaped: it may quote a file name or a file's text.
 void Blad(const std::string& opis) { std::cerr << "grafinka-plik: " << BezpiecznyTekst(opis) << "\n"; }
@@ -82,7 +85,7 @@ std::optional<std::u32string> Znaki(const std::string& t) {
 // The password of record 1 as the file holds it now; "" when none is set or
 // the file has no first record to hold one.
 std::string HasloPliku(const std::string& plik) {
-  TOdczytPliku o = CzytajPlikDoOdczytu(plik);
+  TOdczytPliku o = CzytajPlikDoOdczytu(sys::Sciezka(plik));
   return o.rekordy.empty() ? std::string() : o.rekordy[0].Haslo.Utf8();
 }
 
@@ -112,7 +115,7 @@ std::string Opcja(std::int32_t v, const char* zero, const char* jeden) {
   return "nieznana wartość " + std::to_string(v);
 }
 
-void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r) {
+void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r, bool klucz) {
   o << "=== Rodzaj " << k << ": " << NazwaRodzaju(k) << " ===\n";
   if (CzyRodzajAlgebraiczny(k)) {
     o << "Własne wartości a: " << Lista(r.WartA) << "\n";
@@ -143,6 +146,7 @@ void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r) {
     o << "  Pytanie " << (i + 1) << ": " << BezpiecznyTekst(p.Tresc.Utf8()) << "\n";
     for (std::size_t j = 0; j < 4; ++j)
       o << "    " << static_cast<char>('A' + j) << ": " << BezpiecznyTekst(p.Odpowiedzi[j].Utf8()) << "\n";
+    if (!klucz) continue;
     if (p.NrDobrej >= 1 && p.NrDobrej <= 4)
       o << "    Dobra odpowiedź: " << static_cast<char>('A' + p.NrDobrej - 1) << "\n";
     else
@@ -167,7 +171,7 @@ int Utworz(const std::vector<std::string>& a) {
       return BladUzycia("utworz: niezrozumiały argument „" + a[i] + "”");
   }
   if (plik.empty()) return BladUzycia("utworz: brak nazwy pliku");
-  TMagazynUstawien m(plik);
+  TMagazynUstawien m(sys::Sciezka(plik));
   try {
     if (nadpisz) {
       // A file that cannot be read has no password to protect; replacing it is
@@ -177,7 +181,7 @@ int Utworz(const std::vector<std::string>& a) {
         haslo = HasloPliku(plik);
       } catch (const EBladPliku&) {
       }
-      if (!SprawdzHaslo(plik, haslo)) return Niepowodzenie;
+      if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, haslo)) return Niepowodzenie;
       m.ZerujPlik();
     } else {
       m.UtworzNowy();
@@ -194,7 +198,7 @@ int Utworz(const std::vector<std::string>& a) {
 // what it holds and a warning naming what is missing.
 bool CzytajDoOdczytu(const std::string& plik, TOdczytPliku& o) {
   try {
-    o = CzytajPlikDoOdczytu(plik);
+    o = CzytajPlikDoOdczytu(sys::Sciezka(plik));
   } catch (const EBladPliku& e) {
     BladPliku(plik, e);
     return false;
@@ -216,6 +220,27 @@ void OstrzezenieKrotki(const std::string& plik, const TOdczytPliku& o) {
   Blad(opis);
 }
 
+// Nothing of a damaged record is shown: it names the record and its field.
+std::string OpisUszkodzenia(const std::string& plik, int k, const std::string& pole) {
+  return plik + ": rekord rodzaju " + std::to_string(k) + " (" + NazwaRodzaju(k) + ") jest uszkodzony (" +
+         pole + "); niczego z niego nie pokazano";
+}
+
+bool Uszkodzony(const TOdczytPliku& o, int k) {
+  return static_cast<std::size_t>(k) <= o.uszkodzenia.size() &&
+         !o.uszkodzenia[static_cast<std::size_t>(k - 1)].empty();
+}
+
+// A file none of whose records could have been written by the program.
+bool NieJestPlikiemUstawien(const std::string& plik, const TOdczytPliku& o) {
+  if (o.rekordy.empty() ||
+      std::any_of(o.uszkodzenia.begin(), o.uszkodzenia.end(), [](const std::string& u) { return u.empty(); }))
+    return false;
+  Blad(plik + ": to nie jest plik ustawień Grafinki: każdy z jego " + std::to_string(o.rekordy.size()) +
+       " rekordów jest uszkodzony (rodzaj 1: " + o.uszkodzenia[0] + ")");
+  return true;
+}
+
 bool Wypisz(const std::string& tekst, const char* co) {
   std::cout << tekst;
   std::cout.flush();
@@ -226,9 +251,21 @@ bool Wypisz(const std::string& tekst, const char* co) {
   return true;
 }
 
+// The right answers only with --klucz and the file's password, as printing
+// the key asks for it; a file without a password is said to give its key to
+// anyone who can read it.
 int Pokaz(const std::vector<std::string>& a) {
-  if (a.size() != 2) return BladUzycia("pokaz: podaj dokładnie jeden plik");
-  const std::string& plik = a[1];
+  std::string plik;
+  bool klucz = false;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    if (a[i] == "--klucz")
+      klucz = true;
+    else if (plik.empty() && !a[i].empty() && a[i][0] != '-')
+      plik = a[i];
+    else
+      return BladUzycia("pokaz: niezrozumiały argument „" + a[i] + "”");
+  }
+  if (plik.empty()) return BladUzycia("pokaz: podaj dokładnie jeden plik");
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
   const bool pelny = f.rekordy.size() == LiczbaRodzajow;
@@ -236,22 +273,42 @@ int Pokaz(const std::vector<std::string>& a) {
     OstrzezenieKrotki(plik, f);
     return Niepowodzenie;
   }
+  if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
+  const bool haslo = f.rekordy[0].Haslo.Dlugosc != 0;
+  if (klucz && (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8()))) return Niepowodzenie;
   std::ostringstream o;
   o << "Plik ustawień: " << BezpiecznyTekst(plik) << "\n";
   if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
     o << "Po jedenastym rekordzie jest jeszcze " << f.bajtow - 11 * RozmiarRekordu
       << " bajtów (program ich nie czyta).\n";
-  o << "Hasło nauczyciela: " << (f.rekordy[0].Haslo.Dlugosc ? "ustawione" : "nie ustawione") << "\n";
+  o << "Hasło nauczyciela: "
+    << (Uszkodzony(f, 1) ? "nieznane (rekord rodzaju 1 jest uszkodzony)"
+        : haslo          ? "ustawione"
+                         : "nie ustawione")
+    << "\n";
+  if (!haslo && !Uszkodzony(f, 1))
+    o << "Uwaga: plik nie ma hasła, więc klucz odpowiedzi jego testów może zobaczyć każdy, kto może go "
+         "czytać.\n";
+  if (!klucz) o << "Klucz odpowiedzi: pominięty (pokazuje go opcja --klucz).\n";
+  std::vector<std::string> uszkodzone;
   for (std::size_t k = 1; k <= f.rekordy.size(); ++k) {
+    const int r = static_cast<int>(k);
     o << "\n";
-    PokazRodzaj(o, static_cast<int>(k), f.rekordy[k - 1]);
+    if (Uszkodzony(f, r)) {
+      o << "=== Rodzaj " << k << ": " << NazwaRodzaju(r) << " ===\nRekord uszkodzony ("
+        << f.uszkodzenia[k - 1] << "); nie pokazano niczego z niego.\n";
+      uszkodzone.push_back(OpisUszkodzenia(plik, r, f.uszkodzenia[k - 1]));
+      continue;
+    }
+    PokazRodzaj(o, r, f.rekordy[k - 1], klucz);
   }
   if (!Wypisz(o.str(), "zawartości pliku")) return Niepowodzenie;
+  for (const std::string& u : uszkodzone) Blad(u);
   if (!pelny) {
     OstrzezenieKrotki(plik, f);
     return Niepowodzenie;
   }
-  return Sukces;
+  return uszkodzone.empty() ? Sukces : Niepowodzenie;
 }
 
 bool CzytajRodzaj(const std::string& t, int& k) {
@@ -273,8 +330,10 @@ int Eksportuj(const std::vector<std::string>& a) {
   } else {
     for (int k = 1; k <= LiczbaRodzajow; ++k) rodzaje.push_back(k);
   }
+  if (!WolnoEdytowac(plik)) return Niepowodzenie;
   TOdczytPliku f;
   if (!CzytajDoOdczytu(plik, f)) return Niepowodzenie;
+  if (NieJestPlikiemUstawien(plik, f)) return Niepowodzenie;
   if (!f.rekordy.empty() && !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8())) return Niepowodzenie;
   // Each kind on its own: one that cannot be written as text, or is missing
   // from a short file, is reported and the others still come out.
@@ -283,6 +342,11 @@ int Eksportuj(const std::vector<std::string>& a) {
   for (int k : rodzaje) {
     if (static_cast<std::size_t>(k) > f.rekordy.size()) {
       brakuje = true;
+      continue;
+    }
+    if (Uszkodzony(f, k)) {
+      Blad(OpisUszkodzenia(plik, k, f.uszkodzenia[static_cast<std::size_t>(k - 1)]));
+      wszystkie = false;
       continue;
     }
     try {
@@ -304,30 +368,30 @@ int Eksportuj(const std::vector<std::string>& a) {
 // The lesson file, refused before reading when it is larger than any lesson
 // can be (a device or a wrong file given by mistake).
 bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
-  int fd = ::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = sys::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     int e = errno;
     Blad(lekcja + ": nie można otworzyć pliku lekcji (" + std::strerror(e) + ")");
     return false;
   }
-  struct stat st;
+  sys::Stat st;
   auto zaDuzy = [&](const std::string& ile) {
-    ::close(fd);
+    sys::close(fd);
     Blad(lekcja + ": plik lekcji " + ile + ", a może mieć najwyżej " + std::to_string(NajwiekszaLekcja) +
          " bajtów (10 MB); to nie jest plik lekcji?");
     return false;
   };
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+  if (sys::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
       static_cast<std::uint64_t>(st.st_size) > NajwiekszaLekcja)
     return zaDuzy("ma " + std::to_string(st.st_size) + " bajtów");
   tresc.clear();
   char bufor[65536];
   for (;;) {
-    ssize_t n = ::read(fd, bufor, sizeof bufor);
+    const sys::ssize n = sys::read(fd, bufor, sizeof bufor);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int e = errno;
-      ::close(fd);
+      sys::close(fd);
       Blad(lekcja + ": błąd odczytu pliku lekcji (" + std::strerror(e) + ")");
       return false;
     }
@@ -336,7 +400,7 @@ bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
     if (tresc.size() > NajwiekszaLekcja)
       return zaDuzy("jest dłuższy niż " + std::to_string(NajwiekszaLekcja) + " bajtów");
   }
-  ::close(fd);
+  sys::close(fd);
   return true;
 }
 
@@ -353,9 +417,9 @@ int Importuj(const std::vector<std::string>& a) {
     Blad(e.what());
     return Niepowodzenie;
   }
-  TMagazynUstawien m(plik);
+  TMagazynUstawien m(sys::Sciezka(plik));
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
@@ -366,12 +430,33 @@ int Importuj(const std::vector<std::string>& a) {
   return Sukces;
 }
 
+// Root's way back into a file whose password nobody knows (a pupil may have
+// set one in his own account): cleared without asking for it.
+int ZerujHaslo(const std::string& plik) {
+  if (sys::geteuid() != 0) {
+    Blad(plik + ": haslo --zeruj może wykonać tylko administrator (root); plik nie został zmieniony");
+    return Niepowodzenie;
+  }
+  std::cerr << "grafinka-plik: uwaga: hasło nauczyciela pliku " << BezpiecznyTekst(plik)
+            << " zostanie usunięte bez pytania o nie; kto uruchomi program z tym plikiem, będzie mógł "
+               "ustawić nowe.\n";
+  try {
+    TMagazynUstawien(sys::Sciezka(plik)).CzyscHaslo();
+  } catch (const EBladPliku& e) {
+    return BladPliku(plik, e);
+  }
+  std::cout << "Usunięto hasło nauczyciela z " << BezpiecznyTekst(plik) << ".\n";
+  return Sukces;
+}
+
 int Haslo(const std::vector<std::string>& a) {
+  if (a.size() == 3 && (a[1] == "--zeruj" || a[2] == "--zeruj"))
+    return ZerujHaslo(a[1] == "--zeruj" ? a[2] : a[1]);
   if (a.size() != 2) return BladUzycia("haslo: podaj dokładnie jeden plik");
   const std::string& plik = a[1];
-  TMagazynUstawien m(plik);
+  TMagazynUstawien m(sys::Sciezka(plik));
   try {
-    if (!SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
+    if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     auto nowe = PodajHaslo("Nowe hasło (do 5 liter lub cyfr; puste usuwa hasło): ");
     if (!nowe) {
       Blad(plik + ": nie podano nowego hasła; plik nie został zmieniony");
@@ -407,7 +492,8 @@ int Haslo(const std::vector<std::string>& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> a(argv + 1, argv + argc);
+  sys::PrzygotujKonsole();
+  std::vector<std::string> a = sys::Argumenty(argc, argv);
   if (a.empty()) return BladUzycia("brak polecenia");
   if (a[0] == "--pomoc" || a[0] == "-h" || a[0] == "--help") {
     std::cout << Uzycie;

@@ -18,7 +18,7 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
      "go zamknąć. Niezapisane ustawienia nie zostaną zachowane."},
     {"FInfZadania", "Instrukcje i zadania", 220, 127,
      "Otwiera okno z instrukcją i zadaniami do wybranej funkcji. Nauczyciel, który zna hasło, "
-     "może ten tekst zmienić i zapisać."},
+     "może ten tekst zmienić i zapisać. „DRUKUJ” drukuje zadania, Escape zamyka okno."},
     {"FInfCzysc", "Czyść obszar wykresu", 313, 136,
      "Przycisku tego używasz, gdy chcesz zacząć rysowanie od nowa, na przykład gdy na obszarze "
      "jest kilka wykresów albo wykres przesunięty. Kliknięcie zawsze czyści obszar wykresu. "
@@ -41,8 +41,8 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
      "w polach wyników."},
     {"FInfTest", "Sprawdź swoje wiadomości", 313, 128,
      "Otwiera test do wybranej funkcji: dziesięć pytań, a do każdego cztery odpowiedzi, z których "
-     "tylko jedna jest prawidłowa. Zaznacz po jednej odpowiedzi w każdym pytaniu i kliknij "
-     "„SPRAWDŹ”, aby poznać swój wynik."},
+     "tylko jedna jest prawidłowa. Zaznacz po jednej odpowiedzi w każdym pytaniu (myszą albo "
+     "strzałkami i spacją) i kliknij „SPRAWDŹ”. Escape zamyka okno."},
     {"FInfEdit", "Edycja - możliwa", 327, 162,
      "Po kliknięciu tego przycisku będzie możliwe wprowadzenie Twoich wartości a, b, c do tabel "
      "(po wyborze opcji „moje”) oraz Twoich wartości min i max osi (po wyborze opcji „moja”). "
@@ -53,17 +53,18 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
      "i max osi. Wyłącz edycję przed rysowaniem, bo w czasie edycji wykres nie zostanie "
      "narysowany. Aby zachować wpisane wartości, zapisz ustawienia."},
     {"FInfRysujWykres", "Rysuj wykres", 412, 274,
-     "Kliknij ten przycisk lewym przyciskiem myszy, aby narysować wykres wybranej funkcji.\n"
-     "Dla sinusa, cosinusa, tangensa i cotangensa zobaczysz animację: punkt obiega okrąg "
-     "jednostkowy, a jego wysokość (dla tangensa i cotangensa punkt, w którym przedłużony promień "
-     "przecina styczną do okręgu) przenoszona jest na wykres rysowany od 0 do 2π. Po animacji "
-     "w polach po prawej stronie zobaczysz miejsca zerowe oraz współrzędną y punktu przecięcia "
-     "wykresu z osią OY. Tempo animacji ustawisz suwakiem.\n"
-     "Dla pozostałych funkcji pierwsze kliknięcie rysuje układ współrzędnych. Następnie kliknij "
-     "w tabelach wybrane wartości a, b, c i kliknij ten przycisk ponownie, a powstanie wykres. "
-     "Przy opcji „jeden” nowy wykres powstaje z poprzedniego w animacji, przy opcji „kilka” "
-     "zobaczysz na jednym obszarze do trzech wykresów w różnych kolorach. Jeżeli wartości wyznaczające "
-     "skalę osi są błędne, zobaczysz komunikat i nic nie zostanie narysowane."},
+     "Kliknij ten przycisk, aby narysować wykres wybranej funkcji.\n"
+     "Dla sinusa, cosinusa, tangensa i cotangensa punkt obiega okrąg jednostkowy, a jego "
+     "wysokość (dla tangensa i cotangensa punkt na stycznej do okręgu) przenoszona jest na "
+     "wykres od 0 do 2π; potem w polach po prawej zobaczysz miejsca zerowe i punkt przecięcia "
+     "z osią OY. Kliknij obszar rysunku: spacja zatrzymuje i wznawia animację, a strzałki, "
+     "Home i End przechodzą o klatkę, na początek i na koniec.\n"
+     "Menu obszaru rysunku (prawy przycisk myszy albo Shift+F10) kopiuje rysunek do schowka, "
+     "zapisuje go i drukuje; „Kąty w stopniach” opisuje osie i liczy w stopniach, "
+     "a „Przekształcenia…” rysuje y = a·f(b·x + c) + d nad wykresem y = f(x).\n"
+     "Dla pozostałych funkcji pierwsze kliknięcie rysuje układ współrzędnych; potem kliknij "
+     "a, b, c w tabelach i ten przycisk. Przy opcji „jeden” nowy wykres powstaje z poprzedniego "
+     "w animacji, przy „kilka” zobaczysz do trzech wykresów."},
     {"FInfWartA", "Wartości \"a\"", 313, 215,
      "W tej tabeli pokazane są wartości współczynnika a ze wzoru funkcji (dla okręgu jest to "
      "pierwsza współrzędna środka). Po wyborze opcji „moje” widzisz Twoje wartości, a po wyborze "
@@ -117,7 +118,8 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
      "zapisywany."},
     {"FInfTempo", "Tempo animacji", 313, 109,
      "Przesuwając suwak w stronę napisu „max”, przyspieszasz animację, a w stronę „min” "
-     "zwalniasz ją. Tempo jest zapamiętywane osobno dla każdej funkcji."},
+     "zwalniasz ją. Tempo jest zapamiętywane osobno dla każdej funkcji. Animację zatrzymasz "
+     "i wznowisz spacją po kliknięciu obszaru rysunku."},
     {"FInfYmax", "Wpisz wartość maksymalną osi OY", 313, 155,
      "Po wybraniu opcji „moja” w ramce „Skala osi OX i OY” i włączeniu edycji wpisz tu "
      "największą wartość na osi OY (Ymax). Możesz użyć cyfr, minusa i przecinka. Ymax nie może "
@@ -154,9 +156,9 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
     {"FInfArgX", "Wpisz wartość x", 313, 169,
      "Wpisz tu wartość x, a w polu obok od razu zobaczysz wartość y wybranej funkcji dla tego x. "
      "Możesz użyć cyfr, minusa i przecinka, na przykład -1,5. Dla funkcji trygonometrycznych "
-     "x podajesz w radianach, na przykład 3,1416 zamiast π. Program bierze pod uwagę cztery "
-     "cyfry po przecinku, a przed przecinkiem najwyżej 15 cyfr (do 922337203685477). Klawisz "
-     "Enter przenosi do pola y."},
+     "x podajesz w radianach (3,1416 zamiast π), a po zaznaczeniu „Kąty w stopniach” w menu "
+     "obszaru rysunku w stopniach (180). Liczą się cztery cyfry po przecinku i najwyżej 15 "
+     "przed nim. Klawisz Enter przenosi do pola y."},
     {"FInfWartY", "Wartość y dla podanego x", 313, 171,
      "Tu zobaczysz wartość y wybranej funkcji dla x wpisanego w polu obok, z dokładnością do "
      "czterech cyfr po przecinku. Napis „brak” oznacza, że dla tego x funkcja nie ma wartości "
@@ -169,24 +171,27 @@ const char* const TekstOProgramie =
     "GRAFINKA – jak powstają wykresy funkcji\n"
     "\n"
     "Punkt obiega okrąg jednostkowy, a program przenosi jego wysokość (dla tangensa "
-    "i cotangensa punkt, w którym przedłużony promień przecina styczną do okręgu) na wykres "
-    "rysowany od 0 do 2π i podaje miejsca zerowe oraz punkt przecięcia z osią OY. Pełne "
-    "wydanie rysuje też funkcję liniową, kwadratową, potęgową, wykładniczą i logarytmiczną, "
-    "hiperbolę i okrąg, z animacją, przesuwaniem i wartościami charakterystycznymi. Kalkulator "
-    "podaje y dla wpisanego x (w radianach). Do każdej funkcji jest lekcja i test.\n"
+    "i cotangensa punkt na stycznej do okręgu) na wykres rysowany od 0 do 2π i podaje miejsca "
+    "zerowe oraz punkt przecięcia z osią OY. Pełne wydanie rysuje też siedem funkcji "
+    "algebraicznych. Do każdej funkcji jest lekcja i test.\n"
     "\n"
-    "Jak pracować z programem:\n"
-    "1. W oknie tytułowym kliknij obrazek wybranej funkcji.\n"
-    "2. W oknie roboczym kliknij „Rysuj wykres” (suwak ustawia tempo animacji). Dla funkcji "
-    "algebraicznych najpierw powstaje układ współrzędnych, potem kliknij a, b, c w tabelach.\n"
-    "3. Wpisz x w polu pod listą funkcji i odczytaj y obok („brak”: funkcja nie ma wartości).\n"
-    "4. „Instrukcje i zadania” otwiera lekcję, a „Sprawdź swoje wiadomości” test.\n"
-    "5. Inną funkcję wybierzesz z listy; przycisk „Zamknij” kończy program.\n"
+    "W oknie tytułowym wybierz funkcję, a w oknie roboczym kliknij „Rysuj wykres” (suwak ustawia "
+    "tempo). Pod listą funkcji wpisz x, a obok odczytasz y. Po "
+    "kliknięciu obszaru rysunku spacja zatrzymuje i wznawia prezentację, a strzałki, Home i End "
+    "przechodzą o klatkę, na początek i na koniec. Menu obszaru rysunku (prawy przycisk myszy, "
+    "Shift+F10 albo klawisz menu) kopiuje rysunek do schowka, zapisuje go i drukuje; "
+    "„Kąty w stopniach” przełącza opis osi, kalkulator i pola wyników na stopnie, "
+    "a „Przekształcenia…” rysuje y = a·f(b·x + c) + d nad wykresem y = f(x). „DRUKUJ” drukuje "
+    "zadania i test albo zapisuje je jako PDF.\n"
+    "Klawiatura: Tab i Shift+Tab przechodzą między polami, Enter albo spacja naciska przycisk, "
+    "strzałki i spacja zaznaczają odpowiedzi testu, Escape zamyka okno zadań i testu, F1 "
+    "pokazuje pomoc. Powiększenie dobiera się do ekranu; inne ustawisz opcją --skala.\n"
     "\n"
-    "Dla nauczyciela: w oknie tytułowym można raz zapisać hasło (do 5 liter lub cyfr), którego "
-    "później nie da się zmienić. Z hasłem przycisk „EDYTUJ” w oknie zadań i w oknie testu "
-    "pozwala zmienić lekcję i pytania, a „ZAPISZ” zapisuje zmiany. Lekcje, testy, hasło "
-    "i ustawienia są w pliku „Ustawienia.rob”.\n"
+    "Dla nauczyciela: w oknie tytułowym zapisujesz hasło (do 5 liter lub cyfr); polecenie "
+    "„grafinka-plik haslo” je zmienia albo usuwa. Hasło chroni edycję lekcji i testów "
+    "(„EDYTUJ”) i drukowany klucz odpowiedzi, ale nie sam plik „Ustawienia.rob”: "
+    "kto może uruchomić lekcje, może też odczytać z niego dobre odpowiedzi. Test na ocenę lepiej "
+    "więc wydrukować albo dać uczniom z folderu nauczyciela tylko do odczytu.\n"
     "\n"
     "Grafinka jest wolnym oprogramowaniem: możesz ją rozpowszechniać i zmieniać na warunkach "
     "licencji GNU General Public License w wersji 3 lub, według Twojego wyboru, dowolnej "

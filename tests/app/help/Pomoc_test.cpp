@@ -164,6 +164,12 @@ TEST_F(Pomoc, OknoOProgramie) {
   const QString tekst = o.Memo1->toPlainText();
   EXPECT_TRUE(tekst.contains(QStringLiteral("GNU General Public License")));
   EXPECT_TRUE(tekst.contains(QStringLiteral("Grafinka")));
+  // What a teacher must know: the password can be changed, and what it guards.
+  EXPECT_FALSE(tekst.contains(QStringLiteral("nie da się zmienić")));
+  for (const char* fraza : {"„grafinka-plik haslo” je zmienia", "drukowany klucz odpowiedzi, ale nie sam plik",
+                            "tylko do odczytu", "Shift+F10", "Escape", "„Kąty w stopniach”", "„Przekształcenia…”",
+                            "--skala", "kopiuje rysunek", "drukuje"})
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8(fraza))) << fraza;
 
   int potrzeba = 0, jest = 0;
   {

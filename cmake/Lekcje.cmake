@@ -1,0 +1,17 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The shipped lessons beside the programs of the build folder, as installed.
+file(GLOB lekcje CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lekcje/[0-9]*.txt)
+set(lekcje_w_budowie "")
+foreach(l IN LISTS lekcje)
+  get_filename_component(n ${l} NAME)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/lekcje/${n}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${l} ${PROJECT_BINARY_DIR}/lekcje/${n}
+    DEPENDS ${l} VERBATIM)
+  list(APPEND lekcje_w_budowie ${PROJECT_BINARY_DIR}/lekcje/${n})
+endforeach()
+add_custom_target(grafinka_lekcje ALL DEPENDS ${lekcje_w_budowie})
+foreach(p grafinka grafinka-pelna)
+  if(TARGET ${p})
+    add_dependencies(${p} grafinka_lekcje grafinka_pliki_obrazow)
+  endif()
+endforeach()
