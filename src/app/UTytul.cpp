@@ -192,6 +192,15 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   const std::vector<QWidget*> k = KolejnoscFokusu();
   for (std::size_t i = 1; i < k.size(); ++i) QWidget::setTabOrder(k[i - 1], k[i]);
 
+  // Taken last: the start-up decodes it meanwhile (PrzygotujObrazZasobu).
+  obraz_ = ObrazZasobu(QStringLiteral(":/grafinka/tytul.png")).convertToFormat(QImage::Format_RGB32);
+  if (obraz_.isNull()) {
+    // No picture: an empty area in the window's colour still takes the texts.
+    obraz_ = QImage(740, 547, QImage::Format_RGB32);
+    obraz_.fill(kolor::zielony);
+  }
+  Image1->setPixmap(QPixmap::fromImage(obraz_));
+
   FormCreate();
 }
 
@@ -208,17 +217,10 @@ bool TFTytul::focusNextPrevChild(bool dalej) {
 }
 
 void TFTytul::UtworzObraz() {
-  obraz_ = QImage(Obrazek(QStringLiteral("tytul.png")).toImage()).convertToFormat(QImage::Format_RGB32);
-  if (obraz_.isNull()) {
-    // No picture: an empty area in the window's colour still takes the texts.
-    obraz_ = QImage(740, 547, QImage::Format_RGB32);
-    obraz_.fill(kolor::zielony);
-  }
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(27, 6, 740, 547);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap::fromImage(obraz_));
 
   Shape1 = new TRamka(this, kolor::zolty, 4);
   Shape1->setObjectName(QStringLiteral("Shape1"));

@@ -15,6 +15,7 @@
 #include "settings/Szkola.h"
 #include "system/System.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Obrazki.h"
 
 namespace grafinka {
 
@@ -57,6 +58,13 @@ void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std
   if (skala != 1) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
 }
 
+// The scale set for Qt (1 when none).
+qreal SkalaUstawiona() {
+  bool dobra = false;
+  const double s = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&dobra);
+  return dobra && s > 0 ? s : 1;
+}
+
 }  // namespace
 
 int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
@@ -83,6 +91,11 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
     return 0;
   }
   UstawSkale(opcje, edycja, wynik.reszta);
+  // The title picture is decoded while the Qt application comes up and the
+  // title window is built; the scale is known now (a ratio the screen then
+  // does not give only costs a second decoding).
+  InicjujZasoby();
+  PrzygotujObrazZasobu(QStringLiteral(":/grafinka/tytul.png"), SkalaUstawiona());
 
   // Qt takes its own options out of what is left; anything after that is unknown.
   std::vector<std::string> reszta = wynik.reszta;
