@@ -175,6 +175,7 @@ void TAplikacjaGrafinki::RoboczaZamknieta() {
 
 void TAplikacjaGrafinki::PokazModalnie(QDialog* okno, const std::function<void()>& aktywacja) {
   okno->setWindowModality(Qt::ApplicationModal);
+  WysrodkujNaEkranie(okno);
   if (aktywacja) {
     // The window's activation runs once it is on screen, before its loop.
     okno->show();

@@ -181,21 +181,23 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   Button2->hide();
   Button1->hide();
 
-  FormCreate();
-}
-
-void TFTytul::UtworzObraz() {
-  obraz_ = QImage(Obrazek(QStringLiteral("tytul.png")).toImage()).convertToFormat(QImage::Format_RGB32);
+  // Taken last: the start-up decodes it meanwhile (PrzygotujObrazZasobu).
+  obraz_ = ObrazZasobu(QStringLiteral(":/grafinka/tytul.png")).convertToFormat(QImage::Format_RGB32);
   if (obraz_.isNull()) {
     // No picture: an empty area in the window's colour still takes the texts.
     obraz_ = QImage(740, 547, QImage::Format_RGB32);
     obraz_.fill(kolor::zielony);
   }
+  Image1->setPixmap(QPixmap::fromImage(obraz_));
+
+  FormCreate();
+}
+
+void TFTytul::UtworzObraz() {
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(27, 6, 740, 547);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap::fromImage(obraz_));
 
   Shape1 = new TRamka(this, kolor::zolty, 4);
   Shape1->setObjectName(QStringLiteral("Shape1"));

@@ -2,6 +2,9 @@
 #include "druk/Dokument.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,6 +16,21 @@
 #include "settings/Lekcja.h"
 
 namespace grafinka::druk {
+
+void WczytajCzcionkiProgramu() {
+  const QDir katalog(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const QString& plik : katalog.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+    QFontDatabase::addApplicationFont(katalog.filePath(plik));
+}
+
+const char* PlatformaBezOkien() {
+#ifdef _WIN32
+  // Windows' offscreen platform has no font database: every glyph would be a box.
+  return "windows:fontengine=freetype";
+#else
+  return "offscreen";
+#endif
+}
 
 namespace {
 
@@ -519,6 +537,24 @@ TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStri
   return d;
 }
 
+TDokument Zeszyt(const std::vector<TDokument>& czesci) {
+  TDokument d;
+  QStringList tytuly;
+  for (const TDokument& c : czesci) {
+    tytuly << c.Tytul;
+    for (std::size_t i = 0; i < c.Grupy.size(); ++i) {
+      d.Grupy.push_back(c.Grupy[i]);
+      if (i == 0) {
+        d.Grupy.back().NowaStrona = true;
+        d.Grupy.back().Naglowek = c.Naglowek;
+      }
+    }
+  }
+  d.Tytul = tytuly.join(QStringLiteral("; "));
+  d.Naglowek = czesci.empty() ? QString() : czesci.front().Naglowek;
+  return d;
+}
+
 QPageLayout UkladStrony() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                      QPageLayout::Millimeter);
@@ -532,15 +568,17 @@ using TStrony = std::vector<std::vector<TUmieszczony>>;
 // down two columns side by side (the left one first), each kept whole.
 // False when a group cannot be placed that way (taller than a column).
 bool Rozmiesc(const TDokument& d, const TSkladacz& s, bool kolumny,
-              std::vector<std::unique_ptr<TUlozony>>& elementy, TStrony& strony) {
+              std::vector<std::unique_ptr<TUlozony>>& elementy, TStrony& strony, QStringList& naglowki) {
   elementy.clear();
   strony.assign(1, {});
+  naglowki = QStringList{d.Naglowek};
   const qreal gora = s.Gora(), dol = s.Dol();
   const qreal odstepKolumn = s.Mm(8);
   const qreal szerokoscKolumny = (s.Szerokosc() - odstepKolumn) / 2;
   qreal y = gora;
   auto nowaStrona = [&] {
     strony.emplace_back();
+    naglowki.push_back(naglowki.back());
     y = gora;
   };
   struct TUlozonaGrupa {
@@ -560,6 +598,7 @@ bool Rozmiesc(const TDokument& d, const TSkladacz& s, bool kolumny,
   for (std::size_t i = 0; i < d.Grupy.size();) {
     const TGrupa& g = d.Grupy[i];
     if (g.NowaStrona && !strony.back().empty()) nowaStrona();
+    if (!g.Naglowek.isEmpty()) naglowki.back() = g.Naglowek;
     if (kolumny && g.Kolumna) {
       // The run of groups that share the columns, balanced between the two
       // on each page; a group is never split.
@@ -647,14 +686,17 @@ int Drukuj(const TDokument& d, QPagedPaintDevice& u) {
   const TSkladacz s(u);
   std::vector<std::unique_ptr<TUlozony>> elementy;
   TStrony strony;
-  Rozmiesc(d, s, false, elementy, strony);
+  QStringList naglowki;
+  Rozmiesc(d, s, false, elementy, strony, naglowki);
   // Two columns where one would spill onto more pages (a test on one sheet).
   if (std::any_of(d.Grupy.begin(), d.Grupy.end(), [](const TGrupa& g) { return g.Kolumna; })) {
     std::vector<std::unique_ptr<TUlozony>> e2;
     TStrony s2;
-    if (Rozmiesc(d, s, true, e2, s2) && s2.size() < strony.size()) {
+    QStringList n2;
+    if (Rozmiesc(d, s, true, e2, s2, n2) && s2.size() < strony.size()) {
       elementy = std::move(e2);
       strony = std::move(s2);
+      naglowki = std::move(n2);
     }
   }
 
@@ -666,7 +708,7 @@ int Drukuj(const TDokument& d, QPagedPaintDevice& u) {
       p.end();
       throw EBlad("Drukowanie przerwane: nie udało się zacząć nowej strony.");
     }
-    s.RysujStopke(p, d.Naglowek, i + 1, stron);
+    s.RysujStopke(p, naglowki[i], i + 1, stron);
     for (const TUmieszczony& m : strony[static_cast<std::size_t>(i)]) s.Rysuj(p, *m.Element, m.X, m.Y);
   }
   if (!p.end()) throw EBlad("Drukowanie nie powiodło się.");

@@ -20,6 +20,14 @@
 
 namespace grafinka::druk {
 
+// The fonts the pictures and documents name, loaded from the program's own
+// folder (fonts/ beside it) where it ships them, as the Windows edition does;
+// elsewhere the system's. Call once the Qt application exists.
+void WczytajCzcionkiProgramu();
+// The Qt platform for a program without windows that still needs fonts:
+// "offscreen" on Linux, the Windows platform (no window is shown) on Windows.
+const char* PlatformaBezOkien();
+
 enum class TStyl {
   Tytul,      // large, bold
   Zwykly,     // body text
@@ -44,6 +52,8 @@ struct TGrupa {
   bool NowaStrona = false;  // starts on a page of its own
   // May go into one of two columns when one column would need more pages.
   bool Kolumna = false;
+  // The running header from this group's page on; empty: the document's.
+  QString Naglowek;
 };
 
 struct TDokument {
@@ -102,6 +112,10 @@ qsizetype PoczatekOdpowiedzi(const QStringList& linie);
 QStringList LinieZadan(const TUstawienia& r);
 // The drawing with its kind's name above and the formulas below, one a line.
 TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory);
+
+// The parts one after another in one document (a booklet), each from a new
+// page under its own running header; pages numbered through.
+TDokument Zeszyt(const std::vector<TDokument>& czesci);
 
 // Lays the document out on the device's pages and paints it; returns the
 // number of pages. Throws EBlad when painting cannot start (a printer that
