@@ -18,6 +18,7 @@
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Obrazki.h"
+#include "ui/Tlumaczenia.h"
 
 namespace grafinka {
 
@@ -129,10 +130,16 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   int blad = 0;
   const fs::path program = sys::SciezkaProgramu(&blad);
   const fs::path szkola = blad ? fs::path() : KatalogSzkoly(program.parent_path());
-  const TUstawieniaSzkoly ustawieniaSzkoly =
-      szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
-  for (const std::string& u : ustawieniaSzkoly.uwagi)
-    std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
+  const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
+  // Qt's dialogs in Polish; the copy in the program's data where the system has none.
+  QString zapasowe;
+  try {
+    if (!blad) zapasowe = QString::fromStdString(sys::Utf8(ZnajdzDaneProgramu(program.parent_path()) / "tlumaczenia"));
+  } catch (const EKatalogRoboczy&) {
+    // Reported by the preparation of the working folder below.
+  }
+  ZaladujTlumaczeniaQt(zapasowe);
+  for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
   if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
     return KodBleduStartu;

@@ -49,6 +49,7 @@ class TSiatkaPytan : public QTableWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   // Typed letters edit a cell or nothing; they never jump to a matching cell.
   void keyboardSearch(const QString&) override {}
 
