@@ -17,6 +17,7 @@
 #include "lessons/UTest.h"
 #include "plot/Skala.h"
 #include "settings/Ustawienia.h"
+#include "ui/Fokus.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -63,21 +64,20 @@ TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path pli
   s.LicznikRoboczej = 0;
   s.RoboczaZamknieta = TakNie::nie;
 
-  // Every window once, hidden, in the fixed order; the title window first.
+  // The title window now; every other window when it is first needed (a
+  // start shows only the title window, and building the other 36 took longer
+  // than it). Their constructors read no state, so when they are made does not
+  // change what they show.
   fTytul_ = std::make_unique<TFTytul>(*this);
-  fOProgramie_ = std::make_unique<TFOProgramie>(*this);
-  fRobocza_ = std::make_unique<TFRobocza>(*this);
-  fLiniowaZadania_ = std::make_unique<TFLiniowaZadania>(*this);
-  fTest_ = std::make_unique<TFTest>(*this);
-  pomoce_.reserve(OpisyPomocy.size());
-  for (const TOpisPomocy& opis : OpisyPomocy) pomoce_.push_back(std::make_unique<TFPomoc>(*this, opis));
-  fKoniecProgramu_ = std::make_unique<TFKoniecProgramu>(*this);
+  pomoce_.resize(OpisyPomocy.size());
+  znacznik_ = std::make_unique<TZnacznikFokusu>();
 
   qApp->installEventFilter(this);
 }
 
 TAplikacjaGrafinki::~TAplikacjaGrafinki() {
   qApp->removeEventFilter(this);
+  znacznik_.reset();
   // Windows go before the state they refer to.
   fKoniecProgramu_.reset();
   pomoce_.clear();
@@ -88,17 +88,35 @@ TAplikacjaGrafinki::~TAplikacjaGrafinki() {
   fTytul_.reset();
 }
 
+namespace {
+
+template <class T>
+T& Utworz(std::unique_ptr<T>& okno, TAplikacjaGrafinki& app) {
+  if (!okno) okno = std::make_unique<T>(app);
+  return *okno;
+}
+
+}  // namespace
+
+TFOProgramie& TAplikacjaGrafinki::FOProgramie() { return Utworz(fOProgramie_, *this); }
+TFRobocza& TAplikacjaGrafinki::FRobocza() { return Utworz(fRobocza_, *this); }
+TFLiniowaZadania& TAplikacjaGrafinki::FLiniowaZadania() { return Utworz(fLiniowaZadania_, *this); }
+TFTest& TAplikacjaGrafinki::FTest() { return Utworz(fTest_, *this); }
+TFKoniecProgramu& TAplikacjaGrafinki::FKoniecProgramu() { return Utworz(fKoniecProgramu_, *this); }
+
 TFPomoc* TAplikacjaGrafinki::Pomoc(const QString& nazwa) {
-  for (auto& p : pomoce_)
-    if (p->Nazwa() == nazwa) return p.get();
+  for (std::size_t i = 0; i < OpisyPomocy.size(); ++i)
+    if (nazwa == QLatin1String(OpisyPomocy[i].Nazwa)) {
+      if (!pomoce_[i]) pomoce_[i] = std::make_unique<TFPomoc>(*this, OpisyPomocy[i]);
+      return pomoce_[i].get();
+    }
   return nullptr;
 }
 
-std::vector<QWidget*> TAplikacjaGrafinki::OknaWKolejnosci() const {
-  std::vector<QWidget*> okna{fTytul_.get(), fOProgramie_.get(), fRobocza_.get(), fLiniowaZadania_.get(),
-                             fTest_.get()};
-  for (const auto& p : pomoce_) okna.push_back(p.get());
-  okna.push_back(fKoniecProgramu_.get());
+std::vector<QWidget*> TAplikacjaGrafinki::OknaWKolejnosci() {
+  std::vector<QWidget*> okna{&FTytul(), &FOProgramie(), &FRobocza(), &FLiniowaZadania(), &FTest()};
+  for (const TOpisPomocy& opis : OpisyPomocy) okna.push_back(Pomoc(QLatin1String(opis.Nazwa)));
+  okna.push_back(&FKoniecProgramu());
   return okna;
 }
 
@@ -143,7 +161,7 @@ bool TAplikacjaGrafinki::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TAplikacjaGrafinki::PokazRobocza() {
-  QWidget* r = fRobocza_.get();
+  QWidget* r = &FRobocza();
   ostatnioAktywne_ = r;
   if (!r->isVisible()) r->move(0, 0);
   r->showMaximized();
@@ -160,6 +178,7 @@ void TAplikacjaGrafinki::RoboczaZamknieta() {
 
 void TAplikacjaGrafinki::PokazModalnie(QDialog* okno, const std::function<void()>& aktywacja) {
   okno->setWindowModality(Qt::ApplicationModal);
+  WysrodkujNaEkranie(okno);
   if (aktywacja) {
     // The window's activation runs once it is on screen, before its loop.
     okno->show();
@@ -168,17 +187,17 @@ void TAplikacjaGrafinki::PokazModalnie(QDialog* okno, const std::function<void()
   okno->exec();
 }
 
-void TAplikacjaGrafinki::PokazOProgramie() { PokazModalnie(fOProgramie_.get()); }
+void TAplikacjaGrafinki::PokazOProgramie() { PokazModalnie(&FOProgramie()); }
 
 void TAplikacjaGrafinki::PokazZadania() {
-  PokazModalnie(fLiniowaZadania_.get(), [this] { fLiniowaZadania_->FormActivate(); });
+  PokazModalnie(&FLiniowaZadania(), [this] { fLiniowaZadania_->FormActivate(); });
 }
 
 void TAplikacjaGrafinki::PokazTest() {
-  PokazModalnie(fTest_.get(), [this] { fTest_->FormActivate(); });
+  PokazModalnie(&FTest(), [this] { fTest_->FormActivate(); });
 }
 
-void TAplikacjaGrafinki::PokazKoniecProgramu() { PokazModalnie(fKoniecProgramu_.get()); }
+void TAplikacjaGrafinki::PokazKoniecProgramu() { PokazModalnie(&FKoniecProgramu()); }
 
 void TAplikacjaGrafinki::PokazPomoc(const QString& nazwa) {
   if (TFPomoc* p = Pomoc(nazwa)) PokazModalnie(p);

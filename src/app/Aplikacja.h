@@ -25,6 +25,7 @@ namespace grafinka {
 
 struct TSkala;  // plot/Skala.h
 class TSrodowisko;
+class TZnacznikFokusu;
 class TFTytul;
 class TFOProgramie;
 class TFRobocza;
@@ -57,16 +58,19 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   bool ZakonczenieZlecone() const { return zakonczenieZlecone_; }
 
   TFTytul& FTytul() { return *fTytul_; }
-  TFOProgramie& FOProgramie() { return *fOProgramie_; }
-  TFRobocza& FRobocza() { return *fRobocza_; }
-  TFLiniowaZadania& FLiniowaZadania() { return *fLiniowaZadania_; }
-  TFTest& FTest() { return *fTest_; }
-  TFKoniecProgramu& FKoniecProgramu() { return *fKoniecProgramu_; }
+  // The other windows are made, hidden, when first asked for.
+  TFOProgramie& FOProgramie();
+  TFRobocza& FRobocza();
+  TFLiniowaZadania& FLiniowaZadania();
+  TFTest& FTest();
+  TFKoniecProgramu& FKoniecProgramu();
+  // The focus ring of every window.
+  TZnacznikFokusu& ZnacznikFokusu() { return *znacznik_; }
   // Help window by its class name without the leading T ("FInfCzysc"); nullptr if unknown.
   TFPomoc* Pomoc(const QString& nazwa);
 
-  // All 37 windows in creation order (the title window first).
-  std::vector<QWidget*> OknaWKolejnosci() const;
+  // All 37 windows in their fixed order (the title window first), every one made.
+  std::vector<QWidget*> OknaWKolejnosci();
 
   // Flows between windows.
   void PokazRobocza();                             // modeless, runs its activation
@@ -102,6 +106,7 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   std::unique_ptr<TFTest> fTest_;
   std::vector<std::unique_ptr<TFPomoc>> pomoce_;
   std::unique_ptr<TFKoniecProgramu> fKoniecProgramu_;
+  std::unique_ptr<TZnacznikFokusu> znacznik_;
   QWidget* ostatnioAktywne_ = nullptr;  // the last of our non-modal windows that was active
   bool ostatnioObce_ = false;           // the last window activated was not one of those (a dialog)
   bool wPetli_ = false;                 // Wykonaj is running the event loop

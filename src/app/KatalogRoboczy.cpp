@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KatalogRoboczy.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +15,7 @@
 #include "plot/Skala.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "system/System.h"
 #include "ui/Bitmapa.h"
 #include "ui/Komunikat.h"
 
@@ -72,11 +68,11 @@ std::string Powod(const EBladPliku& b) {
 
 [[noreturn]] void Blad(const std::string& tekst) { throw EKatalogRoboczy(tekst); }
 
-std::string Nazwa(const fs::path& p) { return p.string(); }
+std::string Nazwa(const fs::path& p) { return sys::Utf8(p); }
 
 bool Istnieje(const fs::path& p, int& blad) {
-  struct stat st;
-  if (::lstat(p.c_str(), &st) == 0) return true;
+  sys::Stat st;
+  if (sys::lstat(p.c_str(), &st) == 0) return true;
   blad = errno == ENOENT ? 0 : errno;
   return false;
 }
@@ -86,8 +82,8 @@ class TSprzatanie {
  public:
   ~TSprzatanie() {
     if (zatwierdzone_) return;
-    for (auto p = pliki_.rbegin(); p != pliki_.rend(); ++p) ::unlink(p->c_str());
-    for (auto k = katalogi_.rbegin(); k != katalogi_.rend(); ++k) ::rmdir(k->c_str());
+    for (auto p = pliki_.rbegin(); p != pliki_.rend(); ++p) sys::unlink(p->c_str());
+    for (auto k = katalogi_.rbegin(); k != katalogi_.rend(); ++k) sys::rmdir(k->c_str());
   }
   void Plik(const fs::path& p) { pliki_.push_back(p); }
   void Zapomnij(const fs::path& p) {
@@ -103,18 +99,19 @@ class TSprzatanie {
 
 // A new empty file with a hidden temporary name in `katalog`, mode 0600.
 fs::path PlikTymczasowy(const fs::path& katalog, const std::string& nazwa, TSprzatanie& s, int& fd) {
-  std::string wzor = (katalog / ("." + nazwa + ".XXXXXX")).string();
-  fd = ::mkstemp(wzor.data());
+  std::string wzor = sys::Utf8(katalog / ("." + nazwa + ".XXXXXX"));
+  fd = sys::mkstemp(wzor.data());
   if (fd < 0) Blad("Nie można zapisać w katalogu roboczym " + Nazwa(katalog) + ": " + Powod(errno) + ".");
-  s.Plik(wzor);
-  return wzor;
+  const fs::path p = sys::Sciezka(wzor);
+  s.Plik(p);
+  return p;
 }
 
 int Synchronizuj(const fs::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = sys::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
-  const int w = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
+  const int w = sys::fsync(fd) == 0 ? 0 : errno;
+  sys::close(fd);
   return w;
 }
 
@@ -122,23 +119,14 @@ int Synchronizuj(const fs::path& p) {
 // copy of the program starting at the same moment): an existing file is never
 // replaced. Returns false when the name was taken.
 bool NadajNazwe(const fs::path& tymczasowy, const fs::path& cel, TSprzatanie& s) {
-  if (::renameat2(AT_FDCWD, tymczasowy.c_str(), AT_FDCWD, cel.c_str(), RENAME_NOREPLACE) == 0) {
+  if (sys::rename_noreplace(tymczasowy.c_str(), cel.c_str()) == 0) {
     s.Zapomnij(tymczasowy);
     s.Plik(cel);
     return true;
   }
-  int e = errno;
-  if (e == EINVAL || e == ENOSYS) {  // a file system without the flag
-    if (::link(tymczasowy.c_str(), cel.c_str()) == 0) {
-      s.Plik(cel);
-      ::unlink(tymczasowy.c_str());
-      s.Zapomnij(tymczasowy);
-      return true;
-    }
-    e = errno;
-  }
+  const int e = errno;
   if (e == EEXIST) {
-    ::unlink(tymczasowy.c_str());
+    sys::unlink(tymczasowy.c_str());
     s.Zapomnij(tymczasowy);
     return false;
   }
@@ -149,8 +137,8 @@ bool NadajNazwe(const fs::path& tymczasowy, const fs::path& cel, TSprzatanie& s)
 bool UtworzKatalogi(const fs::path& katalog, TSprzatanie& s) {
   std::vector<fs::path> brakujace;
   for (fs::path k = katalog;; k = k.parent_path()) {
-    struct stat st;
-    if (::stat(k.c_str(), &st) == 0) {
+    sys::Stat st;
+    if (sys::stat(k.c_str(), &st) == 0) {
       if (!S_ISDIR(st.st_mode))
         Blad("Nie można utworzyć katalogu roboczego " + Nazwa(katalog) + ": " + Nazwa(k) +
              " nie jest katalogiem.");
@@ -162,12 +150,12 @@ bool UtworzKatalogi(const fs::path& katalog, TSprzatanie& s) {
     if (k == k.parent_path()) break;
   }
   for (auto k = brakujace.rbegin(); k != brakujace.rend(); ++k) {
-    if (::mkdir(k->c_str(), 0700) != 0) {
+    if (sys::mkdir(k->c_str(), 0700) != 0) {
       if (errno == EEXIST) continue;
       Blad("Nie można utworzyć katalogu roboczego " + Nazwa(katalog) + ": " + Powod(errno) + ".");
     }
     s.Katalog(*k);
-    ::chmod(k->c_str(), 0700);  // whatever the umask
+    sys::chmod(k->c_str(), 0700);  // whatever the umask
   }
   return !brakujace.empty();
 }
@@ -219,7 +207,7 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
   int blad = 0;
   if (Istnieje(cel, blad)) return;
   if (blad) Blad("Nie można zapisać w katalogu roboczym " + Nazwa(katalog) + ": " + Powod(blad) + ".");
-  const int we = ::open(zrodlo.c_str(), O_RDONLY | O_CLOEXEC);
+  const int we = sys::open(zrodlo.c_str(), O_RDONLY | O_CLOEXEC);
   if (we < 0)
     Blad("Nie można odczytać obrazka " + Nazwa(zrodlo) + ": " + Powod(errno) + "." + PonownaInstalacja);
   int wy = -1;
@@ -227,14 +215,14 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
   int e = 0;
   char bufor[65536];
   for (;;) {
-    const ssize_t n = ::read(we, bufor, sizeof bufor);
+    const ssize_t n = sys::read(we, bufor, sizeof bufor);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n < 0) e = errno;
       break;
     }
     for (ssize_t z = 0; z < n && !e;) {
-      const ssize_t m = ::write(wy, bufor + z, static_cast<size_t>(n - z));
+      const ssize_t m = sys::write(wy, bufor + z, static_cast<size_t>(n - z));
       if (m < 0 && errno == EINTR) continue;
       if (m <= 0)
         e = m < 0 ? errno : ENOSPC;
@@ -243,10 +231,10 @@ void SkopiujObrazek(const fs::path& zrodlo, const fs::path& katalog, TSprzatanie
     }
     if (e) break;
   }
-  ::close(we);
-  if (!e && ::fchmod(wy, 0644) != 0) e = errno;
-  if (!e && ::fsync(wy) != 0) e = errno;
-  if (::close(wy) != 0 && !e) e = errno;
+  sys::close(we);
+  if (!e && sys::fchmod(wy, 0644) != 0) e = errno;
+  if (!e && sys::fsync(wy) != 0) e = errno;
+  if (sys::close(wy) != 0 && !e) e = errno;
   if (e)
     Blad("Nie można skopiować obrazka " + zrodlo.filename().string() + " do katalogu roboczego " +
          Nazwa(katalog) + ": " + Powod(e) + ".");
@@ -257,7 +245,7 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
                         bool& utworzono) {
   int fd = -1;
   const fs::path tymczasowy = PlikTymczasowy(katalog, PlikUstawien, s, fd);
-  ::close(fd);
+  sys::close(fd);
   const std::string opis = "Nie można utworzyć pliku ustawień w katalogu roboczym " + Nazwa(katalog) + ": ";
   // The store's lock file of a name nobody else uses goes with the temporary file.
   const fs::path blokada = PlikBlokady(tymczasowy);
@@ -273,7 +261,7 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   } catch (const EBladPliku& b) {
     Blad(opis + Powod(b) + ".");
   }
-  ::unlink(blokada.c_str());
+  sys::unlink(blokada.c_str());
   s.Zapomnij(blokada);
   if (const int e = Synchronizuj(tymczasowy)) Blad(opis + Powod(e) + ".");
   utworzono = NadajNazwe(tymczasowy, katalog / PlikUstawien, s);
@@ -293,19 +281,16 @@ fs::path ZnajdzDaneProgramu(const fs::path& katalogProgramu) {
 }
 
 fs::path DomyslnyKatalogRoboczy() {
-  // Relative values are not valid here and are ignored, as desktops do.
-  const char* dane = std::getenv("XDG_DATA_HOME");
-  if (dane && dane[0] == '/') return fs::path(dane) / "grafinka";
-  const char* dom = std::getenv("HOME");
-  if (!dom || dom[0] != '/') {
-    const passwd* pw = ::getpwuid(::getuid());
-    dom = pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : nullptr;
-  }
-  if (!dom)
+  const fs::path dane = sys::KatalogDanychUzytkownika();
+  if (dane.empty())
     Blad(
         "Nie wiadomo, gdzie jest katalog domowy (zmienna HOME jest pusta). Wskaż katalog roboczy opcją "
         "--katalog KATALOG.");
-  return fs::path(dom) / ".local" / "share" / "grafinka";
+#ifdef _WIN32
+  return dane / "Grafinka";
+#else
+  return dane / "grafinka";
+#endif
 }
 
 std::vector<fs::path> ObrazkiDoSkopiowania(const fs::path& dane) {
@@ -359,7 +344,7 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
   if (!plikJest) lekcje = WczytajLekcje(dane, szkola);
 
   TPrzygotowanie w;
-  if (plikJest && ::faccessat(AT_FDCWD, katalog.c_str(), W_OK, AT_EACCESS) != 0 &&
+  if (plikJest && sys::dostep(katalog.c_str(), W_OK) != 0 &&
       (errno == EACCES || errno == EPERM || errno == EROFS)) {
     w.tylkoDoOdczytu = true;
     return w;
@@ -377,16 +362,16 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
 
 bool WejdzDoKataloguRoboczego(const std::optional<std::string>& katalogPodany, const fs::path& szkola) {
   try {
-    const fs::path katalog = katalogPodany ? fs::path(*katalogPodany) : DomyslnyKatalogRoboczy();
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(ec.value()) + ".");
+    const fs::path katalog = katalogPodany ? sys::Sciezka(*katalogPodany) : DomyslnyKatalogRoboczy();
+    int blad = 0;
+    const fs::path program = sys::SciezkaProgramu(&blad);
+    if (blad) Blad("Nie można ustalić, gdzie jest zainstalowany program: " + Powod(blad) + ".");
     const fs::path dane = ZnajdzDaneProgramu(program.parent_path());
     const TPrzygotowanie w = PrzygotujKatalogRoboczy(katalog, dane, szkola);
     if (w.tylkoDoOdczytu)
-      UstawZapasoweObrazki(QString::fromStdString((fs::absolute(dane) / "etykiety").string()));
+      UstawZapasoweObrazki(QString::fromStdString(sys::Utf8(fs::absolute(dane) / "etykiety")));
     const fs::path pelny = fs::absolute(katalog).lexically_normal();
-    if (::chdir(pelny.c_str()) != 0)
+    if (sys::chdir(pelny.c_str()) != 0)
       Blad("Nie można wejść do katalogu roboczego " + Nazwa(pelny) + ": " + Powod(errno) + ".");
     if (w.utworzonoPlik)
       std::cout << "Grafinka: nowy plik ustawień z lekcjami: " << Nazwa(pelny / PlikUstawien) << "\n";

@@ -4,14 +4,19 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
 #include "assets/Zasoby.h"
+#include "druk/Dokument.h"
 #include "settings/Szkola.h"
+#include "system/System.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Obrazki.h"
+#include "ui/Tlumaczenia.h"
 
 namespace grafinka {
 
@@ -54,10 +59,28 @@ void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std
   if (skala != 1) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
 }
 
+// The scale set for Qt (1 when none).
+qreal SkalaUstawiona() {
+  bool dobra = false;
+  const double s = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&dobra);
+  return dobra && s > 0 ? s : 1;
+}
+
 }  // namespace
 
 int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
-  const TWynikOpcji wynik = CzytajOpcje(std::vector<std::string>(argv, argv + argc));
+  sys::PrzygotujKonsole();
+  // The program's name, then its arguments in UTF-8 (wide on Windows).
+  std::vector<std::string> argumenty = sys::Argumenty(argc, argv);
+  argumenty.insert(argumenty.begin(), argc > 0 ? argv[0] : "grafinka");
+#ifdef _WIN32
+  // The same glyphs as on Linux: FreeType draws them, from the fonts shipped
+  // beside the program, unless the user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      std::find(argumenty.begin(), argumenty.end(), "-platform") == argumenty.end())
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+  const TWynikOpcji wynik = CzytajOpcje(argumenty);
   if (!wynik.blad.empty()) return ZleOpcje(wynik.blad);
   const TOpcjeStartu& opcje = wynik.opcje;
   if (opcje.pomoc) {
@@ -69,6 +92,11 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
     return 0;
   }
   UstawSkale(opcje, edycja, wynik.reszta);
+  // The title picture is decoded while the Qt application comes up and the
+  // title window is built; the scale is known now (a ratio the screen then
+  // does not give only costs a second decoding).
+  InicjujZasoby();
+  PrzygotujObrazZasobu(QStringLiteral(":/grafinka/tytul.png"), SkalaUstawiona());
 
   // Qt takes its own options out of what is left; anything after that is unknown.
   std::vector<std::string> reszta = wynik.reszta;
@@ -83,14 +111,23 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   // appended to every window title by the platform.
   QApplication::setApplicationName(QStringLiteral("Grafinka"));
   InicjujZasoby();
+  druk::WczytajCzcionkiProgramu();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafinka/ikona.png")));
   // The school's settings beside the installation; katalog= names a shared
   // lessons folder unless --katalog names another.
-  std::error_code ec;
-  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-  const fs::path szkola = ec ? fs::path() : KatalogSzkoly(program.parent_path());
+  int blad = 0;
+  const fs::path program = sys::SciezkaProgramu(&blad);
+  const fs::path szkola = blad ? fs::path() : KatalogSzkoly(program.parent_path());
   const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
-  for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << (szkola / u).string() << "\n";
+  // Qt's dialogs in Polish; the copy in the program's data where the system has none.
+  QString zapasowe;
+  try {
+    if (!blad) zapasowe = QString::fromStdString(sys::Utf8(ZnajdzDaneProgramu(program.parent_path()) / "tlumaczenia"));
+  } catch (const EKatalogRoboczy&) {
+    // Reported by the preparation of the working folder below.
+  }
+  ZaladujTlumaczeniaQt(zapasowe);
+  for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
   if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
     return KodBleduStartu;

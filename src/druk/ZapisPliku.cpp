@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "druk/ZapisPliku.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <QFileInfo>
 #include <cerrno>
 #include <random>
+
+#include "system/System.h"
 
 namespace grafinka::druk {
 
 namespace {
 
 using TPowod = EBladZapisu::TPowod;
+
+// The platform layer's form of a name: the system's bytes on Linux, UTF-8 on Windows.
+QByteArray NazwaPliku(const QString& s) {
+#ifdef _WIN32
+  return s.toUtf8();
+#else
+  return QFile::encodeName(s);
+#endif
+}
 
 std::string Cudzyslow(const QString& s) { return "„" + s.toStdString() + "”"; }
 
@@ -52,7 +57,7 @@ int OtworzTymczasowy(const QByteArray& folder, const QByteArray& nazwa, QByteArr
   std::random_device los;
   for (int proba = 0; proba < 100; ++proba) {
     tymczasowy = folder + "/." + nazwa + "." + QByteArray::number(los(), 36) + ".tmp";
-    int fd = ::open(tymczasowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = sys::open(tymczasowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -63,7 +68,7 @@ bool PiszWszystko(int fd, const QByteArray& dane) {
   const char* p = dane.constData();
   qsizetype zostalo = dane.size();
   while (zostalo > 0) {
-    ssize_t n = ::write(fd, p, static_cast<size_t>(zostalo));
+    const sys::ssize n = sys::write(fd, p, static_cast<size_t>(zostalo));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -80,33 +85,27 @@ bool PiszWszystko(int fd, const QByteArray& dane) {
 
 // Gives the finished file its name without replacing anything that exists.
 bool NadajNazweBezZastepowania(const char* tymczasowy, const char* cel) {
-  if (::renameat2(AT_FDCWD, tymczasowy, AT_FDCWD, cel, RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-  // Filesystems without that kind of rename: a hard link fails on an existing name.
-  if (::link(tymczasowy, cel) == 0) {
-    ::unlink(tymczasowy);
-    return true;
-  }
+  if (sys::rename_noreplace(tymczasowy, cel) == 0) return true;
   if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
   // Neither (FAT sticks): check, then rename; the gap is the user's own.
-  struct stat st;
-  if (::lstat(cel, &st) == 0) {
+  sys::Stat st;
+  if (sys::lstat(cel, &st) == 0) {
     errno = EEXIST;
     return false;
   }
-  return ::rename(tymczasowy, cel) == 0;
+  return sys::rename(tymczasowy, cel) == 0;
 }
 
 }  // namespace
 
 void SprawdzCel(const QString& sciezka, bool nadpisz) {
   const QFileInfo info(sciezka);
-  const QByteArray cel = QFile::encodeName(info.absoluteFilePath());
+  const QByteArray cel = NazwaPliku(info.absoluteFilePath());
   auto nieZwykly = [&](const char* co) {
     throw EBladZapisu("Nie można zapisać do " + Cudzyslow(sciezka) + ": " + co + ".", TPowod::nieZwykly);
   };
-  struct stat st;
-  if (::lstat(cel.constData(), &st) == 0) {
+  sys::Stat st;
+  if (sys::lstat(cel.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) nieZwykly("to jest katalog");
     if (S_ISLNK(st.st_mode)) nieZwykly("to nie jest zwykły plik, tylko dowiązanie symboliczne");
     if (!S_ISREG(st.st_mode)) nieZwykly("to nie jest zwykły plik");
@@ -114,31 +113,30 @@ void SprawdzCel(const QString& sciezka, bool nadpisz) {
   } else if (errno != ENOENT) {
     Zglos(errno, sciezka);
   }
-  const QByteArray folder = QFile::encodeName(info.absolutePath());
-  struct stat sf;
-  if (::stat(folder.constData(), &sf) != 0 || !S_ISDIR(sf.st_mode)) Zglos(ENOENT, sciezka);
-  struct statvfs v;
-  if (::statvfs(folder.constData(), &v) == 0 && v.f_bavail == 0) Zglos(ENOSPC, sciezka);
+  const QByteArray folder = NazwaPliku(info.absolutePath());
+  sys::Stat sf;
+  if (sys::stat(folder.constData(), &sf) != 0 || !S_ISDIR(sf.st_mode)) Zglos(ENOENT, sciezka);
+  if (sys::MiejsceWolne(folder.constData()) == 0) Zglos(ENOSPC, sciezka);
 }
 
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane, bool nadpisz) {
   SprawdzCel(sciezka, nadpisz);
   const QFileInfo info(sciezka);
-  const QByteArray cel = QFile::encodeName(info.absoluteFilePath());
+  const QByteArray cel = NazwaPliku(info.absoluteFilePath());
   QByteArray tymczasowy;
-  int fd = OtworzTymczasowy(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()),
+  int fd = OtworzTymczasowy(NazwaPliku(info.absolutePath()), NazwaPliku(info.fileName()),
                             tymczasowy);
   if (fd < 0) Zglos(errno, sciezka);
   int blad = 0;
-  if (!PiszWszystko(fd, dane) || ::fsync(fd) != 0) blad = errno;
-  if (::close(fd) != 0 && blad == 0) blad = errno;
+  if (!PiszWszystko(fd, dane) || sys::fsync(fd) != 0) blad = errno;
+  if (sys::close(fd) != 0 && blad == 0) blad = errno;
   if (blad == 0) {
-    bool nazwany = nadpisz ? ::rename(tymczasowy.constData(), cel.constData()) == 0
+    bool nazwany = nadpisz ? sys::rename(tymczasowy.constData(), cel.constData()) == 0
                            : NadajNazweBezZastepowania(tymczasowy.constData(), cel.constData());
     if (!nazwany) blad = errno;
   }
   if (blad != 0) {
-    ::unlink(tymczasowy.constData());
+    sys::unlink(tymczasowy.constData());
     Zglos(blad, sciezka);
   }
 }

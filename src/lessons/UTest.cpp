@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -125,6 +126,21 @@ QPoint TSiatkaPytan::SrodekKomorki(int wiersz, int kol) {
   return visualItemRect(item(wiersz, kol)).center();
 }
 
+// Space (and Enter, outside editing) on a row marks or unmarks its answer, as
+// a press in the mark column does; a teacher edits column 0 as before.
+void TSiatkaPytan::keyPressEvent(QKeyEvent* e) {
+  const bool klawisz = (e->key() == Qt::Key_Space ||
+                        (!edycja_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))) &&
+                       (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat();
+  if (klawisz && state() != QAbstractItemView::EditingState && (!edycja_ || currentColumn() == 1) &&
+      currentRow() >= 0) {
+    e->accept();
+    emit wcisniety(Qt::LeftButton, SrodekKomorki(currentRow(), 1));
+    return;
+  }
+  QTableWidget::keyPressEvent(e);
+}
+
 void TSiatkaPytan::mousePressEvent(QMouseEvent* e) {
   emit wcisniety(e->button(), e->position().toPoint());
   QTableWidget::mousePressEvent(e);
@@ -163,7 +179,8 @@ constexpr TOpisPrzycisku PrzyciskiGorne[] = {
     {&TFTest::Button2, 294, 90, "SPRAWDŹ", "Otrzymasz wynik testu", &TFTest::Button2Click},
     // After the designed buttons, clear of the password panel on the right.
     {&TFTest::BDrukuj, 392, 82, "DRUKUJ",
-     "Wydrukujesz test albo zapiszesz go jako PDF (z kluczem odpowiedzi po podaniu hasła)",
+     "Wydrukujesz test w jednej wersji albo w grupach A–D, także z kartą odpowiedzi, albo zapiszesz go "
+     "jako PDF (z kluczem odpowiedzi po podaniu hasła)",
      &TFTest::BDrukujClick},
 };
 
@@ -222,6 +239,22 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
     Podlacz(this->*o.pole, o.klik);
   }
 
+  // The button opens its menu: each version entry prints at once.
+  MDrukuj = new QMenu(this);
+  const char* const wersje[] = {"Jedna wersja", "Grupy A i B", "Grupy A, B i C", "Grupy A, B, C i D"};
+  for (int g = 1; g <= 4; ++g)
+    connect(MDrukuj->addAction(QString::fromUtf8(wersje[g - 1])), &QAction::triggered, this, [this, g] {
+      Chron([this, g] {
+        GrupyDruku = g;
+        BDrukujClick();
+      });
+    });
+  MDrukuj->addSeparator();
+  QAction* karta = MDrukuj->addAction(QString::fromUtf8("Z kartą odpowiedzi"));
+  karta->setCheckable(true);
+  connect(karta, &QAction::toggled, this, [this](bool z) { KartaDruku = z; });
+  BDrukuj->setMenu(MDrukuj);
+
   PytaniaS = new TSiatkaPytan(this);
   const int szerSiatki =
       614 + 25 + 2 * PytaniaS->frameWidth() + PytaniaS->verticalScrollBar()->sizeHint().width();
@@ -241,6 +274,19 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
   Podlacz(Button3, &TFTest::Button3Click);
 
   UtworzOstrzezenia();
+
+  PytaniaS->setAccessibleName(QStringLiteral("Odpowiedzi"));
+  PytaniaS->setAccessibleDescription(
+      QString::fromUtf8("Strzałki wybierają wiersz, spacja zaznacza odpowiedź albo usuwa zaznaczenie"));
+  EHaslo->setAccessibleName(QString::fromUtf8("Hasło"));
+  Button3->setAccessibleName(QString::fromUtf8("OK – potwierdź hasło"));
+  Edit2->setAccessibleName(QString::fromUtf8("Punktów można uzyskać"));
+  Wynik->setAccessibleName(QString::fromUtf8("Twój wynik"));
+  for (const TOpisOstrzezenia& o : Ostrzezenia) (this->*o.pole)->setAccessibleName(QString::fromUtf8(o.tekst));
+  // The warnings lie over the grid: their buttons come before it.
+  UstawKolejnosc({Button1, BEdytuj, Button4, Button2, BDrukuj, EHaslo, Button3, Button5, Button6, Button7,
+                  Button8, Button9, Button10, PytaniaS});
+  for (const TOpisOstrzezenia& o : Ostrzezenia) ObserwujPanel(this->*o.pole, PytaniaS);
 }
 
 void TFTest::Podlacz(QPushButton* b, void (TFTest::*h)()) {
@@ -325,6 +371,9 @@ void TFTest::FormActivate() {
   HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
   PoliczMozliwe();
   Wynik->UstawTekstOdPoczatku(QStringLiteral("    0"));
+  // The answers first, never the button that closes the window.
+  PytaniaS->setCurrentCell(1, 1);
+  PytaniaS->setFocus(Qt::OtherFocusReason);
 }
 
 void TFTest::WczytajTest() {
@@ -494,13 +543,18 @@ void TFTest::BDrukujClick() {
   }
   druk::TDokument d;
   try {
-    d = druk::ArkuszTestu(k, zapisany, klucz);
+    druk::TOpcjeTestu o;
+    o.Klucz = klucz;
+    o.Grupy = GrupyDruku;
+    o.Karta = KartaDruku;
+    d = druk::ArkuszTestu(k, zapisany, o);
   } catch (const druk::EPustyDokument& e) {
     PokazKomunikat(QString::fromUtf8(e.what()));
     return;
   }
   const QString nazwa = QStringLiteral("test-") + druk::NazwaPliku(QString::fromUtf8(NazwaRodzaju(k)));
-  druk::DrukujZDialogiem(this, d, klucz ? nazwa + QStringLiteral("-klucz") : nazwa);
+  const QString wersja = GrupyDruku > 1 ? nazwa + QStringLiteral("-grupy") : nazwa;
+  druk::DrukujZDialogiem(this, d, klucz ? wersja + QStringLiteral("-klucz") : wersja);
 }
 
 bool TFTest::TestZmieniony(const TUstawienia& zapisany) {

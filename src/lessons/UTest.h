@@ -13,6 +13,8 @@
 #include "lessons/SiatkaTestu.h"
 #include "stan/Stan.h"
 
+class QMenu;
+
 namespace grafinka {
 
 class TAplikacjaOkien;
@@ -47,6 +49,7 @@ class TSiatkaPytan : public QTableWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   // Typed letters edit a cell or nothing; they never jump to a matching cell.
   void keyboardSearch(const QString&) override {}
 
@@ -68,7 +71,8 @@ class TFTest : public TOknoLekcji {
   void Button8Click();   // OK of Informacja
   void Button10Click();  // DECYDUJĘ SIĘ NA SPRAWDZENIE
   // DRUKUJ: the stored test as a worksheet; with the answer key on a page of
-  // its own once the password has been given (editing on).
+  // its own once the password has been given (editing on). Its menu chooses
+  // one version or groups (GrupyDruku) and the answer sheet (KartaDruku).
   void BDrukujClick();
   // Editing changed the questions or the right answers since the last save.
   bool TestZmieniony(const TUstawienia& zapisany);
@@ -92,6 +96,8 @@ class TFTest : public TOknoLekcji {
   int Punkty = 0;
   TakNie Wielokrotne = TakNie::puste;
   TakNie Poprawny = TakNie::puste;
+  int GrupyDruku = 1;
+  bool KartaDruku = false;
 
   // Controls, named as in the design.
   QPushButton* Button1;
@@ -99,6 +105,7 @@ class TFTest : public TOknoLekcji {
   QPushButton* Button4;
   QPushButton* Button2;
   QPushButton* BDrukuj;
+  QMenu* MDrukuj;  // "Jedna wersja", "Grupy A i B" ... , "Z kartą odpowiedzi"
   PoleEdycji* Edit1;
   PoleEdycji* Edit2;
   PoleEdycji* Edit3;

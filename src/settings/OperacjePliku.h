@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "liczba/Bledy.h"
+#include "system/System.h"
 
 namespace grafinka {
 
@@ -29,6 +30,16 @@ class TOperacjePliku {
   // Whether this user may access `sciezka` in `tryb` (W_OK ...), by the
   // effective ids, as the file system will decide (EROFS on a read-only mount).
   virtual int Dostep(const char* sciezka, int tryb);
+#ifdef _WIN32
+  // The native wide paths of std::filesystem::path, as UTF-8.
+  int Otworz(const wchar_t* sciezka, int flagi, mode_t tryb) {
+    return Otworz(sys::Utf8(sciezka).c_str(), flagi, tryb);
+  }
+  int ZmienNazwe(const wchar_t* z, const wchar_t* na, bool bezZastepowania) {
+    return ZmienNazwe(sys::Utf8(z).c_str(), sys::Utf8(na).c_str(), bezZastepowania);
+  }
+  int Dostep(const wchar_t* sciezka, int tryb) { return Dostep(sys::Utf8(sciezka).c_str(), tryb); }
+#endif
 };
 
 // The real system calls.

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Preferencje.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "settings/OperacjePliku.h"
+#include "system/System.h"
 
 namespace grafinka {
 
@@ -47,14 +44,14 @@ std::filesystem::path PlikPreferencji(const std::filesystem::path& plikUstawien)
 
 TPreferencje CzytajPreferencje(const std::filesystem::path& plik) {
   TPreferencje p;
-  const int fd = ::open(plik.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int fd = sys::open(plik.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return p;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(NajwiekszyPlik)) {
+  sys::Stat st {};
+  if (sys::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(NajwiekszyPlik)) {
     std::string tekst(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t jest = 0;
     while (jest < tekst.size()) {
-      const ssize_t n = ::read(fd, tekst.data() + jest, tekst.size() - jest);
+      const sys::ssize n = sys::read(fd, tekst.data() + jest, tekst.size() - jest);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
       jest += static_cast<std::size_t>(n);
@@ -62,7 +59,7 @@ TPreferencje CzytajPreferencje(const std::filesystem::path& plik) {
     tekst.resize(jest);
     Interpretuj(tekst, p);
   }
-  ::close(fd);
+  sys::close(fd);
   return p;
 }
 
@@ -70,25 +67,28 @@ void ZapiszPreferencje(const std::filesystem::path& plik, const TPreferencje& p)
   TOperacjePliku& op = OperacjeSystemu();
   const std::filesystem::path folder = plik.parent_path().empty() ? "." : plik.parent_path();
   // Something other than a file or a link under that name is left alone.
-  struct stat st {};
-  if (::lstat(plik.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+  sys::Stat st {};
+  if (sys::lstat(plik.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
     throw BladZErrno(EISDIR);
   std::random_device los;
-  std::string tymczasowy;
+  std::filesystem::path tymczasowy;
   int fd = -1;
   for (int proba = 0; proba < 100 && fd < 0; ++proba) {
-    tymczasowy = (folder / ("." + plik.filename().string() + "." + std::to_string(los()))).string();
+    std::filesystem::path nazwa = ".";
+    nazwa += plik.filename();
+    nazwa += "." + std::to_string(los());
+    tymczasowy = folder / nazwa;
     fd = op.Otworz(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) throw BladZErrno(errno);
   }
   if (fd < 0) throw BladZErrno(EEXIST);
   auto porzuc = [&](int e) {
     if (fd >= 0) op.Zamknij(fd);
-    ::unlink(tymczasowy.c_str());
+    sys::unlink(tymczasowy.c_str());
     throw BladZErrno(e);
   };
   // The umask could have taken bits away, never added them; 0600 exactly.
-  if (::fchmod(fd, 0600) < 0) porzuc(errno);
+  if (sys::fchmod(fd, 0600) < 0) porzuc(errno);
   const std::string tresc = Tresc(p);
   std::size_t jest = 0;
   while (jest < tresc.size()) {
@@ -103,10 +103,10 @@ void ZapiszPreferencje(const std::filesystem::path& plik, const TPreferencje& p)
   if (op.Zamknij(zamykany) < 0) porzuc(errno);
   // rename replaces a symbolic link itself, never the file it points to.
   if (op.ZmienNazwe(tymczasowy.c_str(), plik.c_str(), false) < 0) porzuc(errno);
-  const int fdFolderu = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fdFolderu = sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fdFolderu >= 0) {
     op.Synchronizuj(fdFolderu);
-    ::close(fdFolderu);
+    sys::close(fdFolderu);
   }
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Szkola.h"
 
+#ifndef _WIN32
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +17,12 @@ namespace grafinka {
 namespace fs = std::filesystem;
 
 fs::path KatalogSzkoly(const fs::path& katalogProgramu) {
+#ifdef _WIN32
+  // %ProgramData%\Grafinka, wherever the program is.
+  (void)katalogProgramu;
+  const fs::path wspolne = sys::KatalogDanychWspolnych();
+  return wspolne.empty() ? fs::path() : wspolne / "Grafinka";
+#endif
   fs::path przedrostek = (katalogProgramu / "..").lexically_normal();
   if (przedrostek.filename().empty()) przedrostek = przedrostek.parent_path();
   if (przedrostek.filename() == "usr") return przedrostek.parent_path() / "etc" / "grafinka";
@@ -46,7 +54,7 @@ TUstawieniaSzkoly CzytajUstawieniaSzkolyZTekstu(const std::string& tekst) {
     }
     const std::string nazwa = Przytnij(l.substr(0, rowna)), wartosc = Przytnij(l.substr(rowna + 1));
     if (nazwa == "katalog") {
-      if (wartosc.empty() || wartosc[0] != '/')
+      if (wartosc.empty() || !sys::Sciezka(wartosc).is_absolute())
         u.uwagi.push_back(gdzie + "katalog= musi być pełną ścieżką (pominięto)");
       else
         u.katalog = wartosc;
@@ -67,7 +75,7 @@ TUstawieniaSzkoly CzytajUstawieniaSzkoly(const fs::path& katalog) {
     const int e = errno;
     TUstawieniaSzkoly u;
     if (e != ENOENT && e != ENOTDIR)
-      u.uwagi.push_back(plik.string() + ": nie można odczytać (" + std::strerror(e) + "); ustawienia domyślne");
+      u.uwagi.push_back(sys::Utf8(plik) + ": nie można odczytać (" + std::strerror(e) + "); ustawienia domyślne");
     return u;
   }
   std::ostringstream tekst;
@@ -75,6 +83,7 @@ TUstawieniaSzkoly CzytajUstawieniaSzkoly(const fs::path& katalog) {
   return CzytajUstawieniaSzkolyZTekstu(tekst.str());
 }
 
+#ifndef _WIN32
 bool MozeEdytowac(const TUstawieniaSzkoly& u, uid_t uzytkownik, gid_t grupa, const std::vector<gid_t>& grupy) {
   if (u.grupaEdycji.empty() || uzytkownik == 0) return true;
   const struct group* g = ::getgrnam(u.grupaEdycji.c_str());
@@ -88,6 +97,12 @@ bool MozeEdytowac(const TUstawieniaSzkoly& u) {
   grupy.resize(static_cast<std::size_t>(std::max(0, n)));
   return MozeEdytowac(u, ::geteuid(), ::getegid(), grupy);
 }
+#else
+// A local group of Windows; an elevated administrator may always.
+bool MozeEdytowac(const TUstawieniaSzkoly& u) {
+  return u.grupaEdycji.empty() || sys::geteuid() == 0 || sys::WGrupie(u.grupaEdycji);
+}
+#endif
 
 std::string TekstBezPrawaEdycji(const TUstawieniaSzkoly& u) {
   return "Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy „" + u.grupaEdycji + "”).";

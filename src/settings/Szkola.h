@@ -4,7 +4,7 @@
 // grafinka.conf with the shared lessons folder and who may edit.
 #pragma once
 
-#include <sys/types.h>
+#include "system/System.h"
 
 #include <filesystem>
 #include <optional>
@@ -37,7 +37,9 @@ TUstawieniaSzkoly CzytajUstawieniaSzkolyZTekstu(const std::string& tekst);
 // Whether the user with these ids may edit: everybody when no group is set,
 // otherwise root and the members of the group (primary or supplementary). A
 // group that does not exist lets nobody but root edit.
+#ifndef _WIN32
 bool MozeEdytowac(const TUstawieniaSzkoly& u, uid_t uzytkownik, gid_t grupa, const std::vector<gid_t>& grupy);
+#endif
 // The same for the running process.
 bool MozeEdytowac(const TUstawieniaSzkoly& u);
 

@@ -3,10 +3,7 @@
 
 #include "settings/Lekcja.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "system/System.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -206,14 +203,14 @@ struct TCel {
 TCel Rozwiaz(const std::filesystem::path& plik, bool mozeNieIstniec) {
   std::filesystem::path p = plik;
   for (int krok = 0; krok < 40; ++krok) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) < 0) {
+    sys::Stat st;
+    if (sys::lstat(p.c_str(), &st) < 0) {
       if (errno == ENOENT && mozeNieIstniec) return {p, false};
       Rzuc(errno);
     }
     if (!S_ISLNK(st.st_mode)) return {p, true};
     std::string cel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    ssize_t n = ::readlink(p.c_str(), cel.data(), cel.size());
+    ssize_t n = sys::readlink(p.c_str(), cel.data(), cel.size());
     if (n < 0) Rzuc(errno);
     cel.resize(static_cast<std::size_t>(n));
     std::filesystem::path c(cel);
@@ -247,32 +244,35 @@ void PiszWszystko(TOperacjePliku& op, int fd, const std::uint8_t* bufor, std::si
   }
 }
 
-std::string NazwaTymczasowa(const TCel& cel) {
-  static std::minstd_rand los(static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(::time(nullptr)) ^
+std::filesystem::path NazwaTymczasowa(const TCel& cel) {
+  static std::minstd_rand los(static_cast<unsigned>(sys::getpid()) ^ static_cast<unsigned>(::time(nullptr)) ^
                               static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&los)));
   const char znaki[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string s = "." + cel.sciezka.filename().string() + ".";
-  for (int i = 0; i < 8; ++i) s += znaki[los() % 36];
-  return (cel.Katalog() / s).string();
+  std::string koniec = ".";
+  for (int i = 0; i < 8; ++i) koniec += znaki[los() % 36];
+  std::filesystem::path s = ".";
+  s += cel.sciezka.filename();
+  s += koniec;
+  return cel.Katalog() / s;
 }
 
 // Replaces the target by `tresc` in one rename. `stary` gives the mode and
 // owner to keep (nullptr: a new file, 0600). Any failure before the rename
 // removes the temporary file and leaves the target as it was.
-void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const struct stat* stary,
+void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const sys::Stat* stary,
             bool bezZastepowania) {
   // Removes the temporary file on every way out before the rename.
   struct Tymczasowy {
-    std::string nazwa;
+    std::filesystem::path nazwa;
     int fd = -1;
     bool przemianowany = false;
     ~Tymczasowy() {
-      if (fd >= 0) ::close(fd);
-      if (!przemianowany && !nazwa.empty()) ::unlink(nazwa.c_str());
+      if (fd >= 0) sys::close(fd);
+      if (!przemianowany && !nazwa.empty()) sys::unlink(nazwa.c_str());
     }
   } t;
   for (int proba = 0; proba < 100 && t.fd < 0; ++proba) {
-    std::string nazwa = NazwaTymczasowa(cel);
+    std::filesystem::path nazwa = NazwaTymczasowa(cel);
     t.fd = op.Otworz(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (t.fd < 0 && errno != EEXIST) Rzuc(errno);
     if (t.fd >= 0) t.nazwa = nazwa;
@@ -280,10 +280,10 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   if (t.fd < 0) Rzuc(EEXIST);
   if (stary) {
     // A file whose owner cannot be kept is not replaced by one of ours.
-    if ((stary->st_uid != ::geteuid() || stary->st_gid != ::getegid()) &&
-        ::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
+    if ((stary->st_uid != sys::geteuid() || stary->st_gid != sys::getegid()) &&
+        sys::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
       Rzuc(errno == EPERM ? EACCES : errno);
-    if (::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
+    if (sys::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
   }
   PiszWszystko(op, t.fd, tresc.data(), tresc.size(), 0);
   if (op.Synchronizuj(t.fd) < 0) Rzuc(errno);
@@ -304,8 +304,8 @@ bool Odmowa(int e) { return e == EACCES || e == EPERM || e == EROFS; }
 // Gives the refusal's errno (EACCES, EPERM of an immutable file, EROFS), or 0.
 int BezZapisu(TOperacjePliku& op, const TCel& cel) {
   if (op.Dostep(cel.sciezka.c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
-  struct stat st;
-  if (::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
+  sys::Stat st;
+  if (sys::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
   if (op.Dostep(cel.Katalog().c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
   return 0;
 }
@@ -320,7 +320,10 @@ const char* const TekstBezBlokady =
     "programu (albo program i grafinka-plik) nie mogą wtedy zapisywać lekcji w tym samym czasie.";
 
 std::filesystem::path PlikBlokady(const std::filesystem::path& cel) {
-  return cel.parent_path() / ("." + cel.filename().string() + ".blokada");
+  std::filesystem::path nazwa = ".";
+  nazwa += cel.filename();
+  nazwa += ".blokada";
+  return cel.parent_path() / nazwa;
 }
 
 struct TMagazynUstawien::Uchwyt {
@@ -329,14 +332,14 @@ struct TMagazynUstawien::Uchwyt {
   int fdBlokady = -1;   // holds the lock
   int tylkoOdczyt = 0;  // read-only: why the file may not be changed
   TCel cel;
-  struct stat st {};
+  sys::Stat st {};
   std::map<int, Bajty> zmiany;  // records written since the open
   std::optional<Bajty> calosc;  // or a whole new content
 
   void Zwolnij() {
-    if (fd >= 0) ::close(fd);
-    if (fdKatalogu >= 0) ::close(fdKatalogu);
-    if (fdBlokady >= 0) ::close(fdBlokady);
+    if (fd >= 0) sys::close(fd);
+    if (fdKatalogu >= 0) sys::close(fdKatalogu);
+    if (fdBlokady >= 0) sys::close(fdBlokady);
     fd = fdKatalogu = fdBlokady = -1;
     tylkoOdczyt = 0;
     zmiany.clear();
@@ -420,20 +423,20 @@ void TMagazynUstawien::Zablokuj() {
   const int fb = Op().Otworz(plik.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fb < 0) {
     const int e = errno;
-    ::close(fd);
+    sys::close(fd);
     Rzuc(e);
   }
   // Root working in a user's folder leaves the lock file to the folder's
   // owner, whose next lock would otherwise be refused.
-  struct stat sk, sb;
-  if (::geteuid() == 0 && ::fstat(fd, &sk) == 0 && ::fstat(fb, &sb) == 0 && sb.st_uid != sk.st_uid) {
-    [[maybe_unused]] const int w = ::fchown(fb, sk.st_uid, sk.st_gid);
+  sys::Stat sk, sb;
+  if (sys::geteuid() == 0 && sys::fstat(fd, &sk) == 0 && sys::fstat(fb, &sb) == 0 && sb.st_uid != sk.st_uid) {
+    [[maybe_unused]] const int w = sys::fchown(fb, sk.st_uid, sk.st_gid);
   }
   if (Op().Zablokuj(fb) < 0) {
     const int e = errno;
-    ::close(fb);
+    sys::close(fb);
     if (!BrakBlokad(e)) {
-      ::close(fd);
+      sys::close(fd);
       Rzuc(e == EACCES ? EWOULDBLOCK : e);
     }
     if (!bezBlokadyZgloszono_) {
@@ -467,7 +470,7 @@ void TMagazynUstawien::Otworz() {
     // As a share-mode open would, a file the program may not write is refused.
     u.OtworzDoZapisu(Op());
   }
-  if (::fstat(u.fd, &u.st) < 0) Rzuc(errno);
+  if (sys::fstat(u.fd, &u.st) < 0) Rzuc(errno);
 }
 
 // A save on lessons this user may only read stops here, before the table
@@ -749,7 +752,7 @@ void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUst
   // An existing file: opened for writing first, so one that may not be
   // written is refused, then replaced whole.
   u.OtworzDoZapisu(Op());
-  if (::fstat(u.fd, &u.st) < 0) {
+  if (sys::fstat(u.fd, &u.st) < 0) {
     int e = errno;
     u.Zwolnij();
     Rzuc(e);
@@ -762,17 +765,17 @@ TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
   TOdczytPliku w;
   int fd;
   do {
-    fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd = sys::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) Rzuc(errno);
-  struct stat st;
-  if (::fstat(fd, &st) < 0) {
+  sys::Stat st;
+  if (sys::fstat(fd, &st) < 0) {
     int e = errno;
-    ::close(fd);
+    sys::close(fd);
     Rzuc(e);
   }
   if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
+    sys::close(fd);
     Rzuc(EISDIR);
   }
   w.zwykly = S_ISREG(st.st_mode);
@@ -788,10 +791,10 @@ TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
       w.uszkodzenia.push_back(UszkodzonePole(bufor));
     }
   } catch (...) {
-    ::close(fd);
+    sys::close(fd);
     throw;
   }
-  ::close(fd);
+  sys::close(fd);
   return w;
 }
 

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Bitmapa.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
@@ -16,18 +12,19 @@
 #include "liczba/Bledy.h"
 #include "ui/Pamiec.h"
 #include "ui/Srodowisko.h"
+#include "system/System.h"
 
 namespace grafinka {
 namespace {
 
 // A picture as it was decoded, with the identity of the file it came from.
 struct TZapamietana {
-  dev_t urzadzenie;
-  ino_t wezel;
-  off_t rozmiar;
+  decltype(sys::Stat::st_dev) urzadzenie;
+  decltype(sys::Stat::st_ino) wezel;
+  sys::offset rozmiar;
   timespec zmiana;  // modification time
   timespec status;  // status-change time: any write, chmod, chown, utimens or link change
-  mode_t tryb;      // a chmod within the same clock tick still shows here
+  decltype(sys::Stat::st_mode) tryb;      // a chmod within the same clock tick still shows here
   uid_t wlasciciel;
   gid_t grupa;
   bool pewna;  // its status-change time lay before the clock tick of the read
@@ -67,7 +64,7 @@ bool TenSamCzas(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-bool TenSamPlik(const TZapamietana& z, const struct stat& st) {
+bool TenSamPlik(const TZapamietana& z, const sys::Stat& st) {
   return z.urzadzenie == st.st_dev && z.wezel == st.st_ino && z.rozmiar == st.st_size &&
          TenSamCzas(z.zmiana, st.st_mtim) && TenSamCzas(z.status, st.st_ctim) && z.tryb == st.st_mode &&
          z.wlasciciel == st.st_uid && z.grupa == st.st_gid;
@@ -83,7 +80,7 @@ class TDeskryptor {
  public:
   explicit TDeskryptor(int fd) : fd_(fd) {}
   ~TDeskryptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) sys::close(fd_);
   }
   TDeskryptor(const TDeskryptor&) = delete;
   TDeskryptor& operator=(const TDeskryptor&) = delete;
@@ -93,13 +90,13 @@ class TDeskryptor {
   int fd_;
 };
 
-QByteArray CzytajWszystko(int fd, off_t rozmiar) {
+QByteArray CzytajWszystko(int fd, sys::offset rozmiar) {
   QByteArray bajty;
   // A label is a few kilobytes; a huge file of that name must not reserve its size up front.
-  bajty.reserve(static_cast<qsizetype>(std::min<off_t>(rozmiar, 1 << 20)) + 1);
+  bajty.reserve(static_cast<qsizetype>(std::min<sys::offset>(rozmiar, 1 << 20)) + 1);
   char bufor[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, bufor, sizeof bufor);
+    const sys::ssize n = sys::read(fd, bufor, sizeof bufor);
     if (n == 0) return bajty;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -109,7 +106,7 @@ QByteArray CzytajWszystko(int fd, off_t rozmiar) {
   }
 }
 
-void Zapamietaj(const std::string& klucz, const struct stat& st, const timespec& odczyt, const QImage& obraz) {
+void Zapamietaj(const std::string& klucz, const sys::Stat& st, const timespec& odczyt, const QImage& obraz) {
   if (TPamiecBitmap* p = Pamiec())
     p->Wstaw(klucz, TZapamietana{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, st.st_mode,
                                  st.st_uid, st.st_gid, ZmianaBylaWczesniej(st.st_ctim, odczyt), obraz});
@@ -117,6 +114,15 @@ void Zapamietaj(const std::string& klucz, const struct stat& st, const timespec&
 
 void Zapomnij(const std::string& klucz) {
   if (TPamiecBitmap* p = Pamiec()) p->Zapomnij(klucz);
+}
+
+// The platform layer's form of a name: the system's bytes on Linux, UTF-8 on Windows.
+QByteArray NazwaPliku(const QString& s) {
+#ifdef _WIN32
+  return s.toUtf8();
+#else
+  return QFile::encodeName(s);
+#endif
 }
 
 QString& ZapasoweObrazki() {
@@ -130,15 +136,15 @@ void UstawZapasoweObrazki(const QString& katalog) { ZapasoweObrazki() = katalog;
 
 QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
-  QByteArray plik = QFile::encodeName(nazwa);
+  QByteArray plik = NazwaPliku(nazwa);
 
   // A label in use costs one stat: unchanged, its kept picture serves.
-  struct stat st {};
-  if (::stat(plik.constData(), &st) != 0) {
+  sys::Stat st {};
+  if (sys::stat(plik.constData(), &st) != 0) {
     const int e = errno;
     if (e != ENOENT || ZapasoweObrazki().isEmpty() || nazwa.contains(QLatin1Char('/'))) BladOtwarcia(e);
-    plik = QFile::encodeName(ZapasoweObrazki() + QLatin1Char('/') + nazwa);
-    if (::stat(plik.constData(), &st) != 0) BladOtwarcia(e);
+    plik = NazwaPliku(ZapasoweObrazki() + QLatin1Char('/') + nazwa);
+    if (sys::stat(plik.constData(), &st) != 0) BladOtwarcia(e);
   }
   const std::string klucz = plik.toStdString();
   if (!S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
@@ -150,11 +156,11 @@ QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
 
   // New or changed: read it. Non-blocking, so that a pipe put in its place
   // since the stat cannot hang the program.
-  const TDeskryptor d(::open(plik.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const TDeskryptor d(sys::open(plik.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (d.fd() < 0) BladOtwarcia(errno);
   timespec teraz{};
   ::clock_gettime(CLOCK_REALTIME_COARSE, &teraz);
-  if (::fstat(d.fd(), &st) != 0 || !S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
+  if (sys::fstat(d.fd(), &st) != 0 || !S_ISREG(st.st_mode)) throw EBladPliku("File access denied", 5);
 
   const QByteArray bajty = CzytajWszystko(d.fd(), st.st_size);
   // Only a real BMP is accepted, whatever else Qt could decode under that name.

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace grafinka {
 
 class TSrodowisko;
@@ -19,7 +21,12 @@ struct TKomunikat {
   QString Tekst;
 };
 
-// Modal information box over the active window; returns when OK is pressed.
+// Puts a top-level window, its frame included, in the middle of the available
+// area of the active window's screen, whatever the window manager would choose.
+void WysrodkujNaEkranie(QWidget* okno);
+
+// Modal information box over the active window, in the middle of the screen;
+// returns when OK is pressed.
 void PokazKomunikat(const QString& tekst);
 // Modal error box (critical icon), the same title and button.
 void PokazBlad(const QString& tekst);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "plot/Przeksztalcenia.h"
 #include "plot/Skala.h"
@@ -164,6 +165,15 @@ class TFRobocza : public QWidget {
   // Marks an entry of PRysunek that acts while a drawing runs.
   static void DostepnaWTrakcie(QAction* pozycja);
 
+  // Every control that Tab may reach, in the window's order (left to right,
+  // top to bottom); Tab skips those hidden, disabled or not usable now.
+  std::vector<QWidget*> KolejnoscFokusu() const;
+  bool DostepnaDlaTab(const QWidget* w) const;
+  // What the drawing area says to assistive technology: "Nic nie narysowano"
+  // for an empty text, else the text ("Wykres funkcji y = sin x, ...").
+  void OpiszRysunek(const QString& tekst = {});
+  // `wzorzec` with the current kind's formula for %1; empty without a kind.
+  QString WzorRodzaju(const QString& wzorzec) const;
   // Angles and the presentation's hold (URoboczaPrezentacja.cpp): in the same
   // menu after a separator, "Kąty w stopniach" (checkable) and "Zatrzymaj" /
   // "Wznów"; during a presentation only the latter is enabled, and Space,
@@ -198,12 +208,16 @@ class TFRobocza : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool dalej) override;
 
  private:
   // The first graph slot still on the drawing area (for the printed caption).
   int pierwszyWykres_ = 1;
   TStan& S();
   TStanRoboczy& R();
+  const TStan& S_() const;
+  const TStanRoboczy& R_() const;
+  void Nazwij();
   TMagazynUstawien& M();
   const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();

@@ -129,6 +129,120 @@ TEST(ArkuszTestu, TestBezPytanNieDajeDokumentu) {
   }
 }
 
+// Ten questions whose right answer says which question it belongs to.
+TUstawienia DziesiecPytan() {
+  TUstawienia r;
+  for (int q = 0; q < 10; ++q) {
+    TPytanie& p = r.Pytania[static_cast<std::size_t>(q)];
+    p.Tresc.UstawUtf8("Pytanie numer " + std::to_string(q + 1) + "?");
+    p.NrDobrej = q % 4 + 1;
+    for (int k = 0; k < 4; ++k)
+      p.Odpowiedzi[static_cast<std::size_t>(k)].UstawUtf8(
+          (k + 1 == p.NrDobrej ? "dobra " : "zła ") + std::to_string(q + 1) + "/" + std::to_string(k + 1));
+  }
+  return r;
+}
+
+TEST(ArkuszTestu, GrupyRozneAKluczKazdejZgodnyZJejArkuszem) {
+  const TUstawienia r = DziesiecPytan();
+  for (int grupy : {2, 3, 4}) {
+    SCOPED_TRACE(grupy);
+    const auto k = KolejnosciGrup(r, grupy, 7);
+    ASSERT_EQ(k.size(), static_cast<std::size_t>(grupy));
+    for (int a = 0; a < grupy; ++a)
+      for (int b = a + 1; b < grupy; ++b) EXPECT_NE(k[a], k[b]) << a << " " << b;
+    EXPECT_EQ(KolejnosciGrup(r, grupy, 7), k) << "printing again gives other groups";
+    EXPECT_NE(KolejnosciGrup(r, grupy, 8), k);
+  }
+  EXPECT_EQ(KolejnosciGrup(r, 1, 7)[0].Pytania, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+  // The document: each group's sheet, then the key with a letter per group.
+  TOpcjeTestu o;
+  o.Klucz = true;
+  o.Grupy = 3;
+  o.Ziarno = 42;
+  const TDokument d = ArkuszTestu(5, r, o);
+  std::vector<std::vector<std::pair<std::string, std::vector<std::string>>>> arkusze;  // question, answers
+  std::vector<std::string> klucz;
+  bool wKluczu = false;
+  for (const TGrupa& g : d.Grupy)
+    for (const TWiersz& w : g.Wiersze) {
+      const std::string t = w.Tekst.toStdString();
+      if (t == "Klucz odpowiedzi") wKluczu = true;
+      if (!wKluczu && w.Styl == TStyl::Pole && t == "Imię i nazwisko:") arkusze.emplace_back();
+      if (!wKluczu && w.Styl == TStyl::Pytanie && t.find("Pytanie numer") != std::string::npos)
+        arkusze.back().push_back({t, {}});
+      if (!wKluczu && w.Styl == TStyl::Odpowiedz) arkusze.back().back().second.push_back(t);
+      if (wKluczu && w.Styl == TStyl::Klucz && t.find('\t') != std::string::npos && t[0] != 'P') klucz.push_back(t);
+    }
+  ASSERT_EQ(arkusze.size(), 3u);
+  ASSERT_EQ(klucz.size(), 10u);
+  for (std::size_t g = 0; g < 3; ++g)
+    for (std::size_t q = 0; q < 10; ++q) {
+      const auto& [pytanie, odp] = arkusze[g][q];
+      ASSERT_EQ(odp.size(), 4u);
+      // "3. Pytanie numer 7?" -> its right answer is "dobra 7/..."
+      const std::string nr = pytanie.substr(pytanie.find("numer ") + 6, pytanie.find('?') - pytanie.find("numer ") - 6);
+      const char litera = klucz[q][klucz[q].size() - 1 - 2 * (2 - g)];
+      const std::string zaznaczona = odp[static_cast<std::size_t>(litera - 'A')];
+      EXPECT_EQ(zaznaczona.substr(0, 3 + 6 + nr.size() + 1), std::string(1, litera) + ". dobra " + nr + "/")
+          << "group " << g << ", question " << q + 1 << ": " << klucz[q];
+    }
+  test::KatalogTymczasowy kat;
+  ZapiszPdf(d, "g.pdf");
+  ASSERT_EQ(test::StronyPdf("g.pdf"), 4);
+  for (int g = 0; g < 3; ++g) {
+    const std::string t = TekstPdf("g.pdf", g + 1);
+    EXPECT_TRUE(Zawiera(t, std::string("Grupa ") + char('A' + g) + " (zestaw 42)")) << t;
+  }
+  EXPECT_TRUE(WKolejnosci(TekstPdf("g.pdf", 4), {"Klucz odpowiedzi", "Grupa A", "Grupa B", "Grupa C"}));
+}
+
+TEST(ArkuszTestu, DziesiecPytanNaJednejStronieKartaIJejNakladka) {
+  test::KatalogTymczasowy kat;
+  TOpcjeTestu o;
+  ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "t.pdf");
+  EXPECT_EQ(test::StronyPdf("t.pdf"), 1);
+  o.Karta = true;
+  ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "k.pdf");
+  ASSERT_EQ(test::StronyPdf("k.pdf"), 2);
+  EXPECT_TRUE(WKolejnosci(TekstPdf("k.pdf", 2), {"Karta odpowiedzi: Test: Sinusoida", "Imię i nazwisko:", "Klasa:",
+                                                  "Grupa:", "1.", "A", "B", "C", "D", "10."}));
+  o.Klucz = true;
+  o.Progi = {50, 60, 70, 80, 95};
+  ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "kk.pdf");
+  ASSERT_EQ(test::StronyPdf("kk.pdf"), 4);
+  EXPECT_TRUE(WKolejnosci(TekstPdf("kk.pdf", 3), {"Klucz odpowiedzi", "Skala ocen", "50%, 60%, 70%, 80% i 95%",
+                                                   "celujący (6): 10 pkt", "bardzo dobry (5): 8–9 pkt"}));
+  EXPECT_TRUE(Zawiera(TekstPdf("kk.pdf", 4), "KLUCZ"));
+  // The overlay's grid stands where the sheet's does, to the point.
+  auto Ramki = [](int strona) {
+    const std::string polecenie =
+        "pdftotext -bbox -f " + std::to_string(strona) + " -l " + std::to_string(strona) + " kk.pdf - 2>/dev/null";
+    FILE* p = popen(polecenie.c_str(), "r");
+    std::string w, wiersz;
+    char bufor[512];
+    while (p && fgets(bufor, sizeof bufor, p)) {
+      wiersz = bufor;
+      if (Zawiera(wiersz, ">1.<") || Zawiera(wiersz, ">10.<") || Zawiera(wiersz, ">D<")) w += wiersz;
+    }
+    if (p) pclose(p);
+    return w;
+  };
+  EXPECT_FALSE(Ramki(2).empty());
+  EXPECT_EQ(Ramki(2), Ramki(4));
+}
+
+TEST(ArkuszTestu, SkalaOcenZProgow) {
+  EXPECT_EQ(SkalaOcen(10, {40, 55, 75, 90, 100}),
+            (QStringList{"celujący (6): 10 pkt", "bardzo dobry (5): 9 pkt", "dobry (4): 8 pkt",
+                         "dostateczny (3): 6–7 pkt", "dopuszczający (2): 4–5 pkt", "niedostateczny (1): 0–3 pkt"}));
+  // Few points: a mark no score reaches has none.
+  EXPECT_EQ(SkalaOcen(2, {40, 55, 75, 90, 100}),
+            (QStringList{"celujący (6): 2 pkt", "bardzo dobry (5): –", "dobry (4): –", "dostateczny (3): –",
+                         "dopuszczający (2): 1 pkt", "niedostateczny (1): 0 pkt"}));
+}
+
 TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
   test::KatalogTymczasowy kat;
   // Ten paragraphs of nine lines and an empty line each: 100 lines, more than a page.

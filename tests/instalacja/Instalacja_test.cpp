@@ -146,6 +146,9 @@ const char* const Pliki[] = {
     "share/man/man1/grafinka.1.gz",
     "share/man/man1/grafinka-pelna.1.gz",
     "share/man/man1/grafinka-plik.1.gz",
+    "share/man/pl/man1/grafinka.1.gz",
+    "share/man/pl/man1/grafinka-pelna.1.gz",
+    "share/man/pl/man1/grafinka-plik.1.gz",
     "share/doc/grafinka/README.md",
     "share/doc/grafinka/LICENSE",
     "share/doc/grafinka/copyright",
@@ -156,6 +159,7 @@ const char* const Pliki[] = {
     "share/grafinka/lekcje/11-logarytmiczna.txt",
     "share/grafinka/etykiety/SX.bmp",
     "share/grafinka/etykiety/Pi1.bmp",
+    "share/grafinka/tlumaczenia/qtbase_pl.qm",
 };
 
 TEST_F(Instalacja, KladzieProgramyDaneWpisyMenuIkonyIDokumentacje) {
@@ -186,14 +190,17 @@ TEST_F(Instalacja, WpisyMenuIMetainfoPrzechodzaWalidatoryPulpitu) {
   for (const char* p : {"pl.grafinka.Grafinka.desktop", "pl.grafinka.GrafinkaPelna.desktop"}) {
     const TWynik w = Wykonaj({"desktop-file-validate", (Usr() / "share/applications" / p).string()});
     EXPECT_EQ(w.kod, 0) << w.wyjscie;
-    // Hints (more than one main category, as the desktop menu rules want for maths) are not faults.
-    EXPECT_EQ(w.wyjscie.find("error"), std::string::npos) << w.wyjscie;
-    EXPECT_EQ(w.wyjscie.find("warning"), std::string::npos) << w.wyjscie;
+    // Not even a hint: one main category, so the entry sits in one menu only.
+    EXPECT_EQ(w.wyjscie, "") << w.wyjscie;
     const std::string t = Tresc(Usr() / "share/applications" / p);
-    for (const char* klucz :
-         {"\nName=", "\nGenericName[pl]=", "\nComment[pl]=", "\nComment=",
-          "\nCategories=Education;Math;Science;\n", "\nKeywords[pl]=", "\nIcon=grafinka\n"})
+    for (const char* klucz : {"\nName=", "\nGenericName[pl]=", "\nComment[pl]=", "\nComment=",
+                              "\nCategories=Education;Math;\n", "\nKeywords[pl]=", "\nIcon=grafinka\n"})
       EXPECT_NE(t.find(klucz), std::string::npos) << p << ": " << klucz;
+    // The window's class as the platform gives it is the program's own name (WM_CLASS "grafinka", "Grafinka").
+    const auto exec = t.find("\nExec=");
+    ASSERT_NE(exec, std::string::npos);
+    const std::string program = t.substr(exec + 6, t.find('\n', exec + 1) - exec - 6);
+    EXPECT_NE(t.find("\nStartupWMClass=" + program + "\n"), std::string::npos) << p;
   }
   const fs::path meta = Usr() / "share/metainfo/pl.grafinka.Grafinka.metainfo.xml";
   const TWynik w = Wykonaj({"appstreamcli", "validate", "--no-net", meta.string()});
@@ -205,15 +212,35 @@ TEST_F(Instalacja, WpisyMenuIMetainfoPrzechodzaWalidatoryPulpitu) {
     EXPECT_NE(m.find(std::string("<launchable type=\"desktop-id\">") + wpis), std::string::npos) << wpis;
 }
 
+// English by default, naming the Polish pages; both tell of every command and option.
 TEST_F(Instalacja, StronyPodrecznikaCzytajaSieBezOstrzezen) {
-  for (const char* s : {"grafinka.1.gz", "grafinka-pelna.1.gz", "grafinka-plik.1.gz"}) {
-    const TWynik w =
-        Wykonaj({"man", "--warnings", "-E", "UTF-8", "-l", (Usr() / "share/man/man1" / s).string()},
-                {"MANWIDTH=80", "HOME=/nonexistent"});
-    EXPECT_EQ(w.kod, 0) << s;
-    EXPECT_NE(w.wyjscie.find("NAZWA"), std::string::npos) << s;
-    // Warnings of groff come as "<standard input>:LINE: warning ...".
-    EXPECT_EQ(w.wyjscie.find("warning"), std::string::npos) << s << "\n" << w.wyjscie;
+  struct TJezyk {
+    const char* katalog;
+    const char* naglowek;
+  };
+  for (const TJezyk j : {TJezyk{"share/man/man1", "NAME"}, TJezyk{"share/man/pl/man1", "NAZWA"}}) {
+    for (const char* s : {"grafinka.1.gz", "grafinka-pelna.1.gz", "grafinka-plik.1.gz"}) {
+      SCOPED_TRACE(std::string(j.katalog) + "/" + s);
+      const TWynik w = Wykonaj({"man", "--warnings", "-E", "UTF-8", "-l", (Usr() / j.katalog / s).string()},
+                               {"MANWIDTH=200", "HOME=/nonexistent"});
+      EXPECT_EQ(w.kod, 0);
+      EXPECT_NE(w.wyjscie.find(j.naglowek), std::string::npos);
+      // Warnings of groff come as "<standard input>:LINE: warning ...".
+      EXPECT_EQ(w.wyjscie.find("warning"), std::string::npos) << w.wyjscie;
+      const bool narzedzie = std::string(s) == "grafinka-plik.1.gz";
+      const std::vector<std::string> musi =
+          narzedzie ? std::vector<std::string>{"pokaz FILE [--klucz]", "haslo --zeruj", "drukuj", "--version",
+                                               "/etc/grafinka/grafinka.conf"}
+                    : std::vector<std::string>{"--katalog", "--skala", "/etc/grafinka/lekcje/", "grafinka.conf",
+                                               ".Ustawienia.rob.blokada"};
+      for (std::string m : musi) {
+        if (std::string(j.naglowek) == "NAZWA" && m.starts_with("pokaz FILE")) m = "pokaz PLIK [--klucz]";
+        EXPECT_NE(w.wyjscie.find(m), std::string::npos) << m;
+      }
+      if (std::string(j.naglowek) == "NAME") {
+        EXPECT_NE(w.wyjscie.find(narzedzie ? "man -L pl grafinka-plik" : "man -L pl grafinka"), std::string::npos);
+      }
+    }
   }
 }
 
@@ -398,6 +425,9 @@ TEST_F(Instalacja, PakietDebianaMaPlikiIPrzechodziLintiana) {
   w = Wykonaj({"dpkg-deb", "--field", deb[0].string(), "Depends"});
   for (const char* zaleznosc : {"libqt6widgets6", "libc6", "fonts-liberation"})
     EXPECT_NE(w.wyjscie.find(zaleznosc), std::string::npos) << w.wyjscie;
+
+  w = Wykonaj({"dpkg-deb", "--field", deb[0].string(), "Recommends"});
+  EXPECT_NE(w.wyjscie.find("qt6-translations-l10n"), std::string::npos) << w.wyjscie;
 
   w = Wykonaj({"lintian", "--fail-on", "error", deb[0].string()}, {"HOME=" + katalog_->sciezka().string()});
   EXPECT_EQ(w.kod, 0) << w.wyjscie;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The DRUKUJ buttons of the test and tasks windows: what they print, and the
 // answer key only after the teacher's password; the PDFs read back with poppler.
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 
 #include "druk/Zapis.h"
@@ -53,9 +55,22 @@ class DrukLekcji : public Druk {
     Pisz(haslo);
     QTest::mouseClick(t.Button3, Qt::LeftButton);
   }
-  std::string Drukuj(QPushButton* drukuj, const char* plik) {
+  // A click on the button; a button with a menu (the test's DRUKUJ) then
+  // takes the menu's entry `pozycja` (0: one version, 1-3: groups).
+  static void Kliknij(QPushButton* b, int pozycja = 0) {
+    if (QMenu* m = b->menu())
+      QTimer::singleShot(0, m, [m, pozycja] {
+        if (QApplication::activePopupWidget() != m) return;
+        m->setActiveAction(m->actions()[pozycja]);
+        QTest::keyClick(m, Qt::Key_Return);
+      });
+    QTest::mouseClick(b, Qt::LeftButton);
+    // The offscreen platform leaves no window active after a popup; a desktop does.
+    if (b->menu()) QApplication::setActiveWindow(b->window());
+  }
+  std::string Drukuj(QPushButton* drukuj, const char* plik, int pozycja = 0) {
     odpowiedzi_.Drukarka = DoPdf(Sciezka(plik));
-    QTest::mouseClick(drukuj, Qt::LeftButton);
+    Kliknij(drukuj, pozycja);
     return TekstPdf(katalog_.sciezka() / plik);
   }
 };
@@ -108,7 +123,7 @@ TEST_F(DrukLekcji, TestBezKluczaAKluczDopieroPoHasle) {
     QApplication::processEvents();
     ASSERT_NE(t.PytaniaS->Tekst(0, 0), QStringLiteral("Ile wynosi sin(pi/6)?"));
     const int pytania = odpowiedzi_.PytaniaODrukarke;
-    QTest::mouseClick(t.BDrukuj, Qt::LeftButton);
+    Kliknij(t.BDrukuj);
     EXPECT_EQ(odpowiedzi_.PytaniaODrukarke, pytania);
     EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(
                                 "Test został zmieniony i nie jest zapisany. Zapisz go, a potem drukuj !")});
@@ -118,7 +133,7 @@ TEST_F(DrukLekcji, TestBezKluczaAKluczDopieroPoHasle) {
 TEST_F(DrukLekcji, PustyTestIPusteZadaniaNieDrukujaNic) {
   Otworz(6);
   WOknie(W().Test, [&](QWidget*) {
-    QTest::mouseClick(App().FTest().BDrukuj, Qt::LeftButton);
+    Kliknij(App().FTest().BDrukuj);
     EXPECT_EQ(Komunikaty(),
               QStringList{QString::fromUtf8("Ten test nie ma jeszcze pytań. Nie ma czego drukować.")});
   });
@@ -179,6 +194,33 @@ TEST_F(DrukLekcji, OdpowiedziDoZadanDopieroPoHasle) {
     EXPECT_TRUE(Zawiera(klucz, "Odpowiedzi do zadań")) << klucz;
     EXPECT_TRUE(Zawiera(klucz, "2. Jeden.")) << klucz;
     EXPECT_TRUE(Zawiera(klucz, "Strona 2 z 2")) << klucz;
+  });
+}
+
+TEST_F(DrukLekcji, GrupyZMenuDrukujZKartaIKluczem) {
+  PrzygotujLekcje();
+  Otworz(5);
+  WOknie(W().Test, [&](QWidget*) {
+    TFTest& t = App().FTest();
+    QStringList pozycje;
+    for (QAction* a : t.MDrukuj->actions()) pozycje << a->text();
+    EXPECT_EQ(pozycje, (QStringList{"Jedna wersja", "Grupy A i B", "Grupy A, B i C", "Grupy A, B, C i D", "",
+                                    QString::fromUtf8("Z kartą odpowiedzi")}));
+    const std::string dwie = Drukuj(t.BDrukuj, "ab.pdf", 1);
+    EXPECT_EQ(StronyPdf(katalog_.sciezka() / "ab.pdf"), 2);
+    EXPECT_TRUE(Zawiera(TekstPdf(katalog_.sciezka() / "ab.pdf", 2), "Grupa B (zestaw ")) << dwie;
+    EXPECT_FALSE(Zawiera(dwie, "Klucz"));
+    Kliknij(t.BDrukuj, 5);  // with the answer sheet
+    EXPECT_TRUE(t.KartaDruku);
+    Odblokuj(t, QStringLiteral("Ab1"));
+    ASSERT_EQ(t.Edycja, TakNie::tak);
+    Drukuj(t.BDrukuj, "abc.pdf", 2);
+    const fs::path p = katalog_.sciezka() / "abc.pdf";
+    // Three sheets, the answer sheet, the key, three overlays.
+    ASSERT_EQ(StronyPdf(p), 8);
+    EXPECT_TRUE(Zawiera(TekstPdf(p, 4), "Karta odpowiedzi")) << TekstPdf(p, 4);
+    EXPECT_TRUE(Zawiera(TekstPdf(p, 5), "Grupa C")) << TekstPdf(p, 5);
+    EXPECT_TRUE(Zawiera(TekstPdf(p, 8), "Grupa: C")) << TekstPdf(p, 8);
   });
 }
 

@@ -496,6 +496,7 @@ struct TWartoscWLekcji {
   const char* x;
   const char* y;
   const char* fraza;
+  bool stopnie = false;  // x typed with „Kąty w stopniach” checked
 };
 
 const TWartoscWLekcji WartosciWLekcjach[] = {
@@ -524,6 +525,12 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {5, 7, "", "", "", "2,4981", "-0,75", "Program: -0,8 i -0,75."},
     {5, 5, "", "", "", "0,3047", "0,3", "sin 0,3047 i sin 2,8369 są równe 0,3."},
     {5, 5, "", "", "", "2,8369", "0,3", "sin 0,3047 i sin 2,8369 są równe 0,3."},
+    {5, 5, "", "", "", "30", "0,5", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "45", "0,7071", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "60", "0,866", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "90", "1", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "180", "0", "pierw(3)/2, 1; w stopniach te same liczby, a sin 180° = 0", true},
+    {5, 5, "", "", "", "150", "0,5", "czyli 30° i 150° (w programie", true},
     {6, 6, "", "", "", "0,5236", "0,866", "2. 0,866; 0,7071; 0,5; -1 –"},
     {6, 6, "", "", "", "0,7854", "0,7071", "2. 0,866; 0,7071; 0,5; -1 –"},
     {6, 6, "", "", "", "1,0472", "0,5", "2. 0,866; 0,7071; 0,5; -1 –"},
@@ -534,6 +541,11 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {6, 7, "", "", "", "3,7851", "0,75", "Program: -0,6 i 0,75."},
     {6, 5, "", "", "", "1,5708", "1", "obie liczby są równe 1."},
     {6, 6, "", "", "", "0", "1", "obie liczby są równe 1."},
+    {6, 6, "", "", "", "30", "0,866", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "45", "0,7071", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "60", "0,5", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "90", "0", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
+    {6, 6, "", "", "", "180", "-1", "w stopniach te same liczby, cos 90° = 0 i cos 180° = -1.", true},
     {7, 7, "", "", "", "0,5236", "0,5774", "2. 0,5774; 1; 1,7321"},
     {7, 7, "", "", "", "0,7854", "1", "2. 0,5774; 1; 1,7321"},
     {7, 7, "", "", "", "1,0472", "1,7321", "2. 0,5774; 1; 1,7321"},
@@ -545,6 +557,10 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {7, 7, "", "", "", "5,3559", "-1,3333", "Program: -1,3333; -0,8; 0,6."},
     {7, 5, "", "", "", "5,3559", "-0,8", "Program: -1,3333; -0,8; 0,6."},
     {7, 6, "", "", "", "5,3559", "0,6", "Program: -1,3333; -0,8; 0,6."},
+    {7, 7, "", "", "", "30", "0,5774", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
+    {7, 7, "", "", "", "45", "1", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
+    {7, 7, "", "", "", "60", "1,7321", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
+    {7, 7, "", "", "", "180", "0", "pierw(3); w stopniach te same liczby, a tg 180° = 0.", true},
     {8, 8, "", "", "", "0,5236", "1,732", "2. 1,732; 1; 0,5773; 0 –"},
     {8, 8, "", "", "", "0,7854", "1", "2. 1,732; 1; 0,5773; 0 –"},
     {8, 8, "", "", "", "1,0472", "0,5773", "2. 1,732; 1; 0,5773; 0 –"},
@@ -558,6 +574,11 @@ const TWartoscWLekcji WartosciWLekcjach[] = {
     {8, 6, "", "", "", "2,2143", "-0,6", "Program: -0,75; 0,8; -0,6."},
     {8, 8, "", "", "", "0,5", "1,8305", "Program pokazuje dla obu 1,8305."},
     {8, 7, "", "", "", "1,0708", "1,8305", "Program pokazuje dla obu 1,8305."},
+    {8, 8, "", "", "", "30", "1,7321", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "45", "1", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "60", "0,5774", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "90", "0", "W stopniach 1,7321; 1; 0,5774; 0 (30°", true},
+    {8, 8, "", "", "", "180", "brak", "a dla 180 „brak”.", true},
     {9, 9, "3", "", "", "-2", "-8", "3. -8 i 3,375."},
     {9, 9, "3", "", "", "1,5", "3,375", "3. -8 i 3,375."},
     {9, 9, "-2", "", "", "2", "0,25", "4. Dla x = 2: 0,25 i 0,125; dla x = 0 „brak”."},
@@ -597,13 +618,13 @@ TEST(GotoweLekcje, WartosciPodaneWLekcjiPokazujeKalkulator) {
   };
   for (const TWartoscWLekcji& w : WartosciWLekcjach) {
     SCOPED_TRACE("lesson " + std::to_string(w.lekcja) + ", kind " + std::to_string(w.rodzaj) +
-                 ", x = " + w.x);
+                 ", x = " + w.x + (w.stopnie ? "°" : ""));
     const auto g = GotoweLekcje().find(w.lekcja);
     ASSERT_NE(g, GotoweLekcje().end());
     EXPECT_NE(JednymCiagiem(g->second.lekcja).find(w.fraza), std::string::npos)
         << "the lesson no longer says: " << w.fraza;
     const TWynikKalkulatora y =
-        ObliczY(w.rodzaj, w.x, Wspolczynnik(w.a), Wspolczynnik(w.b), Wspolczynnik(w.c));
+        ObliczY(w.rodzaj, w.x, Wspolczynnik(w.a), Wspolczynnik(w.b), Wspolczynnik(w.c), w.stopnie);
     EXPECT_TRUE(y.Komunikaty.empty());
     EXPECT_EQ(y.TekstY, w.y);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -55,9 +56,17 @@ TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
       {"drukuj", "U.rob", "12", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6"},
       {"drukuj", "U.rob", "6", "-o"},
-      {"drukuj", "U.rob", "6", "--test", "--zadania", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "12", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--wszystko", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "-o", "a.pdf", "-o", "b.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "1", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "5", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--grupy", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--zestaw", "10000", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,75,90", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,55,90,100", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--progi", "40,55,75,90,101", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "6", "--zadania", "--karta", "-o", "a.pdf"},
   };
   for (const auto& a : zle) {
     Wynik w = UruchomGrafinkaPlik(a);
@@ -280,6 +289,73 @@ TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
   const std::string druga = test::TekstPdf("klucz.pdf", 2);
   EXPECT_TRUE(Zawiera(druga, "Odpowiedzi do zadań")) << druga;
   EXPECT_TRUE(Zawiera(druga, "3. Jeden, bo cos 2π = 1.")) << druga;
+}
+
+
+// A settings file with the shipped lessons.
+void PlikZGotowymiLekcjami() {
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  for (const auto& e : fs::directory_iterator(fs::path(GRAFINKA_ZRODLA) / "lekcje"))
+    if (e.path().extension() == ".txt" && std::isdigit(e.path().filename().string()[0]))
+      ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", e.path().string()}).kod, 0) << e.path();
+}
+
+// Every shipped test fits one page; the answer sheet adds one, and each
+// group one more.
+TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
+  test::KatalogTymczasowy kat;
+  PlikZGotowymiLekcjami();
+  for (int k = 1; k <= 11; ++k) {
+    SCOPED_TRACE(k);
+    const std::string r = std::to_string(k);
+    ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", r, "-o", "t.pdf", "--nadpisz"}).kod, 0);
+    EXPECT_EQ(test::StronyPdf("t.pdf"), 1);
+    ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", r, "--karta", "-o", "k.pdf", "--nadpisz"}).kod, 0);
+    EXPECT_EQ(test::StronyPdf("k.pdf"), 2);
+    EXPECT_TRUE(Zawiera(test::TekstPdf("k.pdf", 2), "Karta odpowiedzi"));
+  }
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--grupy", "4", "--zestaw", "12", "--karta", "--klucz",
+                                 "--progi", "30,50,70,85,98", "-o", "g.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  // Four sheets, the answer sheet, the key, the four overlays.
+  ASSERT_EQ(test::StronyPdf("g.pdf"), 10);
+  for (int g = 0; g < 4; ++g)
+    EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", g + 1), std::string("Grupa ") + char('A' + g) + " (zestaw 12)"));
+  const std::string klucz = test::TekstPdf("g.pdf", 6);
+  EXPECT_TRUE(Zawiera(klucz, "30%, 50%, 70%, 85% i 98%")) << klucz;
+  EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", 10), "Grupa: D")) << test::TekstPdf("g.pdf", 10);
+}
+
+
+// A booklet: each kind's tasks, then its test, each part from a new page
+// under its own header, the pages numbered through.
+TEST(GrafinkaPlikDrukuj, ZeszytKilkuRodzajowWKolejnosci) {
+  test::KatalogTymczasowy kat;
+  PlikZGotowymiLekcjami();
+  std::vector<std::pair<std::string, int>> czesci;  // first line of the part, its pages
+  for (const char* k : {"5", "6", "7", "8"})
+    for (const char* co : {"--zadania", "--test"}) {
+      ASSERT_EQ(UruchomGrafinkaPlik({"drukuj", "U.rob", k, co, "-o", "c.pdf", "--nadpisz"}).kod, 0);
+      const std::string t = test::TekstPdf("c.pdf", 1);
+      czesci.push_back({t.substr(0, t.find('\n')), test::StronyPdf("c.pdf")});
+    }
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "6", "7", "8", "--zadania", "--test", "-o", "z.pdf"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.wyjscie, "Zapisano zeszyt (zadania i test) rodzajów 5, 6, 7, 8 do pliku z.pdf.\n");
+  int strona = 1, razem = 0;
+  for (const auto& c : czesci) razem += c.second;
+  ASSERT_EQ(test::StronyPdf("z.pdf"), razem);
+  for (const auto& [naglowek, strony] : czesci) {
+    for (int s = strona; s < strona + strony; ++s) {
+      const std::string t = test::TekstPdf("z.pdf", s);
+      EXPECT_EQ(t.substr(0, t.find('\n')), naglowek) << "page " << s;
+      EXPECT_TRUE(Zawiera(t, "Strona " + std::to_string(s) + " z " + std::to_string(razem))) << t;
+    }
+    const std::string pierwsza = test::TekstPdf("z.pdf", strona);
+    EXPECT_TRUE(Zawiera(pierwsza, naglowek.find("zadania") != std::string::npos ? "Zadania: " : "Test: "))
+        << pierwsza;
+    strona += strony;
+  }
 }
 
 }  // namespace

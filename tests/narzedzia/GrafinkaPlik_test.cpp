@@ -89,6 +89,11 @@ TEST(GrafinkaPlik, ZleUzycieKod2ZOpisemUzycia) {
   Wynik w = UruchomGrafinkaPlik({"--pomoc"});
   EXPECT_EQ(w.kod, 0);
   EXPECT_TRUE(Zawiera(w.wyjscie, "grafinka-plik utworz PLIK [--nadpisz]"));
+  for (const char* o : {"--version", "--wersja"}) {
+    w = UruchomGrafinkaPlik({o});
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(w.wyjscie, "grafinka-plik " GRAFINKA_WERSJA_PROJEKTU "\n");
+  }
 }
 
 TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {

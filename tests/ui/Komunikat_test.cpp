@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,7 @@ struct WidzianeOkno {
   QString tytul, tekst;
   QMessageBox::Icon ikona = QMessageBox::NoIcon;
   int przyciski = 0;
+  QRect miejsce;
 };
 
 // Reads the modal box that the call opens and dismisses it with its OK button.
@@ -31,6 +33,7 @@ WidzianeOkno PrzechwycOkno(const std::function<void()>& wywolanie) {
     w.tekst = box->text();
     w.ikona = box->icon();
     w.przyciski = static_cast<int>(box->buttons().size());
+    w.miejsce = box->frameGeometry();
     box->button(QMessageBox::Ok)->click();
   });
   wywolanie();
@@ -46,8 +49,11 @@ TEST(Komunikat, PrawdziweOknaMajaTytulGrafinkaIJedenPrzyciskOk) {
                                  {PokazBlad, QMessageBox::Critical}};
   QWidget okno;
   okno.setWindowTitle("Inne okno");
+  // Far from the middle of the screen: the box is still centred on the screen.
+  okno.setGeometry(10, 10, 200, 100);
   okno.show();
   okno.activateWindow();
+  QApplication::setActiveWindow(&okno);
   for (const auto& p : przypadki) {
     const QString tekst = "Wykres okręgu wykonywany jest tylko w jednakowej podziałce osi !";
     const auto w = PrzechwycOkno([&] { p.pokaz(tekst); });
@@ -56,6 +62,11 @@ TEST(Komunikat, PrawdziweOknaMajaTytulGrafinkaIJedenPrzyciskOk) {
     EXPECT_EQ(w.tekst, tekst);
     EXPECT_EQ(w.ikona, p.ikona);
     EXPECT_EQ(w.przyciski, 1);
+    const QPoint srodek = okno.screen()->availableGeometry().center();
+    // The frame is estimated from the active window's before the box has one: a few pixels.
+    EXPECT_LE((w.miejsce.center() - srodek).manhattanLength(), 6)
+        << w.miejsce.x() << "," << w.miejsce.y() << " " << w.miejsce.width() << "x" << w.miejsce.height();
+    EXPECT_GT(w.miejsce.width(), 100);
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // grafinka-plik: creates, shows and moves lessons in and out of settings files.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +17,7 @@
 #include "Wypisz.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "system/System.h"
 
 using namespace grafinka;
 
@@ -46,6 +43,9 @@ const char* const Uzycie =
     "                                         zapisuje test (domyślnie) albo zadania rodzaju 1..11\n"
     "                                         jako PDF; --klucz dołącza klucz odpowiedzi testu\n"
     "                                         albo odpowiedzi do zadań\n"
+    "       [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
+    "                                         grupy A..D testu, karta odpowiedzi, progi ocen\n"
+    "  grafinka-plik --version                wypisuje wersję\n"
     "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
     "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
     "terminalem, czytają je z wejścia.\n";
@@ -86,7 +86,7 @@ std::optional<std::u32string> Znaki(const std::string& t) {
 // The password of record 1 as the file holds it now; "" when none is set or
 // the file has no first record to hold one.
 std::string HasloPliku(const std::string& plik) {
-  TOdczytPliku o = CzytajPlikDoOdczytu(plik);
+  TOdczytPliku o = CzytajPlikDoOdczytu(sys::Sciezka(plik));
   return o.rekordy.empty() ? std::string() : o.rekordy[0].Haslo.Utf8();
 }
 
@@ -172,7 +172,7 @@ int Utworz(const std::vector<std::string>& a) {
       return BladUzycia("utworz: niezrozumiały argument „" + a[i] + "”");
   }
   if (plik.empty()) return BladUzycia("utworz: brak nazwy pliku");
-  TMagazynUstawien m(plik);
+  TMagazynUstawien m(sys::Sciezka(plik));
   try {
     if (nadpisz) {
       // A file that cannot be read has no password to protect; replacing it is
@@ -199,7 +199,7 @@ int Utworz(const std::vector<std::string>& a) {
 // what it holds and a warning naming what is missing.
 bool CzytajDoOdczytu(const std::string& plik, TOdczytPliku& o) {
   try {
-    o = CzytajPlikDoOdczytu(plik);
+    o = CzytajPlikDoOdczytu(sys::Sciezka(plik));
   } catch (const EBladPliku& e) {
     BladPliku(plik, e);
     return false;
@@ -369,30 +369,30 @@ int Eksportuj(const std::vector<std::string>& a) {
 // The lesson file, refused before reading when it is larger than any lesson
 // can be (a device or a wrong file given by mistake).
 bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
-  int fd = ::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = sys::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     int e = errno;
     Blad(lekcja + ": nie można otworzyć pliku lekcji (" + std::strerror(e) + ")");
     return false;
   }
-  struct stat st;
+  sys::Stat st;
   auto zaDuzy = [&](const std::string& ile) {
-    ::close(fd);
+    sys::close(fd);
     Blad(lekcja + ": plik lekcji " + ile + ", a może mieć najwyżej " + std::to_string(NajwiekszaLekcja) +
          " bajtów (10 MB); to nie jest plik lekcji?");
     return false;
   };
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+  if (sys::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
       static_cast<std::uint64_t>(st.st_size) > NajwiekszaLekcja)
     return zaDuzy("ma " + std::to_string(st.st_size) + " bajtów");
   tresc.clear();
   char bufor[65536];
   for (;;) {
-    ssize_t n = ::read(fd, bufor, sizeof bufor);
+    const sys::ssize n = sys::read(fd, bufor, sizeof bufor);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int e = errno;
-      ::close(fd);
+      sys::close(fd);
       Blad(lekcja + ": błąd odczytu pliku lekcji (" + std::strerror(e) + ")");
       return false;
     }
@@ -401,7 +401,7 @@ bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
     if (tresc.size() > NajwiekszaLekcja)
       return zaDuzy("jest dłuższy niż " + std::to_string(NajwiekszaLekcja) + " bajtów");
   }
-  ::close(fd);
+  sys::close(fd);
   return true;
 }
 
@@ -418,7 +418,7 @@ int Importuj(const std::vector<std::string>& a) {
     Blad(e.what());
     return Niepowodzenie;
   }
-  TMagazynUstawien m(plik);
+  TMagazynUstawien m(sys::Sciezka(plik));
   try {
     if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     ImportujLekcje(m, lekcje);
@@ -434,7 +434,7 @@ int Importuj(const std::vector<std::string>& a) {
 // Root's way back into a file whose password nobody knows (a pupil may have
 // set one in his own account): cleared without asking for it.
 int ZerujHaslo(const std::string& plik) {
-  if (::geteuid() != 0) {
+  if (sys::geteuid() != 0) {
     Blad(plik + ": haslo --zeruj może wykonać tylko administrator (root); plik nie został zmieniony");
     return Niepowodzenie;
   }
@@ -442,7 +442,7 @@ int ZerujHaslo(const std::string& plik) {
             << " zostanie usunięte bez pytania o nie; kto uruchomi program z tym plikiem, będzie mógł "
                "ustawić nowe.\n";
   try {
-    TMagazynUstawien(plik).CzyscHaslo();
+    TMagazynUstawien(sys::Sciezka(plik)).CzyscHaslo();
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
   }
@@ -455,7 +455,7 @@ int Haslo(const std::vector<std::string>& a) {
     return ZerujHaslo(a[1] == "--zeruj" ? a[2] : a[1]);
   if (a.size() != 2) return BladUzycia("haslo: podaj dokładnie jeden plik");
   const std::string& plik = a[1];
-  TMagazynUstawien m(plik);
+  TMagazynUstawien m(sys::Sciezka(plik));
   try {
     if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     auto nowe = PodajHaslo("Nowe hasło (do 5 liter lub cyfr; puste usuwa hasło): ");
@@ -493,10 +493,15 @@ int Haslo(const std::vector<std::string>& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> a(argv + 1, argv + argc);
+  sys::PrzygotujKonsole();
+  std::vector<std::string> a = sys::Argumenty(argc, argv);
   if (a.empty()) return BladUzycia("brak polecenia");
   if (a[0] == "--pomoc" || a[0] == "-h" || a[0] == "--help") {
     std::cout << Uzycie;
+    return Sukces;
+  }
+  if (a[0] == "--version" || a[0] == "--wersja") {
+    std::cout << "grafinka-plik " GRAFINKA_WERSJA "\n";
     return Sukces;
   }
   try {

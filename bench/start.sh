@@ -1,0 +1,58 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up time: from starting the program to the title window on the screen
+# (its first pixels shown), under Xvfb with openbox, RAZY runs each, with a
+# bare Qt window (bench/start/okno_qt.cpp) measured in the same run. Prints
+# every run and the median of each case, in milliseconds.
+#
+#   bench/start.sh                      # RelWithDebInfo, 1280x800, 10 runs
+#   TYP=Release EKRAN=1920x1080 RAZY=20 bench/start.sh
+#
+# Cases: the bare window; the program at --skala 1 and at its automatic scale
+# (a working folder prepared before); a first start (a new working folder at
+# every run).
+set -e
+cd "$(dirname "$0")/.."
+./scripts/pakiety.sh --xvfb >/dev/null
+
+TYP="${TYP:-RelWithDebInfo}"
+EKRAN="${EKRAN:-1280x800}"
+RAZY="${RAZY:-10}"
+katalog="build-start-$(echo "$TYP" | tr 'A-Z' 'a-z')"
+echo "Grafinka: buduję $TYP w $katalog/..." >&2
+cmake -S . -B "$katalog" -G Ninja -DCMAKE_BUILD_TYPE="$TYP" -DGRAFINKA_BENCH=ON >/dev/null
+cmake --build "$katalog" --target grafinka pomiar_startu okno_qt >/dev/null
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cat >"$tmp/rc.xml" <<'XML'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications><application class="*"><decor>no</decor></application></applications>
+</openbox_config>
+XML
+B="$PWD/$katalog"
+# A working folder made once, as a teacher's is after the first start.
+mkdir -p "$tmp/dane"
+
+XDG_DATA_HOME="$tmp/dane" XDG_RUNTIME_DIR="$tmp" xvfb-run -a -s "-screen 0 ${EKRAN}x24" sh -c "
+  openbox --config-file '$tmp/rc.xml' >/dev/null 2>&1 &
+  sleep 1
+  P='$B/bench/start/pomiar_startu'
+  export QT_QPA_PLATFORM=xcb
+  # The first start of all prepares the folder; it is not counted.
+  \$P 1 100 100 '$B/grafinka' >/dev/null
+  echo okno_qt;          \$P $RAZY 100 100 '$B/bench/start/okno_qt'
+  echo skala_1;          \$P $RAZY 100 100 '$B/grafinka' --skala 1
+  echo automatyczna;     \$P $RAZY 100 100 '$B/grafinka'
+  echo pierwszy_start;   \$P $RAZY 100 100 sh -c 'exec \"\$0\" --katalog \"\$(mktemp -d -p $tmp)/g\"' '$B/grafinka'
+  kill %1 2>/dev/null || true
+" | awk '
+  /^[a-z_0-9]+$/ { przypadek = $1; kolejnosc[++ile] = przypadek; next }
+  { czasy[przypadek] = czasy[przypadek] " " $1; print przypadek ": " $1 " ms" }
+  function mediana(lista,   n, w, i, j, t) {
+    n = split(lista, w, " ")
+    for (i = 2; i <= n; i++) { t = w[i] + 0; for (j = i - 1; j >= 1 && w[j] + 0 > t; j--) w[j + 1] = w[j]; w[j + 1] = t }
+    return n % 2 ? w[(n + 1) / 2] : (w[n / 2] + w[n / 2 + 1]) / 2
+  }
+  END { for (i = 1; i <= ile; i++) printf "== %-16s median %6.1f ms\n", kolejnosc[i], mediana(czasy[kolejnosc[i]]) }'

@@ -1,0 +1,33 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Windows edition on Debian: installs what is missing, builds Qt for
+# Windows once (scripts/windows/qt.sh keeps it outside the repository),
+# cross-builds the programs and the tests in build-windows/ and writes
+# dist/grafinka-VERSION-windows-x64.zip and dist/grafinka-VERSION-setup.exe.
+set -e
+cd "$(dirname "$0")"
+ZRODLA=$(pwd)
+case "$1" in
+  "") ;;
+  *) echo "Użycie: ./windows.sh" >&2; exit 2 ;;
+esac
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
+
+./scripts/windows/pakiety.sh
+QT=$(./scripts/windows/qt.sh)
+
+# The picture generator runs at build time, so it is built for this machine.
+echo "Grafinka (Windows): generator obrazków dla tego komputera (build-windows/host)..."
+cmake -S . -B build-windows/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRAFINKA_TESTY=OFF \
+  -DGRAFINKA_BENCH=OFF >/dev/null
+cmake --build build-windows/host --target grafinka_generator_obrazow
+
+echo "Grafinka (Windows): buduję programy (build-windows/x64)..."
+cmake -S . -B build-windows/x64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$ZRODLA/cmake/mingw-w64-x86_64.cmake" -DGRAFINKA_QT_WINDOWS="$QT" \
+  -DCMAKE_PREFIX_PATH="$QT" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
+  -DGRAFINKA_GENERATOR_OBRAZOW="$ZRODLA/build-windows/host/assets/grafinka_generator_obrazow" \
+  -DGRAFINKA_BENCH=OFF -DGRAFINKA_TESTY=OFF >/dev/null
+cmake --build build-windows/x64
+
+./scripts/windows/paczka.sh "$QT" build-windows/x64 dist
