@@ -83,6 +83,8 @@ void TFRobocza::ZbudujPrzeksztalcenia() {
     w->setInsertPolicy(QComboBox::NoInsert);
     w->setMinimumWidth(40);
     w->setPalette(pola);
+    w->setAccessibleName((i == 2 ? QStringLiteral("Przesunięcie ") : QStringLiteral("Współczynnik ")) +
+                         QString::fromLatin1(NazwyWspolczynnikow[i]));
     WspPrzeksztalcenia[static_cast<std::size_t>(i)] = w;
     const int wiersz = pelna ? i / 2 : 0, kolumna = pelna ? (i % 2) * 2 : i * 2;
     siatka->addWidget(e, wiersz, kolumna);
@@ -96,6 +98,8 @@ void TFRobocza::ZbudujPrzeksztalcenia() {
   siatka->addWidget(ZamknijPrzeksztalcenia, dalej, pelna ? 2 : 4, 1, pelna ? 2 : 4);
   CechyPrzeksztalcenia = new QLabel(PPrzeksztalcenia);
   CechyPrzeksztalcenia->setObjectName(QStringLiteral("CechyPrzeksztalcenia"));
+  RysujPrzeksztalcenie->setAccessibleName(QStringLiteral("Rysuj przekształcenie"));
+  ZamknijPrzeksztalcenia->setAccessibleName(QStringLiteral("Zamknij przekształcenia"));
   CechyPrzeksztalcenia->setPalette(bialy);
   CechyPrzeksztalcenia->setWordWrap(true);
   CechyPrzeksztalcenia->setAlignment(Qt::AlignLeft | Qt::AlignTop);
