@@ -45,6 +45,14 @@ TEST_F(PanelPrzeksztalcen, ZamknietyNicNieZmieniaMenuGoOtwiera) {
   EXPECT_TRUE(dostepne.contains(Przeksztalcenia));
   EXPECT_TRUE(W().PPrzeksztalcenia->isVisible());
   EXPECT_EQ(W().WspPrzeksztalcenia[2]->itemText(2), QStringLiteral("π/4"));
+  // Tab goes through the panel after the toolbar's draw button.
+  QApplication::setActiveWindow(&W());
+  W().RysWykres->setFocus(Qt::TabFocusReason);
+  for (QWidget* nastepny : {static_cast<QWidget*>(W().WspPrzeksztalcenia[0]),
+                            static_cast<QWidget*>(W().WspPrzeksztalcenia[1])}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(nastepny->hasFocus() || nastepny->isAncestorOf(QApplication::focusWidget()));
+  }
   QTest::mouseClick(W().ZamknijPrzeksztalcenia, Qt::LeftButton);
   EXPECT_FALSE(W().PPrzeksztalcenia->isVisible());
 }
