@@ -32,10 +32,10 @@ const Pyt Pytania[] = {
     {"Zbiór wartości sinusa to", {"<-1; 1>", "R", "<0; 1>", "(-1; 1)"}, 1},
 };
 
-class Klawiatura : public Robocza, public ::testing::WithParamInterface<TEdycja> {
+class Klawiatura : public PierscienieOkien, public ::testing::WithParamInterface<TEdycja> {
  protected:
   void SetUp() override {
-    Robocza::SetUp();
+    PierscienieOkien::SetUp();
     ZmienRekord(5, [](TUstawienia& r) {
       int q = 0;
       for (const Pyt& p : Pytania) {
@@ -321,52 +321,7 @@ TEST_P(Klawiatura, KolejnoscTabWKazdymOknie) {
   EXPECT_TRUE(W().isVisible());
 }
 
-TEST_P(Klawiatura, PierscienTylkoPoKlawiszuIWszedzieWidoczny) {
-  Start(GetParam());
-  TFTytul& t = App().FTytul();
-  // The mouse alone: no ring anywhere.
-  QTest::mouseClick(t.Sinusoida, Qt::LeftButton);
-  QApplication::setActiveWindow(&W());
-  QApplication::processEvents();
-  QTest::mouseClick(W().WartXE, Qt::LeftButton);
-  QTest::mousePress(W().Image1, Qt::LeftButton, {}, QPoint(100, 100));
-  EXPECT_EQ(QApplication::focusWidget(), W().Image1);
-  EXPECT_EQ(App().ZnacznikFokusu().Pierscien(), nullptr);
-  // One Tab, and it shows.
-  K(Qt::Key_Tab);
-  EXPECT_NE(App().ZnacznikFokusu().Pierscien(), nullptr);
-  if (GetParam() == TEdycja::pelna) {
-    PokazUkryte();
-    // Offscreen, a maximised window is cut to the screen's 800 pixels.
-    W().resize(TFRobocza::SzerokoscPelna, TFRobocza::WysokoscPelna);
-  }
-  EXPECT_GE(SprawdzPierscienieOkna(W().KolejnoscFokusu()), 8);
-  W().close();
-  QApplication::processEvents();
-  QApplication::setActiveWindow(&t);
-  EXPECT_GE(SprawdzPierscienieOkna(t.KolejnoscFokusu()), 6);
-  {
-    WModalnym m([&](QWidget* okno) {
-      QApplication::setActiveWindow(okno);
-      TFTest& ts = App().FTest();
-      ts.BEdytuj->click();  // the password panel shows
-      EXPECT_GE(SprawdzPierscienieOkna(ts.KolejnoscFokusu()), 7);
-      ts.close();
-    });
-    QTest::mouseClick(t.Sinusoida, Qt::LeftButton);
-    QApplication::setActiveWindow(&W());
-    QTest::mousePress(W().Test, Qt::LeftButton);
-  }
-  {
-    WModalnym m([&](QWidget* okno) {
-      QApplication::setActiveWindow(okno);
-      TFLiniowaZadania& z = App().FLiniowaZadania();
-      EXPECT_GE(SprawdzPierscienieOkna(z.KolejnoscFokusu()), 5);
-      z.close();
-    });
-    QTest::mousePress(W().Zadania, Qt::LeftButton);
-  }
-}
+TEST_P(Klawiatura, PierscienTylkoPoKlawiszuIWszedzieWidoczny) { SprawdzPierscienieWOknach(GetParam()); }
 
 TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
   Start(GetParam());

@@ -16,7 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Aplikacja.h"
+#include "app/UTytul.h"
+#include "lessons/ULiniowaZadania.h"
+#include "lessons/UTest.h"
 #include "ui/Fokus.h"
+#include "ui/ObszarRysunku.h"
+#include "working/URobocza.h"
+#include "wspolne/Robocza.h"
 
 namespace grafinka::test {
 
@@ -92,5 +99,64 @@ inline int SprawdzPierscienieOkna(const std::vector<QWidget*>& kolejnosc) {
   }
   return sprawdzone;
 }
+
+// The windows of an edition: a session with the mouse alone shows no ring;
+// after one Tab every control of the working, title, test and tasks windows
+// carries it.
+class PierscienieOkien : public Robocza {
+ protected:
+  void SprawdzPierscienieWOknach(TEdycja e) {
+    app_ = std::make_unique<TAplikacjaGrafinki>(e);
+    Uruchom();
+    QApplication::setActiveWindow(&App().FTytul());
+    QApplication::processEvents();
+    TFTytul& t = App().FTytul();
+    // The mouse alone: no ring anywhere.
+    QTest::mouseClick(t.Sinusoida, Qt::LeftButton);
+    QApplication::setActiveWindow(&W());
+    QApplication::processEvents();
+    QTest::mouseClick(W().WartXE, Qt::LeftButton);
+    QTest::mousePress(W().Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(QApplication::focusWidget(), W().Image1);
+    EXPECT_EQ(App().ZnacznikFokusu().Pierscien(), nullptr);
+    // One Tab, and it shows.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(App().ZnacznikFokusu().Pierscien(), nullptr);
+    // Offscreen, a maximised window is cut to the screen (800 device pixels).
+    if (e == TEdycja::pelna) {
+      PokazUkryte();
+      W().resize(TFRobocza::SzerokoscPelna, TFRobocza::WysokoscPelna);
+    } else {
+      W().resize(TFRobocza::SzerokoscTrygonometryczna, TFRobocza::WysokoscTrygonometryczna);
+    }
+    EXPECT_GE(SprawdzPierscienieOkna(W().KolejnoscFokusu()), 8);
+    W().close();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&t);
+    t.resize(TFTytul::Szerokosc, TFTytul::Wysokosc);
+    EXPECT_GE(SprawdzPierscienieOkna(t.KolejnoscFokusu()), 6);
+    {
+      WModalnym m([&](QWidget* okno) {
+        QApplication::setActiveWindow(okno);
+        TFTest& ts = App().FTest();
+        ts.BEdytuj->click();  // the password panel shows
+        EXPECT_GE(SprawdzPierscienieOkna(ts.KolejnoscFokusu()), 7);
+        ts.close();
+      });
+      QTest::mouseClick(t.Sinusoida, Qt::LeftButton);
+      QApplication::setActiveWindow(&W());
+      QTest::mousePress(W().Test, Qt::LeftButton);
+    }
+    {
+      WModalnym m([&](QWidget* okno) {
+        QApplication::setActiveWindow(okno);
+        TFLiniowaZadania& z = App().FLiniowaZadania();
+        EXPECT_GE(SprawdzPierscienieOkna(z.KolejnoscFokusu()), 5);
+        z.close();
+      });
+      QTest::mousePress(W().Zadania, Qt::LeftButton);
+    }
+  }
+};
 
 }  // namespace grafinka::test
