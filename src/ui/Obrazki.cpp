@@ -86,6 +86,12 @@ void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek) {
       {sciezka, NajlepszaKrotnosc(stosunek), std::async(std::launch::async, Dekoduj, sciezka, stosunek)});
 }
 
+void ZakonczPrzygotowane() {
+  for (auto& p : Przygotowane())
+    if (p.obraz.valid()) p.obraz.wait();
+  Przygotowane().clear();
+}
+
 QImage ObrazZasobu(const QString& sciezka, qreal stosunek) { return ZPrzygotowanych(sciezka, stosunek); }
 
 QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek) {

@@ -29,6 +29,10 @@ QImage ObrazZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
 // that picture and ratio, on the GUI thread, takes the result. Callable before
 // the Qt application exists (the resource registered). Once per picture.
 void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek);
+// Waits for every decoding still running and drops its result. Called before
+// the Qt application goes, so that no thread decodes while Qt is torn down or
+// after main returned (an early exit on a bad option).
+void ZakonczPrzygotowane();
 
 // A label bitmap for a canvas of the given ratio. The file of the bare name is
 // opened first and raises what WczytajBitmape raises, whatever variants lie
