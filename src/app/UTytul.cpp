@@ -194,6 +194,13 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
 
   // Taken last: the start-up decodes it meanwhile (PrzygotujObrazZasobu).
   obraz_ = ObrazZasobu(QStringLiteral(":/grafinka/tytul.png")).convertToFormat(QImage::Format_RGB32);
+  // At 1.25, 1.75 or 3.5 scaled once to the screen's own pixels: drawn one for
+  // one, and the larger variant not kept beside it.
+  const qreal d = StosunekPikseli();
+  if (!obraz_.isNull() && obraz_.devicePixelRatio() != d && d > 1) {
+    obraz_ = obraz_.scaled(RozmiarUrzadzenia(740, 547, d), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    obraz_.setDevicePixelRatio(d);
+  }
   if (obraz_.isNull()) {
     // No picture: an empty area in the window's colour still takes the texts.
     obraz_ = QImage(740, 547, QImage::Format_RGB32);
