@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -136,6 +138,13 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
 
 std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   std::vector<QWidget*> k = {WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
+  // The transformations panel, while it is open: right of the toolbar, or in
+  // the full edition at the top of the column right of the drawing area.
+  const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
+                                                 WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
+                                                 RysujPrzeksztalcenie, ZamknijPrzeksztalcenia};
+  const bool pelna = app_.Edycja() == TEdycja::pelna;
+  if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   auto opcje = [&k](const GrupaOpcji* g) {
     for (int i = 0; i < g->LiczbaElementow(); ++i) k.push_back(g->Przycisk(i));
   };
@@ -143,6 +152,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   opcje(SkalaOsiOXOY);
   opcje(Podzialka);
   k.insert(k.end(), {XminE, XmaxE, YminE, YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
+  if (pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   opcje(WartAB);
   k.insert(k.end(), {Edytuj, EditStop, Zapisz, WspA, WspB, WspC});
   opcje(LiczbaWykresow);

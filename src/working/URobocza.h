@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "plot/Przeksztalcenia.h"
 #include "plot/Skala.h"
 #include "stan/Stan.h"
 
@@ -16,6 +17,8 @@ class QCloseEvent;
 class QLabel;
 class QAction;
 class QMenu;
+class QComboBox;
+class QPushButton;
 class QTimer;
 
 namespace grafinka {
@@ -183,6 +186,21 @@ class TFRobocza : public QWidget {
   // A key pressed on the drawing area; false: not one of the presentation's.
   bool Image1KeyDown(int klawisz);
 
+  // Transformations y = a·f(b·x + c) + d of the trigonometric kinds
+  // (URoboczaPrzeksztalcenia.cpp): the menu entry "Przekształcenia…" opens
+  // the panel (right of the toolbar; in the full edition in the coefficient
+  // column), whose "Rysuj" draws the passage from y = f(x).
+  QAction* APrzeksztalcenia = nullptr;
+  TPanel* PPrzeksztalcenia = nullptr;
+  std::array<QComboBox*, 4> WspPrzeksztalcenia{};  // a, b, c, d
+  QPushButton* RysujPrzeksztalcenie = nullptr;
+  QPushButton* ZamknijPrzeksztalcenia = nullptr;
+  QLabel* CechyPrzeksztalcenia = nullptr;  // period, amplitude, range, zeros
+  void PrzeksztalceniaClick();
+  void RysujPrzeksztalcenieClick();
+  // The transformation drawn last, which the calculator then computes.
+  const std::optional<TPrzeksztalcenie>& NarysowanePrzeksztalcenie() const { return przeksztalcenie_; }
+
   // --- Operations. ---
   void WylaczEdycje();
   void WlaczEdycje(int rodzaj);
@@ -215,6 +233,10 @@ class TFRobocza : public QWidget {
   void PokazOdczyt(const QString& tekst);
   void WczytajPreferencje();
   bool preferencjeWczytane_ = false;
+  void ZbudujPrzeksztalcenia();
+  void UstawPropozycjePrzeksztalcen();
+  std::optional<TPrzeksztalcenie> CzytajPrzeksztalcenie();
+  std::optional<TPrzeksztalcenie> przeksztalcenie_;
   enum class TRysunek { kopiuj, zapisz, drukuj };
   void Rysunek(TRysunek co);         // guarded
   void WykonajRysunek(TRysunek co);  // with Zajety already taken

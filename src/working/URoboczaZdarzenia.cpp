@@ -82,6 +82,10 @@ void TFRobocza::CzyscWyniki() {
 // --- Catalogue steps --------------------------------------------------------
 
 void TFRobocza::ZastosujWzor() {
+  // A transformation belongs to the kind it was drawn for.
+  przeksztalcenie_.reset();
+  CechyPrzeksztalcenia->clear();
+  if (!RodzajTrygonometryczny(S().NrFunkcji)) PPrzeksztalcenia->hide();
   TWidokWzoru w = PokazWzor(S());
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) Wzory[k]->setVisible(w.Widoczny[k]);
   for (TPanel* p : {Panel1, Panel2, Panel3}) p->setVisible(w.PaneleSymboli);
@@ -432,6 +436,8 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
     TStrazZajetosci z(S());
     R().PrzerwijRysowanie = false;
     if (RodzajTrygonometryczny(S().NrFunkcji)) {
+      przeksztalcenie_.reset();
+      CechyPrzeksztalcenia->clear();
       // Every left press runs the whole presentation; the axis limits play no part.
       auto piszWyniki = [this](const TWynikiPrezentacji& w) {
         // The fields are narrower than the numbers: they show the beginning.
