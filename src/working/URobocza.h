@@ -109,6 +109,11 @@ class TFRobocza : public QWidget {
   static constexpr int WysokoscTrygonometryczna = 591;
   static constexpr int SzerokoscPelna = 1024;
   static constexpr int WysokoscPelna = 617;
+  // The bounding box of the controls from the origin: below and right of it
+  // the designed size holds only an empty margin.
+  static constexpr int SzerokoscTresciTrygonometrycznej = 780;
+  static constexpr int SzerokoscTresciPelnej = 1020;
+  static constexpr int WysokoscTresci = 556;
   TPanel* PPasekDodatkowy = nullptr;
   TPanel* PKolumnaDodatkowa = nullptr;
   std::array<QLabel*, 4> EtykietyGranic{};
@@ -226,7 +231,7 @@ class TFRobocza : public QWidget {
   void ZbudujUkryte();
   void UlozPelne();  // URoboczaPelna.cpp
   void PolaczZdarzenia();
-  void PolaczRysunek();  // URoboczaRysunek.cpp
+  void PolaczRysunek();      // URoboczaRysunek.cpp
   void PolaczPrezentacje();  // URoboczaPrezentacja.cpp
   // Before the menu opens: the check of the angles and the text of the hold.
   void UstawMenuRysunku();

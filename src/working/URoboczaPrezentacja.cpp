@@ -102,8 +102,10 @@ bool TFRobocza::Image1KeyDown(int klawisz) {
 void TFRobocza::PokazOdczyt(const QString& tekst) {
   if (tekst.isEmpty()) {
     OdczytPrezentacji->hide();
+    OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja trwa")));
     return;
   }
+  OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja zatrzymana: ")) + tekst);
   OdczytPrezentacji->setText(tekst);
   OdczytPrezentacji->adjustSize();
   OdczytPrezentacji->move(Image1->width() - OdczytPrezentacji->width() - 6, 6);

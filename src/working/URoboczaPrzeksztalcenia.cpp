@@ -180,6 +180,7 @@ void TFRobocza::RysujPrzeksztalcenieClick() {
         *p);
     if (wynik != WynikPrezentacji::zakonczona) return;
     przeksztalcenie_ = *p;
+    OpiszRysunek(WzorRodzaju(QString::fromUtf8("Wykres funkcji %1 i jej przekształcenia")));
     const TCechyPrzeksztalcenia c = grafinka::CechyPrzeksztalcenia(S().NrFunkcji, *p, S().KatyWStopniach);
     CechyPrzeksztalcenia->setText(QStringLiteral("Okres: ") + c.Okres + QStringLiteral("   Amplituda: ") +
                                   c.Amplituda + QStringLiteral("\nZbiór wartości: ") + c.ZbiorWartosci +
