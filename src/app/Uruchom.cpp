@@ -10,11 +10,13 @@
 
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
+#include "app/UTytul.h"
 #include "assets/Zasoby.h"
 #include "druk/Dokument.h"
 #include "settings/Szkola.h"
 #include "system/System.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Komunikat.h"
 #include "ui/Obrazki.h"
 #include "ui/Tlumaczenia.h"
 
@@ -52,7 +54,7 @@ void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std
     skala = *opcje.skala;
   } else {
     int w = 0, h = 0;
-    RozmiarOknaRoboczego(edycja, w, h);
+    RozmiarTresci(edycja, w, h);
     const QSize obszar = DostepnyObszarEkranu(argumentyQt);
     if (obszar.isValid()) skala = SkalaDlaEkranu(obszar.width(), obszar.height(), w, h);
   }
@@ -90,6 +92,16 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   if (opcje.wersja) {
     std::cout << TekstWersji(edycja);
     return 0;
+  }
+  // A scale of the user's is checked as --skala is; Qt itself would take "0"
+  // or "abc" without a word, and "1,5" as 1.
+  const bool skalaWybrana = opcje.skala || !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+  if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+    double skala = 1;
+    const std::string blad =
+        SprawdzZmiennaSkali(qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(), skala);
+    if (!blad.empty()) return ZleOpcje(blad);
+    qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
   }
   UstawSkale(opcje, edycja, wynik.reszta);
   // The title picture is decoded while the Qt application comes up and the
@@ -135,6 +147,16 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   TAplikacjaGrafinki grafinka(edycja);
   if (!MozeEdytowac(ustawieniaSzkoly)) grafinka.OdbierzPrawoEdycji(TekstBezPrawaEdycji(ustawieniaSzkoly));
   grafinka.Start();
+  // A scale the user chose at which the windows do not fit: said once, on
+  // the console and in a note that does not stop the title window.
+  if (const QScreen* ekran = QGuiApplication::primaryScreen(); ekran && skalaWybrana) {
+    const QSize obszar = ekran->availableGeometry().size() * ekran->devicePixelRatio();
+    const std::string uwaga = UwagaZaDuzejSkali(edycja, SkalaUstawiona(), obszar.width(), obszar.height());
+    if (!uwaga.empty()) {
+      std::cerr << "Grafinka: " << uwaga << "\n";
+      PokazUwage(QString::fromStdString(uwaga), &grafinka.FTytul());
+    }
+  }
   return grafinka.Wykonaj();
 }
 

@@ -57,6 +57,18 @@ void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
 }  // namespace
 
 void PokazKomunikat(const QString& tekst) { Pokaz(RodzajKomunikatu::informacja, tekst); }
+
+void PokazUwage(const QString& tekst, QWidget* nad) {
+  if (auto* z = ZbieraczKomunikatow::Biezacy()) {
+    z->Dodaj({RodzajKomunikatu::informacja, tekst});
+    return;
+  }
+  auto* okno = new TOknoKomunikatu(QMessageBox::Information, QStringLiteral("Grafinka"), tekst,
+                                   QMessageBox::Ok, nad ? nad : QApplication::activeWindow());
+  okno->setAttribute(Qt::WA_DeleteOnClose);
+  okno->setWindowModality(Qt::NonModal);
+  okno->show();
+}
 void PokazBlad(const QString& tekst) { Pokaz(RodzajKomunikatu::blad, tekst); }
 
 // A collector belongs to the environment current when it was made.

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -97,6 +98,25 @@ TEST(Komunikat, ZbieraczeNiszczonePozaKolejnosciaNieZostawiajaWiszacego) {
   EXPECT_EQ(b->Teksty(), QStringList{"do b"});
   delete b;
   EXPECT_EQ(ZbieraczKomunikatow::Biezacy(), nullptr);
+}
+
+// A note does not block: the call returns with the box on the screen, no
+// modal window, and OK closes it.
+TEST(Komunikat, UwagaNieBlokuje) {
+  const QString tekst = QString::fromUtf8("Całe okno mieści się przy skali 1,75 (--skala 1,75).");
+  PokazUwage(tekst);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QMessageBox* box = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), tekst);
+  EXPECT_EQ(box->windowTitle(), "Grafinka");
+  EXPECT_EQ(box->windowModality(), Qt::NonModal);
+  QPointer<QMessageBox> straz(box);
+  box->button(QMessageBox::Ok)->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(straz.isNull());
 }
 
 }  // namespace
