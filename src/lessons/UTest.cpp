@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
+#include "ui/Fokus.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -139,6 +141,19 @@ void TSiatkaPytan::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QTableWidget::keyPressEvent(e);
+}
+
+void TSiatkaPytan::paintEvent(QPaintEvent* e) {
+  QTableWidget::paintEvent(e);
+  if (!hasFocus() || !FokusZKlawiatury(this) || currentRow() < 0) return;
+  const QRect r = visualRect(model()->index(currentRow(), 0)).united(visualRect(model()->index(currentRow(), 1)));
+  QPainter p(viewport());
+  RysujPierscien(p, QRectF(r), devicePixelRatioF());
+}
+
+void TSiatkaPytan::currentChanged(const QModelIndex& teraz, const QModelIndex& poprzedni) {
+  QTableWidget::currentChanged(teraz, poprzedni);
+  viewport()->update();
 }
 
 void TSiatkaPytan::mousePressEvent(QMouseEvent* e) {

@@ -44,17 +44,7 @@ class TPierscien : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const qreal dpr = devicePixelRatioF();
-    const qreal g = SzerokoscZnacznika(dpr) / dpr, b = std::ceil(dpr) / dpr;
-    auto obwod = [&p](const QRectF& r, qreal w, const QColor& c) {
-      p.fillRect(QRectF(r.left(), r.top(), r.width(), w), c);
-      p.fillRect(QRectF(r.left(), r.bottom() - w, r.width(), w), c);
-      p.fillRect(QRectF(r.left(), r.top(), w, r.height()), c);
-      p.fillRect(QRectF(r.right() - w, r.top(), w, r.height()), c);
-    };
-    const QRectF r(0, 0, width(), height());
-    obwod(r.adjusted(g, g, -g, -g), b, Qt::white);
-    obwod(r, g, Qt::black);
+    RysujPierscien(p, QRectF(0, 0, width(), height()), devicePixelRatioF());
   }
 };
 
@@ -63,6 +53,18 @@ class TPierscien : public QWidget {
 double Kontrast(const QColor& a, const QColor& b) {
   const double la = Luminancja(a), lb = Luminancja(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void RysujPierscien(QPainter& p, const QRectF& r, qreal dpr) {
+  const qreal g = SzerokoscZnacznika(dpr) / dpr, b = std::ceil(dpr) / dpr;
+  auto obwod = [&p](const QRectF& k, qreal w, const QColor& c) {
+    p.fillRect(QRectF(k.left(), k.top(), k.width(), w), c);
+    p.fillRect(QRectF(k.left(), k.bottom() - w, k.width(), w), c);
+    p.fillRect(QRectF(k.left(), k.top(), w, k.height()), c);
+    p.fillRect(QRectF(k.right() - w, k.top(), w, k.height()), c);
+  };
+  obwod(r.adjusted(g, g, -g, -g), b, Qt::white);
+  obwod(r, g, Qt::black);
 }
 
 int SzerokoscZnacznika(qreal dpr) { return static_cast<int>(std::ceil(2 * dpr - 1e-9)); }
@@ -132,9 +134,14 @@ bool TZnacznikFokusu::eventFilter(QObject* o, QEvent* e) {
         static_cast<QWidget*>(o)->setProperty(WlasnoscKlawiatury, false);
       if (o == cel_) Odswiez();
       break;
+    case QEvent::Show:
+      // A window opened by a key (Enter on a button) shows its focus at once.
+      if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() && ostatnioKlawiatura)
+        static_cast<QWidget*>(o)->setProperty(WlasnoscKlawiatury, true);
+      if (o == cel_) Odswiez();
+      break;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
       if (o == cel_) Odswiez();
       break;
     case QEvent::MouseButtonPress:

@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace grafinka {
@@ -25,8 +27,11 @@ double Kontrast(const QColor& a, const QColor& b);
 // The black band's width in device pixels at a device pixel ratio; the white
 // line inside it is ceil(ratio).
 int SzerokoscZnacznika(qreal dpr);
+// Paints the ring along the inside of `r` (logical) at that ratio.
+void RysujPierscien(QPainter& p, const QRectF& r, qreal dpr);
 
-// Has a key moved the focus in the window of w since it was last shown?
+// Has a key moved the focus in the window of w since it was last shown (or
+// was it opened by a key)?
 bool FokusZKlawiatury(const QWidget* w);
 // Marks it so, as a key that moved the focus does.
 void UstawFokusZKlawiatury(QWidget* w);

@@ -163,6 +163,15 @@ TEST_P(Klawiatura, CalaLekcjaZKlawiatury) {
       QApplication::setActiveWindow(okno);
       QApplication::processEvents();
       ASSERT_EQ(QApplication::focusWidget(), ts.PytaniaS);
+      // Opened by a key: the focus shows at once, and the row being answered
+      // carries a ring of its own.
+      EXPECT_NE(App().ZnacznikFokusu().Pierscien(), nullptr);
+      {
+        const QImage v = ts.PytaniaS->viewport()->grab().toImage();
+        const QRect r = ts.PytaniaS->visualItemRect(ts.PytaniaS->item(1, 0));
+        EXPECT_EQ(v.pixel(r.left(), r.center().y()), qRgb(0, 0, 0));
+        EXPECT_EQ(v.pixel(r.left() + 2, r.center().y()), qRgb(255, 255, 255));
+      }
       K(Qt::Key_Space);  // question 1, answer 1
       K(Qt::Key_Space);  // taken back
       K(Qt::Key_Down);
@@ -377,6 +386,7 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
     i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
   EXPECT_EQ(tytul, App().FOProgramie().windowTitle());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Image1)->role(), QAccessible::Graphic);
   // The result fields give their value as well.
   QTest::mouseClick(t.Sinusoida, Qt::LeftButton);
   QApplication::setActiveWindow(&W());
