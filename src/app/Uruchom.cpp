@@ -112,16 +112,18 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   argvQt.push_back(nullptr);
   int argcQt = static_cast<int>(reszta.size());
   TAplikacjaQt aplikacja(argcQt, argvQt.data());
+  // Destroyed before the application on every way out: a decoding thread
+  // still running when the application goes (an unknown option returns at
+  // once) crashed in Qt's image reader.
+  struct TPrzedKoncemAplikacji {
+    ~TPrzedKoncemAplikacji() { PorzucPrzygotowaneObrazy(); }
+  } przedKoncem;
   if (argcQt > 1) return ZleOpcje(std::string("nieznana opcja: ") + argvQt[1]);
   // The title picture is decoded while the title window is built. Not before
   // the application exists: the image reader looks up Qt's plugin paths, which
   // the application's construction is still setting up on the main thread.
   InicjujZasoby();
   PrzygotujObrazZasobu(QStringLiteral(":/grafinka/tytul.png"), StosunekPikseli());
-  // Destroyed before the application, on every way out.
-  struct TKoniecDekodowania {
-    ~TKoniecDekodowania() { ZakonczPrzygotowane(); }
-  } koniecDekodowania;
 
   // Titles of windows and boxes are set explicitly; a display name would be
   // appended to every window title by the platform.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Bitmapa.h"
+#include "ui/Ksztalty.h"
 #include "ui/Obrazki.h"
 #include "ui/Pamiec.h"
 #include "ui/Plotno.h"
@@ -46,7 +47,7 @@ struct Przesuniecie {
 
 void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) {
   QImage b = WczytajEtykiete(QString::fromLatin1(plik), p.Stosunek());
-  p.RysujBitmape(x - o.x, y - o.y, b);
+  p.RysujBitmape(x - o.x, y - o.y, b, QString::fromLatin1(plik));
 }
 
 // A label as the canvas draws it: its opaque box and any glyph pixels that
@@ -100,15 +101,16 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst,
 
   constexpr int M = 8;  // at every ratio in steps of 0.25 a whole number of device pixels
   const QSize r = wzor.RozmiarTekstu(tekst);
+  // The label drawn at (M, M) on the marker colour, at the canvas's ratio.
+  QImage obraz = NowaBitmapa(r.width() + 2 * M, r.height() + 2 * M, d);
+  obraz.fill(Znacznik);
+  {
+    Plotno q(obraz);
+    q.Czcionka = wzor.Czcionka;
+    q.Pedzel = wzor.Pedzel;
+    q.Tekst(M, M, tekst);
+  }
   if (d != 1) {
-    QImage obraz = NowaBitmapa(r.width() + 2 * M, r.height() + 2 * M, d);
-    obraz.fill(Znacznik);
-    {
-      Plotno q(obraz);
-      q.Czcionka = wzor.Czcionka;
-      q.Pedzel = wzor.Pedzel;
-      q.Tekst(M, M, tekst);
-    }
     QRect uzyte;
     for (int y = 0; y < obraz.height(); ++y)
       for (int x = 0; x < obraz.width(); ++x)
@@ -119,14 +121,6 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst,
     o.urzadzenia.setDevicePixelRatio(1);
     o.przesuniecie = uzyte.topLeft() - QPoint(Md, Md);
     return pamiec ? pamiec->Wstaw(klucz, std::move(o)) : bezPamieci.emplace(std::move(o));
-  }
-  QImage obraz(r.width() + 2 * M, r.height() + 2 * M, QImage::Format_RGB32);
-  obraz.fill(Znacznik);
-  {
-    Plotno q(obraz);
-    q.Czcionka = wzor.Czcionka;
-    q.Pedzel = wzor.Pedzel;
-    q.Tekst(M, M, tekst);
   }
   TObrazOpisu o;
   o.pudelko = obraz.copy(M, M, r.width(), r.height());
@@ -153,13 +147,16 @@ void Opis(Plotno& p, int x, int y, TLiczba v) {
     return;
   }
   std::optional<TObrazOpisu> bezPamieci;
-  const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v), bezPamieci);
+  const QString tekst = TekstOpisu(v);
+  const TObrazOpisu& o = ObrazOpisu(p, tekst, bezPamieci);
+  p.TekstZObrazu(x, y, tekst);
   if (d != 1) {
     p.NalozPiksele(x, y, o.przesuniecie, o.urzadzenia, Znacznik);
-    return;
+  } else {
+    p.RysujBitmape(x, y, o.pudelko);
+    for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
   }
-  p.RysujBitmape(x, y, o.pudelko);
-  for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
+  p.KoniecTekstuZObrazu();
 }
 
 }  // namespace
@@ -184,8 +181,14 @@ QImage& PrzygotowanaBitmapa(TStan& stan) {
   if (!JestBitmapa(b, SzerokoscBitmapy, WysokoscBitmapy)) {
     b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
     b.fill(QColor(kolor::srebrny));
+    ZapisWykresu(stan)->Wyczysc(b, kolor::srebrny);
   }
   return b;
+}
+
+TZapisRysunku* ZapisWykresu(TStan& stan) {
+  if (!stan.ZapisWykresu) stan.ZapisWykresu = std::make_shared<TZapisRysunku>();
+  return stan.ZapisWykresu.get();
 }
 
 void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obszar) {
@@ -194,7 +197,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   {
     QImage& bitmapa = PrzygotowanaBitmapa(stan);
     WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
-    Plotno p(stan.BitmapWykresu);
+    ZapisWykresu(stan)->Wyczysc(bitmapa, kolor::srebrny);
+    Plotno p(stan.BitmapWykresu, ZapisWykresu(stan));
     Ramka(p, KolorTlaPodpowiedzi());
     Pokaz(p, obszar);
   }
@@ -213,8 +217,11 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
                      (roboczy.IleWykresow == IleWykresowT::kilka && roboczy.LicznikWykresow == 0) ||
                      roboczy.ZmianaSkali == TakNie::tak || roboczy.ZmianaPodzialki == TakNie::tak ||
                      roboczy.TrybEdycji == TakNie::tak;
-  if (czysc) WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
-  Plotno p(bitmapa);
+  if (czysc) {
+    WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
+    ZapisWykresu(stan)->Wyczysc(bitmapa, kolor::srebrny);
+  }
+  Plotno p(bitmapa, ZapisWykresu(stan));
   Ramka(p, QColor(kolor::zolty));
   RysujSiatke(p, roboczy, skala);
   RysujOpisy(p, roboczy, skala);

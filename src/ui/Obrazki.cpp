@@ -86,11 +86,7 @@ void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek) {
       {sciezka, NajlepszaKrotnosc(stosunek), std::async(std::launch::async, Dekoduj, sciezka, stosunek)});
 }
 
-void ZakonczPrzygotowane() {
-  for (auto& p : Przygotowane())
-    if (p.obraz.valid()) p.obraz.wait();
-  Przygotowane().clear();
-}
+void PorzucPrzygotowaneObrazy() { Przygotowane().clear(); }  // a future's end waits for its thread
 
 QImage ObrazZasobu(const QString& sciezka, qreal stosunek) { return ZPrzygotowanych(sciezka, stosunek); }
 

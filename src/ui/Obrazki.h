@@ -29,10 +29,10 @@ QImage ObrazZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
 // the Qt application exists (while it is being made, the image reader's
 // plugin lookup races its setup). Once per picture.
 void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek);
-// Waits for every decoding still running and drops its result. Called before
-// the Qt application goes, so that no thread decodes while Qt is torn down or
-// after main returned (an early exit on a bad option).
-void ZakonczPrzygotowane();
+
+// Waits for every picture still being prepared and drops it: called before
+// the Qt application ends, so that no decoding thread outlives it.
+void PorzucPrzygotowaneObrazy();
 
 // A label bitmap for a canvas of the given ratio. The file of the bare name is
 // opened first and raises what WczytajBitmape raises, whatever variants lie

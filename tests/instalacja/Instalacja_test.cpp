@@ -545,18 +545,6 @@ class Pracownia : public ZainstalowanyProgram {
     okno_ = teraz[0];
     return "";
   }
-  // Clicks the title window's kind button of Sinusoida; the working window must open, with no box.
-  std::string OtworzSinusoide() {
-    Wykonaj({"xdotool", "mousemove", "--window", okno_, "465", "40", "click", "1"}, {"DISPLAY=" + ekran_.Nazwa()});
-    for (auto koniec = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < koniec;) {
-      if (!ekran_.Okna("Poznaj wybraną funkcję").empty()) break;
-      std::this_thread::sleep_for(100ms);
-    }
-    std::this_thread::sleep_for(500ms);
-    if (ekran_.Okna("Poznaj wybraną funkcję").size() != 1) return "the working window did not open";
-    if (ekran_.Okna("Grafinka").size() != 1) return "a box came up";
-    return "";
-  }
   TWynik Narzedzie(const TKonto& konto, std::vector<std::string> a, const std::string& wejscie = {}) {
     a.insert(a.begin(), (Usr() / "bin/grafinka-plik").string());
     const fs::path we = dom_ / "wejscie";
@@ -604,8 +592,8 @@ TEST_F(Pracownia, UczenNaWspolnymKatalogu) {
   const auto przed = StanDrzewa(klasa);
   Sesja(uczen, dom_ / "uczen");
   auto domUcznia = StanDrzewa(dom_ / "uczen");
+  // The whole lesson and test on read-only lessons are the window tests' (offscreen); here the real start.
   ASSERT_EQ(Start(uczen, dom_ / "uczen", "u1"), "");
-  EXPECT_EQ(OtworzSinusoide(), "");
   program_.Zakoncz();
   EXPECT_NE(Tresc(dom_ / "u1").find("lekcje tylko do odczytu"), std::string::npos) << Tresc(dom_ / "u1");
 
@@ -625,10 +613,12 @@ TEST_F(Pracownia, UczenNaWspolnymKatalogu) {
   EXPECT_EQ(p.kod, 0) << p.wyjscie;
   EXPECT_EQ(p.wyjscie.find("Dobra odpowiedź"), std::string::npos);
   EXPECT_TRUE(StanDrzewa(klasa) == przed) << "the pupil changed the shared folder";
-  // Nothing of Grafinka's in the pupil's home (the session's runtime folder is the desktop's).
+  // Nothing of Grafinka's in the pupil's home (the runtime folder and D-Bus's are the desktop's).
   auto poSesji = StanDrzewa(dom_ / "uczen");
   for (auto* stan : {&domUcznia, &poSesji})
-    std::erase_if(*stan, [](const auto& w) { return w.first == "." || w.first.starts_with("run"); });
+    std::erase_if(*stan, [](const auto& w) {
+      return w.first == "." || w.first.starts_with("run") || w.first.starts_with(".dbus");
+    });
   std::string roznice;
   for (const auto& [n, w] : poSesji)
     if (!domUcznia.count(n) || !(domUcznia.at(n) == w)) roznice += n + " ";
@@ -659,7 +649,6 @@ TEST_F(Pracownia, SzkieletKontaIResetRoota) {
   const fs::path plik = dom_ / "uczen2/.local/share/grafinka/Ustawienia.rob";
   ASSERT_TRUE(fs::exists(plik));
   ASSERT_EQ(Start(uczen, dom_ / "uczen2", "s1"), "");
-  EXPECT_EQ(OtworzSinusoide(), "");
   program_.Zakoncz();
   TMagazynUstawien m(plik);
   m.WczytajWszystkie();
