@@ -166,24 +166,6 @@ TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
   EXPECT_FALSE(Zawiera(t, "bx")) << t;
 }
 
-// What pdfimages lists beyond its two heading lines: the PDF's raster images.
-std::string ObrazyPdf(const fs::path& pdf) {
-  FILE* p = popen(("pdfimages -list '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
-  if (!p) return "no pdfimages";
-  std::string t;
-  char bufor[4096];
-  for (std::size_t n; (n = fread(bufor, 1, sizeof bufor, p)) > 0;) t.append(bufor, n);
-  pclose(p);
-  std::string obrazy;
-  int linia = 0;
-  for (std::size_t i = 0, j; i < t.size(); i = j + 1) {
-    j = t.find('\n', i);
-    if (j == std::string::npos) j = t.size();
-    if (++linia > 2 && j > i) obrazy += t.substr(i, j - i) + "\n";
-  }
-  return obrazy;
-}
-
 // The grey one-pixel lines of the drawing on page 1 rendered at 300 dpi,
 // crossed row by row: how many crossings have each width, and how many are
 // blurred (a pixel between the line's grey and the white paper). A run with a

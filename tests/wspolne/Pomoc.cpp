@@ -115,6 +115,12 @@ std::string TekstPdf(const std::filesystem::path& pdf, int strona) {
   return Wyjscie("pdftotext -enc UTF-8" + zakres + " " + Cytuj(pdf) + " - 2>/dev/null");
 }
 
+std::string ObrazyPdf(const std::filesystem::path& pdf) {
+  std::string t = Wyjscie("pdfimages -list " + Cytuj(pdf) + " 2>&1");
+  for (int i = 0; i < 2; ++i) t.erase(0, t.find('\n') == std::string::npos ? t.size() : t.find('\n') + 1);
+  return t;
+}
+
 int StronyPdf(const std::filesystem::path& pdf) {
   std::istringstream s(Wyjscie("pdfinfo " + Cytuj(pdf) + " 2>/dev/null"));
   std::string linia;

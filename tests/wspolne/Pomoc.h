@@ -45,6 +45,8 @@ TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::stri
 // and its number of pages.
 std::string TekstPdf(const std::filesystem::path& pdf, int strona = 0);
 int StronyPdf(const std::filesystem::path& pdf);
+// pdfimages -list without its two heading lines: a line per raster image.
+std::string ObrazyPdf(const std::filesystem::path& pdf);
 // pdffonts: every font of the PDF is embedded (and there is at least one).
 bool CzcionkiOsadzone(const std::filesystem::path& pdf);
 
