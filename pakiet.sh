@@ -8,7 +8,10 @@ cd "$(dirname "$0")"
 BUDOWA=build-pakiet
 echo "Grafinka: buduję program do pakietu (katalog $BUDOWA/)..."
 # Only what the package holds: no tests, no benchmarks.
-cmake -S . -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRAFINKA_TESTY=OFF -DGRAFINKA_BENCH=OFF >/dev/null
+# Debian's hardening flags; GRAFINKA_REWIZJA=N sets the Debian revision (a
+# school rebuilding the package sets it higher than the installed one).
+cmake -S . -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRAFINKA_TESTY=OFF -DGRAFINKA_BENCH=OFF \
+  -DGRAFINKA_UTWARDZENIE=ON -DCPACK_DEBIAN_PACKAGE_RELEASE="${GRAFINKA_REWIZJA:-1}" >/dev/null
 cmake --build "$BUDOWA"
 echo "Grafinka: tworzę pakiet Debiana..."
 rm -f "$BUDOWA"/pakiet/grafinka_*.deb

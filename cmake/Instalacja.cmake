@@ -12,7 +12,10 @@ set(GRAFINKA_STRONA "https://grafinka.example.org" CACHE STRING
     "Home page named in the package, the copyright file and the AppStream metainfo")
 set(GRAFINKA_OPIEKUN "Grafinka authors <grafinka@example.org>" CACHE STRING
     "Maintainer of the Debian package, as \"Name <address>\"")
-set(GRAFINKA_WERSJA_DEB "${PROJECT_VERSION}-1")
+# A school that rebuilds the package (with its own changes) sets this higher,
+# so that apt installs the rebuilt package over the one already there.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1 CACHE STRING "Debian revision of the package (the part after the version)")
+set(GRAFINKA_WERSJA_DEB "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
 
 include(GNUInstallDirs)
 set(dane_grafinki ${CMAKE_INSTALL_DATADIR}/grafinka)
@@ -22,6 +25,10 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/app/KatalogRoboczy.cpp DIRECTORY $
              APPEND PROPERTY COMPILE_DEFINITIONS GRAFINKA_DANE_WZGLEDNE="${dane_wzgledne}")
 
 include(${PROJECT_SOURCE_DIR}/cmake/Lekcje.cmake)
+# Qt's Polish translation of its dialogs, the programs' own fallback (cmake/Lekcje.cmake).
+if(GRAFINKA_QTBASE_PL)
+  install(FILES ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm DESTINATION ${dane_grafinki}/tlumaczenia)
+endif()
 
 # Texts with the version, the data folder and the home page filled in; manual
 # pages and the Debian changelog compressed as Debian wants them (gzip -9n).
@@ -30,8 +37,9 @@ set(katalog_pakietu ${PROJECT_BINARY_DIR}/instalacja)
 configure_file(${PROJECT_SOURCE_DIR}/assets/instalacja/pl.grafinka.Grafinka.metainfo.xml.in
                ${katalog_pakietu}/pl.grafinka.Grafinka.metainfo.xml @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/assets/instalacja/copyright.in ${katalog_pakietu}/copyright @ONLY)
+# The manual pages in English (man1, the default) and in Polish (pl/man1).
 set(spakowane "")
-foreach(t grafinka.1 grafinka-plik.1 changelog.Debian)
+foreach(t grafinka.1 grafinka-plik.1 changelog.Debian pl/grafinka.1 pl/grafinka-plik.1)
   configure_file(${PROJECT_SOURCE_DIR}/assets/instalacja/${t}.in ${katalog_pakietu}/${t} @ONLY)
   add_custom_command(OUTPUT ${katalog_pakietu}/${t}.gz
     COMMAND ${GZIP_PROGRAM} -9nkf ${katalog_pakietu}/${t}
@@ -39,6 +47,7 @@ foreach(t grafinka.1 grafinka-plik.1 changelog.Debian)
   list(APPEND spakowane ${katalog_pakietu}/${t}.gz)
 endforeach()
 file(CREATE_LINK grafinka.1.gz ${katalog_pakietu}/grafinka-pelna.1.gz SYMBOLIC)
+file(CREATE_LINK grafinka.1.gz ${katalog_pakietu}/pl/grafinka-pelna.1.gz SYMBOLIC)
 add_custom_target(grafinka_teksty_instalacji ALL DEPENDS ${spakowane})
 
 install(TARGETS grafinka grafinka-pelna grafinka-plik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -59,6 +68,9 @@ install(FILES ${GRAFINKA_KATALOG_IKON}/scalable/grafinka.svg
 install(FILES ${katalog_pakietu}/grafinka.1.gz ${katalog_pakietu}/grafinka-pelna.1.gz
               ${katalog_pakietu}/grafinka-plik.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${katalog_pakietu}/pl/grafinka.1.gz ${katalog_pakietu}/pl/grafinka-pelna.1.gz
+              ${katalog_pakietu}/pl/grafinka-plik.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${katalog_pakietu}/copyright
               ${katalog_pakietu}/changelog.Debian.gz
         DESTINATION ${dokumentacja})
@@ -81,13 +93,13 @@ lessons and tests with a password.
 The full edition (grafinka-pelna) adds linear, quadratic, hyperbola,
 circle, power, exponential and logarithmic functions. The tool
 grafinka-plik moves lessons between computers.")
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GRAFINKA_STRONA}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

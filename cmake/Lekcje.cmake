@@ -9,6 +9,18 @@ foreach(l IN LISTS lekcje)
     DEPENDS ${l} VERBATIM)
   list(APPEND lekcje_w_budowie ${PROJECT_BINARY_DIR}/lekcje/${n})
 endforeach()
+# Qt's Polish translation, copied beside the lessons as the programs' own
+# fallback for machines without qt6-translations-l10n.
+find_file(GRAFINKA_QTBASE_PL qtbase_pl.qm
+          PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations NO_DEFAULT_PATH)
+if(GRAFINKA_QTBASE_PL)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${GRAFINKA_QTBASE_PL} ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm
+    DEPENDS ${GRAFINKA_QTBASE_PL} VERBATIM)
+  list(APPEND lekcje_w_budowie ${PROJECT_BINARY_DIR}/tlumaczenia/qtbase_pl.qm)
+else()
+  message(WARNING "qtbase_pl.qm not found (Debian: qt6-translations-l10n): the programs ship no copy")
+endif()
 add_custom_target(grafinka_lekcje ALL DEPENDS ${lekcje_w_budowie})
 foreach(p grafinka grafinka-pelna)
   if(TARGET ${p})

@@ -11,6 +11,9 @@ libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-pl poppler-utils"
 # lintian, manual pages, and a virtual screen whose windows xdotool finds.
 PAKIETY="$PAKIETY qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian man-db \
 xvfb xdotool"
+# Qt's own dialogs in Polish (file, print, "already exists"); the build ships
+# a copy of qtbase_pl.qm for machines without it.
+PAKIETY="$PAKIETY qt6-translations-l10n"
 if [ "$1" = "--xvfb" ]; then
   PAKIETY="$PAKIETY xvfb xauth openbox xdotool"
 fi

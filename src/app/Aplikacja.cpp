@@ -17,6 +17,7 @@
 #include "lessons/UTest.h"
 #include "plot/Skala.h"
 #include "settings/Ustawienia.h"
+#include "ui/Fokus.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -69,12 +70,14 @@ TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path pli
   // change what they show.
   fTytul_ = std::make_unique<TFTytul>(*this);
   pomoce_.resize(OpisyPomocy.size());
+  znacznik_ = std::make_unique<TZnacznikFokusu>();
 
   qApp->installEventFilter(this);
 }
 
 TAplikacjaGrafinki::~TAplikacjaGrafinki() {
   qApp->removeEventFilter(this);
+  znacznik_.reset();
   // Windows go before the state they refer to.
   fKoniecProgramu_.reset();
   pomoce_.clear();
@@ -175,6 +178,7 @@ void TAplikacjaGrafinki::RoboczaZamknieta() {
 
 void TAplikacjaGrafinki::PokazModalnie(QDialog* okno, const std::function<void()>& aktywacja) {
   okno->setWindowModality(Qt::ApplicationModal);
+  WysrodkujNaEkranie(okno);
   if (aktywacja) {
     // The window's activation runs once it is on screen, before its loop.
     okno->show();

@@ -25,6 +25,7 @@ namespace grafinka {
 
 struct TSkala;  // plot/Skala.h
 class TSrodowisko;
+class TZnacznikFokusu;
 class TFTytul;
 class TFOProgramie;
 class TFRobocza;
@@ -63,6 +64,8 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   TFLiniowaZadania& FLiniowaZadania();
   TFTest& FTest();
   TFKoniecProgramu& FKoniecProgramu();
+  // The focus ring of every window.
+  TZnacznikFokusu& ZnacznikFokusu() { return *znacznik_; }
   // Help window by its class name without the leading T ("FInfCzysc"); nullptr if unknown.
   TFPomoc* Pomoc(const QString& nazwa);
 
@@ -103,6 +106,7 @@ class TAplikacjaGrafinki : public QObject, public TAplikacjaOkien {
   std::unique_ptr<TFTest> fTest_;
   std::vector<std::unique_ptr<TFPomoc>> pomoce_;
   std::unique_ptr<TFKoniecProgramu> fKoniecProgramu_;
+  std::unique_ptr<TZnacznikFokusu> znacznik_;
   QWidget* ostatnioAktywne_ = nullptr;  // the last of our non-modal windows that was active
   bool ostatnioObce_ = false;           // the last window activated was not one of those (a dialog)
   bool wPetli_ = false;                 // Wykonaj is running the event loop

@@ -97,10 +97,42 @@ double SkalaDlaEkranu(int szerokoscDostepna, int wysokoscDostepna, int szerokosc
   return czwartki / 4.0;
 }
 
-void RozmiarOknaRoboczego(TEdycja edycja, int& szerokosc, int& wysokosc) {
+void RozmiarTresci(TEdycja edycja, int& szerokosc, int& wysokosc) {
   const bool pelna = edycja == TEdycja::pelna;
-  szerokosc = pelna ? TFRobocza::SzerokoscPelna : TFRobocza::SzerokoscTrygonometryczna;
-  wysokosc = pelna ? TFRobocza::WysokoscPelna : TFRobocza::WysokoscTrygonometryczna;
+  szerokosc = pelna ? TFRobocza::SzerokoscTresciPelnej : TFRobocza::SzerokoscTresciTrygonometrycznej;
+  wysokosc = TFRobocza::WysokoscTresci;
+}
+
+std::string SprawdzZmiennaSkali(const std::string& wartosc, double& skala) {
+  const auto s = CzytajSkale(wartosc);
+  if (!s)
+    return "niedozwolona wartość zmiennej QT_SCALE_FACTOR \"" + wartosc +
+           "\". Dozwolone wartości: od 1 do 4 co 0,25 (" + kDozwoloneSkale +
+           "); bez tej zmiennej program sam " + "dobiera skalę albo przyjmuje --skala.";
+  skala = *s;
+  return {};
+}
+
+std::string UwagaZaDuzejSkali(TEdycja edycja, double skala, int szerokoscDostepna, int wysokoscDostepna) {
+  int w = 0, h = 0;
+  RozmiarTresci(edycja, w, h);
+  const int czwartki = static_cast<int>(std::lround(skala * 4));
+  // Scale 1 is the designed size, which a smaller screen keeps as it is.
+  if (czwartki <= 4) return {};
+  if (static_cast<long long>(w) * czwartki <= 4LL * szerokoscDostepna &&
+      static_cast<long long>(h) * czwartki <= 4LL * wysokoscDostepna)
+    return {};
+  auto polski = [](double v) {
+    std::string t = TekstSkaliQt(v);
+    for (char& c : t)
+      if (c == '.') c = ',';
+    return t;
+  };
+  const double pasuje = SkalaDlaEkranu(szerokoscDostepna, wysokoscDostepna, w, h);
+  return "Przy skali " + polski(skala) + " okno programu nie mieści się na ekranie (dostępne " +
+         std::to_string(szerokoscDostepna) + " × " + std::to_string(wysokoscDostepna) +
+         " pikseli), więc część okna jest niewidoczna. Całe okno mieści się przy skali " + polski(pasuje) +
+         " (--skala " + polski(pasuje) + ").";
 }
 
 std::string TekstSkaliQt(double skala) {

@@ -10,12 +10,14 @@
 #include "app/Aplikacja.h"
 #include "formularz/OknoDialogowe.h"
 #include "formularz/Panel.h"
+#include "ui/Fokus.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikat.h"
 #include "ui/Obrazki.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PrzyciskMyszy.h"
+#include "working/Katalog.h"
 
 namespace grafinka {
 
@@ -181,21 +183,51 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   Button2->hide();
   Button1->hide();
 
-  FormCreate();
-}
+  Zamknij->setAccessibleName(QStringLiteral("Koniec"));
+  Zamknij->setAccessibleDescription(QStringLiteral("Zakończ program"));
+  OProgramie->setAccessibleName(QStringLiteral("O programie"));
+  for (int k = 1; k <= 11; ++k) PrzyciskFlagi(k)->setAccessibleName(NazwaFunkcji(k));
+  Edit1->setAccessibleName(QString::fromUtf8("Hasło"));
+  Edit1->setAccessibleDescription(QString::fromUtf8(Etykiety[3].tekst));
+  const std::vector<QWidget*> k = KolejnoscFokusu();
+  for (std::size_t i = 1; i < k.size(); ++i) QWidget::setTabOrder(k[i - 1], k[i]);
 
-void TFTytul::UtworzObraz() {
-  obraz_ = QImage(Obrazek(QStringLiteral("tytul.png")).toImage()).convertToFormat(QImage::Format_RGB32);
+  // Taken last: the start-up decodes it meanwhile (PrzygotujObrazZasobu).
+  obraz_ = ObrazZasobu(QStringLiteral(":/grafinka/tytul.png")).convertToFormat(QImage::Format_RGB32);
+  // At 1.25, 1.75 or 3.5 scaled once to the screen's own pixels: drawn one for
+  // one, and the larger variant not kept beside it.
+  const qreal d = StosunekPikseli();
+  if (!obraz_.isNull() && obraz_.devicePixelRatio() != d && d > 1) {
+    obraz_ = obraz_.scaled(RozmiarUrzadzenia(740, 547, d), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    obraz_.setDevicePixelRatio(d);
+  }
   if (obraz_.isNull()) {
     // No picture: an empty area in the window's colour still takes the texts.
     obraz_ = QImage(740, 547, QImage::Format_RGB32);
     obraz_.fill(kolor::zielony);
   }
+  Image1->setPixmap(QPixmap::fromImage(obraz_));
+
+  FormCreate();
+}
+
+std::vector<QWidget*> TFTytul::KolejnoscFokusu() const {
+  std::vector<QWidget*> k = {Zamknij, OProgramie, Sinusoida, Cosinusoida, Tangens, Cotangens};
+  for (TPrzyciskMyszy* b : PrzyciskiAlgebraiczne()) k.push_back(b);
+  k.insert(k.end(), {Button3, Button4, Edit1, BitBtn1});
+  return k;
+}
+
+bool TFTytul::focusNextPrevChild(bool dalej) {
+  PrzejdzFokusem(KolejnoscFokusu(), dalej);
+  return true;
+}
+
+void TFTytul::UtworzObraz() {
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(27, 6, 740, 547);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap::fromImage(obraz_));
 
   Shape1 = new TRamka(this, kolor::zolty, 4);
   Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -317,6 +349,10 @@ void TFTytul::FormActivate() {
     Edit1->selectAll();
   } else {
     PHaslo->hide();
+    // On the kind last chosen, else the first one offered.
+    TPrzyciskMyszy* b = s.NrFunkcji >= 1 && s.NrFunkcji <= 11 ? PrzyciskFlagi(s.NrFunkcji) : nullptr;
+    if (!b || b->isHidden() || !b->isEnabled()) b = Sinusoida;
+    b->setFocus(Qt::OtherFocusReason);
   }
   ustawRamke();
   s.UkladNarysowany = TakNie::nie;

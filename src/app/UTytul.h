@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "lessons/PoleHasla.h"
 
@@ -68,6 +69,8 @@ class TFTytul : public QWidget {
   // Liniowa, Parabola, Hiperbola, Elipsa, Potegowa, Wykladnicza, Logarytmiczna
   // (kinds 1 to 4 and 9 to 11): shown only in the full edition.
   std::array<TPrzyciskMyszy*, 7> PrzyciskiAlgebraiczne() const;
+  // Every control that Tab may reach, in the window's order.
+  std::vector<QWidget*> KolejnoscFokusu() const;
 
   // The picture of Image1 with the texts drawn into it.
   const QImage& ObrazTytulu() const { return obraz_; }
@@ -107,6 +110,7 @@ class TFTytul : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool dalej) override;
 
  private:
   void PrzyciskRodzaju(int k);

@@ -10,11 +10,15 @@
 
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
+#include "app/UTytul.h"
 #include "assets/Zasoby.h"
 #include "druk/Dokument.h"
 #include "settings/Szkola.h"
 #include "system/System.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Komunikat.h"
+#include "ui/Obrazki.h"
+#include "ui/Tlumaczenia.h"
 
 namespace grafinka {
 
@@ -50,11 +54,18 @@ void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std
     skala = *opcje.skala;
   } else {
     int w = 0, h = 0;
-    RozmiarOknaRoboczego(edycja, w, h);
+    RozmiarTresci(edycja, w, h);
     const QSize obszar = DostepnyObszarEkranu(argumentyQt);
     if (obszar.isValid()) skala = SkalaDlaEkranu(obszar.width(), obszar.height(), w, h);
   }
   if (skala != 1) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
+}
+
+// The scale set for Qt (1 when none).
+qreal SkalaUstawiona() {
+  bool dobra = false;
+  const double s = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&dobra);
+  return dobra && s > 0 ? s : 1;
 }
 
 }  // namespace
@@ -82,7 +93,22 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
     std::cout << TekstWersji(edycja);
     return 0;
   }
+  // A scale of the user's is checked as --skala is; Qt itself would take "0"
+  // or "abc" without a word, and "1,5" as 1.
+  const bool skalaWybrana = opcje.skala || !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+  if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+    double skala = 1;
+    const std::string blad =
+        SprawdzZmiennaSkali(qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(), skala);
+    if (!blad.empty()) return ZleOpcje(blad);
+    qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
+  }
   UstawSkale(opcje, edycja, wynik.reszta);
+  // The title picture is decoded while the Qt application comes up and the
+  // title window is built; the scale is known now (a ratio the screen then
+  // does not give only costs a second decoding).
+  InicjujZasoby();
+  PrzygotujObrazZasobu(QStringLiteral(":/grafinka/tytul.png"), SkalaUstawiona());
 
   // Qt takes its own options out of what is left; anything after that is unknown.
   std::vector<std::string> reszta = wynik.reszta;
@@ -105,6 +131,14 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   const fs::path program = sys::SciezkaProgramu(&blad);
   const fs::path szkola = blad ? fs::path() : KatalogSzkoly(program.parent_path());
   const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
+  // Qt's dialogs in Polish; the copy in the program's data where the system has none.
+  QString zapasowe;
+  try {
+    if (!blad) zapasowe = QString::fromStdString(sys::Utf8(ZnajdzDaneProgramu(program.parent_path()) / "tlumaczenia"));
+  } catch (const EKatalogRoboczy&) {
+    // Reported by the preparation of the working folder below.
+  }
+  ZaladujTlumaczeniaQt(zapasowe);
   for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
   if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
@@ -113,6 +147,16 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   TAplikacjaGrafinki grafinka(edycja);
   if (!MozeEdytowac(ustawieniaSzkoly)) grafinka.OdbierzPrawoEdycji(TekstBezPrawaEdycji(ustawieniaSzkoly));
   grafinka.Start();
+  // A scale the user chose at which the windows do not fit: said once, on
+  // the console and in a note that does not stop the title window.
+  if (const QScreen* ekran = QGuiApplication::primaryScreen(); ekran && skalaWybrana) {
+    const QSize obszar = ekran->availableGeometry().size() * ekran->devicePixelRatio();
+    const std::string uwaga = UwagaZaDuzejSkali(edycja, SkalaUstawiona(), obszar.width(), obszar.height());
+    if (!uwaga.empty()) {
+      std::cerr << "Grafinka: " << uwaga << "\n";
+      PokazUwage(QString::fromStdString(uwaga), &grafinka.FTytul());
+    }
+  }
   return grafinka.Wykonaj();
 }
 

@@ -56,6 +56,16 @@ class TPrzeksztalcenie {
     return -1;
   }
 
+  // At i a root "pierw(" or "pierwN(" with its closing bracket and something
+  // inside: the number of the degree's digits; -1 otherwise.
+  qsizetype StopienPierwiastka(qsizetype i, qsizetype koniec) const {
+    if (Litera(i - 1) || QStringView(t_).mid(i, 5) != u"pierw") return -1;
+    qsizetype j = i + 5;
+    while (j < koniec && t_[j].isDigit()) ++j;
+    if (j >= koniec || t_[j] != u'(' || Zamkniecie(j, koniec) <= j + 1) return -1;
+    return j - i - 5;
+  }
+
   // What a '^' or '_' at i raises or lowers: a bracketed group (brackets
   // dropped) or a run of letters and digits with a decimal comma, after an
   // optional minus. Returns [od, do) of the source and the end to skip to.
@@ -112,12 +122,20 @@ class TPrzeksztalcenie {
       } else if (Slowo(i, koniec, u"nieskonczonosc")) {
         z_.Tekst += QChar(0x221E);
         i += 14;
-      } else if (c == u'p' && !Litera(i - 1) && QStringView(t_).mid(i, 6) == u"pierw(" &&
-                 Zamkniecie(i + 5, koniec) > i + 6) {
-        const qsizetype z = Zamkniecie(i + 5, koniec);
+      } else if (qsizetype n = StopienPierwiastka(i, koniec); n >= 0) {
+        // pierw(3) -> √3, pierw4(x) -> ⁴√x: the degree raised before the sign.
+        const qsizetype nawias = i + 5 + n;
+        const qsizetype z = Zamkniecie(nawias, koniec);
+        if (n > 0) {
+          const qsizetype od = z_.Tekst.size();
+          z_.Tekst += QStringView(t_).mid(i + 5, n);
+          QTextCharFormat f;
+          f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+          Zakres(od, f);
+        }
         z_.Tekst += QChar(0x221A);
         const qsizetype od = z_.Tekst.size();
-        Przetworz(i + 6, z);
+        Przetworz(nawias + 1, z);
         QTextCharFormat f;
         f.setFontOverline(true);
         Zakres(od, f);

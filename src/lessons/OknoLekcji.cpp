@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/OknoLekcji.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -10,6 +12,7 @@
 #include "formularz/OknoDialogowe.h"
 #include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
+#include "ui/Fokus.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
@@ -67,9 +70,46 @@ TPanelHasla UtworzPanelHasla(QWidget* rodzic, int x, int y) {
 void TOknoLekcji::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
     e->accept();
+    close();
     return;
   }
   QDialog::keyPressEvent(e);
+}
+
+bool TOknoLekcji::focusNextPrevChild(bool dalej) {
+  if (kolejnosc_.empty()) return QDialog::focusNextPrevChild(dalej);
+  PrzejdzFokusem(kolejnosc_, dalej);
+  return true;
+}
+
+void TOknoLekcji::UstawKolejnosc(std::vector<QWidget*> k) {
+  kolejnosc_ = std::move(k);
+  for (std::size_t i = 1; i < kolejnosc_.size(); ++i) QWidget::setTabOrder(kolejnosc_[i - 1], kolejnosc_[i]);
+}
+
+void TOknoLekcji::ObserwujPanel(QWidget* panel, QWidget* powrot) {
+  panele_.emplace_back(panel, powrot);
+  panel->installEventFilter(this);
+}
+
+bool TOknoLekcji::eventFilter(QObject* o, QEvent* e) {
+  for (const auto& [panel, powrot] : panele_) {
+    if (o != panel) continue;
+    if (e->type() == QEvent::Show) {
+      QAccessibleEvent alarm(panel, QAccessible::Alert);
+      QAccessible::updateAccessibility(&alarm);
+      if (FokusZKlawiatury(this) || OstatnioKlawiatura())
+        for (QWidget* b : panel->findChildren<QPushButton*>())
+          if (b->isVisibleTo(panel)) {
+            b->setFocus(Qt::OtherFocusReason);
+            break;
+          }
+    } else if (e->type() == QEvent::Hide && panel->isAncestorOf(QApplication::focusWidget()) &&
+               MozeMiecFokus(powrot)) {
+      powrot->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 // Centred on the screen, not over the window that opened it.

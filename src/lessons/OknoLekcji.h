@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the two lesson windows share: shown centred on the screen, and Escape
-// does not close them (neither has a cancel button).
+// What the two lesson windows share: shown centred on the screen, Escape
+// closes them as ZAMKNIJ does, Tab follows the window's own order, and a
+// warning panel is announced and, for a keyboard user, takes the focus.
 #pragma once
 
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -42,9 +44,23 @@ class TOknoLekcji : public QDialog {
  public:
   using QDialog::QDialog;
 
+  // Every control that Tab may reach, in the window's order.
+  const std::vector<QWidget*>& KolejnoscFokusu() const { return kolejnosc_; }
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool focusNextPrevChild(bool dalej) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+  void UstawKolejnosc(std::vector<QWidget*> k);
+  // A warning panel: shown, it is announced, and its first button takes the
+  // focus once the keyboard is in use; hidden with the focus, `powrot` gets it.
+  void ObserwujPanel(QWidget* panel, QWidget* powrot);
+
+ private:
+  std::vector<QWidget*> kolejnosc_;
+  std::vector<std::pair<QWidget*, QWidget*>> panele_;
 };
 
 }  // namespace grafinka

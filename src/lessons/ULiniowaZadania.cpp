@@ -69,8 +69,6 @@ TFLiniowaZadania::TFLiniowaZadania(TAplikacjaOkien& app)
   for (const TOpisPrzycisku& o : PrzyciskiGorne) {
     QPushButton* b =
         NowyPrzycisk(this, o.x, 6, 75, 25, QString::fromUtf8(o.napis), QString::fromUtf8(o.podpowiedz));
-    // Not reached by Tab, but still by a click.
-    b->setFocusPolicy(Qt::ClickFocus);
     Podlacz(b, o.klik);
     this->*o.pole = b;
   }
@@ -107,6 +105,15 @@ TFLiniowaZadania::TFLiniowaZadania(TAplikacjaOkien& app)
   Podlacz(Button3, &TFLiniowaZadania::Button3Click);
   Podlacz(BWroc, &TFLiniowaZadania::BWrocClick);
   Podlacz(BZapiszSto, &TFLiniowaZadania::BZapiszStoClick);
+
+  // Tab leaves the text box; Ctrl+Tab still types a tab into it.
+  Memox->setTabChangesFocus(true);
+  Memox->setAccessibleName(QString::fromUtf8("Treść zadań"));
+  EPodajHaslo->setAccessibleName(QString::fromUtf8("Hasło"));
+  Button3->setAccessibleName(QString::fromUtf8("OK – potwierdź hasło"));
+  UwagaLinie->setAccessibleName(TekstUwagiLinie);
+  UstawKolejnosc({OKBtn, Button2, Button1, EPodajHaslo, Button3, BDrukuj, BWroc, BZapiszSto, Memox});
+  ObserwujPanel(UwagaLinie, Memox);
 }
 
 void TFLiniowaZadania::Podlacz(QPushButton* b, void (TFLiniowaZadania::*h)()) {
@@ -135,6 +142,8 @@ void TFLiniowaZadania::FormActivate() {
     wczytane_ = true;
   }
   Memox->show();
+  // The text first, never the button that closes the window.
+  Memox->setFocus(Qt::OtherFocusReason);
   PPodajHaslo->hide();
   UwagaLinie->hide();
   hasloZadan_ = QString::fromStdString(m.WczytajHaslo());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
+#include "ui/Fokus.h"
 #include "ui/GranicaBledow.h"
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -124,6 +126,34 @@ void TSiatkaPytan::ZatwierdzEdytor() {
 QPoint TSiatkaPytan::SrodekKomorki(int wiersz, int kol) {
   scrollToItem(item(wiersz, kol));
   return visualItemRect(item(wiersz, kol)).center();
+}
+
+// Space (and Enter, outside editing) on a row marks or unmarks its answer, as
+// a press in the mark column does; a teacher edits column 0 as before.
+void TSiatkaPytan::keyPressEvent(QKeyEvent* e) {
+  const bool klawisz = (e->key() == Qt::Key_Space ||
+                        (!edycja_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))) &&
+                       (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat();
+  if (klawisz && state() != QAbstractItemView::EditingState && (!edycja_ || currentColumn() == 1) &&
+      currentRow() >= 0) {
+    e->accept();
+    emit wcisniety(Qt::LeftButton, SrodekKomorki(currentRow(), 1));
+    return;
+  }
+  QTableWidget::keyPressEvent(e);
+}
+
+void TSiatkaPytan::paintEvent(QPaintEvent* e) {
+  QTableWidget::paintEvent(e);
+  if (!hasFocus() || !FokusZKlawiatury(this) || currentRow() < 0) return;
+  const QRect r = visualRect(model()->index(currentRow(), 0)).united(visualRect(model()->index(currentRow(), 1)));
+  QPainter p(viewport());
+  RysujPierscien(p, QRectF(r), devicePixelRatioF());
+}
+
+void TSiatkaPytan::currentChanged(const QModelIndex& teraz, const QModelIndex& poprzedni) {
+  QTableWidget::currentChanged(teraz, poprzedni);
+  viewport()->update();
 }
 
 void TSiatkaPytan::mousePressEvent(QMouseEvent* e) {
@@ -259,6 +289,19 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
   Podlacz(Button3, &TFTest::Button3Click);
 
   UtworzOstrzezenia();
+
+  PytaniaS->setAccessibleName(QStringLiteral("Odpowiedzi"));
+  PytaniaS->setAccessibleDescription(
+      QString::fromUtf8("Strzałki wybierają wiersz, spacja zaznacza odpowiedź albo usuwa zaznaczenie"));
+  EHaslo->setAccessibleName(QString::fromUtf8("Hasło"));
+  Button3->setAccessibleName(QString::fromUtf8("OK – potwierdź hasło"));
+  Edit2->setAccessibleName(QString::fromUtf8("Punktów można uzyskać"));
+  Wynik->setAccessibleName(QString::fromUtf8("Twój wynik"));
+  for (const TOpisOstrzezenia& o : Ostrzezenia) (this->*o.pole)->setAccessibleName(QString::fromUtf8(o.tekst));
+  // The warnings lie over the grid: their buttons come before it.
+  UstawKolejnosc({Button1, BEdytuj, Button4, Button2, BDrukuj, EHaslo, Button3, Button5, Button6, Button7,
+                  Button8, Button9, Button10, PytaniaS});
+  for (const TOpisOstrzezenia& o : Ostrzezenia) ObserwujPanel(this->*o.pole, PytaniaS);
 }
 
 void TFTest::Podlacz(QPushButton* b, void (TFTest::*h)()) {
@@ -343,6 +386,9 @@ void TFTest::FormActivate() {
   HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
   PoliczMozliwe();
   Wynik->UstawTekstOdPoczatku(QStringLiteral("    0"));
+  // The answers first, never the button that closes the window.
+  PytaniaS->setCurrentCell(1, 1);
+  PytaniaS->setFocus(Qt::OtherFocusReason);
 }
 
 void TFTest::WczytajTest() {

@@ -49,6 +49,11 @@ class TSiatkaPytan : public QTableWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // The row being answered shows once the keyboard is in use: the cells keep
+  // no highlight (a mark must never hide under it), so it gets a ring.
+  void paintEvent(QPaintEvent* e) override;
+  void currentChanged(const QModelIndex& teraz, const QModelIndex& poprzedni) override;
   // Typed letters edit a cell or nothing; they never jump to a matching cell.
   void keyboardSearch(const QString&) override {}
 

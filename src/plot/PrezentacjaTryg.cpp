@@ -103,11 +103,30 @@ void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& w
   p.Zakoncz();
 }
 
+namespace {
+
+bool Przerwane(const TStan& stan, const TStanRoboczy& roboczy, const TOknoPrezentacji& okno) {
+  return stan.Zamykanie || roboczy.PrzerwijRysowanie || (okno.OknoIstnieje && !okno.OknoIstnieje());
+}
+
+// The bitmap to paint into, the area's place and the layout of the kind.
+TUkladPrezentacji PrzygotujUklad(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno) {
+  // The bitmap normally exists from the title window's creation; a missing or
+  // foreign one would make every frame paint into nothing.
+  if (!JestBitmapa(stan.BitmapWykresu, SzerokoscBitmapy, WysokoscBitmapy))
+    stan.BitmapWykresu = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
+  roboczy.PozycjaObrazuX = okno.Obszar.Lewa;
+  roboczy.PozycjaObrazuY = okno.Obszar.Gorna;
+  return ObliczUkladPrezentacji(stan.NrFunkcji, stan.LewaKrawedz, stan.PrawaKrawedz, stan.GornaKrawedz,
+                                stan.DolnaKrawedz, roboczy.PozycjaObrazuX, roboczy.PozycjaObrazuY,
+                                stan.KatyWStopniach);
+}
+
+}  // namespace
+
 WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno) {
   if (!RodzajTrygonometryczny(stan.NrFunkcji)) return WynikPrezentacji::zakonczona;
-  auto przerwana = [&] {
-    return stan.Zamykanie || roboczy.PrzerwijRysowanie || (okno.OknoIstnieje && !okno.OknoIstnieje());
-  };
+  auto przerwana = [&] { return Przerwane(stan, roboczy, okno); };
   auto piszWyniki = [&](const TWynikiPrezentacji& w) {
     if (okno.Wyniki) okno.Wyniki(w);
   };
@@ -115,18 +134,7 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
     if (okno.Odczyt) okno.Odczyt(t);
   };
   if (przerwana()) return WynikPrezentacji::przerwana;
-
-  // The bitmap normally exists from the title window's creation; a missing or
-  // foreign one would make every frame paint into nothing.
-  if (!JestBitmapa(stan.BitmapWykresu, SzerokoscBitmapy, WysokoscBitmapy))
-    stan.BitmapWykresu = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
-
-  roboczy.PozycjaObrazuX = okno.Obszar.Lewa;
-  roboczy.PozycjaObrazuY = okno.Obszar.Gorna;
-  const TUkladPrezentacji uklad =
-      ObliczUkladPrezentacji(stan.NrFunkcji, stan.LewaKrawedz, stan.PrawaKrawedz, stan.GornaKrawedz,
-                             stan.DolnaKrawedz, roboczy.PozycjaObrazuX, roboczy.PozycjaObrazuY,
-                             stan.KatyWStopniach);
+  const TUkladPrezentacji uklad = PrzygotujUklad(stan, roboczy, okno);
   TPrzebiegPrezentacji przebieg(uklad);
   TWynikiPrezentacji pokazane = przebieg.Wyniki();
   piszWyniki(pokazane);
@@ -181,6 +189,26 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
   }
   const TWynikiPrezentacji& koniec = przebieg.Zakoncz();
   if (koniec != pokazane) piszWyniki(koniec);
+  return WynikPrezentacji::zakonczona;
+}
+
+WynikPrezentacji AnimujPrzeksztalcenie(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno,
+                                      const TPrzeksztalcenie& cel) {
+  if (!RodzajTrygonometryczny(stan.NrFunkcji)) return WynikPrezentacji::zakonczona;
+  auto przerwana = [&] { return Przerwane(stan, roboczy, okno); };
+  if (przerwana()) return WynikPrezentacji::przerwana;
+  const TUkladPrezentacji uklad = PrzygotujUklad(stan, roboczy, okno);
+  std::vector<TPrzeksztalcenie> kroki = PrzejsciePrzeksztalcenia(cel);
+  if (kroki.empty()) kroki.push_back(cel);
+  for (const TPrzeksztalcenie& krok : kroki) {
+    PrzetworzZdarzenia();
+    if (przerwana()) return WynikPrezentacji::przerwana;
+    RysujKlatke(stan.BitmapWykresu, KlatkaPrzeksztalcenia(uklad, krok, cel));
+    Pauza(roboczy.Opoznienie);
+    if (przerwana()) return WynikPrezentacji::przerwana;
+    if (okno.Obszar.Pokaz) okno.Obszar.Pokaz(stan.BitmapWykresu);
+  }
+  if (okno.Wyniki) okno.Wyniki(WynikiPrzeksztalcenia(stan.NrFunkcji, cel, stan.KatyWStopniach));
   return WynikPrezentacji::zakonczona;
 }
 

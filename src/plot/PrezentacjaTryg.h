@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "plot/Prezentacja.h"
+#include "plot/Przeksztalcenia.h"
 #include "plot/Uklad.h"  // TObszarRysunku
 #include "stan/Stan.h"
 
@@ -64,5 +65,14 @@ enum class WynikPrezentacji { zakonczona, przerwana };
 //   PrezentacjaTryg(S(), R(), {Obszar(), [this](const TWynikiPrezentacji& w) { PiszWyniki(w); },
 //                              [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }});
 WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno);
+
+// The passage from y = f(x) to y = a·f(b·x + c) + d for stan.NrFunkcji over
+// the presentation's layout, one frame per step of PrzejsciePrzeksztalcenia
+// (one frame of `cel` alone when it is f itself), each frame processing
+// events, painting, pausing roboczy.Opoznienie ms and copying as the
+// presentation does, and ending early in the same way. The result fields are
+// written once, at the end.
+WynikPrezentacji AnimujPrzeksztalcenie(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno,
+                                      const TPrzeksztalcenie& cel);
 
 }  // namespace grafinka

@@ -3,8 +3,11 @@
 
 #include <QButtonGroup>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
+
+#include "ui/Klawisze.h"
 
 namespace grafinka {
 
@@ -37,7 +40,7 @@ void GrupaOpcji::UstawElementy(const QStringList& elementy) {
   przyciski_.clear();
   for (int i = 0; i < elementy.size(); ++i) {
     auto* b = new QRadioButton(elementy[i], this);
-    b->setFocusPolicy(Qt::ClickFocus);
+    b->setFocusPolicy(Qt::StrongFocus);
     b->setContextMenuPolicy(Qt::NoContextMenu);
     b->installEventFilter(this);
     QPalette pw = b->palette();
@@ -135,6 +138,14 @@ void GrupaOpcji::resizeEvent(QResizeEvent* e) {
 }
 
 bool GrupaOpcji::eventFilter(QObject* o, QEvent* e) {
+  // F1, Shift+F10 and the Menu key on an item are the right button; Space
+  // chooses it and the arrows move to the next item, as the platform does.
+  if (e->type() == QEvent::KeyPress && KlawiszMyszy(static_cast<QKeyEvent*>(e)) == TKlawiszMyszy::prawy &&
+      std::find(przyciski_.begin(), przyciski_.end(), o) != przyciski_.end()) {
+    e->accept();
+    emit prawyPrzycisk();
+    return true;
+  }
   if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
       std::find(przyciski_.begin(), przyciski_.end(), o) != przyciski_.end()) {
     auto* m = static_cast<QMouseEvent*>(e);

@@ -3,12 +3,43 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "ui/Srodowisko.h"
 
 namespace grafinka {
 
+void WysrodkujNaEkranie(QWidget* okno) {
+  const QWidget* aktywne = QApplication::activeWindow();
+  if (aktywne == okno) aktywne = nullptr;
+  const QScreen* ekran = aktywne ? aktywne->screen() : okno->screen();
+  if (!ekran) return;
+  // A window not yet shown has no frame; the window manager will give it one
+  // like the active window's, and a move places the frame.
+  QMargins ramka;
+  if (aktywne) {
+    const QRect f = aktywne->frameGeometry(), g = aktywne->geometry();
+    ramka = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+  }
+  QRect r(QPoint(), okno->size().grownBy(ramka));
+  r.moveCenter(ekran->availableGeometry().center());
+  okno->move(r.topLeft());
+}
+
 namespace {
+
+// Its size is final only once its own show event has laid it out; the window
+// is not on the screen yet then.
+class TOknoKomunikatu : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    WysrodkujNaEkranie(this);
+  }
+};
 
 void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
   if (auto* z = ZbieraczKomunikatow::Biezacy()) {
@@ -17,8 +48,8 @@ void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
   }
   // The title is set here, never taken from the display name (which the
   // platform would append to every window title).
-  QMessageBox okno(rodzaj == RodzajKomunikatu::blad ? QMessageBox::Critical : QMessageBox::Information,
-                   QStringLiteral("Grafinka"), tekst, QMessageBox::Ok, QApplication::activeWindow());
+  TOknoKomunikatu okno(rodzaj == RodzajKomunikatu::blad ? QMessageBox::Critical : QMessageBox::Information,
+                       QStringLiteral("Grafinka"), tekst, QMessageBox::Ok, QApplication::activeWindow());
   okno.setWindowModality(Qt::ApplicationModal);
   okno.exec();
 }
@@ -26,6 +57,18 @@ void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
 }  // namespace
 
 void PokazKomunikat(const QString& tekst) { Pokaz(RodzajKomunikatu::informacja, tekst); }
+
+void PokazUwage(const QString& tekst, QWidget* nad) {
+  if (auto* z = ZbieraczKomunikatow::Biezacy()) {
+    z->Dodaj({RodzajKomunikatu::informacja, tekst});
+    return;
+  }
+  auto* okno = new TOknoKomunikatu(QMessageBox::Information, QStringLiteral("Grafinka"), tekst,
+                                   QMessageBox::Ok, nad ? nad : QApplication::activeWindow());
+  okno->setAttribute(Qt::WA_DeleteOnClose);
+  okno->setWindowModality(Qt::NonModal);
+  okno->show();
+}
 void PokazBlad(const QString& tekst) { Pokaz(RodzajKomunikatu::blad, tekst); }
 
 // A collector belongs to the environment current when it was made.

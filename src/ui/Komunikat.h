@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace grafinka {
 
 class TSrodowisko;
@@ -19,8 +21,17 @@ struct TKomunikat {
   QString Tekst;
 };
 
-// Modal information box over the active window; returns when OK is pressed.
+// Puts a top-level window, its frame included, in the middle of the available
+// area of the active window's screen, whatever the window manager would choose.
+void WysrodkujNaEkranie(QWidget* okno);
+
+// Modal information box over the active window, in the middle of the screen;
+// returns when OK is pressed.
 void PokazKomunikat(const QString& tekst);
+// A note in a box of the same look that does not block: shown over `nad`
+// (the active window when null), and the call returns at once; the box
+// closes itself when OK is pressed.
+void PokazUwage(const QString& tekst, QWidget* nad = nullptr);
 // Modal error box (critical icon), the same title and button.
 void PokazBlad(const QString& tekst);
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cmath>
+#include <future>
+#include <vector>
 
 #include "liczba/Bledy.h"
 #include "ui/Bitmapa.h"
@@ -34,16 +36,63 @@ QString NazwaWariantu(const QString& nazwa, int krotnosc) {
   return nazwa.left(kropka) + przyrostek + nazwa.mid(kropka);
 }
 
-QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek) {
+namespace {
+
+// The variant for the ratio, decoded, with its device pixel ratio set.
+QImage Dekoduj(const QString& sciezka, qreal stosunek) {
   for (int n = NajlepszaKrotnosc(stosunek); n >= 2; --n) {
     const QString wariant = NazwaWariantu(sciezka, n);
     if (!QFile::exists(wariant)) continue;
-    QPixmap p(wariant);
-    if (p.isNull()) continue;
-    p.setDevicePixelRatio(n);
-    return p;
+    QImage i(wariant);
+    if (i.isNull()) continue;
+    i.setDevicePixelRatio(n);
+    return i;
   }
-  return QPixmap(sciezka);
+  return QImage(sciezka);
+}
+
+// Pictures being decoded ahead, by path and variant; touched on the GUI
+// thread only (the threads see only their own future). Once per process: the
+// start-up fills it before any environment exists.
+struct TPrzygotowany {
+  QString sciezka;
+  int krotnosc;
+  std::future<QImage> obraz;
+};
+std::vector<TPrzygotowany>& Przygotowane() {
+  static std::vector<TPrzygotowany> p;
+  return p;
+}
+
+QImage ZPrzygotowanych(const QString& sciezka, qreal stosunek) {
+  // Taken once; one made for another ratio than the screen got is dropped.
+  auto& p = Przygotowane();
+  QImage obraz;
+  for (auto it = p.begin(); it != p.end();) {
+    if (it->sciezka != sciezka) {
+      ++it;
+      continue;
+    }
+    if (it->krotnosc == NajlepszaKrotnosc(stosunek)) obraz = it->obraz.get();
+    it = p.erase(it);  // a future's end waits for its thread
+  }
+  return obraz.isNull() ? Dekoduj(sciezka, stosunek) : obraz;
+}
+
+}  // namespace
+
+void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek) {
+  Przygotowane().push_back(
+      {sciezka, NajlepszaKrotnosc(stosunek), std::async(std::launch::async, Dekoduj, sciezka, stosunek)});
+}
+
+QImage ObrazZasobu(const QString& sciezka, qreal stosunek) { return ZPrzygotowanych(sciezka, stosunek); }
+
+QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek) {
+  const QImage obraz = ZPrzygotowanych(sciezka, stosunek);
+  QPixmap p = QPixmap::fromImage(obraz);
+  p.setDevicePixelRatio(obraz.devicePixelRatio());
+  return p;
 }
 
 QImage WczytajEtykiete(const QString& nazwa, qreal stosunek) {

@@ -20,6 +20,15 @@ QString NazwaWariantu(const QString& nazwa, int krotnosc);
 // A picture of the program's resource, in the variant for the ratio when it
 // exists (with its device pixel ratio set), otherwise the picture itself.
 QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
+// The same as a QImage (for pictures drawn on before they are shown).
+QImage ObrazZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
+
+// Starts decoding the picture for the ratio on a thread of its own, so that
+// the start-up does the rest meanwhile (the title picture takes longer than
+// the Qt application's creation); the next ObrazekZasobu or ObrazZasobu of
+// that picture and ratio, on the GUI thread, takes the result. Callable before
+// the Qt application exists (the resource registered). Once per picture.
+void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek);
 
 // A label bitmap for a canvas of the given ratio. The file of the bare name is
 // opened first and raises what WczytajBitmape raises, whatever variants lie

@@ -13,6 +13,7 @@
 
 #include "ui/GranicaBledow.h"
 
+#include "ui/Klawisze.h"
 namespace grafinka {
 
 QChar ZnakKlawisza(const QKeyEvent& e) {
@@ -77,6 +78,12 @@ void PoleEdycji::WstawTekst(const QString& tekst) {
 
 void PoleEdycji::keyPressEvent(QKeyEvent* e) {
   wcisniete_.insert(e->key());
+  // F1, Shift+F10 and the Menu key are the right button: the field's help.
+  if (KlawiszMyszy(e) == TKlawiszMyszy::prawy) {
+    e->accept();
+    emit wcisniety(Qt::RightButton);
+    return;
+  }
   const QChar c = ZnakKlawisza(*e);
   if (!c.isNull() && !Przepusc(c)) {
     e->accept();

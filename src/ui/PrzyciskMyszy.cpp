@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PrzyciskMyszy.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -9,11 +12,52 @@
 #include <QTransform>
 #include <cmath>
 
+#include "ui/Fokus.h"
+#include "ui/Klawisze.h"
+
 namespace grafinka {
 
+namespace {
+
+// A push button for screen readers: its name, and a press action that goes
+// through the same signals as the mouse.
+class TDostepnyPrzycisk : public QAccessibleWidget {
+ public:
+  explicit TDostepnyPrzycisk(TPrzyciskMyszy* b) : QAccessibleWidget(b, QAccessible::Button) {
+    addControllingSignal(QStringLiteral("klikniety()"));
+  }
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty()) s = Przycisk()->Napis();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return Przycisk()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& akcja) override {
+    if (akcja == pressAction() && Przycisk()->isEnabled()) Przycisk()->Nacisnij();
+  }
+
+ private:
+  TPrzyciskMyszy* Przycisk() const { return static_cast<TPrzyciskMyszy*>(widget()); }
+};
+
+QAccessibleInterface* FabrykaDostepnosci(const QString& klasa, QObject* o) {
+  if (klasa == QLatin1String("grafinka::TPrzyciskMyszy") && o && o->isWidgetType())
+    return new TDostepnyPrzycisk(static_cast<TPrzyciskMyszy*>(o));
+  return nullptr;
+}
+
+}  // namespace
+
 TPrzyciskMyszy::TPrzyciskMyszy(QWidget* rodzic) : QWidget(rodzic) {
+  static const bool fabryka = [] {
+    QAccessible::installFactory(FabrykaDostepnosci);
+    return true;
+  }();
+  (void)fabryka;
   setContextMenuPolicy(Qt::NoContextMenu);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // to notice a release that a modal window took
   resize(37, 34);
@@ -152,6 +196,45 @@ void TPrzyciskMyszy::changeEvent(QEvent* e) {
     update();
   }
   QWidget::changeEvent(e);
+}
+
+void TPrzyciskMyszy::Nacisnij() {
+  if (!isEnabled()) return;
+  emit wcisniety(Qt::LeftButton);
+  if (isEnabled()) emit klikniety();
+}
+
+void TPrzyciskMyszy::keyPressEvent(QKeyEvent* e) {
+  switch (KlawiszMyszy(e)) {
+    case TKlawiszMyszy::lewy:
+      e->accept();
+      Nacisnij();
+      return;
+    case TKlawiszMyszy::prawy:
+      e->accept();
+      if (isEnabled()) emit wcisniety(Qt::RightButton);
+      return;
+    case TKlawiszMyszy::zaden:
+      break;
+  }
+  const int k = e->key();
+  const bool wstecz = k == Qt::Key_Left || k == Qt::Key_Up;
+  if ((wstecz || k == Qt::Key_Right || k == Qt::Key_Down) && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    // The neighbour in the window's Tab order among the picture buttons.
+    for (QWidget* w = wstecz ? previousInFocusChain() : nextInFocusChain(); w && w != this;
+         w = wstecz ? w->previousInFocusChain() : w->nextInFocusChain()) {
+      auto* b = qobject_cast<TPrzyciskMyszy*>(w);
+      if (b && b->window() == window() && MozeMiecFokus(b) && (b->focusPolicy() & Qt::TabFocus) &&
+          b->parentWidget() == parentWidget()) {
+        UstawFokusZKlawiatury(b);
+        b->setFocus(wstecz ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return;
+      }
+    }
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void TPrzyciskMyszy::hideEvent(QHideEvent* e) {

@@ -27,6 +27,10 @@ class TPrzyciskMyszy : public QWidget {
 
   QSize sizeHint() const override { return {37, 34}; }
 
+  // What a left mouse-down and release do, from a key or from assistive
+  // technology's press action: wcisniety(left), then klikniety.
+  void Nacisnij();
+
  signals:
   // Any mouse button went down on the enabled button.
   void wcisniety(Qt::MouseButton przycisk);
@@ -40,6 +44,9 @@ class TPrzyciskMyszy : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  // Enter and Space press it, F1, Shift+F10 and the Menu key are its right
+  // button, arrows move the focus to the neighbouring picture button.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QPixmap obrazek_;

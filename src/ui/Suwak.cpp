@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Suwak.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <algorithm>
+
+#include "ui/Klawisze.h"
 
 namespace grafinka {
 
@@ -13,7 +16,7 @@ Suwak::Suwak(QWidget* rodzic) : QSlider(Qt::Horizontal, rodzic) {
   setPageStep(2);
   setTickPosition(QSlider::TicksBelow);
   setTickInterval(1);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
   // valueChanged also fires for code; UstawPozycje marks its own changes, so
   // every other change is the user's.
@@ -31,6 +34,15 @@ void Suwak::UstawPozycje(int pozycja) {
 void Suwak::initStyleOption(QStyleOptionSlider* opcje) const {
   QSlider::initStyleOption(opcje);
   if (orientation() == Qt::Horizontal) opcje->rect.setHeight(std::min(opcje->rect.height(), WysokoscPasma));
+}
+
+void Suwak::keyPressEvent(QKeyEvent* e) {
+  if (KlawiszMyszy(e) == TKlawiszMyszy::prawy) {
+    e->accept();
+    emit prawyPrzycisk();
+    return;
+  }
+  QSlider::keyPressEvent(e);
 }
 
 void Suwak::mousePressEvent(QMouseEvent* e) {

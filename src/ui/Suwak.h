@@ -28,6 +28,8 @@ class Suwak : public QSlider {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+  // The arrows, Home, End, Page keys move it (a user's change); F1 is its right button.
+  void keyPressEvent(QKeyEvent* e) override;
   // Painting and hit tests both use the top band.
   void initStyleOption(QStyleOptionSlider* opcje) const override;
 

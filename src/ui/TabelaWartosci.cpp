@@ -14,6 +14,7 @@
 
 #include "ui/GranicaBledow.h"
 
+#include "ui/Klawisze.h"
 namespace grafinka {
 
 // Cell editor: our filtering line edit, whose every change is the cell's text at once.
@@ -257,6 +258,16 @@ void TabelaWartosci::ZmianaFokusu(QWidget* stary, QWidget* nowy) {
 
 void TabelaWartosci::keyPressEvent(QKeyEvent* e) {
   wcisniete_.insert(e->key());
+  // On the current cell, Enter or Space is the left button (choose its value)
+  // and F1, Shift+F10 or the Menu key the right one, while no cell is edited.
+  const TKlawiszMyszy m = KlawiszMyszy(e);
+  if (m != TKlawiszMyszy::zaden && state() != QAbstractItemView::EditingState &&
+      (m == TKlawiszMyszy::prawy || !edycja_)) {
+    e->accept();
+    const int kol = currentIndex().isValid() ? currentIndex().column() + 1 : 1;
+    emit wcisniety(m == TKlawiszMyszy::lewy ? Qt::LeftButton : Qt::RightButton, SrodekKomorki(kol));
+    return;
+  }
   const QChar c = ZnakKlawisza(*e);
   if (!c.isNull()) {
     if (!Przepusc(c)) {

@@ -3,11 +3,15 @@
 // their events to the handlers (URoboczaZdarzenia.cpp, URoboczaEdycja.cpp).
 #include "working/URobocza.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,6 +22,7 @@
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 #include "ui/GrupaOpcji.h"
+#include "ui/Fokus.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"
@@ -51,7 +56,8 @@ PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int s, int h, const QColor& 
   e->setGeometry(x, y, s, h);
   Koloruj(e, tlo, tekst);
   e->setReadOnly(tylkoOdczyt);
-  e->setFocusPolicy(Qt::ClickFocus);
+  // A field to type into is a Tab stop; a result field is read by a click.
+  e->setFocusPolicy(tylkoOdczyt ? Qt::ClickFocus : Qt::StrongFocus);
   e->setContextMenuPolicy(Qt::NoContextMenu);
   if (podpowiedz) e->setToolTip(QString::fromUtf8(podpowiedz));
   return e;
@@ -62,7 +68,9 @@ TPrzyciskMyszy* NowyPrzycisk(QWidget* rodzic, int x, int y, const char* glif, co
   b->setGeometry(x, y, 37, 34);
   b->UstawObrazek(ObrazekZasobu(QStringLiteral(":/grafinka/%1.png").arg(QLatin1String(glif))));
   b->setToolTip(QString::fromUtf8(podpowiedz));
-  b->setFocusPolicy(Qt::NoFocus);
+  b->setAccessibleName(b->toolTip());
+  // Reached by Tab; a click leaves the focus where it was, as before.
+  b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
 
@@ -84,7 +92,7 @@ TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* pod
   t->UstawKolorNaglowka(QColor(139, 177, 154));
   t->UstawKolorKomorek(kolor::podpowiedz, kolor::czarny);
   t->setToolTip(QString::fromUtf8(podpowiedz));
-  t->setFocusPolicy(Qt::ClickFocus);
+  t->setFocusPolicy(Qt::StrongFocus);
   t->setContextMenuPolicy(Qt::NoContextMenu);
   return t;
 }
@@ -125,10 +133,79 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   PolaczRysunek();
   PolaczPrezentacje();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
-  // No control takes part in keyboard tabbing: focus comes by click only, so
-  // Tab never runs an entry check.
+  Nazwij();
+}
+
+std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
+  std::vector<QWidget*> k = {WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
+  // The transformations panel, while it is open: right of the toolbar, or in
+  // the full edition at the top of the column right of the drawing area.
+  const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
+                                                 WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
+                                                 RysujPrzeksztalcenie, ZamknijPrzeksztalcenia};
+  const bool pelna = app_.Edycja() == TEdycja::pelna;
+  if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
+  auto opcje = [&k](const GrupaOpcji* g) {
+    for (int i = 0; i < g->LiczbaElementow(); ++i) k.push_back(g->Przycisk(i));
+  };
+  // The full edition's strip beside the toolbar, the drawing area, then the column right of it.
+  opcje(SkalaOsiOXOY);
+  opcje(Podzialka);
+  k.insert(k.end(), {XminE, XmaxE, YminE, YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
+  if (pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
+  opcje(WartAB);
+  k.insert(k.end(), {Edytuj, EditStop, Zapisz, WspA, WspB, WspC});
+  opcje(LiczbaWykresow);
+  k.push_back(Czysc);
+  return k;
+}
+
+// Only what can be used now: a table or limit field that its entry check
+// would refuse is skipped (Tab must not be caught by the focus handed back),
+// and an option group is one stop, at its chosen item.
+bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
+  const int k = S_().NrFunkcji;
+  const bool algebraiczny = k >= 1 && k <= LiczbaRodzajowFunkcji && !RodzajTrygonometryczny(k);
+  for (const TabelaWartosci* t : {WspA, WspB, WspC})
+    if (w == t)
+      return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
+             (R_().TrybEdycji != TakNie::tak || WartAB->Indeks() == 0);
+  for (const PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE})
+    if (w == f) return algebraiczny && SkalaOsiOXOY->Indeks() == 0;
+  for (const GrupaOpcji* g : {SkalaOsiOXOY, Podzialka, WartAB, LiczbaWykresow})
+    for (int i = 0; i < g->LiczbaElementow(); ++i)
+      if (w == g->Przycisk(i)) return g->Indeks() < 0 ? i == 0 : i == g->Indeks();
+  return true;
+}
+
+bool TFRobocza::focusNextPrevChild(bool dalej) {
+  PrzejdzFokusem(KolejnoscFokusu(), dalej, [this](const QWidget* w) { return DostepnaDlaTab(w); });
+  return true;
+}
+
+void TFRobocza::Nazwij() {
   for (QWidget* c : findChildren<QWidget*>())
-    if (c != Image1 && (c->focusPolicy() & Qt::TabFocus)) c->setFocusPolicy(Qt::ClickFocus);
+    if (c->accessibleName().isEmpty() && !c->toolTip().isEmpty()) c->setAccessibleName(c->toolTip());
+  Zamknij->setAccessibleName(QStringLiteral("Zamknij"));
+  Zamknij->setAccessibleDescription(Zamknij->toolTip());
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k)
+    Wzory[static_cast<std::size_t>(k)]->setAccessibleName(QString::fromUtf8("Wzór: ") +
+                                                          QString::fromUtf8(RodzajFunkcji(k).Wzor));
+  Image1->setAccessibleName(QStringLiteral("Obszar rysunku"));
+  OpiszRysunek();
+}
+
+QString TFRobocza::WzorRodzaju(const QString& wzorzec) const {
+  const int k = S_().NrFunkcji;
+  return k >= 1 && k <= LiczbaRodzajowFunkcji ? wzorzec.arg(QString::fromUtf8(RodzajFunkcji(k).Wzor)) : QString();
+}
+
+void TFRobocza::OpiszRysunek(const QString& tekst) {
+  const QString opis = tekst.isEmpty() ? QStringLiteral("Nic nie narysowano") : tekst;
+  if (Image1->accessibleDescription() == opis) return;
+  Image1->setAccessibleDescription(opis);
+  QAccessibleEvent e(Image1, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&e);
 }
 
 // The controls are destroyed after this part of the window; signals they send
@@ -138,6 +215,8 @@ TFRobocza::~TFRobocza() {
 }
 
 TStan& TFRobocza::S() { return app_.Stan(); }
+const TStan& TFRobocza::S_() const { return app_.Stan(); }
+const TStanRoboczy& TFRobocza::R_() const { return app_.StanRoboczy(); }
 TStanRoboczy& TFRobocza::R() { return app_.StanRoboczy(); }
 TMagazynUstawien& TFRobocza::M() { return app_.Magazyn(); }
 const TUstawienia& TFRobocza::RekordBiezacy() { return M().Rekord(S().NrFunkcji); }
@@ -184,7 +263,7 @@ void TFRobocza::Zbuduj() {
                           QStringLiteral("Funkcja tangens"), QStringLiteral("Fun. cotangens")});
   WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
   WyborWykresu->setToolTip(QString::fromUtf8("Wybierz funkcję"));
-  WyborWykresu->setFocusPolicy(Qt::ClickFocus);
+  WyborWykresu->setFocusPolicy(Qt::StrongFocus);
   WyborWykresu->setContextMenuPolicy(Qt::NoContextMenu);
 
   WartXE = NowePole(p, 164, 39, 73, 23, kolor::zielony, kolor::podpowiedz, false, "Wpisz wartość x");
@@ -215,7 +294,7 @@ void TFRobocza::Zbuduj() {
   TempoE->setGeometry(341, 6, 93, 35);
   TempoE->UstawPozycje(5);
   TempoE->setToolTip(QStringLiteral("Tempo animacji"));
-  TempoE->setFocusPolicy(Qt::ClickFocus);
+  TempoE->setFocusPolicy(Qt::StrongFocus);
   TempoE->setContextMenuPolicy(Qt::NoContextMenu);
 
   DlaZeraE = NowePole(p, 348, 34, 80, 23, kolor::bordowy, kolor::bialy, true,

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "plot/Przeksztalcenia.h"
 #include "plot/Skala.h"
 #include "stan/Stan.h"
 
@@ -15,6 +17,8 @@ class QCloseEvent;
 class QLabel;
 class QAction;
 class QMenu;
+class QComboBox;
+class QPushButton;
 class QTimer;
 
 namespace grafinka {
@@ -105,6 +109,11 @@ class TFRobocza : public QWidget {
   static constexpr int WysokoscTrygonometryczna = 591;
   static constexpr int SzerokoscPelna = 1024;
   static constexpr int WysokoscPelna = 617;
+  // The bounding box of the controls from the origin: below and right of it
+  // the designed size holds only an empty margin.
+  static constexpr int SzerokoscTresciTrygonometrycznej = 780;
+  static constexpr int SzerokoscTresciPelnej = 1020;
+  static constexpr int WysokoscTresci = 556;
   TPanel* PPasekDodatkowy = nullptr;
   TPanel* PKolumnaDodatkowa = nullptr;
   std::array<QLabel*, 4> EtykietyGranic{};
@@ -161,6 +170,15 @@ class TFRobocza : public QWidget {
   // Marks an entry of PRysunek that acts while a drawing runs.
   static void DostepnaWTrakcie(QAction* pozycja);
 
+  // Every control that Tab may reach, in the window's order (left to right,
+  // top to bottom); Tab skips those hidden, disabled or not usable now.
+  std::vector<QWidget*> KolejnoscFokusu() const;
+  bool DostepnaDlaTab(const QWidget* w) const;
+  // What the drawing area says to assistive technology: "Nic nie narysowano"
+  // for an empty text, else the text ("Wykres funkcji y = sin x, ...").
+  void OpiszRysunek(const QString& tekst = {});
+  // `wzorzec` with the current kind's formula for %1; empty without a kind.
+  QString WzorRodzaju(const QString& wzorzec) const;
   // Angles and the presentation's hold (URoboczaPrezentacja.cpp): in the same
   // menu after a separator, "Kąty w stopniach" (checkable) and "Zatrzymaj" /
   // "Wznów"; during a presentation only the latter is enabled, and Space,
@@ -173,6 +191,21 @@ class TFRobocza : public QWidget {
   // A key pressed on the drawing area; false: not one of the presentation's.
   bool Image1KeyDown(int klawisz);
 
+  // Transformations y = a·f(b·x + c) + d of the trigonometric kinds
+  // (URoboczaPrzeksztalcenia.cpp): the menu entry "Przekształcenia…" opens
+  // the panel (right of the toolbar; in the full edition in the coefficient
+  // column), whose "Rysuj" draws the passage from y = f(x).
+  QAction* APrzeksztalcenia = nullptr;
+  TPanel* PPrzeksztalcenia = nullptr;
+  std::array<QComboBox*, 4> WspPrzeksztalcenia{};  // a, b, c, d
+  QPushButton* RysujPrzeksztalcenie = nullptr;
+  QPushButton* ZamknijPrzeksztalcenia = nullptr;
+  QLabel* CechyPrzeksztalcenia = nullptr;  // period, amplitude, range, zeros
+  void PrzeksztalceniaClick();
+  void RysujPrzeksztalcenieClick();
+  // The transformation drawn last, which the calculator then computes.
+  const std::optional<TPrzeksztalcenie>& NarysowanePrzeksztalcenie() const { return przeksztalcenie_; }
+
   // --- Operations. ---
   void WylaczEdycje();
   void WlaczEdycje(int rodzaj);
@@ -180,12 +213,16 @@ class TFRobocza : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool dalej) override;
 
  private:
   // The first graph slot still on the drawing area (for the printed caption).
   int pierwszyWykres_ = 1;
   TStan& S();
   TStanRoboczy& R();
+  const TStan& S_() const;
+  const TStanRoboczy& R_() const;
+  void Nazwij();
   TMagazynUstawien& M();
   const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();
@@ -194,13 +231,17 @@ class TFRobocza : public QWidget {
   void ZbudujUkryte();
   void UlozPelne();  // URoboczaPelna.cpp
   void PolaczZdarzenia();
-  void PolaczRysunek();  // URoboczaRysunek.cpp
+  void PolaczRysunek();      // URoboczaRysunek.cpp
   void PolaczPrezentacje();  // URoboczaPrezentacja.cpp
   // Before the menu opens: the check of the angles and the text of the hold.
   void UstawMenuRysunku();
   void PokazOdczyt(const QString& tekst);
   void WczytajPreferencje();
   bool preferencjeWczytane_ = false;
+  void ZbudujPrzeksztalcenia();
+  void UstawPropozycjePrzeksztalcen();
+  std::optional<TPrzeksztalcenie> CzytajPrzeksztalcenie();
+  std::optional<TPrzeksztalcenie> przeksztalcenie_;
   enum class TRysunek { kopiuj, zapisz, drukuj };
   void Rysunek(TRysunek co);         // guarded
   void WykonajRysunek(TRysunek co);  // with Zajety already taken

@@ -359,6 +359,11 @@ bool TFRobocza::WartYEKeyPress(QChar znak) {
 }
 
 void TFRobocza::ObliczY(int rodzaj) {
+  if (przeksztalcenie_ && RodzajTrygonometryczny(rodzaj)) {
+    WartYE->UstawTekstOdPoczatku(
+        TekstYPrzeksztalcenia(rodzaj, *przeksztalcenie_, WartXE->text(), S().KatyWStopniach));
+    return;
+  }
   TWynikKalkulatora w =
       grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB, S().WybraneC,
                         S().KatyWStopniach);

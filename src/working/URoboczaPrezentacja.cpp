@@ -24,6 +24,9 @@ void TFRobocza::PolaczPrezentacje() {
   AKatyWStopniach = PRysunek->addAction(QStringLiteral("Kąty w stopniach"));
   AKatyWStopniach->setCheckable(true);
   connect(AKatyWStopniach, &QAction::triggered, this, [this] { KatyWStopniachClick(); });
+  APrzeksztalcenia = PRysunek->addAction(QStringLiteral("Przekształcenia…"));
+  connect(APrzeksztalcenia, &QAction::triggered, this, [this] { PrzeksztalceniaClick(); });
+  ZbudujPrzeksztalcenia();
   AZatrzymaj = PRysunek->addAction(QStringLiteral("Zatrzymaj"));
   DostepnaWTrakcie(AZatrzymaj);
   connect(AZatrzymaj, &QAction::triggered, this, [this] { ZatrzymajClick(); });
@@ -36,6 +39,8 @@ void TFRobocza::UstawMenuRysunku() {
   const TSterowaniePrezentacji& p = R().Prezentacja;
   AZatrzymaj->setText(p.Trwa && p.Zatrzymana ? QStringLiteral("Wznów") : QStringLiteral("Zatrzymaj"));
   AKatyWStopniach->setChecked(S().KatyWStopniach);
+  // Only the trigonometric kinds have transformations.
+  if (!RodzajTrygonometryczny(S().NrFunkcji)) APrzeksztalcenia->setEnabled(false);
 }
 
 void TFRobocza::WczytajPreferencje() {
@@ -97,8 +102,10 @@ bool TFRobocza::Image1KeyDown(int klawisz) {
 void TFRobocza::PokazOdczyt(const QString& tekst) {
   if (tekst.isEmpty()) {
     OdczytPrezentacji->hide();
+    OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja trwa")));
     return;
   }
+  OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja zatrzymana: ")) + tekst);
   OdczytPrezentacji->setText(tekst);
   OdczytPrezentacji->adjustSize();
   OdczytPrezentacji->move(Image1->width() - OdczytPrezentacji->width() - 6, 6);

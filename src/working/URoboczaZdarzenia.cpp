@@ -82,6 +82,10 @@ void TFRobocza::CzyscWyniki() {
 // --- Catalogue steps --------------------------------------------------------
 
 void TFRobocza::ZastosujWzor() {
+  // A transformation belongs to the kind it was drawn for.
+  przeksztalcenie_.reset();
+  CechyPrzeksztalcenia->clear();
+  if (!RodzajTrygonometryczny(S().NrFunkcji)) PPrzeksztalcenia->hide();
   TWidokWzoru w = PokazWzor(S());
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) Wzory[k]->setVisible(w.Widoczny[k]);
   for (TPanel* p : {Panel1, Panel2, Panel3}) p->setVisible(w.PaneleSymboli);
@@ -142,6 +146,10 @@ void TFRobocza::UstawPodzialkeStartowa() {
 // --- Activation and kind change --------------------------------------------
 
 void TFRobocza::FormActivate() {
+  // Opened from the title window: the focus starts on the draw button (a
+  // window met again after a lesson window keeps the control it had).
+  if (!isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget()->isVisible())
+    RysWykres->setFocus(Qt::OtherFocusReason);
   Chron([&] {
     // A failed step (the records' file missing) must not leave the phase at
     // "poczatek", or no option change would ever redraw again.
@@ -183,6 +191,7 @@ void TFRobocza::FormActivate() {
     R().LicznikWykresow = 0;
     R().FazaAktywacji = FazaT::koniec;
     ZastosujPolaWynikow(false);
+    OpiszRysunek();
   });
 }
 
@@ -379,6 +388,7 @@ void TFRobocza::CzyscMouseDown(Qt::MouseButton przycisk) {
     if (przycisk == Qt::LeftButton) {
       CzyscXY();
       CzyscObszar(S(), R(), Obszar());
+      OpiszRysunek();
       // The values of the erased graph go with it: the fields show what they
       // showed before the first graph.
       CzyscWyniki();
@@ -426,6 +436,8 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
     TStrazZajetosci z(S());
     R().PrzerwijRysowanie = false;
     if (RodzajTrygonometryczny(S().NrFunkcji)) {
+      przeksztalcenie_.reset();
+      CechyPrzeksztalcenia->clear();
       // Every left press runs the whole presentation; the axis limits play no part.
       auto piszWyniki = [this](const TWynikiPrezentacji& w) {
         // The fields are narrower than the numbers: they show the beginning.
@@ -433,15 +445,23 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
         Wpisz(Zerowe1E, w.Zerowe1E);
         Wpisz(Zerowe2E, w.Zerowe2E);
       };
+      OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja trwa")));
       PrezentacjaTryg(S(), R(),
                       {Obszar(), piszWyniki,
                        [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
                        [this](const QString& t) { PokazOdczyt(t); }});
+      OpiszRysunek(R().PrzerwijRysowanie || !isVisible()
+                       ? QString()
+                       : WzorRodzaju(QString::fromUtf8("Wykres funkcji %1, prezentacja zakończona")));
     } else {
       CzyscXY();
       // The first press draws the axes; later presses (outside edit mode) the
       // next graph of the picked coefficients.
       RysujAlgebraicznie();
+      if (S().UkladNarysowany == TakNie::tak)
+        OpiszRysunek(WzorRodzaju(R().LicznikWykresow > 0
+                                     ? QStringLiteral("Wykres funkcji %1")
+                                     : QString::fromUtf8("Układ współrzędnych dla funkcji %1")));
     }
   });
   // Whatever happened above (a failed drawing included), the mode follows the group.
@@ -498,7 +518,10 @@ void TFRobocza::FormClose() {
   // into the hidden window (or into the window opened again meanwhile).
   R().PrzerwijRysowanie = true;
   PrzerwijPauze();
-  Chron([&] { CzyscObszar(S(), R(), Obszar()); });
+  Chron([&] {
+    CzyscObszar(S(), R(), Obszar());
+    OpiszRysunek();
+  });
   // The title window must enable its buttons again whatever happened above.
   S().RoboczaZamknieta = TakNie::tak;
 }

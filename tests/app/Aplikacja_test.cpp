@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -286,6 +287,38 @@ TEST_F(Aplikacja, AktywacjaTylkoPrzyZmianieOknaNiemodalnego) {
   platformaAktywuje(&app.FTytul());
   EXPECT_EQ(s.LicznikTytulu, 2);
   EXPECT_EQ(s.LicznikRoboczej, 2);
+}
+
+// About, a help window and the exit confirmation open in the middle of the
+// screen, over the title window as over the working window.
+TEST_F(Aplikacja, MaleOknaNaSrodkuEkranu) {
+  TAplikacjaGrafinki& app = Uruchom();
+  const std::function<void()> okna[] = {
+      [&] { app.PokazOProgramie(); },
+      [&] { app.PokazPomoc(QStringLiteral("FInfCzysc")); },
+      [&] { app.PokazKoniecProgramu(); },
+  };
+  for (bool robocze : {false, true}) {
+    if (robocze) {
+      QTest::mouseClick(app.FTytul().Tangens, Qt::LeftButton);
+      ASSERT_TRUE(app.FRobocza().isVisible());
+    }
+    for (const auto& pokaz : okna) {
+      QRect miejsce;
+      QString tytul;
+      {
+        WModalnym m([&](QWidget* okno) {
+          miejsce = okno->frameGeometry();
+          tytul = okno->windowTitle();
+          okno->close();
+        });
+        pokaz();
+      }
+      SCOPED_TRACE(tytul.toStdString());
+      const QPoint srodek = QApplication::primaryScreen()->availableGeometry().center();
+      EXPECT_LE((miejsce.center() - srodek).manhattanLength(), 1) << miejsce.x() << "," << miejsce.y();
+    }
+  }
 }
 
 TEST_F(Aplikacja, ZamkniecieRoboczejAktywujeOknoTytulowe) {

@@ -65,24 +65,24 @@ TEST(OpcjeStartu, BrakWartosciToBlad) {
   EXPECT_NE(CzytajOpcje({"grafinka", "--skala"}).blad.find("od 1 do 4 co 0,25"), std::string::npos);
 }
 
-// The automatic scale: the largest quarter step at which the edition's working
-// window fits the available area; 1 on a screen smaller than the window.
+// The automatic scale: the largest quarter step at which what the edition's
+// working window shows fits the available area; 1 on a screen smaller than that.
 TEST(SkalaEkranu, NajwiekszyKrokPrzyKtorymOknoSieMiesci) {
   struct Przypadek {
     int w, h;
     double trygonometryczna, pelna;
   };
   const Przypadek tabela[] = {
-      {1024, 768, 1.25, 1},   {1280, 800, 1.25, 1.25}, {1366, 768, 1.25, 1},
-      {1920, 1080, 1.75, 1.75}, {2560, 1440, 2.25, 2.25}, {3840, 2160, 3.5, 3.5},
-      {800, 600, 1, 1},       {7680, 4320, 4, 4},
+      {1024, 768, 1.25, 1},   {1280, 800, 1.25, 1.25},  {1366, 768, 1.25, 1.25}, {1920, 1080, 1.75, 1.75},
+      {2560, 1440, 2.5, 2.5}, {3840, 2160, 3.75, 3.75}, {800, 600, 1, 1},        {7680, 4320, 4, 4},
   };
   for (const auto& p : tabela) {
     for (TEdycja e : {TEdycja::trygonometryczna, TEdycja::pelna}) {
       int ow = 0, oh = 0;
-      RozmiarOknaRoboczego(e, ow, oh);
+      RozmiarTresci(e, ow, oh);
       const double oczekiwana = e == TEdycja::pelna ? p.pelna : p.trygonometryczna;
-      EXPECT_EQ(SkalaDlaEkranu(p.w, p.h, ow, oh), oczekiwana) << p.w << "x" << p.h << " pelna " << (e == TEdycja::pelna);
+      EXPECT_EQ(SkalaDlaEkranu(p.w, p.h, ow, oh), oczekiwana)
+          << p.w << "x" << p.h << " pelna " << (e == TEdycja::pelna);
       // Above 1 the chosen scale fits and the next step would not.
       if (oczekiwana > 1) {
         EXPECT_LE(ow * oczekiwana, p.w);
@@ -91,11 +91,65 @@ TEST(SkalaEkranu, NajwiekszyKrokPrzyKtorymOknoSieMiesci) {
       if (oczekiwana < 4) {
         EXPECT_TRUE(ow * (oczekiwana + 0.25) > p.w || oh * (oczekiwana + 0.25) > p.h);
       }
+      // The automatic scale never draws the note.
+      EXPECT_EQ(UwagaZaDuzejSkali(e, oczekiwana, p.w, p.h), "");
     }
   }
   EXPECT_EQ(TekstSkaliQt(1.75), "1.75");
   EXPECT_EQ(TekstSkaliQt(2), "2");
   EXPECT_EQ(TekstSkaliQt(3.25), "3.25");
+}
+
+// A scale chosen by the user at which the window does not fit: the note names
+// it, the available area and the scale that fits.
+TEST(SkalaEkranu, UwagaGdyWybranaSkalaSieNieMiesci) {
+  EXPECT_EQ(
+      UwagaZaDuzejSkali(TEdycja::pelna, 4, 1920, 1080),
+      "Przy skali 4 okno programu nie mieści się na ekranie (dostępne 1920 × 1080 pikseli), więc część okna "
+      "jest niewidoczna. Całe okno mieści się przy skali 1,75 (--skala 1,75).");
+  EXPECT_EQ(
+      UwagaZaDuzejSkali(TEdycja::trygonometryczna, 2, 1366, 768),
+      "Przy skali 2 okno programu nie mieści się na ekranie (dostępne 1366 × 768 pikseli), więc część okna "
+      "jest niewidoczna. Całe okno mieści się przy skali 1,25 (--skala 1,25).");
+  EXPECT_EQ(UwagaZaDuzejSkali(TEdycja::pelna, 2.5, 2560, 1440), "");
+  EXPECT_NE(UwagaZaDuzejSkali(TEdycja::pelna, 2.75, 2560, 1440), "");
+}
+
+TEST(OpcjeStartu, ZmiennaSkaliJakSkala) {
+  double s = 0;
+  EXPECT_EQ(SprawdzZmiennaSkali("1,5", s), "");
+  EXPECT_EQ(s, 1.5);
+  EXPECT_EQ(SprawdzZmiennaSkali("2.25", s), "");
+  EXPECT_EQ(s, 2.25);
+  for (const char* zla : {"0", "5", "abc", "1,3", "-2", "0.5"}) {
+    s = 7;
+    const std::string b = SprawdzZmiennaSkali(zla, s);
+    EXPECT_EQ(b.rfind(std::string("niedozwolona wartość zmiennej QT_SCALE_FACTOR \"") + zla + "\"", 0), 0u)
+        << b;
+    EXPECT_EQ(s, 7);
+  }
+}
+
+// The real programs: each bad QT_SCALE_FACTOR ends them with code 2 before
+// any window, a valid --skala beside it or not.
+TEST(OpcjeStartu, ZlaZmiennaSkaliKodemDwa) {
+  KatalogTymczasowy k;
+  for (const char* program : {"grafinka", "grafinka-pelna"}) {
+    const std::string sciezka = std::string(GRAFINKA_BUDOWA "/") + program;
+    for (const char* zla : {"0", "5", "abc", "1,3"}) {
+      for (bool skala : {false, true}) {
+        std::vector<std::string> a = {"-platform", "offscreen"};
+        if (skala) a.insert(a.end(), {"--skala", "2"});
+        const auto w = UruchomProgram(sciezka, a, {}, {std::string("QT_SCALE_FACTOR=") + zla});
+        EXPECT_EQ(w.kod, 2) << program << " " << zla;
+        EXPECT_NE(w.bledy.find(std::string("Grafinka: niedozwolona wartość zmiennej QT_SCALE_FACTOR \"") +
+                               zla + "\". Dozwolone wartości: od 1 do 4 co 0,25"),
+                  std::string::npos)
+            << w.bledy;
+        EXPECT_TRUE(w.wyjscie.empty());
+      }
+    }
+  }
 }
 
 // The real programs: a bad option ends them with code 2 before any window.

@@ -15,6 +15,7 @@
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"
 #include "ui/PrzyciskMyszy.h"
+#include "wspolne/Fokus.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Robocza.h"
 
@@ -159,6 +160,20 @@ TEST_F(Dpr175, LinieSiatkiMajaJednakowaSzerokosc) {
   ASSERT_GE(odcinki.size(), 10u);
   for (const auto& [x, n] : odcinki) EXPECT_EQ(n, 2) << "grid line at device column " << x;
 }
+
+// The focus ring at 1.75: the black band ceil(2 x 1.75) = 4 device pixels
+// on every side, wherever the control starts between device pixels.
+class Pierscien175 : public PierscienieOkien, public ::testing::WithParamInterface<TEdycja> {};
+
+TEST_P(Pierscien175, PierscienWKazdymOknie) {
+  ASSERT_EQ(SzerokoscZnacznika(D), 4);
+  SprawdzPierscienieWOknach(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wydania, Pierscien175, ::testing::Values(TEdycja::trygonometryczna, TEdycja::pelna),
+                         [](const auto& i) {
+                           return std::string(i.param == TEdycja::pelna ? "pelna" : "trygonometryczna");
+                         });
 
 }  // namespace
 }  // namespace grafinka::test

@@ -218,6 +218,22 @@ TEST(ArkuszTestu, DziesiecPytanNaJednejStronieKartaIJejNakladka) {
   EXPECT_TRUE(WKolejnosci(TekstPdf("kk.pdf", 3), {"Klucz odpowiedzi", "Skala ocen", "50%, 60%, 70%, 80% i 95%",
                                                    "celujący (6): 10 pkt", "bardzo dobry (5): 8–9 pkt"}));
   EXPECT_TRUE(Zawiera(TekstPdf("kk.pdf", 4), "KLUCZ"));
+  // The overlay's grid stands where the sheet's does, to the point.
+  auto Ramki = [](int strona) {
+    const std::string polecenie =
+        "pdftotext -bbox -f " + std::to_string(strona) + " -l " + std::to_string(strona) + " kk.pdf - 2>/dev/null";
+    FILE* p = popen(polecenie.c_str(), "r");
+    std::string w, wiersz;
+    char bufor[512];
+    while (p && fgets(bufor, sizeof bufor, p)) {
+      wiersz = bufor;
+      if (Zawiera(wiersz, ">1.<") || Zawiera(wiersz, ">10.<") || Zawiera(wiersz, ">D<")) w += wiersz;
+    }
+    if (p) pclose(p);
+    return w;
+  };
+  EXPECT_FALSE(Ramki(2).empty());
+  EXPECT_EQ(Ramki(2), Ramki(4));
 }
 
 TEST(ArkuszTestu, SkalaOcenZProgow) {

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // roots: the radicand under a bar, converted itself
         TPrzypadek{"pierw(3)/2", "√‾{3}/2"},
         TPrzypadek{"(-1 - pierw(x^2 + 1))", "(−1 − √‾{x^{2} + 1})"},
-        TPrzypadek{"pierw(3", "pierw(3"},
+        TPrzypadek{"pierw(3, pierw(), pierw4, najpierw(x)", "pierw(3, pierw(), pierw4, najpierw(x)"},
+        TPrzypadek{"pierw4(x), pierw3(8) = 2", "^{4}√‾{x}, ^{3}√‾{8} = 2"},
         // subscripts of logarithms
         TPrzypadek{"log_2 8 = 3, log_(0,5) x, log_a x, log_10 100, log_2(x)",
                    "log_{2} 8 = 3, log_{0,5} x, log_{a} x, log_{10} 100, log_{2}(x)"},

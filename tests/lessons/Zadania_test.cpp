@@ -242,12 +242,7 @@ TEST_F(Zadania, ZamknieciePrzywracaBlokadeIGubiNiezapisaneZmiany) {
   const Zamkniecie przypadki[] = {
       {"ZAMKNIJ", [](TFLiniowaZadania& z) { QTest::mouseClick(z.OKBtn, Qt::LeftButton); }},
       {"close box", [](TFLiniowaZadania& z) { z.close(); }},
-      {"Escape first, which does nothing",
-       [](TFLiniowaZadania& z) {
-         QTest::keyClick(&z, Qt::Key_Escape);
-         EXPECT_TRUE(z.isVisible());
-         z.close();
-       }},
+      {"Escape, as ZAMKNIJ", [](TFLiniowaZadania& z) { QTest::keyClick(z.Memox, Qt::Key_Escape); }},
   };
   ZapiszLinie(8, {"stary tekst"});
   for (const Zamkniecie& p : przypadki) {

@@ -91,6 +91,11 @@ TEST(GrafinkaPlik, ZleUzycieKod2ZOpisemUzycia) {
   Wynik w = UruchomGrafinkaPlik({"--pomoc"});
   EXPECT_EQ(w.kod, 0);
   EXPECT_TRUE(Zawiera(w.wyjscie, "grafinka-plik utworz PLIK [--nadpisz]"));
+  for (const char* o : {"--version", "--wersja"}) {
+    w = UruchomGrafinkaPlik({o});
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(w.wyjscie, "grafinka-plik " GRAFINKA_WERSJA_PROJEKTU "\n");
+  }
 }
 
 TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {
@@ -407,6 +412,36 @@ Wynik ZUsterka(const char* zmienna, int e, const std::vector<std::string>& a,
   return w;
 }
 #endif
+
+// The tool on a file system that keeps no locks (an NFS or SMB home without
+// a lock service): it works, writes safely, and says once that two copies must
+// not write at the same time; a lock held elsewhere is refused as before.
+TEST(GrafinkaPlik, SystemPlikowBezBlokadPrzetrwany) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku)";
+#else
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
+  std::ofstream("lekcja.txt") << Lekcja;
+  for (int e : {ENOLCK, EOPNOTSUPP}) {
+    SCOPED_TRACE(e);
+    Wynik w = ZUsterka("GRAFINKA_USTERKA_BLOKADA", e, {"importuj", "U.rob", "lekcja.txt"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(w.bledy, std::string("Grafinka: ") + TekstBezBlokady + "\n");
+    w = ZUsterka("GRAFINKA_USTERKA_BLOKADA", e, {"haslo", "U.rob"}, "ab\nab\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(w.bledy, std::string("Grafinka: ") + TekstBezBlokady + "\n");
+    w = UruchomGrafinkaPlik({"haslo", "U.rob"}, "ab\n\n\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+  }
+  EXPECT_TRUE(Zawiera(UruchomGrafinkaPlik({"eksportuj", "U.rob", "7"}).wyjscie, "PYTANIE: Okres tangensa?"));
+  const Plik przed = test::CzytajBajty("U.rob");
+  const Wynik w = ZUsterka("GRAFINKA_USTERKA_BLOKADA", EAGAIN, {"importuj", "U.rob", "lekcja.txt"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy, "(File access denied)")) << w.bledy;
+  EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+#endif
+}
 
 #ifndef _WIN32
 bool Chattr(const char* flaga, const std::string& plik) {

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@ struct WidzianeOkno {
   QString tytul, tekst;
   QMessageBox::Icon ikona = QMessageBox::NoIcon;
   int przyciski = 0;
+  QRect miejsce;
 };
 
 // Reads the modal box that the call opens and dismisses it with its OK button.
@@ -31,6 +34,7 @@ WidzianeOkno PrzechwycOkno(const std::function<void()>& wywolanie) {
     w.tekst = box->text();
     w.ikona = box->icon();
     w.przyciski = static_cast<int>(box->buttons().size());
+    w.miejsce = box->frameGeometry();
     box->button(QMessageBox::Ok)->click();
   });
   wywolanie();
@@ -46,8 +50,11 @@ TEST(Komunikat, PrawdziweOknaMajaTytulGrafinkaIJedenPrzyciskOk) {
                                  {PokazBlad, QMessageBox::Critical}};
   QWidget okno;
   okno.setWindowTitle("Inne okno");
+  // Far from the middle of the screen: the box is still centred on the screen.
+  okno.setGeometry(10, 10, 200, 100);
   okno.show();
   okno.activateWindow();
+  QApplication::setActiveWindow(&okno);
   for (const auto& p : przypadki) {
     const QString tekst = "Wykres okręgu wykonywany jest tylko w jednakowej podziałce osi !";
     const auto w = PrzechwycOkno([&] { p.pokaz(tekst); });
@@ -56,6 +63,11 @@ TEST(Komunikat, PrawdziweOknaMajaTytulGrafinkaIJedenPrzyciskOk) {
     EXPECT_EQ(w.tekst, tekst);
     EXPECT_EQ(w.ikona, p.ikona);
     EXPECT_EQ(w.przyciski, 1);
+    const QPoint srodek = okno.screen()->availableGeometry().center();
+    // The frame is estimated from the active window's before the box has one: a few pixels.
+    EXPECT_LE((w.miejsce.center() - srodek).manhattanLength(), 6)
+        << w.miejsce.x() << "," << w.miejsce.y() << " " << w.miejsce.width() << "x" << w.miejsce.height();
+    EXPECT_GT(w.miejsce.width(), 100);
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -86,6 +98,25 @@ TEST(Komunikat, ZbieraczeNiszczonePozaKolejnosciaNieZostawiajaWiszacego) {
   EXPECT_EQ(b->Teksty(), QStringList{"do b"});
   delete b;
   EXPECT_EQ(ZbieraczKomunikatow::Biezacy(), nullptr);
+}
+
+// A note does not block: the call returns with the box on the screen, no
+// modal window, and OK closes it.
+TEST(Komunikat, UwagaNieBlokuje) {
+  const QString tekst = QString::fromUtf8("Całe okno mieści się przy skali 1,75 (--skala 1,75).");
+  PokazUwage(tekst);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QMessageBox* box = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), tekst);
+  EXPECT_EQ(box->windowTitle(), "Grafinka");
+  EXPECT_EQ(box->windowModality(), Qt::NonModal);
+  QPointer<QMessageBox> straz(box);
+  box->button(QMessageBox::Ok)->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(straz.isNull());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 const QStringList PozycjeMenu = {QStringLiteral("Kopiuj rysunek"), QString::fromUtf8("Zapisz rysunek jako…"),
                                  QString::fromUtf8("Drukuj rysunek…"), QStringLiteral("Kąty w stopniach"),
-                                 QStringLiteral("Zatrzymaj")};
+                                 QStringLiteral("Przekształcenia…"),   QStringLiteral("Zatrzymaj")};
 
 TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   Otworz(5);
@@ -192,10 +192,10 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
 TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {
   Otworz(5);
   const QList<QAction*> a = W().PRysunek->actions();
-  ASSERT_EQ(a.size(), 6);
+  ASSERT_EQ(a.size(), 7);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i]);
   EXPECT_TRUE(a[3]->isSeparator());
-  for (int i = 4; i < 6; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i - 1]);
+  for (int i = 4; i < 7; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i - 1]);
   EXPECT_TRUE(a[4]->isCheckable());
   EXPECT_EQ(a[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }

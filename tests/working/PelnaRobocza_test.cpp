@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/KatalogRoboczy.h"
+#include "app/Opcje.h"
 #include "app/help/UPomoc.h"
 #include "formularz/Panel.h"
 #include "plot/Skala.h"
@@ -548,6 +549,52 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
   EXPECT_EQ(S().LicznikRoboczej, 1);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
+// The automatic scale fits what the windows show: the bounding box of every
+// control of the working window (the full layout's included) is exactly the
+// edition's content size, the title window's lies inside it, and at the scale
+// chosen for each of six screens every control is on the screen.
+TEST_F(PelnaRobocza, AutomatycznaSkalaPokazujeKazdaKontrolke) {
+  const QSize ekrany[] = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+  auto obrys = [](QWidget& okno) {
+    QRect u;
+    for (QWidget* c : okno.findChildren<QWidget*>())
+      if (c->isVisibleTo(&okno)) u |= QRect(c->mapTo(&okno, QPoint(0, 0)), c->size());
+    return u;
+  };
+  for (TEdycja e : {TEdycja::trygonometryczna, TEdycja::pelna}) {
+    SCOPED_TRACE(e == TEdycja::pelna ? "pelna" : "trygonometryczna");
+    if (e == TEdycja::pelna) {
+      W().close();
+      QApplication::processEvents();
+      OtworzPelna(1);
+      PokazUkryte();
+    } else {
+      Otworz(5);
+    }
+    int w = 0, h = 0;
+    RozmiarTresci(e, w, h);
+    const QRect r = obrys(W());
+    EXPECT_EQ(r.right() + 1, w);
+    EXPECT_EQ(r.bottom() + 1, h);
+    EXPECT_GE(r.left(), 0);
+    EXPECT_GE(r.top(), 0);
+    const QRect t = obrys(App().FTytul());
+    EXPECT_LE(t.right() + 1, w);
+    EXPECT_LE(t.bottom() + 1, h);
+    for (const QSize& ekran : ekrany) {
+      const double s = SkalaDlaEkranu(ekran.width(), ekran.height(), w, h);
+      for (QWidget* c : W().findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&W())) continue;
+        const QRect g(c->mapTo(&W(), QPoint(0, 0)), c->size());
+        EXPECT_LE((g.right() + 1) * s, ekran.width())
+            << Nazwa(c) << " " << ekran.width() << "x" << ekran.height();
+        EXPECT_LE((g.bottom() + 1) * s, ekran.height())
+            << Nazwa(c) << " " << ekran.width() << "x" << ekran.height();
+      }
+    }
+  }
 }
 
 const QRgb Czerwony = qRgb(255, 0, 0), Niebieski = qRgb(0, 0, 255), Zielony = qRgb(0, 128, 0);

@@ -184,6 +184,9 @@ TEST_F(Zatrzymanie, KlawiszeZatrzymujaKrokujaIWznawiaja) {
     if (W().Image1->Obraz() != Klatka(5, k.klatka)) bledy.push_back(s + ": picture");
     if (!Odczyt()->isVisible()) bledy.push_back(s + ": readout hidden");
     if (Odczyt()->text() != k.odczyt) bledy.push_back(s + ": readout " + Odczyt()->text().toStdString());
+    if (W().Image1->accessibleDescription() !=
+        QStringLiteral("Wykres funkcji y = sin x, prezentacja zatrzymana: ") + k.odczyt)
+      bledy.push_back(s + ": description " + W().Image1->accessibleDescription().toStdString());
     k.dalej();
   });
   QTest::mousePress(W().RysWykres, Qt::LeftButton);

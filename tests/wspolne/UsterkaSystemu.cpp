@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the tool by its tests, to give it failures a test cannot
 // make with a real disk: GRAFINKA_USTERKA_OTWARCIE=N makes every open for
-// writing fail with errno N, GRAFINKA_USTERKA_FSYNC=N every fsync.
+// writing fail with errno N, GRAFINKA_USTERKA_FSYNC=N every fsync,
+// GRAFINKA_USTERKA_BLOKADA=N every record lock taken (a file system without
+// locks: ENOLCK, EOPNOTSUPP; one held elsewhere: EAGAIN).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,6 +61,32 @@ int openat(int d, const char* s, int f, ...) {
   mode_t t = Tryb(f, a);
   va_end(a);
   return Zawiedz(f) ? -1 : Prawdziwa<int (*)(int, const char*, int, ...)>("openat")(d, s, f, t);
+}
+
+int fcntl(int fd, int polecenie, ...) {
+  va_list a;
+  va_start(a, polecenie);
+  void* argument = va_arg(a, void*);
+  va_end(a);
+  const int e = Usterka("GRAFINKA_USTERKA_BLOKADA");
+  if (e && (polecenie == F_OFD_SETLK || polecenie == F_SETLK || polecenie == F_OFD_SETLKW)) {
+    errno = e;
+    return -1;
+  }
+  return Prawdziwa<int (*)(int, int, ...)>("fcntl")(fd, polecenie, argument);
+}
+
+int fcntl64(int fd, int polecenie, ...) {
+  va_list a;
+  va_start(a, polecenie);
+  void* argument = va_arg(a, void*);
+  va_end(a);
+  const int e = Usterka("GRAFINKA_USTERKA_BLOKADA");
+  if (e && (polecenie == F_OFD_SETLK || polecenie == F_SETLK || polecenie == F_OFD_SETLKW)) {
+    errno = e;
+    return -1;
+  }
+  return Prawdziwa<int (*)(int, int, ...)>("fcntl64")(fd, polecenie, argument);
 }
 
 int fsync(int fd) {

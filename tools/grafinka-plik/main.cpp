@@ -45,6 +45,7 @@ const char* const Uzycie =
     "                                         albo odpowiedzi do zadań\n"
     "       [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
     "                                         grupy A..D testu, karta odpowiedzi, progi ocen\n"
+    "  grafinka-plik --version                wypisuje wersję\n"
     "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
     "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
     "terminalem, czytają je z wejścia.\n";
@@ -497,6 +498,10 @@ int main(int argc, char** argv) {
   if (a.empty()) return BladUzycia("brak polecenia");
   if (a[0] == "--pomoc" || a[0] == "-h" || a[0] == "--help") {
     std::cout << Uzycie;
+    return Sukces;
+  }
+  if (a[0] == "--version" || a[0] == "--wersja") {
+    std::cout << "grafinka-plik " GRAFINKA_WERSJA "\n";
     return Sukces;
   }
   try {

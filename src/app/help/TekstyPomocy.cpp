@@ -61,7 +61,8 @@ const std::array<TOpisPomocy, 31> OpisyPomocy = {{
      "Home i End przechodzą o klatkę, na początek i na koniec.\n"
      "Menu obszaru rysunku (prawy przycisk myszy albo Shift+F10) kopiuje rysunek do schowka, "
      "zapisuje go i drukuje; „Kąty w stopniach” opisuje osie i liczy w stopniach, "
-     "a „Przekształcenia…” rysuje y = a·f(b·x + c) + d nad wykresem y = f(x).\n"
+     "a „Przekształcenia…” otwiera panel, w którym „Rysuj” rysuje y = a·f(b·x + c) + d nad "
+     "wykresem y = f(x).\n"
      "Dla pozostałych funkcji pierwsze kliknięcie rysuje układ współrzędnych; potem kliknij "
      "a, b, c w tabelach i ten przycisk. Przy opcji „jeden” nowy wykres powstaje z poprzedniego "
      "w animacji, przy „kilka” zobaczysz do trzech wykresów."},
