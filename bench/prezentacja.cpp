@@ -22,6 +22,7 @@
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "ui/Bitmapa.h"
+#include "ui/Ksztalty.h"
 #include "ui/Obrazki.h"
 #include "ui/Zdarzenia.h"
 
@@ -80,9 +81,11 @@ void Klatka(benchmark::State& s) {
   TPrzebiegPrezentacji p(ObliczUkladPrezentacji(k, 40, 730, 180, 555, 19, 120));
   for (int i = 1; i < n; ++i) p.Klatka(i);
   // Taking frame n again describes the same picture: the trace already holds its mark.
+  // Recorded as shapes as well, as the program draws every frame.
+  TZapisRysunku zapis;
   for (auto _ : s) {
     const TKlatka f = p.Klatka(n);
-    RysujKlatke(bitmapa, f);
+    RysujKlatke(bitmapa, f, &zapis);
     QImage ekran = bitmapa.copy();
     benchmark::DoNotOptimize(ekran.constBits());
   }

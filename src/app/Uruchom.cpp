@@ -117,6 +117,12 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   argvQt.push_back(nullptr);
   int argcQt = static_cast<int>(reszta.size());
   TAplikacjaQt aplikacja(argcQt, argvQt.data());
+  // Destroyed before the application on every way out: a decoding thread
+  // still running when the application goes (an unknown option returns at
+  // once) crashed in Qt's image reader.
+  struct TPrzedKoncemAplikacji {
+    ~TPrzedKoncemAplikacji() { PorzucPrzygotowaneObrazy(); }
+  } przedKoncem;
   if (argcQt > 1) return ZleOpcje(std::string("nieznana opcja: ") + argvQt[1]);
 
   // Titles of windows and boxes are set explicitly; a display name would be

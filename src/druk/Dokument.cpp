@@ -174,6 +174,17 @@ class TSkladacz {
 
   void Rysuj(QPainter& p, const TUlozony& e, qreal x, qreal y) const {
     const TWiersz& w = *e.Wiersz;
+    if (w.Styl == TStyl::Obraz && w.Wektor) {
+      const QSizeF s = w.Obraz.deviceIndependentSize();
+      if (s.isEmpty()) return;
+      p.save();
+      p.translate(x, y);
+      p.scale(e.Szerokosc / s.width(), e.Wysokosc / s.height());
+      p.setClipRect(QRectF(QPointF(0, 0), s));
+      w.Wektor(p);
+      p.restore();
+      return;
+    }
     if (w.Styl == TStyl::Obraz) {
       // JPEG would blur the one-pixel lines and dots of a graph.
       p.setRenderHint(QPainter::LosslessImageRendering);
@@ -527,11 +538,12 @@ TDokument ArkuszZadan(int rodzaj, const QStringList& linie, bool klucz) {
   return d;
 }
 
-TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory) {
+TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory,
+                        const std::function<void(QPainter&)>& wektor) {
   TDokument d;
   d.Tytul = nazwa;
   d.Naglowek = nazwa + QStringLiteral(" – rysunek");
-  TGrupa g{{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek}}, false};
+  TGrupa g{{{TStyl::Tytul, nazwa, {}}, {TStyl::Obraz, {}, rysunek, 0, wektor}}, false};
   for (const QString& w : wzory) g.Wiersze.push_back({TStyl::Podpis, w, {}});
   d.Grupy.push_back(std::move(g));
   return d;

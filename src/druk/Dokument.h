@@ -12,11 +12,14 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "liczba/Bledy.h"
 #include "settings/Ustawienia.h"
+
+class QPainter;
 
 namespace grafinka::druk {
 
@@ -45,6 +48,9 @@ struct TWiersz {
   QString Tekst;
   QImage Obraz;  // TStyl::Obraz only
   int Zaznaczona = 0;  // TStyl::Kratki: the box filled in (1-4), 0 none
+  // TStyl::Obraz: draws the picture as vector shapes in its logical pixels
+  // (the painter scaled and clipped to them); the picture then gives only its size.
+  std::function<void(QPainter&)> Wektor;
 };
 
 struct TGrupa {
@@ -111,7 +117,9 @@ qsizetype PoczatekOdpowiedzi(const QStringList& linie);
 // The stored lines of the record's tasks.
 QStringList LinieZadan(const TUstawienia& r);
 // The drawing with its kind's name above and the formulas below, one a line.
-TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory);
+// With `wektor` the drawing goes to the page as vector shapes (rysunek its size).
+TDokument ArkuszRysunku(const QString& nazwa, const QImage& rysunek, const QStringList& wzory,
+                        const std::function<void(QPainter&)>& wektor = {});
 
 // The parts one after another in one document (a booklet), each from a new
 // page under its own running header; pages numbered through.

@@ -24,13 +24,14 @@ void UstawPioro(Plotno& p, QRgb kolor) { UstawPioro(p, TPioroKlatki{kolor, 1, St
 
 }  // namespace
 
-void RysujKlatke(QImage& bitmapa, const TKlatka& f) {
+void RysujKlatke(QImage& bitmapa, const TKlatka& f, TZapisRysunku* zapis) {
   const qreal stosunek = bitmapa.devicePixelRatio();
-  RysujKlatke(bitmapa, f, [stosunek](const QString& nazwa) { return WczytajEtykiete(nazwa, stosunek); });
+  RysujKlatke(
+      bitmapa, f, [stosunek](const QString& nazwa) { return WczytajEtykiete(nazwa, stosunek); }, zapis);
 }
 
-void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj) {
-  Plotno p(bitmapa);
+void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj, TZapisRysunku* zapis) {
+  Plotno p(bitmapa, zapis);
   // A solid 1-pixel vertical line: its column and the rows y1..y2-1 it
   // paints (its end left out).
   struct TPionowa {
@@ -80,8 +81,9 @@ void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& w
             p.Pedzel = TPedzel{QColor(KolorSrebrny), false};
           } else if constexpr (std::is_same_v<T, TObrazekKlatki>) {
             // Loaded at each use and released at once, like every label picture.
-            const QImage obrazekOpisu = wczytaj(QString::fromLatin1(el.Obrazek.Plik));
-            p.RysujBitmape(el.Obrazek.Miejsce.x, el.Obrazek.Miejsce.y, obrazekOpisu);
+            const QString plik = QString::fromLatin1(el.Obrazek.Plik);
+            const QImage obrazekOpisu = wczytaj(plik);
+            p.RysujBitmape(el.Obrazek.Miejsce.x, el.Obrazek.Miejsce.y, obrazekOpisu, plik);
           } else if constexpr (std::is_same_v<T, TLiniaKlatki>) {
             UstawPioro(p, el.Pioro);
             p.Linia(el.A.x, el.A.y, el.B.x, el.B.y);
@@ -149,7 +151,7 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
   ster.Trwa = true;
 
   auto pokaz = [&](const TKlatka& f) {
-    RysujKlatke(stan.BitmapWykresu, f);
+    RysujKlatke(stan.BitmapWykresu, f, ZapisWykresu(stan));
     if (f.Wyniki != pokazane) {
       pokazane = f.Wyniki;
       piszWyniki(pokazane);

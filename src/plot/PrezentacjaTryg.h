@@ -17,11 +17,13 @@ namespace grafinka {
 // loaded from the current folder at their use; a missing or unreadable one
 // throws the file error (EBladPliku "File not found", ...) and leaves the
 // bitmap half painted.
-void RysujKlatke(QImage& bitmapa, const TKlatka& f);
+// With a recorder the frame's shapes are noted there too.
+void RysujKlatke(QImage& bitmapa, const TKlatka& f, TZapisRysunku* zapis = nullptr);
 // The same with another way of getting a picture by its file name (for
 // measuring what the loads cost).
 using TWczytywanieObrazka = std::function<QImage(const QString& nazwa)>;
-void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj);
+void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj,
+                 TZapisRysunku* zapis = nullptr);
 
 // What the working window hands to the presentation.
 struct TOknoPrezentacji {

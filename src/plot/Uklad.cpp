@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Bitmapa.h"
+#include "ui/Ksztalty.h"
 #include "ui/Obrazki.h"
 #include "ui/Pamiec.h"
 #include "ui/Plotno.h"
@@ -46,7 +47,7 @@ struct Przesuniecie {
 
 void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) {
   QImage b = WczytajEtykiete(QString::fromLatin1(plik), p.Stosunek());
-  p.RysujBitmape(x - o.x, y - o.y, b);
+  p.RysujBitmape(x - o.x, y - o.y, b, QString::fromLatin1(plik));
 }
 
 // A label as the canvas draws it: its opaque box and any glyph pixels that
@@ -153,13 +154,16 @@ void Opis(Plotno& p, int x, int y, TLiczba v) {
     return;
   }
   std::optional<TObrazOpisu> bezPamieci;
-  const TObrazOpisu& o = ObrazOpisu(p, TekstOpisu(v), bezPamieci);
+  const QString tekst = TekstOpisu(v);
+  const TObrazOpisu& o = ObrazOpisu(p, tekst, bezPamieci);
+  p.TekstZObrazu(x, y, tekst);
   if (d != 1) {
     p.NalozPiksele(x, y, o.przesuniecie, o.urzadzenia, Znacznik);
-    return;
+  } else {
+    p.RysujBitmape(x, y, o.pudelko);
+    for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
   }
-  p.RysujBitmape(x, y, o.pudelko);
-  for (const auto& [d, k] : o.poza) p.UstawPiksel(x + d.x(), y + d.y(), QColor::fromRgb(k));
+  p.KoniecTekstuZObrazu();
 }
 
 }  // namespace
@@ -184,8 +188,14 @@ QImage& PrzygotowanaBitmapa(TStan& stan) {
   if (!JestBitmapa(b, SzerokoscBitmapy, WysokoscBitmapy)) {
     b = NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, StosunekPikseli());
     b.fill(QColor(kolor::srebrny));
+    ZapisWykresu(stan)->Wyczysc(b, kolor::srebrny);
   }
   return b;
+}
+
+TZapisRysunku* ZapisWykresu(TStan& stan) {
+  if (!stan.ZapisWykresu) stan.ZapisWykresu = std::make_shared<TZapisRysunku>();
+  return stan.ZapisWykresu.get();
 }
 
 void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obszar) {
@@ -194,7 +204,8 @@ void CzyscObszar(TStan& stan, TStanRoboczy& roboczy, const TObszarRysunku& obsza
   {
     QImage& bitmapa = PrzygotowanaBitmapa(stan);
     WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
-    Plotno p(stan.BitmapWykresu);
+    ZapisWykresu(stan)->Wyczysc(bitmapa, kolor::srebrny);
+    Plotno p(stan.BitmapWykresu, ZapisWykresu(stan));
     Ramka(p, KolorTlaPodpowiedzi());
     Pokaz(p, obszar);
   }
@@ -213,8 +224,11 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
                      (roboczy.IleWykresow == IleWykresowT::kilka && roboczy.LicznikWykresow == 0) ||
                      roboczy.ZmianaSkali == TakNie::tak || roboczy.ZmianaPodzialki == TakNie::tak ||
                      roboczy.TrybEdycji == TakNie::tak;
-  if (czysc) WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
-  Plotno p(bitmapa);
+  if (czysc) {
+    WypelnijPiksele(bitmapa, bitmapa.rect(), kolor::srebrny);
+    ZapisWykresu(stan)->Wyczysc(bitmapa, kolor::srebrny);
+  }
+  Plotno p(bitmapa, ZapisWykresu(stan));
   Ramka(p, QColor(kolor::zolty));
   RysujSiatke(p, roboczy, skala);
   RysujOpisy(p, roboczy, skala);

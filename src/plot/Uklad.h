@@ -27,6 +27,8 @@ struct TObszarRysunku {
 // (or one of another size or format) is made here, silver, rather than drawn
 // into as a null image.
 QImage& PrzygotowanaBitmapa(TStan& stan);
+// The shapes of what the engine draws into BitmapWykresu, made at the first use.
+TZapisRysunku* ZapisWykresu(TStan& stan);
 
 // Silver area with the tooltip-coloured 4-pixel frame, shown at once; forgets
 // the drawn graphs (LicznikWykresow 0, Przesuniety and UkladNarysowany "nie",

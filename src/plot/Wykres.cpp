@@ -45,7 +45,7 @@ void Wpisz(TWykres& w, const TTekstyPol& t) {
 // Dots, zero markers, the marker on OY and (quadratic) the vertex.
 void RysujPunkty(TWykres& w, int tryb, int nrWykresu) {
   const TStanRoboczy& r = w.Roboczy;
-  Plotno p(PrzygotowanaBitmapa(w.Stan));
+  Plotno p(PrzygotowanaBitmapa(w.Stan), ZapisWykresu(w.Stan));
   const QColor k = KolorTrybu(tryb);
   p.Pioro = TPioro{k, 1, StylPiora::ciagly};
   p.Pedzel = TPedzel{k, false};
@@ -157,7 +157,7 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
     // same table and texts.
     if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) RysujFunkcje(w, tryb, nrWykresu);
     {
-      Plotno p(PrzygotowanaBitmapa(w.Stan));
+      Plotno p(PrzygotowanaBitmapa(w.Stan), ZapisWykresu(w.Stan));
       RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);
     }
     if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::tak)

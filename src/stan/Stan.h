@@ -5,11 +5,15 @@
 
 #include <QImage>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "liczba/Liczba.h"
 
 namespace grafinka {
+
+// The drawing's shapes (ui/Ksztalty.h), held here without being known.
+class TZapisRysunku;
 
 // Yes/no flags keep "never set" apart from both answers.
 enum class TakNie { puste, tak, nie };
@@ -40,6 +44,9 @@ struct TStan {
   int LicznikRoboczej = 0;
   int LewaKrawedz = 0, PrawaKrawedz = 0, DolnaKrawedz = 0, GornaKrawedz = 0;
   QImage BitmapWykresu;  // 761 x 436, RGB32, created by the title window
+  // What the plot engine drew into BitmapWykresu since its last whole fill, as
+  // shapes (for SVG and vector print); made at the engine's first drawing.
+  std::shared_ptr<TZapisRysunku> ZapisWykresu;
 
   FazaT FazaWyboru = FazaT::puste;
   TLiczba WybraneA{}, WybraneB{}, WybraneC{};

@@ -86,6 +86,8 @@ void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek) {
       {sciezka, NajlepszaKrotnosc(stosunek), std::async(std::launch::async, Dekoduj, sciezka, stosunek)});
 }
 
+void PorzucPrzygotowaneObrazy() { Przygotowane().clear(); }  // a future's end waits for its thread
+
 QImage ObrazZasobu(const QString& sciezka, qreal stosunek) { return ZPrzygotowanych(sciezka, stosunek); }
 
 QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek) {

@@ -30,6 +30,10 @@ QImage ObrazZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
 // the Qt application exists (the resource registered). Once per picture.
 void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek);
 
+// Waits for every picture still being prepared and drops it: called before
+// the Qt application ends, so that no decoding thread outlives it.
+void PorzucPrzygotowaneObrazy();
+
 // A label bitmap for a canvas of the given ratio. The file of the bare name is
 // opened first and raises what WczytajBitmape raises, whatever variants lie
 // beside it; then the variant (ratio set) is taken when it exists, reads and

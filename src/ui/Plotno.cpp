@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/Ksztalty.h"
 #include "ui/Obrazki.h"
 #include "ui/Pamiec.h"
 #include "ui/Srodowisko.h"
@@ -192,7 +193,7 @@ const Plotno::PamiecCzcionki& Plotno::Czcionki() const {
   return *czcionki_;
 }
 
-Plotno::Plotno(QImage& obraz) : obraz_(obraz) {
+Plotno::Plotno(QImage& obraz, TZapisRysunku* zapis) : obraz_(obraz), zapis_(zapis) {
   if (!obraz_.isNull() && obraz_.format() != QImage::Format_RGB32)
     obraz_ = obraz_.convertToFormat(QImage::Format_RGB32);
   d_ = obraz_.isNull() || obraz_.devicePixelRatio() <= 0 ? 1 : obraz_.devicePixelRatio();
@@ -201,6 +202,37 @@ Plotno::Plotno(QImage& obraz) : obraz_(obraz) {
   wys_ = logiczny.height();
   czwartkiStosunku_ = static_cast<int>(std::lround(d_ * 4));
 }
+
+void Plotno::Zapisz(TKsztalt& k) {
+  k.Pioro = Nieprzezroczysty(Pioro.Kolor);
+  k.Grubosc = Pioro.Grubosc;
+  k.Styl = Pioro.Styl;
+  k.Pedzel = Nieprzezroczysty(Pedzel.Kolor);
+  k.PedzelPusty = Pedzel.Pusty;
+  zapis_->Dodaj(k, *this);
+}
+
+namespace {
+
+TKsztalt Ksztalt(TRodzajKsztaltu r, int x1, int y1, int x2 = 0, int y2 = 0) {
+  TKsztalt k;
+  k.Rodzaj = r;
+  k.X1 = x1;
+  k.Y1 = y1;
+  k.X2 = x2;
+  k.Y2 = y2;
+  return k;
+}
+
+// The calls one call makes on its own behalf are not shapes of their own.
+struct TWewnatrz {
+  bool& w;
+  bool stare;
+  explicit TWewnatrz(bool& flaga) : w(flaga), stare(flaga) { w = true; }
+  ~TWewnatrz() { w = stare; }
+};
+
+}  // namespace
 
 long long Plotno::Urz(long long logiczny) const {
   return d_ == 1 ? logiczny : std::llround(static_cast<double>(logiczny) * d_);
@@ -276,6 +308,10 @@ void Plotno::PrzesunDo(int x, int y) {
 }
 
 void Plotno::LiniaDo(int x, int y) {
+  if (Zapisuje() && !obraz_.isNull()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::linia, px_, py_, x, y);
+    Zapisz(k);
+  }
   LiniaWewn(px_, py_, x, y);
   px_ = x;
   py_ = y;
@@ -402,6 +438,11 @@ void Plotno::LiniaUrzadzenia(int x1, int y1, int x2, int y2) {
 
 void Plotno::Prostokat(int x1, int y1, int x2, int y2) {
   if (obraz_.isNull()) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::prostokat, x1, y1, x2, y2);
+    Zapisz(k);
+  }
+  const TWewnatrz wewnatrz(wewnatrz_);
   int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
   if (r == l || b == t) return;
   // Sides far outside the image are moved to just outside it: what shows is the same.
@@ -442,11 +483,26 @@ void Plotno::Prostokat(int x1, int y1, int x2, int y2) {
 
 void Plotno::WypelnijProstokat(int x1, int y1, int x2, int y2, const QColor& kolor) {
   if (obraz_.isNull() || x2 <= x1 || y2 <= y1) return;
+  if (Zapisuje()) {
+    if (x1 <= 0 && y1 <= 0 && x2 >= szer_ && y2 >= wys_) {
+      zapis_->Wyczysc(obraz_, Nieprzezroczysty(kolor));
+    } else {
+      TKsztalt k = Ksztalt(TRodzajKsztaltu::wypelnienie, x1, y1, x2, y2);
+      k.Kolor = Nieprzezroczysty(kolor);
+      Zapisz(k);
+    }
+  }
   Piksele(x1, y1, x2 - x1, y2 - y1, Nieprzezroczysty(kolor));
 }
 
 void Plotno::WypelnijKolumny(const std::vector<int>& xs, int y1, int y2, const QColor& kolor) {
   if (obraz_.isNull() || xs.empty()) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::kolumny, 0, y1, 0, y2);
+    k.Kolor = Nieprzezroczysty(kolor);
+    k.Indeks = zapis_->DodajKolumny(xs);
+    Zapisz(k);
+  }
   if (d_ != 1) {
     // On a scaled bitmap each logical column is a band of device pixels.
     for (int x : xs) Kreska(x, y1, 1, y2 - y1, Nieprzezroczysty(kolor));
@@ -480,6 +536,10 @@ void Plotno::ElipsaMalarzem(int l, int t, int r, int b) {
 
 void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
   if (obraz_.isNull()) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::elipsa, x1, y1, x2, y2);
+    Zapisz(k);
+  }
   const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
   if (r == l || b == t || !RozsadnePudelko(l, t, r, b)) return;
   if (Pioro.Styl == StylPiora::brak && Pedzel.Pusty) return;
@@ -544,8 +604,28 @@ void Plotno::Elipsa(int x1, int y1, int x2, int y2) {
 
 void Plotno::Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (obraz_.isNull() || Pioro.Styl == StylPiora::brak) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::luk, x1, y1, x2, y2);
+    k.X3 = x3;
+    k.Y3 = y3;
+    k.X4 = x4;
+    k.Y4 = y4;
+    Zapisz(k);
+  }
   const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
   if (r == l || b == t || !RozsadnePudelko(l, t, r, b)) return;
+  QPainter& p = Malarz();
+  TPedzel bezPedzla;
+  bezPedzla.Pusty = true;
+  UstawMalarzElipsy(p, Pioro, bezPedzla, d_ != 1);
+  const auto [poczatek, dlugosc] = KatyLuku(l, t, r, b, x3, y3, x4, y4);
+  if (d_ == 1)
+    p.drawArc(ProstokatMalarza(l, t, r, b, true), poczatek, dlugosc);
+  else
+    p.drawArc(ProstokatMalarzaF(l, t, r, b, true), poczatek, dlugosc);
+}
+
+TKatyLuku KatyLuku(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
   const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
   constexpr double stopnie = 180.0 / 3.14159265358979323846;
   // Angles counter-clockwise on the screen (y grows downwards).
@@ -554,20 +634,16 @@ void Plotno::Luk(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   double rozpietosc = a4 - a3;
   while (rozpietosc <= 0) rozpietosc += 360.0;
   while (rozpietosc > 360.0) rozpietosc -= 360.0;
-  QPainter& p = Malarz();
-  TPedzel bezPedzla;
-  bezPedzla.Pusty = true;
-  UstawMalarzElipsy(p, Pioro, bezPedzla, d_ != 1);
-  const int poczatek = static_cast<int>(std::lround(a3 * 16)),
-            dlugosc = static_cast<int>(std::lround(rozpietosc * 16));
-  if (d_ == 1)
-    p.drawArc(ProstokatMalarza(l, t, r, b, true), poczatek, dlugosc);
-  else
-    p.drawArc(ProstokatMalarzaF(l, t, r, b, true), poczatek, dlugosc);
+  return {static_cast<int>(std::lround(a3 * 16)), static_cast<int>(std::lround(rozpietosc * 16))};
 }
 
 void Plotno::UstawPiksel(int x, int y, const QColor& kolor) {
   if (x < 0 || y < 0 || x >= szer_ || y >= wys_) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::piksel, x, y);
+    k.Kolor = Nieprzezroczysty(kolor);
+    Zapisz(k);
+  }
   if (d_ != 1) {
     Kreska(x, y, 1, 1, Nieprzezroczysty(kolor));
     return;
@@ -589,6 +665,11 @@ QSize Plotno::RozmiarTekstu(const QString& tekst) const {
 
 void Plotno::Tekst(int x, int y, const QString& tekst) {
   if (obraz_.isNull() || tekst.isEmpty()) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::tekst, x, y);
+    k.Indeks = zapis_->DodajTekst(tekst, Czcionka);
+    Zapisz(k);
+  }
   const PamiecCzcionki& c = Czcionki();
   const QFontMetrics& fm = c.miary;
   QPainter& p = Malarz();
@@ -600,8 +681,13 @@ void Plotno::Tekst(int x, int y, const QString& tekst) {
   p.drawText(x, y + fm.ascent(), tekst);
 }
 
-void Plotno::RysujBitmape(int x, int y, const QImage& bitmapa) {
+void Plotno::RysujBitmape(int x, int y, const QImage& bitmapa, const QString& nazwa) {
   if (obraz_.isNull() || bitmapa.isNull()) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::bitmapa, x, y);
+    k.Indeks = zapis_->DodajObraz(bitmapa, nazwa);
+    Zapisz(k);
+  }
   if (d_ != 1 || bitmapa.devicePixelRatio() != 1) {
     RysujBitmapeUrzadzenia(x, y, bitmapa);
     return;
@@ -683,6 +769,12 @@ void Plotno::RysujBitmapeUrzadzenia(int x, int y, const QImage& bitmapa) {
 
 void Plotno::NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz, QRgb pomin) {
   if (obraz_.isNull() || obraz.isNull()) return;
+  if (Zapisuje()) {
+    TKsztalt k = Ksztalt(TRodzajKsztaltu::piksele, x, y, przesuniecie.x(), przesuniecie.y());
+    k.Kolor = pomin | 0xFF000000u;
+    k.Indeks = zapis_->DodajObraz(obraz, QString());
+    Zapisz(k);
+  }
   const QImage zrodlo = obraz.format() == QImage::Format_RGB32 ? obraz : obraz.convertToFormat(QImage::Format_RGB32);
   const long long X = Urz(x) + przesuniecie.x(), Y = Urz(y) + przesuniecie.y();
   const long long x1 = std::max<long long>(X, 0), y1 = std::max<long long>(Y, 0);
@@ -698,6 +790,19 @@ void Plotno::NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz
     for (long long i = 0; i < x2 - x1; ++i)
       if ((z[i] | 0xFF000000u) != pomin) d[i] = z[i] | 0xFF000000u;
   }
+}
+
+void Plotno::TekstZObrazu(int x, int y, const QString& tekst) {
+  if (!zapis_ || obraz_.isNull() || tekst.isEmpty()) return;
+  TKsztalt k = Ksztalt(TRodzajKsztaltu::tekst, x, y);
+  k.TylkoWektor = true;
+  k.Indeks = zapis_->DodajTekst(tekst, Czcionka);
+  Zapisz(k);
+  zapis_->UstawTylkoObraz(true);
+}
+
+void Plotno::KoniecTekstuZObrazu() {
+  if (zapis_) zapis_->UstawTylkoObraz(false);
 }
 
 }  // namespace grafinka

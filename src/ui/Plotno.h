@@ -41,6 +41,9 @@ class QPainter;
 
 namespace grafinka {
 
+class TZapisRysunku;
+struct TKsztalt;
+
 // Fills the rectangle r, given in the image's own (device) pixels and clipped
 // to the image, with the opaque colour (RGB32 images). A rectangle that covers
 // the whole image goes to QImage::fill; when the image shares its pixels (the
@@ -55,6 +58,13 @@ QColor KolorTlaPodpowiedzi();
 // "MS Sans Serif" and the other classic family names resolve to installed
 // fonts (Liberation Sans/Serif). Idempotent; the canvas and TAplikacjaQt call it.
 void UstawZamiennikiCzcionek();
+
+// The arc of the ellipse in the box l..r, t..b from the ray towards (x3, y3)
+// counter-clockwise to the ray towards (x4, y4), in QPainter's 1/16 degrees.
+struct TKatyLuku {
+  int Poczatek, Dlugosc;
+};
+TKatyLuku KatyLuku(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
 
 enum class StylPiora { ciagly, kropkowany, brak };
 
@@ -84,7 +94,8 @@ struct TCzcionka {
 class Plotno {
  public:
   // The image is converted to Format_RGB32 first when it has another format.
-  explicit Plotno(QImage& obraz);
+  // With a recorder every drawing call is also noted there as a shape.
+  explicit Plotno(QImage& obraz, TZapisRysunku* zapis = nullptr);
   ~Plotno();
   Plotno(const Plotno&) = delete;
   Plotno& operator=(const Plotno&) = delete;
@@ -140,11 +151,19 @@ class Plotno {
 
   // Draws the bitmap opaquely with its top-left corner at (x, y), at its own
   // logical size; a bitmap of another device pixel ratio is scaled smoothly.
-  void RysujBitmape(int x, int y, const QImage& bitmapa);
+  // `nazwa`: the label picture's file name, for a recorder's vector replay.
+  void RysujBitmape(int x, int y, const QImage& bitmapa, const QString& nazwa = QString());
   // Puts the picture's device pixels, all but those of the colour `pomin`, with
   // its top-left `przesuniecie` device pixels from the device pixel of (x, y):
   // a rendering made at the image's ratio replayed elsewhere.
   void NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz, QRgb pomin);
+
+  // A text put as pixels of a cached rendering: the recorder notes it as text
+  // (in the font, colours and brush set now) for its vector replay, and the
+  // calls until KoniecTekstuZObrazu for its image replay only.
+  void TekstZObrazu(int x, int y, const QString& tekst);
+  void KoniecTekstuZObrazu();
+  TZapisRysunku* Zapis() const { return zapis_; }
 
  private:
   QPainter& Malarz();
@@ -162,7 +181,12 @@ class Plotno {
   struct PamiecCzcionki;                   // the last font and its metrics
   const PamiecCzcionki& Czcionki() const;  // rebuilt when Czcionka changes
 
+  void Zapisz(TKsztalt& k);  // the pen and brush added; nothing without a recorder
+  bool Zapisuje() const { return zapis_ && !wewnatrz_; }
+
   QImage& obraz_;
+  TZapisRysunku* zapis_ = nullptr;
+  bool wewnatrz_ = false;  // a call made by another call is not recorded again
   std::unique_ptr<QPainter> malarz_;
   mutable std::unique_ptr<PamiecCzcionki> czcionki_;
   int px_ = 0, py_ = 0;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing leaves the screen: copied to the clipboard, saved as PNG,
-// printed with the kind's formula as caption. Reached by the right button on
+// The drawing leaves the screen: copied to the clipboard, saved as PNG or
+// SVG, printed (vector, on white) with the kind's formula as caption. Reached by the right button on
 // the drawing area and by Ctrl+C, Ctrl+S, Ctrl+P; like every guarded control
 // they do nothing while another action of the window runs, so no dialog ever
 // opens inside a running drawing.
@@ -26,6 +26,7 @@
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
+#include "ui/Ksztalty.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikat.h"
 #include "ui/ObszarRysunku.h"
@@ -155,6 +156,10 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
   const QImage rysunek = S().BitmapWykresu.isNull() ? Image1->Obraz() : S().BitmapWykresu;
   const int k = S().NrFunkcji;
   const QString nazwa = NazwaRodzajuLubPusta(k);
+  // The same drawing as shapes, when they hold all of it (a very long session
+  // of graphs over one another outgrows them: the bitmap then stands in).
+  std::shared_ptr<const TZapisRysunku> ksztalty = S().ZapisWykresu;
+  if (ksztalty && !ksztalty->Pelny(rysunek)) ksztalty.reset();
   switch (co) {
     case TRysunek::kopiuj:
       QApplication::clipboard()->setImage(rysunek);
@@ -166,12 +171,16 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
       const QString plik =
           druk::ZapytajOPlik(this, QStringLiteral("Zapisz rysunek jako"),
                              folder + QLatin1Char('/') + druk::NazwaPliku(nazwa) + QStringLiteral(".png"),
-                             QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"));
+                             QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)"), QStringLiteral("png"));
       if (plik.isEmpty()) return;
       QByteArray dane;
-      QBuffer bufor(&dane);
-      bufor.open(QIODevice::WriteOnly);
-      if (!rysunek.save(&bufor, "PNG")) throw EBlad("Nie udało się przygotować obrazu PNG.");
+      if (QFileInfo(plik).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        dane = ksztalty ? ksztalty->Svg(nazwa, TWygladKsztaltow::papier) : SvgZObrazu(rysunek, nazwa);
+      } else {
+        QBuffer bufor(&dane);
+        bufor.open(QIODevice::WriteOnly);
+        if (!rysunek.save(&bufor, "PNG")) throw EBlad("Nie udało się przygotować obrazu PNG.");
+      }
       // The dialog has asked before replacing a file.
       druk::ZapiszPlik(plik, dane, true);
       folderRysunkow_ = QFileInfo(plik).absolutePath();
@@ -184,7 +193,8 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
         return;
       }
       druk::DrukujZDialogiem(this,
-                             druk::ArkuszRysunku(nazwa, rysunek, WzoryRysunku(S(), R(), pierwszyWykres_)),
+                             druk::ArkuszRysunku(nazwa, rysunek, WzoryRysunku(S(), R(), pierwszyWykres_),
+                                                 WektorRysunku(ksztalty)),
                              QStringLiteral("rysunek-") + druk::NazwaPliku(nazwa));
       return;
     }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <filesystem>
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include "druk/Dialogi.h"
@@ -165,6 +167,125 @@ TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
   EXPECT_TRUE(Zawiera(t, "y = 40x2\n")) << t;
   EXPECT_FALSE(Zawiera(t, "bx")) << t;
 }
+
+// What pdfimages lists beyond its two heading lines: the PDF's raster images.
+std::string ObrazyPdf(const fs::path& pdf) {
+  FILE* p = popen(("pdfimages -list '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
+  if (!p) return "no pdfimages";
+  std::string t;
+  char bufor[4096];
+  for (std::size_t n; (n = fread(bufor, 1, sizeof bufor, p)) > 0;) t.append(bufor, n);
+  pclose(p);
+  std::string obrazy;
+  int linia = 0;
+  for (std::size_t i = 0, j; i < t.size(); i = j + 1) {
+    j = t.find('\n', i);
+    if (j == std::string::npos) j = t.size();
+    if (++linia > 2 && j > i) obrazy += t.substr(i, j - i) + "\n";
+  }
+  return obrazy;
+}
+
+// The grey one-pixel lines of the drawing on page 1 rendered at 300 dpi,
+// crossed row by row: how many crossings have each width, and how many are
+// blurred (a pixel between the line's grey and the white paper). A run with a
+// coloured pixel is the edge of a label, not a line.
+struct TPrzeciecia {
+  std::map<int, int> Szerokosci;
+  int Rozmyte = 0;
+};
+TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
+  const fs::path wzor = pdf.parent_path() / "strona";
+  const std::string polecenie =
+      "pdftoppm -r 300 -f 1 -l 1 '" + pdf.string() + "' '" + wzor.string() + "' 2>/dev/null";
+  TPrzeciecia w;
+  if (std::system(polecenie.c_str()) != 0) return w;
+  const QImage s = QImage(QString::fromStdString(wzor.string() + "-1.ppm")).convertToFormat(QImage::Format_RGB32);
+  auto szary = [](QRgb k) { return std::abs(qRed(k) - qGreen(k)) <= 4 && std::abs(qGreen(k) - qBlue(k)) <= 4; };
+  for (int y = 0; y < s.height(); y += 5) {
+    const auto* linia = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+    for (int x = 0; x < s.width();) {
+      if (qGray(linia[x]) >= 245) {
+        ++x;
+        continue;
+      }
+      const int poczatek = x;
+      int najciemniejszy = 255, posrednie = 0;
+      bool kolorowy = false;
+      for (; x < s.width() && qGray(linia[x]) < 245; ++x) {
+        najciemniejszy = std::min(najciemniejszy, qGray(linia[x]));
+        posrednie += std::abs(qGray(linia[x]) - 128) > 8;
+        kolorowy = kolorowy || !szary(linia[x]);
+      }
+      // Grey (128) marks only the grid; a run along a line is no crossing.
+      if (kolorowy || std::abs(najciemniejszy - 128) > 8 || x - poczatek > 12) continue;
+      ++w.Szerokosci[x - poczatek];
+      w.Rozmyte += posrednie > 0;
+    }
+  }
+  return w;
+}
+
+struct TRysunekWektorowy {
+  int rodzaj;
+  std::vector<const char*> etykiety;  // texts of the drawing itself
+};
+void PrintTo(const TRysunekWektorowy& p, std::ostream* o) { *o << "kind " << p.rodzaj; }
+
+class DrukWektorowy : public Druk, public ::testing::WithParamInterface<TRysunekWektorowy> {};
+
+// The sine presentation, a quadratic and the circle printed and saved as SVG:
+// vector shapes on white with the labels as text, no picture of the screen.
+TEST_P(DrukWektorowy, RysunekWektorowoZEtykietamiJakoTekst) {
+  const TRysunekWektorowy& p = GetParam();
+  ZmienRekord(p.rodzaj, [](TUstawienia& r) {
+    r.OpcjaWartosci = 1;
+    r.OpcjaSkali = 1;
+  });
+  TFRobocza& w = Otworz(p.rodzaj);
+  PokazUkryte();
+  QTest::mousePress(w.RysWykres, Qt::LeftButton);
+  if (p.rodzaj != 5) {
+    for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC})
+      if (t->isVisible()) NacisnijKomorke(t, 1);
+    QTest::mousePress(w.RysWykres, Qt::LeftButton);
+    ASSERT_EQ(R().LicznikWykresow, 1);
+  }
+  odpowiedzi_.Drukarka = DoPdf(Sciezka("r.pdf"));
+  Skrot(Qt::Key_P);
+  const fs::path pdf = katalog_.sciezka() / "r.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(ObrazyPdf(pdf), "");
+  EXPECT_TRUE(CzcionkiOsadzone(pdf));
+  const std::string t = TekstPdf(pdf);
+  for (const char* e : p.etykiety) EXPECT_TRUE(Zawiera(t, e)) << e << " in " << t;
+  // A logical pixel is 180 mm / 761 = 2.8 dots at 300 dpi: every grid line
+  // crossed is 2 or 3 dots of its own grey, none smeared into the paper.
+  const TPrzeciecia c = PrzecieciaSzarychLinii(pdf);
+  int przeciecia = 0;
+  for (const auto& [szerokosc, ile] : c.Szerokosci) {
+    EXPECT_TRUE(szerokosc == 2 || szerokosc == 3) << szerokosc << " dots, " << ile << " times";
+    przeciecia += ile;
+  }
+  EXPECT_GT(przeciecia, 100);
+  // A black dot's or label's edge may cross a row as grey now and then.
+  EXPECT_LE(c.Rozmyte * 100, przeciecia);
+
+  odpowiedzi_.Plik = [&](const QString&) { return Sciezka("r.svg"); };
+  Menu(PozycjeMenu[1]);
+  QFile f(Sciezka("r.svg"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const std::string svg = f.readAll().toStdString();
+  EXPECT_TRUE(Zawiera(svg, "<svg")) << svg.substr(0, 200);
+  EXPECT_FALSE(Zawiera(svg, "<image"));
+  for (const char* e : p.etykiety) EXPECT_TRUE(Zawiera(svg, (std::string(">") + e + "<").c_str())) << e;
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rodzaje, DrukWektorowy,
+                         ::testing::Values(TRysunekWektorowy{5, {"π/2", "3π/2", "2π", "x", "y"}},
+                                           TRysunekWektorowy{2, {"x", "y", "-1,6", "0,8", "-20"}},
+                                           TRysunekWektorowy{4, {"x", "y", "-10", "-6", "8"}}));
 
 TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
   Otworz(6);
