@@ -21,6 +21,11 @@ fi
 if [ "$1" = "--zrzuty" ]; then
   PAKIETY="$PAKIETY xvfb xauth openbox xdotool x11-apps imagemagick"
 fi
+# Reading the program as a screen reader does (scripts/dostepnosc.sh): AT-SPI
+# on a session bus of its own, read with Python's pyatspi.
+if [ "$1" = "--dostepnosc" ]; then
+  PAKIETY="$PAKIETY xvfb xauth openbox xdotool at-spi2-core dbus-daemon python3-pyatspi"
+fi
 
 # Another script's own list (scripts/windows/pakiety.sh) installed the same way.
 if [ "$1" = "--lista" ]; then

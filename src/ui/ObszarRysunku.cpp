@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "ui/Dostepnosc.h"
 #include "ui/Klawisze.h"
 #include "ui/Obrazki.h"
 
@@ -18,6 +19,7 @@ ObszarRysunku::ObszarRysunku(QWidget* rodzic) : QWidget(rodzic) {
   // Every pixel is painted by paintEvent: Qt need not clear the area first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setContextMenuPolicy(Qt::NoContextMenu);
+  WlaczDostepnosc();
   // A Tab stop that a click also focuses, so the drawing's keys reach it.
   setFocusPolicy(Qt::StrongFocus);
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PrzyciskMyszy.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,50 +10,15 @@
 #include <QTransform>
 #include <cmath>
 
+#include "ui/Dostepnosc.h"
 #include "ui/Fokus.h"
 #include "ui/Klawisze.h"
 
 namespace grafinka {
 
-namespace {
-
-// A push button for screen readers: its name, and a press action that goes
-// through the same signals as the mouse.
-class TDostepnyPrzycisk : public QAccessibleWidget {
- public:
-  explicit TDostepnyPrzycisk(TPrzyciskMyszy* b) : QAccessibleWidget(b, QAccessible::Button) {
-    addControllingSignal(QStringLiteral("klikniety()"));
-  }
-  QString text(QAccessible::Text t) const override {
-    QString s = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && s.isEmpty()) s = Przycisk()->Napis();
-    return s;
-  }
-  QStringList actionNames() const override {
-    return Przycisk()->isEnabled() ? QStringList{pressAction()} : QStringList{};
-  }
-  void doAction(const QString& akcja) override {
-    if (akcja == pressAction() && Przycisk()->isEnabled()) Przycisk()->Nacisnij();
-  }
-
- private:
-  TPrzyciskMyszy* Przycisk() const { return static_cast<TPrzyciskMyszy*>(widget()); }
-};
-
-QAccessibleInterface* FabrykaDostepnosci(const QString& klasa, QObject* o) {
-  if (klasa == QLatin1String("grafinka::TPrzyciskMyszy") && o && o->isWidgetType())
-    return new TDostepnyPrzycisk(static_cast<TPrzyciskMyszy*>(o));
-  return nullptr;
-}
-
-}  // namespace
 
 TPrzyciskMyszy::TPrzyciskMyszy(QWidget* rodzic) : QWidget(rodzic) {
-  static const bool fabryka = [] {
-    QAccessible::installFactory(FabrykaDostepnosci);
-    return true;
-  }();
-  (void)fabryka;
+  WlaczDostepnosc();
   setContextMenuPolicy(Qt::NoContextMenu);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -95,6 +95,7 @@ struct TKlucz {
 };
 
 TEST(GrafinkaPlikDrukuj, KluczTylkoZHaslemNauczyciela) {
+  GRAFINKA_PDF_NA_HOSCIE();
   const TKlucz przypadki[] = {
       {"Łoś1", nullptr, false, 0, "", false},
       {"Łoś1", "Łoś1\n", true, 0, "", true},
@@ -135,6 +136,7 @@ TEST(GrafinkaPlikDrukuj, KluczTylkoZHaslemNauczyciela) {
 }
 
 TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PrzygotujPlik("abc");
   Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "zadania.pdf"});
@@ -149,6 +151,7 @@ TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
 }
 
 TEST(GrafinkaPlikDrukuj, IstniejacyPlikTylkoZNadpisz) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PrzygotujPlik("");
   std::ofstream("test.pdf") << "moja praca";
@@ -163,6 +166,9 @@ TEST(GrafinkaPlikDrukuj, IstniejacyPlikTylkoZNadpisz) {
 }
 
 TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku); a folder made unwritable by chattr or mode";
+#else
   test::KatalogTymczasowy kat;
   PrzygotujPlik("");
   fs::create_directory("zamkniety");
@@ -210,6 +216,7 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   struct stat st;
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
+#endif
 }
 
 // A target that cannot take the PDF is named for what it is, before the
@@ -277,6 +284,7 @@ TEST(GrafinkaPlikDrukuj, UszkodzonyRekordBezPliku) {
 }
 
 TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PrzygotujPlik("Łoś1");
   Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "uczen.pdf"});
@@ -311,6 +319,7 @@ void PlikZGotowymiLekcjami() {
 // Every shipped test fits one page; the answer sheet adds one, and each
 // group one more.
 TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PlikZGotowymiLekcjami();
   for (int k = 1; k <= 11; ++k) {
@@ -338,6 +347,7 @@ TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
 // A booklet: each kind's tasks, then its test, each part from a new page
 // under its own header, the pages numbered through.
 TEST(GrafinkaPlikDrukuj, ZeszytKilkuRodzajowWKolejnosci) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PlikZGotowymiLekcjami();
   std::vector<std::pair<std::string, int>> czesci;  // first line of the part, its pages

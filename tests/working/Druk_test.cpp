@@ -136,6 +136,7 @@ TEST_F(Druk, PodczasPrezentacjiMenuIKlawiszeNicNieRobia) {
 }
 
 TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
+  GRAFINKA_PDF_NA_HOSCIE();
   Otworz(7);
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
   odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
@@ -149,6 +150,7 @@ TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
 
 // The caption is the formula of what is drawn, in the notation of paper.
 TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
+  GRAFINKA_PDF_NA_HOSCIE();
   ZmienRekord(2, [](TUstawienia& r) {
     r.OpcjaWartosci = 1;
     r.OpcjaSkali = 1;

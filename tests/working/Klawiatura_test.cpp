@@ -386,6 +386,7 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
     i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
   EXPECT_EQ(tytul, App().FOProgramie().windowTitle());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Image1)->role(), QAccessible::Graphic);
   // The result fields give their value as well.
   QTest::mouseClick(t.Sinusoida, Qt::LeftButton);
   QApplication::setActiveWindow(&W());
