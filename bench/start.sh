@@ -3,7 +3,8 @@
 # Start-up time: from starting the program to the title window on the screen
 # (its first pixels shown), under Xvfb with openbox, RAZY runs each, with a
 # bare Qt window (bench/start/okno_qt.cpp) measured in the same run. Prints
-# every run and the median of each case, in milliseconds.
+# every run and the median of each case, in milliseconds. The cases take
+# turns run by run, so a busy machine weighs on all of them alike.
 #
 #   bench/start.sh                      # RelWithDebInfo, 1280x800, 10 runs
 #   TYP=Release EKRAN=1920x1080 RAZY=20 bench/start.sh
@@ -42,14 +43,18 @@ XDG_DATA_HOME="$tmp/dane" XDG_RUNTIME_DIR="$tmp" xvfb-run -a -s "-screen 0 ${EKR
   export QT_QPA_PLATFORM=xcb
   # The first start of all prepares the folder; it is not counted.
   \$P 1 100 100 '$B/grafinka' >/dev/null
-  echo okno_qt;          \$P $RAZY 100 100 '$B/bench/start/okno_qt'
-  echo skala_1;          \$P $RAZY 100 100 '$B/grafinka' --skala 1
-  echo automatyczna;     \$P $RAZY 100 100 '$B/grafinka'
-  echo pierwszy_start;   \$P $RAZY 100 100 sh -c 'exec \"\$0\" --katalog \"\$(mktemp -d -p $tmp)/g\"' '$B/grafinka'
+  # The cases take turns, so that each run of one meets the load the others met.
+  i=0
+  while [ \$i -lt $RAZY ]; do
+    echo okno_qt \$(\$P 1 100 100 '$B/bench/start/okno_qt')
+    echo skala_1 \$(\$P 1 100 100 '$B/grafinka' --skala 1)
+    echo automatyczna \$(\$P 1 100 100 '$B/grafinka')
+    echo pierwszy_start \$(\$P 1 100 100 sh -c 'exec \"\$0\" --katalog \"\$(mktemp -d -p $tmp)/g\"' '$B/grafinka')
+    i=\$((i + 1))
+  done
   kill %1 2>/dev/null || true
 " | awk '
-  /^[a-z_0-9]+$/ { przypadek = $1; kolejnosc[++ile] = przypadek; next }
-  { czasy[przypadek] = czasy[przypadek] " " $1; print przypadek ": " $1 " ms" }
+  { if (!($1 in czasy)) kolejnosc[++ile] = $1; czasy[$1] = czasy[$1] " " $2; print $1 ": " $2 " ms" }
   function mediana(lista,   n, w, i, j, t) {
     n = split(lista, w, " ")
     for (i = 2; i <= n; i++) { t = w[i] + 0; for (j = i - 1; j >= 1 && w[j] + 0 > t; j--) w[j + 1] = w[j]; w[j + 1] = t }

@@ -101,15 +101,16 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst,
 
   constexpr int M = 8;  // at every ratio in steps of 0.25 a whole number of device pixels
   const QSize r = wzor.RozmiarTekstu(tekst);
+  // The label drawn at (M, M) on the marker colour, at the canvas's ratio.
+  QImage obraz = NowaBitmapa(r.width() + 2 * M, r.height() + 2 * M, d);
+  obraz.fill(Znacznik);
+  {
+    Plotno q(obraz);
+    q.Czcionka = wzor.Czcionka;
+    q.Pedzel = wzor.Pedzel;
+    q.Tekst(M, M, tekst);
+  }
   if (d != 1) {
-    QImage obraz = NowaBitmapa(r.width() + 2 * M, r.height() + 2 * M, d);
-    obraz.fill(Znacznik);
-    {
-      Plotno q(obraz);
-      q.Czcionka = wzor.Czcionka;
-      q.Pedzel = wzor.Pedzel;
-      q.Tekst(M, M, tekst);
-    }
     QRect uzyte;
     for (int y = 0; y < obraz.height(); ++y)
       for (int x = 0; x < obraz.width(); ++x)
@@ -120,14 +121,6 @@ const TObrazOpisu& ObrazOpisu(const Plotno& wzor, const QString& tekst,
     o.urzadzenia.setDevicePixelRatio(1);
     o.przesuniecie = uzyte.topLeft() - QPoint(Md, Md);
     return pamiec ? pamiec->Wstaw(klucz, std::move(o)) : bezPamieci.emplace(std::move(o));
-  }
-  QImage obraz(r.width() + 2 * M, r.height() + 2 * M, QImage::Format_RGB32);
-  obraz.fill(Znacznik);
-  {
-    Plotno q(obraz);
-    q.Czcionka = wzor.Czcionka;
-    q.Pedzel = wzor.Pedzel;
-    q.Tekst(M, M, tekst);
   }
   TObrazOpisu o;
   o.pudelko = obraz.copy(M, M, r.width(), r.height());
