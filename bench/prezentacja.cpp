@@ -59,6 +59,9 @@ void UstawDawnyCzas() {
   for (const QString& n : PlikiEtykiet()) utimensat(AT_FDCWD, QFile::encodeName(n).constData(), czasy, 0);
 }
 
+// The ten labels a frame in radians draws (the degree labels come after them).
+QStringList EtykietyKlatki() { return NazwyEtykiet().mid(0, 10); }
+
 QImage NowaBitmapa() { return grafinka::NowaBitmapa(SzerokoscBitmapy, WysokoscBitmapy, STOSUNEK_BITMAPY); }
 
 void Podstawa(benchmark::State& s) {
@@ -118,7 +121,7 @@ BENCHMARK(OpisKlatki)->Arg(5)->Arg(7)->ArgName("rodzaj");
 // The ten label loads of one sine frame, the files unchanged since their
 // last use (one stat each; the kept pictures serve).
 void WczytanieEtykiet(benchmark::State& s) {
-  const QStringList nazwy = NazwyEtykiet();
+  const QStringList nazwy = EtykietyKlatki();
   for (auto _ : s)
     for (const QString& n : nazwy) benchmark::DoNotOptimize(WczytajBitmape(n).constBits());
 }
@@ -131,7 +134,7 @@ BENCHMARK(WczytanieEtykiet);
 void WczytanieZmienionychEtykiet(benchmark::State& s) {
   QStringList nazwy;
   std::vector<QByteArray> sciezki;
-  for (const QString& n : NazwyEtykiet()) {
+  for (const QString& n : EtykietyKlatki()) {
     nazwy << QStringLiteral("Zmienione/") + n;
     sciezki.push_back(QFile::encodeName(nazwy.back()));
   }
@@ -148,7 +151,7 @@ BENCHMARK(WczytanieZmienionychEtykiet);
 
 // What the check for "file unchanged" costs alone: one stat per picture.
 void SprawdzenieEtykiet(benchmark::State& s) {
-  const QStringList nazwy = NazwyEtykiet();
+  const QStringList nazwy = EtykietyKlatki();
   std::vector<QByteArray> sciezki;
   for (const QString& n : nazwy) sciezki.push_back(QFile::encodeName(n));
   for (auto _ : s)
@@ -158,6 +161,35 @@ void SprawdzenieEtykiet(benchmark::State& s) {
     }
 }
 BENCHMARK(SprawdzenieEtykiet);
+
+// A stopped presentation stepped to frame n: frames 1..n-1 described again
+// without drawing, frame n described, painted and copied.
+void KrokDoKlatki(benchmark::State& s) {
+  const int n = static_cast<int>(s.range(0));
+  QImage bitmapa = NowaBitmapa();
+  const TUkladPrezentacji u = ObliczUkladPrezentacji(5, 40, 730, 180, 555, 19, 120);
+  for (auto _ : s) {
+    TPrzebiegPrezentacji p(u);
+    for (int i = 1; i < n; ++i) benchmark::DoNotOptimize(p.Klatka(i));
+    RysujKlatke(bitmapa, p.Klatka(n));
+    QImage ekran = bitmapa.copy();
+    benchmark::DoNotOptimize(ekran.constBits());
+  }
+}
+BENCHMARK(KrokDoKlatki)->Arg(1)->Arg(50)->Arg(100)->ArgName("klatka");
+
+// One frame of the passage to y = 2·cos(2x + π/4) + 1: described, painted, copied.
+void KlatkaPrzeksztalcenia(benchmark::State& s) {
+  QImage bitmapa = NowaBitmapa();
+  const TUkladPrezentacji u = ObliczUkladPrezentacji(6, 40, 730, 180, 555, 19, 120);
+  const TPrzeksztalcenie cel{2, 2, 3.14159265358979323846L / 4, 1};
+  for (auto _ : s) {
+    RysujKlatke(bitmapa, grafinka::KlatkaPrzeksztalcenia(u, cel, cel));
+    QImage ekran = bitmapa.copy();
+    benchmark::DoNotOptimize(ekran.constBits());
+  }
+}
+BENCHMARK(KlatkaPrzeksztalcenia);
 
 // The whole presentation at the tempo's pause 0 (events processed as in the program).
 void CalaPrezentacja(benchmark::State& s) {
