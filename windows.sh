@@ -4,12 +4,17 @@
 # Windows once (scripts/windows/qt.sh keeps it outside the repository),
 # cross-builds the programs and the tests in build-windows/ and writes
 # dist/grafinka-VERSION-windows-x64.zip and dist/grafinka-VERSION-setup.exe.
+#   ./windows.sh           the zip and the installer
+#   ./windows.sh --testy   also every test program under Wine (ctest, the
+#                          suite's own runner), then the smoke run
 set -e
 cd "$(dirname "$0")"
 ZRODLA=$(pwd)
+TESTY=""
 case "$1" in
   "") ;;
-  *) echo "Użycie: ./windows.sh" >&2; exit 2 ;;
+  --testy) TESTY=1 ;;
+  *) echo "Użycie: ./windows.sh [--testy]" >&2; exit 2 ;;
 esac
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 
@@ -22,12 +27,19 @@ cmake -S . -B build-windows/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRAFINKA_
   -DGRAFINKA_BENCH=OFF >/dev/null
 cmake --build build-windows/host --target grafinka_generator_obrazow
 
-echo "Grafinka (Windows): buduję programy (build-windows/x64)..."
+echo "Grafinka (Windows): buduję programy i testy (build-windows/x64)..."
 cmake -S . -B build-windows/x64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$ZRODLA/cmake/mingw-w64-x86_64.cmake" -DGRAFINKA_QT_WINDOWS="$QT" \
   -DCMAKE_PREFIX_PATH="$QT" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
   -DGRAFINKA_GENERATOR_OBRAZOW="$ZRODLA/build-windows/host/assets/grafinka_generator_obrazow" \
-  -DGRAFINKA_BENCH=OFF -DGRAFINKA_TESTY=OFF >/dev/null
+  -DGRAFINKA_BENCH=OFF -DGRAFINKA_TESTY=ON \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/env;GRAFINKA_QT_WINDOWS=$QT;$ZRODLA/scripts/windows/wine.sh" >/dev/null
 cmake --build build-windows/x64
 
 ./scripts/windows/paczka.sh "$QT" build-windows/x64 dist
+
+if [ -n "$TESTY" ]; then
+  echo "Grafinka (Windows): testy pod Wine (ctest w build-windows/x64)..."
+  # Each test program under scripts/windows/wine.sh: its own prefix, no debugger.
+  (cd build-windows/x64 && ctest -j "${GRAFINKA_TESTY_ROWNOLEGLE:-8}" --timeout 300 --output-on-failure)
+fi

@@ -30,15 +30,6 @@ GCC=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion)
 cp "$GCC/libgcc_s_seh-1.dll" "$GCC/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$FOLDER/"
 x86_64-w64-mingw32-strip "$FOLDER"/*.exe "$FOLDER"/*.dll "$FOLDER"/platforms/*.dll "$FOLDER"/styles/*.dll
 
-# The fonts the drawings and the PDFs name, loaded from fonts/ beside the programs.
-mkdir -p "$FOLDER/fonts"
-for f in Sans-Regular Sans-Bold Sans-Italic Sans-BoldItalic Serif-Regular Serif-Bold Serif-Italic \
-  Serif-BoldItalic Mono-Regular Mono-Bold Mono-Italic Mono-BoldItalic; do
-  cp "/usr/share/fonts/truetype/liberation/Liberation$f.ttf" "$FOLDER/fonts/"
-done
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
-  "$FOLDER/fonts/"
-
 # Licences of everything shipped.
 L=$FOLDER/licencje
 mkdir -p "$L"

@@ -21,4 +21,8 @@ if [ ! -d "$WINEPREFIX/drive_c" ]; then
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
 fi
+# Wine keeps QT_* variables from Windows programs; the test main takes them
+# from this one (QT_SCALE_FACTOR of the tests at other device pixel ratios).
+GRAFINKA_ZMIENNE_QT=$(env | grep '^QT_' | tr '\n' ';')
+export GRAFINKA_ZMIENNE_QT
 exec wine "$@"

@@ -437,7 +437,8 @@ void TMagazynUstawien::Zablokuj() {
     sys::close(fb);
     if (!BrakBlokad(e)) {
       sys::close(fd);
-      Rzuc(e == EACCES ? EWOULDBLOCK : e);
+      // EAGAIN and EWOULDBLOCK are one number on Linux, two on Windows.
+      Rzuc(e == EACCES || e == EAGAIN ? EWOULDBLOCK : e);
     }
     if (!bezBlokadyZgloszono_) {
       bezBlokadyZgloszono_ = true;

@@ -133,7 +133,8 @@ std::string Utf8(const std::filesystem::path& p);
 std::filesystem::path Sciezka(const std::string& utf8);
 // The program's arguments after its name in UTF-8 (on Windows from the wide command line).
 std::vector<std::string> Argumenty(int argc, char** argv);
-// Console output in UTF-8 (the Windows console's code page is set to it).
+// Console output in UTF-8 (the Windows console's code page is set to it) and
+// the standard streams binary, so the programs write the bytes Linux writes.
 void PrzygotujKonsole();
 
 #ifdef _WIN32

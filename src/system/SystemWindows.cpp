@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <fcntl.h>
 #include <io.h>
 
 #include <cerrno>
@@ -430,6 +431,10 @@ std::vector<std::string> Argumenty(int, char**) {
 void PrzygotujKonsole() {
   ::SetConsoleOutputCP(CP_UTF8);
   ::SetConsoleCP(CP_UTF8);
+  // The same bytes as on Linux: no "\r" before each "\n" of an export.
+  ::_setmode(0, _O_BINARY);
+  ::_setmode(1, _O_BINARY);
+  ::_setmode(2, _O_BINARY);
 }
 
 }  // namespace grafinka::sys

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "liczba/Liczba.h"
+#include "plot/Propozycje.h"
 #include "plot/Skala.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
@@ -40,12 +41,6 @@ QString ZasobWzoru(int k);
 // The three symbol pictures beside Edit1..Edit3 (13 x 18): delta, p, q.
 inline const std::array<const char*, 3> ZasobySymboli = {
     ":/grafinka/symbol_delta.png", ":/grafinka/symbol_p.png", ":/grafinka/symbol_q.png"};
-
-// The proposals of a kind, fixed in the program.
-struct TPropozycje {
-  std::array<TLiczba, 10> A{}, B{}, C{};  // columns 1..10 at 0..9
-  std::array<TLiczba, 4> Skala{};         // Xmin, Xmax, Ymin, Ymax
-};
 
 // Fillers of cells and fields that carry no value.
 inline const QString WypelniaczX7 = QStringLiteral("      X");  // result fields
@@ -81,9 +76,6 @@ TWidokWzoru PokazWzor(const TStan& stan);
 // Zeroes the proposals in `stan` and loads those of kind k (5..8 keep zeros).
 void UstawProponowane(TStan& stan, int k);
 
-// The axis-division item a kind starts with: "jednakowa" for 4, none for 5..8,
-// "różna" otherwise.
-TPodzialka PodzialkaStartowa(int k);
 
 // The four axis-limit fields XminE, XmaxE, YminE, YmaxE.
 struct TOpisSkali {

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 #include <cctype>
 
@@ -94,6 +98,17 @@ class KatalogRoboczy : public ::testing::Test {
   // Runs the preparation in a child process (as user nobody when we are root,
   // so that permissions count); returns its error text, empty on success.
   std::string WDziecku(const fs::path& katalog, std::function<void()> przed = {}, bool jakoNobody = true) {
+#ifdef _WIN32
+    // No fork and no other user: in this process, as this user.
+    (void)jakoNobody;
+    if (przed) przed();
+    try {
+      PrzygotujKatalogRoboczy(katalog, dane_);
+    } catch (const EKatalogRoboczy& e) {
+      return e.what();
+    }
+    return "";
+#else
     int rura[2];
     if (::pipe(rura) != 0) return "pipe failed";
     const pid_t pid = ::fork();
@@ -119,6 +134,7 @@ class KatalogRoboczy : public ::testing::Test {
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return "child failed: " + std::to_string(status);
     return w;
+#endif
   }
 
   KatalogTymczasowy kat_;
@@ -141,12 +157,14 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
                                                 "Pi32@3x.bmp", "Pi@1.5x.bmp", "PiPrzez2.bmp", "SX.bmp",
                                                 "SX@2x.bmp", "SY.bmp", "St0.bmp", "St180.bmp", "St270.bmp",
                                                 "St360.bmp", "St90.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
+#ifndef _WIN32  // Windows has no modes: the folder's ACL is the user's own
   for (const fs::path& p : {k, k.parent_path(), k.parent_path().parent_path()}) {
     struct stat st;
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u) << p;
   }
   EXPECT_EQ(s.at("Ustawienia.rob").tryb, 0600u);
+#endif
   EXPECT_EQ(s.at("Ustawienia.rob").bajty, OczekiwanyPlik());
   for (const auto& [n, e] : s)
     if (n.ends_with(".bmp")) {
@@ -217,6 +235,9 @@ TEST_F(KatalogRoboczy, NicCoJuzJestNieJestZastepowane) {
 
 // A start that cannot finish reports why and leaves the disk as it found it.
 TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a file size limit (setrlimit) and modes among the failures";
+#else
   const fs::path k = kat_.sciezka() / "k";
   const std::string ks = k.string();
   const std::string etykiety = (dane_ / "etykiety").string();
@@ -281,6 +302,7 @@ TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
     std::error_code ec;
     for (const fs::path& z : {k, kat_.sciezka() / "zamkniety"}) fs::permissions(z, fs::perms(0755), ec);
   }
+#endif
 }
 
 // A broken lesson matters only to a folder that needs a new settings file.
@@ -289,6 +311,9 @@ TEST_F(KatalogRoboczy, StartKtoryNieMozeSieUdacNicNieZostawia) {
 // is: nothing copied in, nothing made, no error; the program reads the label
 // bitmaps from its data folder.
 TEST_F(KatalogRoboczy, KatalogTylkoDoOdczytuZPlikiemUzywanyBezZmian) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: file modes, owners, chattr or symbolic links (Windows keeps rights in ACLs)";
+#else
   const fs::path k = kat_.sciezka() / "klasa";
   fs::create_directory(k);
   ZapiszBajty(k / "Ustawienia.rob", std::vector<unsigned char>(11 * RozmiarRekordu, 0));
@@ -325,6 +350,7 @@ TEST_F(KatalogRoboczy, KatalogTylkoDoOdczytuZPlikiemUzywanyBezZmian) {
   ::chmod(k.c_str(), 0555);
   EXPECT_NE(WDziecku(k), "");
   ::chmod(k.c_str(), 0755);
+#endif
 }
 
 // A new settings file takes the school's lessons (named like the shipped
@@ -406,6 +432,9 @@ TEST_F(KatalogRoboczy, DaneObokProgramuZainstalowanegoAlboWBudowie) {
 }
 
 TEST_F(KatalogRoboczy, DomyslnyKatalogWedlugXdgDataHome) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux convention: on Windows the default is %APPDATA%\\Grafinka";
+#else
   struct Przypadek {
     const char* xdg;  // nullptr: unset
     const char* oczekiwany;
@@ -432,6 +461,7 @@ TEST_F(KatalogRoboczy, DomyslnyKatalogWedlugXdgDataHome) {
     ::setenv("XDG_DATA_HOME", stareXdg->c_str(), 1);
   else
     ::unsetenv("XDG_DATA_HOME");
+#endif
 }
 
 // The start-up step reports on stderr and in the message box, and stays where

@@ -69,6 +69,7 @@ TUstawienia TrzyPytania() {
 }
 
 TEST(ArkuszTestu, PytaniaIOdpowiedziWKolejnosciKluczTylkoNaZyczenie) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   const TUstawienia r = TrzyPytania();
   ZapiszPdf(ArkuszTestu(5, r, false), "bez.pdf");
@@ -144,6 +145,7 @@ TUstawienia DziesiecPytan() {
 }
 
 TEST(ArkuszTestu, GrupyRozneAKluczKazdejZgodnyZJejArkuszem) {
+  GRAFINKA_PDF_NA_HOSCIE();
   const TUstawienia r = DziesiecPytan();
   for (int grupy : {2, 3, 4}) {
     SCOPED_TRACE(grupy);
@@ -199,6 +201,7 @@ TEST(ArkuszTestu, GrupyRozneAKluczKazdejZgodnyZJejArkuszem) {
 }
 
 TEST(ArkuszTestu, DziesiecPytanNaJednejStronieKartaIJejNakladka) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   TOpcjeTestu o;
   ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "t.pdf");
@@ -244,6 +247,7 @@ TEST(ArkuszTestu, SkalaOcenZProgow) {
 }
 
 TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   // Ten paragraphs of nine lines and an empty line each: 100 lines, more than a page.
   QStringList linie;
@@ -273,6 +277,7 @@ TEST(ArkuszZadan, KazdaLiniaWKolejnosciAkapitNaJednejStronie) {
 }
 
 TEST(ArkuszZadan, OdpowiedziTylkoZKluczemNaJegoStronach) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   const QStringList linie = {"Zadanie 1. Narysuj y = x^2.",       "", "ODPOWIEDZI",
                              "1. Parabola o wierzchołku (0, 0).", "", ""};
@@ -307,6 +312,7 @@ TEST(ArkuszZadan, SamePusteLinieNieDajaDokumentu) {
 }
 
 TEST(ArkuszRysunku, CalyObrazZNazwaIWzorem) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   QImage obraz(761, 436, QImage::Format_RGB32);
   obraz.fill(Qt::white);

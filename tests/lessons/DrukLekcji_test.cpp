@@ -76,6 +76,7 @@ class DrukLekcji : public Druk {
 };
 
 TEST_F(DrukLekcji, TestBezKluczaAKluczDopieroPoHasle) {
+  GRAFINKA_PDF_NA_HOSCIE();
   PrzygotujLekcje();
   Otworz(5);
   WOknie(W().Test, [&](QWidget*) {
@@ -198,6 +199,7 @@ TEST_F(DrukLekcji, OdpowiedziDoZadanDopieroPoHasle) {
 }
 
 TEST_F(DrukLekcji, GrupyZMenuDrukujZKartaIKluczem) {
+  GRAFINKA_PDF_NA_HOSCIE();
   PrzygotujLekcje();
   Otworz(5);
   WOknie(W().Test, [&](QWidget*) {

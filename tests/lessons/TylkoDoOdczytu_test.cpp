@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "system/System.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -48,8 +50,8 @@ struct TStanFolderu {
 TStanFolderu StanFolderu() {
   TStanFolderu w;
   for (const auto& e : std::filesystem::directory_iterator(".")) {
-    struct stat st {};
-    lstat(e.path().c_str(), &st);
+    sys::Stat st{};
+    sys::lstat(e.path().c_str(), &st);
     const auto b = test::CzytajBajty(e.path().string());
     w.opisy.push_back(e.path().filename().string() + " " + std::to_string(b.size()) + " " +
                       std::to_string(std::hash<std::string>{}(std::string(b.begin(), b.end()))) + " " +

@@ -8,8 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "settings/Ustawienia.h"
+#include "wspolne/Etykiety.h"
 #include "wspolne/Pomoc.h"
 #include "wspolne/Rekord.h"
 
@@ -67,6 +72,9 @@ TEST(GrafinkaPlikDrukuj, ZleUzycieKod2BezPliku) {
       {"drukuj", "U.rob", "6", "--progi", "40,55,55,90,100", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--progi", "40,55,75,90,101", "-o", "a.pdf"},
       {"drukuj", "U.rob", "6", "--zadania", "--karta", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "2", "--rysunek", "--uklad", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "2", "5", "--uklad", "-o", "a.pdf"},
+      {"drukuj", "U.rob", "2", "--rysunek", "--klucz", "-o", "a.pdf"},
   };
   for (const auto& a : zle) {
     Wynik w = UruchomGrafinkaPlik(a);
@@ -87,6 +95,7 @@ struct TKlucz {
 };
 
 TEST(GrafinkaPlikDrukuj, KluczTylkoZHaslemNauczyciela) {
+  GRAFINKA_PDF_NA_HOSCIE();
   const TKlucz przypadki[] = {
       {"Łoś1", nullptr, false, 0, "", false},
       {"Łoś1", "Łoś1\n", true, 0, "", true},
@@ -127,6 +136,7 @@ TEST(GrafinkaPlikDrukuj, KluczTylkoZHaslemNauczyciela) {
 }
 
 TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PrzygotujPlik("abc");
   Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "zadania.pdf"});
@@ -141,6 +151,7 @@ TEST(GrafinkaPlikDrukuj, ZadaniaKazdaLinia) {
 }
 
 TEST(GrafinkaPlikDrukuj, IstniejacyPlikTylkoZNadpisz) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PrzygotujPlik("");
   std::ofstream("test.pdf") << "moja praca";
@@ -155,6 +166,9 @@ TEST(GrafinkaPlikDrukuj, IstniejacyPlikTylkoZNadpisz) {
 }
 
 TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku); a folder made unwritable by chattr or mode";
+#else
   test::KatalogTymczasowy kat;
   PrzygotujPlik("");
   fs::create_directory("zamkniety");
@@ -202,6 +216,7 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
   struct stat st;
   ASSERT_EQ(::stat("/dev/full", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
+#endif
 }
 
 // A target that cannot take the PDF is named for what it is, before the
@@ -269,6 +284,7 @@ TEST(GrafinkaPlikDrukuj, UszkodzonyRekordBezPliku) {
 }
 
 TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PrzygotujPlik("Łoś1");
   Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "6", "--zadania", "-o", "uczen.pdf"});
@@ -303,6 +319,7 @@ void PlikZGotowymiLekcjami() {
 // Every shipped test fits one page; the answer sheet adds one, and each
 // group one more.
 TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PlikZGotowymiLekcjami();
   for (int k = 1; k <= 11; ++k) {
@@ -330,6 +347,7 @@ TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
 // A booklet: each kind's tasks, then its test, each part from a new page
 // under its own header, the pages numbered through.
 TEST(GrafinkaPlikDrukuj, ZeszytKilkuRodzajowWKolejnosci) {
+  GRAFINKA_PDF_NA_HOSCIE();
   test::KatalogTymczasowy kat;
   PlikZGotowymiLekcjami();
   std::vector<std::pair<std::string, int>> czesci;  // first line of the part, its pages
@@ -356,6 +374,136 @@ TEST(GrafinkaPlikDrukuj, ZeszytKilkuRodzajowWKolejnosci) {
         << pierwsza;
     strona += strony;
   }
+}
+
+}  // namespace
+}  // namespace grafinka
+
+namespace grafinka {
+namespace {
+
+// The pixels of page 1 at 50 dpi that are the graph's red (dots and markers).
+int CzerwonePiksele(const std::string& pdf) {
+  if (std::system(("pdftoppm -r 50 -f 1 -l 1 '" + pdf + "' strona 2>/dev/null").c_str()) != 0) return -1;
+  const QImage s = QImage(QStringLiteral("strona-1.ppm")).convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) {
+      const QRgb k = s.pixel(x, y);
+      n += qRed(k) > 200 && qGreen(k) < 90 && qBlue(k) < 90;
+    }
+  return n;
+}
+
+struct TRysunekNarzedzia {
+  const char* nazwa;
+  std::vector<std::string> argumenty;  // after "drukuj U.rob"
+  std::function<void(TUstawienia&)> rekord;  // the kind's stored choices
+  const char* wyjscie;
+  std::vector<const char*> teksty, brak;  // in the PDF's text, and not
+  bool wykres;                             // red graph dots on the page
+};
+
+void PrintTo(const TRysunekNarzedzia& p, std::ostream* o) { *o << p.nazwa; }
+
+class RysunekNarzedzia : public ::testing::TestWithParam<TRysunekNarzedzia> {};
+
+// The kind's drawing without a window: vector with its labels as text, at the
+// stored scale and values or the proposed ones, the blank system to draw on.
+TEST_P(RysunekNarzedzia, ZZapisanychWartosci) {
+  const TRysunekNarzedzia& p = GetParam();
+  test::KatalogTymczasowy kat;
+  ASSERT_NO_FATAL_FAILURE(test::SkopiujEtykiety());
+  TMagazynUstawien("U.rob").ZerujPlik();
+  const int k = std::stoi(p.argumenty[0]);
+  if (p.rekord) test::ZmienCalyRekord("U.rob", k, p.rekord);
+  std::vector<std::string> a = {"drukuj", "U.rob"};
+  a.insert(a.end(), p.argumenty.begin(), p.argumenty.end());
+  a.insert(a.end(), {"-o", "r.pdf"});
+  const Wynik w = UruchomGrafinkaPlik(a);
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.wyjscie, p.wyjscie);
+  EXPECT_EQ(test::StronyPdf("r.pdf"), 1);
+  EXPECT_EQ(test::ObrazyPdf("r.pdf"), "");
+  EXPECT_TRUE(test::CzcionkiOsadzone("r.pdf"));
+  const std::string t = test::TekstPdf("r.pdf");
+  for (const char* e : p.teksty) EXPECT_TRUE(Zawiera(t, e)) << e << " in " << t;
+  for (const char* e : p.brak) EXPECT_FALSE(Zawiera(t, e)) << e << " in " << t;
+  const int czerwone = CzerwonePiksele("r.pdf");
+  EXPECT_EQ(czerwone > 20, p.wykres) << czerwone;
+}
+
+TLiczba C(int n) { return TLiczba::surowa(n * 10000LL); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, RysunekNarzedzia,
+    ::testing::Values(
+        // The default record stores the proposed choice: y = 40x^2 on -2..2 x -20..20.
+        TRysunekNarzedzia{"proponowane",
+                          {"2", "--rysunek"},
+                          {},
+                          "Zapisano rysunek rodzaju 2 (Fun. kwadratowa) do pliku r.pdf.\n",
+                          {"Fun. kwadratowa", "-1,6", "-20", "x", "y"},
+                          {"Narysuj"},
+                          true},
+        TRysunekNarzedzia{"moja_skala_i_wartosci",
+                          {"2", "--rysunek"},
+                          [](TUstawienia& r) {
+                            r.OpcjaWartosci = r.OpcjaSkali = 0;
+                            r.WartA[0] = C(1);
+                            r.WartC[0] = C(-4);
+                            r.Xmin = r.Ymin = C(-5);
+                            r.Xmax = r.Ymax = C(5);
+                          },
+                          "Zapisano rysunek rodzaju 2 (Fun. kwadratowa) do pliku r.pdf.\n",
+                          {"-4", "4"},
+                          {"-20", "-1,6"},
+                          true},
+        TRysunekNarzedzia{"sinus_ostatnia_klatka",
+                          {"5", "--rysunek"},
+                          {},
+                          "Zapisano rysunek rodzaju 5 (Sinusoida) do pliku r.pdf.\n",
+                          {"π/2", "3π/2", "2π", "x", "y"},
+                          {},
+                          true},
+        TRysunekNarzedzia{"pusty_uklad",
+                          {"4", "--uklad"},
+                          {},
+                          "Zapisano układ współrzędnych rodzaju 4 (Okrąg) do pliku r.pdf.\n",
+                          {"Okrąg", "-10", "8", "Narysuj wykres funkcji ……"},
+                          {},
+                          false},
+        TRysunekNarzedzia{"pusty_uklad_w_mojej_skali",
+                          {"2", "--uklad"},
+                          [](TUstawienia& r) {
+                            r.OpcjaSkali = 0;
+                            r.Xmin = r.Ymin = C(-5);
+                            r.Xmax = r.Ymax = C(5);
+                          },
+                          "Zapisano układ współrzędnych rodzaju 2 (Fun. kwadratowa) do pliku r.pdf.\n",
+                          {"-4", "Narysuj wykres funkcji ……"},
+                          {"-20"},
+                          false}),
+    [](const ::testing::TestParamInfo<TRysunekNarzedzia>& i) { return std::string(i.param.nazwa); });
+
+// Limits the scale refuses and missing label bitmaps: an error, no file.
+TEST(GrafinkaPlikDrukuj, RysunekBezSkaliLubEtykietBezPliku) {
+  test::KatalogTymczasowy kat;
+  TMagazynUstawien("U.rob").ZerujPlik();
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "2", "--rysunek", "-o", "r.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy, "U.rob, rodzaj 2: nie można wczytać obrazków etykiet osi")) << w.bledy;
+  EXPECT_FALSE(fs::exists("r.pdf"));
+
+  ASSERT_NO_FATAL_FAILURE(test::SkopiujEtykiety());
+  test::ZmienCalyRekord("U.rob", 2, [](TUstawienia& r) {
+    r.OpcjaSkali = 0;
+    r.Xmin = r.Xmax = TLiczba::surowa(0);
+  });
+  w = UruchomGrafinkaPlik({"drukuj", "U.rob", "2", "--uklad", "-o", "r.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_TRUE(Zawiera(w.bledy, "U.rob, rodzaj 2: zapisana skala (0; 0)")) << w.bledy;
+  EXPECT_FALSE(fs::exists("r.pdf"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool, run as a separate program in a fresh folder.
 
+#ifndef _WIN32
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
+#endif
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -230,6 +232,9 @@ TEST(GrafinkaPlik, PokazKluczTylkoZHaslem) {
 
 // Root clears a password nobody knows, after a warning; anyone else is refused.
 TEST(GrafinkaPlik, HasloZerujTylkoRoot) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: runs in a forked child as user nobody";
+#else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   ASSERT_EQ(UruchomGrafinkaPlik({"haslo", "U.rob"}, "ucz\nucz\n").kod, 0);
@@ -255,6 +260,7 @@ TEST(GrafinkaPlik, HasloZerujTylkoRoot) {
       << w.bledy;
   EXPECT_EQ(w.wyjscie, "Usunięto hasło nauczyciela z U.rob.\n");
   EXPECT_TRUE(Zawiera(UruchomGrafinkaPlik({"pokaz", "U.rob"}).wyjscie, "Hasło nauczyciela: nie ustawione\n"));
+#endif
 }
 
 const char* const Lekcja =
@@ -273,6 +279,9 @@ const char* const Lekcja =
 // outside it (user nobody when we are root) gets no key and changes nothing
 // by any command of the tool, but may still look at the lessons.
 TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: Unix groups of the school's settings";
+#else
   test::KatalogTymczasowy kat;
   std::filesystem::permissions(kat.sciezka(), std::filesystem::perms(0777));
   std::filesystem::create_directories("usr/bin");
@@ -318,6 +327,7 @@ TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
   // The same tool beside no grafinka.conf lets everybody edit, as before.
   std::filesystem::remove("etc/grafinka/grafinka.conf");
   EXPECT_EQ(uruchom({"eksportuj", "U.rob", "7"}).kod, 0);
+#endif
 }
 
 TEST(GrafinkaPlik, EksportIImportPrzenosza) {
@@ -388,6 +398,7 @@ namespace {
 
 bool Jest(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
 
+#ifndef _WIN32
 // Runs the tool with the failure library preloaded and `zmienna` set to `errno`.
 Wynik ZUsterka(const char* zmienna, int e, const std::vector<std::string>& a,
                const std::string& wejscie = {}) {
@@ -400,11 +411,15 @@ Wynik ZUsterka(const char* zmienna, int e, const std::vector<std::string>& a,
   unsetenv("ASAN_OPTIONS");
   return w;
 }
+#endif
 
 // The tool on a file system that keeps no locks (an NFS or SMB home without
 // a lock service): it works, writes safely, and says once that two copies must
 // not write at the same time; a lock held elsewhere is refused as before.
 TEST(GrafinkaPlik, SystemPlikowBezBlokadPrzetrwany) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku)";
+#else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   std::ofstream("lekcja.txt") << Lekcja;
@@ -425,14 +440,20 @@ TEST(GrafinkaPlik, SystemPlikowBezBlokadPrzetrwany) {
   EXPECT_EQ(w.kod, 1);
   EXPECT_TRUE(Zawiera(w.bledy, "(File access denied)")) << w.bledy;
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+#endif
 }
 
+#ifndef _WIN32
 bool Chattr(const char* flaga, const std::string& plik) {
   return std::system(("chattr " + std::string(flaga) + " '" + plik + "' 2>/dev/null").c_str()) == 0;
 }
+#endif
 
 // Each failure is explained by its real cause, with the classic text after it.
 TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku)";
+#else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   std::ofstream("lekcja.txt") << "=== RODZAJ 5 ===\n--- ZADANIA ---\nx\n--- TEST ---\n";
@@ -483,11 +504,15 @@ TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
     EXPECT_TRUE(Jest(w.bledy, "U.rob: operacja niedozwolona (plik albo katalog jest niezmienialny"))
         << w.bledy;
   }
+#endif
 }
 
 // A failed utworz leaves no file that a retry would refuse as existing, and a
 // failed utworz --nadpisz leaves the teacher's file whole.
 TEST(GrafinkaPlik, NieudaneUtworzNieZostawiaNiczego) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku)";
+#else
   test::KatalogTymczasowy kat;
   Wynik w = ZUsterka("GRAFINKA_USTERKA_FSYNC", ENOSPC, {"utworz", "U.rob"});
   EXPECT_EQ(w.kod, 1);
@@ -507,11 +532,15 @@ TEST(GrafinkaPlik, NieudaneUtworzNieZostawiaNiczego) {
     if (p == PlikBlokady("U.rob")) continue;
     EXPECT_EQ(p.find("U.rob."), std::string::npos) << p;
   }
+#endif
 }
 
 // pokaz and eksportuj read without a lock and write nothing, so they work on
 // a backup nobody may change, in a folder nobody may write, while the program runs.
 TEST(GrafinkaPlik, PokazIEksportujCzytajaKopieTylkoDoOdczytu) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: file modes, owners, chattr or symbolic links (Windows keeps rights in ACLs)";
+#else
   test::KatalogTymczasowy kat;
   std::filesystem::create_directory("kopia");
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "kopia/U.rob"}).kod, 0);
@@ -536,6 +565,7 @@ TEST(GrafinkaPlik, PokazIEksportujCzytajaKopieTylkoDoOdczytu) {
   for (const auto& p : std::filesystem::directory_iterator("kopia"))
     if (p.path().filename() != PlikBlokady("U.rob")) w_kopii.push_back(p.path().filename());  // the program's
   EXPECT_EQ(w_kopii, std::vector<std::string>{"U.rob"});
+#endif
 }
 
 // A file cut short shows the records it holds whole, and says what is missing.
@@ -761,6 +791,9 @@ TEST(GrafinkaPlik, HasloZmieniaHasloPoPodaniuObecnego) {
 // On a terminal the password is asked for with echo off, and the terminal's
 // settings come back afterwards.
 TEST(GrafinkaPlik, HasloNaTerminaluBezEcha) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a pseudo-terminal (forkpty); the Windows console's echo is its own code";
+#else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   TMagazynUstawien("U.rob").ZapiszHaslo("Qz7");
@@ -796,6 +829,7 @@ TEST(GrafinkaPlik, HasloNaTerminaluBezEcha) {
   ASSERT_EQ(tcgetattr(master, &t), 0);
   EXPECT_TRUE(t.c_lflag & ECHO);
   close(master);
+#endif
 }
 
 }  // namespace

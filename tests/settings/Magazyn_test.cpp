@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
+#ifndef _WIN32
 #include <sys/file.h>
+#endif
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <functional>
 
@@ -62,6 +69,14 @@ std::string Blad(const std::function<void()>& f, int* kod = nullptr) {
 }
 
 bool UchwytOtwarty() {
+#ifdef _WIN32
+  // No /proc/self/fd: a handle of ours shows as a refused exclusive open.
+  HANDLE h = ::CreateFileW((std::filesystem::current_path() / Nazwa).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
+  ::CloseHandle(h);
+  return false;
+#endif
   std::filesystem::path cel = std::filesystem::current_path() / Nazwa;
   for (const auto& w : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code ec;
@@ -297,6 +312,9 @@ TEST(Magazyn, ZapisRekorduJedenZawieraHasloZTabeli) {
 }
 
 TEST(Magazyn, ZablokowanyPrzezInnaKopieProgramu) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: the other copy is a forked child; Windows: ZapisAtomowy.BlokadaWykluczaDrugiMagazynTegoSamegoProcesu";
+#else
   KatalogTymczasowy kat;
   Plik przed = PlikRekordow(11);
   ZapiszBajty(Nazwa, przed);
@@ -331,8 +349,10 @@ TEST(Magazyn, ZablokowanyPrzezInnaKopieProgramu) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(m.WczytajHaslo(), "tajne");  // free again once the other copy ends
   for (int f : {rura[0], rura[1], zwolnij[0], zwolnij[1]}) close(f);
+#endif
 }
 
+#ifndef _WIN32
 // Runs f in a child process as user nobody (when running as root) and returns
 // the error text it got.
 std::string JakoNobody(const std::function<void()>& f) {
@@ -358,7 +378,9 @@ std::string JakoNobody(const std::function<void()>& f) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
   return wynik;
 }
+#endif
 
+#ifndef _WIN32
 // Lessons this user may read but not change: the file 0444, the folder 0555,
 // another user's 0644 file, a read-only mount. Everything that reads works,
 // takes no lock and makes nothing; every write is refused and the file, its
@@ -369,14 +391,20 @@ struct TPrzypadekOdczytu {
   std::function<std::string()> przygotuj;
   std::function<void()> sprzatnij = [] {};
 };
+#endif
 
+#ifndef _WIN32
 bool Root() { return geteuid() == 0; }
 
+#ifndef _WIN32
 std::string Wlasciciel(const char* sciezka, uid_t u) {
   if (Root() && chown(sciezka, u, u) != 0) return "chown failed";
   return "";
 }
+#endif
+#endif
 
+#ifndef _WIN32
 std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
   const uid_t nobody = 65534;  // the child of JakoNobody runs as this user when root
   return {
@@ -414,7 +442,9 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
        [] { std::system("umount d 2>/dev/null"); }},
   };
 }
+#endif
 
+#ifndef _WIN32
 struct TStanPliku {
   Plik bajty;
   timespec zmiana, status;
@@ -424,7 +454,9 @@ struct TStanPliku {
            status.tv_sec == o.status.tv_sec && status.tv_nsec == o.status.tv_nsec && folder == o.folder;
   }
 };
+#endif
 
+#ifndef _WIN32
 TStanPliku StanPliku() {
   TStanPliku w;
   w.bajty = CzytajBajty("d/Ustawienia.rob");
@@ -436,8 +468,12 @@ TStanPliku StanPliku() {
   std::sort(w.folder.begin(), w.folder.end());
   return w;
 }
+#endif
 
 TEST(Magazyn, LekcjeTylkoDoOdczytuCzytaSieANicNieZapisuje) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: modes, owners and a read-only bind mount";
+#else
   const char* const plik = "d/Ustawienia.rob";
   for (const TPrzypadekOdczytu& p : PrzypadkiOdczytu()) {
     SCOPED_TRACE(p.nazwa);
@@ -492,10 +528,14 @@ TEST(Magazyn, LekcjeTylkoDoOdczytuCzytaSieANicNieZapisuje) {
     p.sprzatnij();
     chmod("d", 0755);
   }
+#endif
 }
 
 // A file that can be neither read nor written is refused at every operation.
 TEST(Magazyn, PlikBezOdczytuIZapisuOdmowiony) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: mode 0000 as user nobody";
+#else
   KatalogTymczasowy kat;
   Plik przed = PlikRekordow(11);
   ZapiszBajty(Nazwa, przed);
@@ -519,9 +559,13 @@ TEST(Magazyn, PlikBezOdczytuIZapisuOdmowiony) {
             }),
             "OK");
   EXPECT_EQ(CzytajBajty(Nazwa), przed);
+#endif
 }
 
 TEST(Magazyn, PelnyDyskZgloszonyAOdczytDziala) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: /dev/full";
+#else
   KatalogTymczasowy kat;
   std::filesystem::create_symlink("/dev/full", Nazwa);
   TMagazynUstawien m;
@@ -534,9 +578,13 @@ TEST(Magazyn, PelnyDyskZgloszonyAOdczytDziala) {
   EXPECT_EQ(Blad([&] { m.ZapiszHaslo("abc"); }), "Disk full");
   EXPECT_EQ(m.Rekord(1).Haslo.Utf8(), "abc");  // what was done before the failure stays done
   EXPECT_EQ(m.Rekord(3), TUstawienia{});       // and WczytajWszystkie ran first
+#endif
 }
 
 TEST(Magazyn, InneBledySystemuZNumerem) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: device files, symbolic link loops";
+#else
   KatalogTymczasowy kat;
   struct Przypadek {
     const char* opis;
@@ -560,6 +608,7 @@ TEST(Magazyn, InneBledySystemuZNumerem) {
     EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }, &kod), p.tekst) << p.opis;
     EXPECT_EQ(kod, p.kod) << p.opis;
   }
+#endif
 }
 
 TEST(Magazyn, KrokiBezOtwarciaIZlyNumerRekordu) {

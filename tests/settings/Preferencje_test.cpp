@@ -52,6 +52,9 @@ TEST(Preferencje, OdczytTabela) {
 }
 
 TEST(Preferencje, ZapisCalyTryb0600BezPlikowTymczasowych) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: file modes and the umask (Windows keeps rights in ACLs)";
+#else
   test::KatalogTymczasowy kat;
   const fs::path p = kat.sciezka() / "Preferencje.ini";
   const mode_t maska = ::umask(0);
@@ -67,9 +70,13 @@ TEST(Preferencje, ZapisCalyTryb0600BezPlikowTymczasowych) {
   int pliki = 0;
   for (const auto& e : fs::directory_iterator(kat.sciezka())) ++pliki, (void)e;
   EXPECT_EQ(pliki, 1) << "no temporary file left";
+#endif
 }
 
 TEST(Preferencje, DowiazanieNieJestCzytaneAniZapisywanePrzezNie) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: symbolic links (Windows needs a privilege to make one)";
+#else
   test::KatalogTymczasowy kat;
   const fs::path cel = kat.sciezka() / "cudzy.txt", p = kat.sciezka() / "Preferencje.ini";
   Zapisz(cel, "katy=stopnie\n");
@@ -79,6 +86,7 @@ TEST(Preferencje, DowiazanieNieJestCzytaneAniZapisywanePrzezNie) {
   EXPECT_EQ(Tresc(cel), "katy=stopnie\n") << "the link's target is untouched";
   EXPECT_FALSE(fs::is_symlink(p));
   EXPECT_EQ(Tresc(p), "katy=radiany\n");
+#endif
 }
 
 TEST(Preferencje, FolderBezZapisuToBladTylkoDoOdczytuIStaryPlikZostaje) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef _WIN32
 #include <grp.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -10,13 +12,20 @@ namespace grafinka {
 namespace {
 
 TEST(Szkola, KatalogSzkolyObokInstalacji) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux layout: on Windows the school's folder is %ProgramData%\\Grafinka wherever the program is";
+#else
   EXPECT_EQ(KatalogSzkoly("/usr/bin"), "/etc/grafinka");
   EXPECT_EQ(KatalogSzkoly("/tmp/korzen/usr/bin"), "/tmp/korzen/etc/grafinka");
   EXPECT_EQ(KatalogSzkoly("/usr/local/bin"), "/usr/local/etc/grafinka");
   EXPECT_EQ(KatalogSzkoly("/opt/grafinka/bin"), "/opt/grafinka/etc/grafinka");
+#endif
 }
 
 TEST(Szkola, PlikKonfiguracjiCzytaSieZUwagami) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux paths: a full path on Windows has a drive letter";
+#else
   const TUstawieniaSzkoly u = CzytajUstawieniaSzkolyZTekstu(
       "# szkoła\n"
       "  katalog = /srv/grafinka/klasa  \r\n"
@@ -39,9 +48,13 @@ TEST(Szkola, PlikKonfiguracjiCzytaSieZUwagami) {
   EXPECT_FALSE(d.katalog);
   EXPECT_EQ(d.grupaEdycji, "");
   EXPECT_TRUE(d.uwagi.empty());
+#endif
 }
 
 TEST(Szkola, EdytujeGrupaIRoot) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: Unix groups and ids (Windows asks the token for a local group)";
+#else
   const struct group* g = getgrgid(0);
   ASSERT_NE(g, nullptr);
   TUstawieniaSzkoly u;
@@ -55,6 +68,7 @@ TEST(Szkola, EdytujeGrupaIRoot) {
   EXPECT_FALSE(MozeEdytowac(u, 1000, 0, {0}));
   EXPECT_EQ(TekstBezPrawaEdycji(u),
             "Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy „grupa-ktorej-nie-ma-25”).");
+#endif
 }
 
 }  // namespace

@@ -286,9 +286,11 @@ TEST(ZapisAtomowy, BlokadaWykluczaDrugiMagazynTegoSamegoProcesu) {
   EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), "File access denied");
   a.Zamknij();
   EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), "");
+#ifndef _WIN32  // Windows has no modes
   struct stat st {};
   ASSERT_EQ(stat(PlikBlokady(Nazwa).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
+#endif
 }
 
 // Bytes [od, do) of record k of a file.
@@ -418,6 +420,9 @@ TEST(ZapisAtomowy, BlokadaTrwaPrzezZamianePliku) {
 // A replacement keeps the file's mode and owner and changes the target of a
 // symbolic link, not the link; a new file is private to its owner.
 TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: modes, owners and symbolic links";
+#else
   KatalogTymczasowy kat;
   std::filesystem::create_directory("kopie");
   ZapiszBajty("kopie/prawdziwy.rob", PlikPoczatkowy());
@@ -444,6 +449,7 @@ TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
   umask(maska);
   ASSERT_EQ(stat("Nowy.rob", &po), 0);
   EXPECT_EQ(po.st_mode & 07777, 0600u);
+#endif
 }
 
 // A file that may not be written is refused before anything is replaced,

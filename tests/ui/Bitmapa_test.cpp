@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Bitmapa.h"
+#include "system/System.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <QDir>
@@ -55,13 +61,25 @@ timespec Dawno() {
 }
 
 void UstawCzas(const char* nazwa, timespec t) {
+#ifdef _WIN32
+  // 100 ns since 1601.
+  const std::uint64_t u = (std::uint64_t(t.tv_sec) + 11644473600ULL) * 10000000ULL + std::uint64_t(t.tv_nsec) / 100;
+  const FILETIME f{static_cast<DWORD>(u), static_cast<DWORD>(u >> 32)};
+  HANDLE h = ::CreateFileW(QString::fromUtf8(nazwa).toStdWString().c_str(), FILE_WRITE_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE) << nazwa;
+  EXPECT_TRUE(::SetFileTime(h, nullptr, &f, &f)) << nazwa;
+  ::CloseHandle(h);
+#else
   const timespec czasy[2] = {t, t};
   ASSERT_EQ(utimensat(AT_FDCWD, nazwa, czasy, 0), 0) << nazwa;
+#endif
 }
 
-struct stat Stat(const char* nazwa) {
-  struct stat st {};
-  EXPECT_EQ(stat(nazwa, &st), 0) << nazwa;
+sys::Stat Stat(const char* nazwa) {
+  sys::Stat st{};
+  EXPECT_EQ(sys::stat(nazwa, &st), 0) << nazwa;
   return st;
 }
 
@@ -118,6 +136,9 @@ TEST(Bitmapa, BitmapaZPaletaWracaJakoRgb32) {
 }
 
 TEST(Bitmapa, NiepowodzeniaZglaszajaTekstyBleduPliku) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a symbolic link loop, a FIFO and mode 0000 among the cases";
+#else
   KatalogTymczasowy k;
   QDir().mkdir("Folder.bmp");
   {
@@ -162,11 +183,15 @@ TEST(Bitmapa, NiepowodzeniaZglaszajaTekstyBleduPliku) {
       EXPECT_STREQ(e.what(), p.tekst) << p.nazwa;
     }
   }
+#endif
 }
 
 // Root reads everything: the unreadable files are tried by a child that has
 // given up its rights. Z.bmp was loaded (and kept) before it lost its rights.
 TEST(Bitmapa, NieczytelnyPlikToOdmowaDostepu) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: file modes, owners, chattr or symbolic links (Windows keeps rights in ACLs)";
+#else
   KatalogTymczasowy k;
   ZapiszObraz("Y.bmp", Wzor(3, 3));
   ZapiszObraz("Z.bmp", Wzor(3, 3));
@@ -200,6 +225,7 @@ TEST(Bitmapa, NieczytelnyPlikToOdmowaDostepu) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "bit 2: Y.bmp, bit 1: Z.bmp, 3: could not drop rights";
   chmod("Y.bmp", 0644);
   chmod("Z.bmp", 0644);
+#endif
 }
 
 // The same size, so only the file's identity tells the new picture from the old.
@@ -225,21 +251,22 @@ TEST(Bitmapa, PodmienionyPlikTejSamejWielkosciWidacOdRazu) {
     UstawCzas("SX.bmp", czas);
     ASSERT_EQ(WczytajBitmape("SX.bmp").pixel(2, 2), qRgb(0, 0, 255));
     ASSERT_EQ(WczytajBitmape("SX.bmp").pixel(2, 2), qRgb(0, 0, 255));
-    const struct stat przed = Stat("SX.bmp");
+    const sys::Stat przed = Stat("SX.bmp");
     if (p.jak == Jak::wMiejscu) {
       ZapiszObraz("SX.bmp", Jednolity(6, 4, qRgb(255, 0, 0)));
     } else {
       ZapiszObraz("Nowy.bmp", Jednolity(6, 4, qRgb(255, 0, 0)));
-      ASSERT_EQ(rename("Nowy.bmp", "SX.bmp"), 0);
+      ASSERT_EQ(sys::rename("Nowy.bmp", "SX.bmp"), 0);
     }
     if (p.tenSamCzas) UstawCzas("SX.bmp", czas);
-    const struct stat po = Stat("SX.bmp");
+    const sys::Stat po = Stat("SX.bmp");
     ASSERT_EQ(po.st_size, przed.st_size);
     ASSERT_EQ(po.st_ino == przed.st_ino, p.jak == Jak::wMiejscu);
     EXPECT_EQ(WczytajBitmape("SX.bmp").pixel(2, 2), qRgb(255, 0, 0));
   }
 }
 
+#ifndef _WIN32
 // The error a user dropped to "nobody" gets for the file ("" for a picture);
 // root reads everything.
 std::string BladJakoNikt(const char* nazwa) {
@@ -263,11 +290,15 @@ std::string BladJakoNikt(const char* nazwa) {
   waitpid(pid, &status, 0);
   return tekst;
 }
+#endif
 
 // A picture is kept only for a file whose status last changed before the
 // clock tick of its read; a later write (even with the old time put back), a new time or a
 // chmod changes that again, and the next use reads the file.
 TEST(Bitmapa, ZapamietanyObrazekUstepujeKazdejZmianiePliku) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: chmod and a forked child as user nobody";
+#else
   KatalogTymczasowy k;
   ASSERT_EQ(chmod(".", 0755), 0);
   ZapiszObraz("X.bmp", Jednolity(5, 5, qRgb(0, 128, 0)));
@@ -297,6 +328,7 @@ TEST(Bitmapa, ZapamietanyObrazekUstepujeKazdejZmianiePliku) {
   EXPECT_EQ(BladJakoNikt("Y.bmp"), "File access denied");
   ASSERT_EQ(chmod("Y.bmp", 0644), 0);
   EXPECT_EQ(BladJakoNikt("Y.bmp"), "");
+#endif
 }
 
 // A file copied a moment ago (the first start, a teacher's own label) is read
@@ -319,6 +351,9 @@ TEST(Bitmapa, SwiezoSkopiowanyPlikCzytanyRaz) {
 
 // A kept picture never stands in for a file that is gone or spoilt.
 TEST(Bitmapa, ZapamietanyObrazekNieUkrywaBledu) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: chmod 000, a FIFO and a symbolic link among the cases";
+#else
   struct Przypadek {
     const char* nazwa;
     void (*zepsuj)();
@@ -357,6 +392,7 @@ TEST(Bitmapa, ZapamietanyObrazekNieUkrywaBledu) {
     EXPECT_EQ(Blad("Pi.bmp"), p.tekst);
     EXPECT_EQ(Blad("Pi.bmp"), p.tekst) << "second try";
   }
+#endif
 }
 
 // The same name, size and time in another folder is another picture.

@@ -2,7 +2,9 @@
 #include "ui/GranicaBledow.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -79,6 +81,9 @@ class Rzucajacy : public QObject {
 
 // The application object can only be replaced in a process of its own.
 TEST(GranicaBledow, NotifyAplikacjiToOstatniaSiatka) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: runs in a forked child (the application object is replaced)";
+#else
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -107,6 +112,7 @@ TEST(GranicaBledow, NotifyAplikacjiToOstatniaSiatka) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ TEST_F(Druk, PodczasPrezentacjiMenuIKlawiszeNicNieRobia) {
 }
 
 TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
+  GRAFINKA_PDF_NA_HOSCIE();
   Otworz(7);
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
   odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
@@ -149,6 +150,7 @@ TEST_F(Druk, DrukRysunkuZNazwaIWzoremRodzaju) {
 
 // The caption is the formula of what is drawn, in the notation of paper.
 TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
+  GRAFINKA_PDF_NA_HOSCIE();
   ZmienRekord(2, [](TUstawienia& r) {
     r.OpcjaWartosci = 1;
     r.OpcjaSkali = 1;
@@ -164,24 +166,6 @@ TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
   const std::string t = TekstPdf(katalog_.sciezka() / "rysunek.pdf");
   EXPECT_TRUE(Zawiera(t, "y = 40x2\n")) << t;
   EXPECT_FALSE(Zawiera(t, "bx")) << t;
-}
-
-// What pdfimages lists beyond its two heading lines: the PDF's raster images.
-std::string ObrazyPdf(const fs::path& pdf) {
-  FILE* p = popen(("pdfimages -list '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
-  if (!p) return "no pdfimages";
-  std::string t;
-  char bufor[4096];
-  for (std::size_t n; (n = fread(bufor, 1, sizeof bufor, p)) > 0;) t.append(bufor, n);
-  pclose(p);
-  std::string obrazy;
-  int linia = 0;
-  for (std::size_t i = 0, j; i < t.size(); i = j + 1) {
-    j = t.find('\n', i);
-    if (j == std::string::npos) j = t.size();
-    if (++linia > 2 && j > i) obrazy += t.substr(i, j - i) + "\n";
-  }
-  return obrazy;
 }
 
 // The grey one-pixel lines of the drawing on page 1 rendered at 300 dpi,

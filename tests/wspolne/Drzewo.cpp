@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wspolne/Drzewo.h"
 
-#include <sys/stat.h>
+#include "system/System.h"
 
 #include "wspolne/Pomoc.h"
 
@@ -11,8 +11,8 @@ std::map<std::string, TWpisDrzewa> StanDrzewa(const std::filesystem::path& katal
   namespace fs = std::filesystem;
   std::map<std::string, TWpisDrzewa> w;
   auto dodaj = [&](const fs::path& p) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0) return;
+    sys::Stat st;
+    if (sys::lstat(p.c_str(), &st) != 0) return;
     TWpisDrzewa e;
     e.tryb = st.st_mode & 07777;
     e.czas = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;

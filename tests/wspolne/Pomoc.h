@@ -41,10 +41,20 @@ TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::stri
                                const std::string& wejscie = {},
                                const std::vector<std::string>& srodowisko = {});
 
+// A test that reads a PDF back with poppler's tools: they run on the Linux
+// host, which a program under Wine cannot start and wait for.
+#ifdef _WIN32
+#define GRAFINKA_PDF_NA_HOSCIE() GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine"
+#else
+#define GRAFINKA_PDF_NA_HOSCIE() (void)0
+#endif
+
 // The text of a PDF as poppler's pdftotext reads it (page 0: every page),
 // and its number of pages.
 std::string TekstPdf(const std::filesystem::path& pdf, int strona = 0);
 int StronyPdf(const std::filesystem::path& pdf);
+// pdfimages -list without its two heading lines: a line per raster image.
+std::string ObrazyPdf(const std::filesystem::path& pdf);
 // pdffonts: every font of the PDF is embedded (and there is at least one).
 bool CzcionkiOsadzone(const std::filesystem::path& pdf);
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <cstdlib>
 #include <memory>
 
@@ -22,14 +23,25 @@ class SwiezeSrodowisko : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef _WIN32
+  // Under Wine the QT_* variables of the test's environment come this way
+  // (scripts/windows/wine.sh); on Windows itself they arrive as they are.
+  for (const QString& z : qEnvironmentVariable("GRAFINKA_ZMIENNE_QT").split(u';', Qt::SkipEmptyParts))
+    if (const qsizetype r = z.indexOf(u'='); r > 0) qputenv(z.left(r).toUtf8().constData(), z.mid(r + 1).toUtf8());
+#endif
+  if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     QString d = QDir::tempPath() + "/grafinka-runtime";
     QDir().mkpath(d);
     QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setenv("XDG_RUNTIME_DIR", d.toLocal8Bit().constData(), 1);
+    qputenv("XDG_RUNTIME_DIR", d.toLocal8Bit());
   }
   QApplication app(argc, argv);
+  // The fonts a Windows build keeps beside its programs (none on Linux, whose
+  // offscreen platform finds the system's).
+  const QDir czcionki(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const QString& f : czcionki.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+    QFontDatabase::addApplicationFont(czcionki.filePath(f));
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new SwiezeSrodowisko);
   return RUN_ALL_TESTS();

@@ -7,12 +7,14 @@
 
 #include "Haslo.h"
 #include "OpisBledu.h"
+#include "Rysunek.h"
 #include "Wypisz.h"
 #include "druk/Dokument.h"
 #include "druk/ZapisPliku.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "system/System.h"
+#include "ui/Bitmapa.h"
 
 namespace grafinka {
 
@@ -21,7 +23,7 @@ namespace {
 const char* const UzycieDrukuj =
     "Użycie:\n"
     "  grafinka-plik drukuj PLIK RODZAJ... [--test] [--zadania] [--klucz] -o WYJSCIE.pdf [--nadpisz]\n"
-    "                [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
+    "                [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6] [--rysunek | --uklad]\n"
     "      zapisuje jako PDF test rodzaju 1..11 (domyślnie) albo jego zadania, z --zadania\n"
     "      --test jedno i drugie; kilka rodzajów daje zeszyt, każdy od nowej strony;\n"
     "      --grupy N (2..4) drukuje grupy A, B... z pytaniami i odpowiedziami w innej\n"
@@ -30,6 +32,10 @@ const char* const UzycieDrukuj =
     "      --progi to procent punktów na oceny 2..6 w skali ocen klucza (40,55,75,90,100);\n"
     "      --klucz dołącza klucz odpowiedzi testu albo odpowiedzi do zadań (pyta o hasło\n"
     "      nauczyciela, jeśli plik je ma); bez niego zadania nie mają części ODPOWIEDZI;\n"
+    "      --rysunek drukuje układ współrzędnych i wykres rodzaju z zapisanych wartości i skali\n"
+    "      (kolumna 1; bez zapisanego wyboru proponowane), rodzaje 5..8 ostatnią klatkę pokazu;\n"
+    "      --uklad pusty układ współrzędnych z siatką w skali rodzaju, do narysowania wykresu;\n"
+    "      obrazki etykiet osi (SX.bmp...) bierze z bieżącego katalogu albo z katalogu PLIKU;\n"
     "      istniejącego pliku WYJSCIE nie zastępuje bez --nadpisz\n";
 
 int Zle(const std::string& opis) {
@@ -48,7 +54,7 @@ int Blad(const std::string& opis) {
 int Drukuj(const std::vector<std::string>& a) {
   std::string plik, wyjscie;
   int rodzaj = 0;
-  bool test = false, zadania = false, klucz = false, nadpisz = false;
+  bool test = false, zadania = false, klucz = false, nadpisz = false, rysunek = false, uklad = false;
   druk::TOpcjeTestu opcje;
   bool opcjeTestu = false;
   std::vector<std::string> pozycyjne;
@@ -68,6 +74,10 @@ int Drukuj(const std::vector<std::string>& a) {
       klucz = true;
     else if (x == "--nadpisz")
       nadpisz = true;
+    else if (x == "--rysunek")
+      rysunek = true;
+    else if (x == "--uklad")
+      uklad = true;
     else if (x == "--karta")
       opcje.Karta = opcjeTestu = true;
     else if (x == "--grupy" || x == "--zestaw" || x == "--progi") {
@@ -112,8 +122,14 @@ int Drukuj(const std::vector<std::string>& a) {
       return Zle("rodzaj „" + r + "” nie jest liczbą 1..11");
     rodzaje.push_back(rodzaj);
   }
-  // Neither chosen: the test; both: each kind's tasks, then its test.
-  if (!zadania) test = true;
+  if (rysunek && uklad) return Zle("--rysunek i --uklad wykluczają się: wybierz jedno");
+  // Nothing chosen: the test; several: each kind's tasks, its test, its drawing.
+  if (!zadania && !rysunek && !uklad) test = true;
+  if (klucz && !test && !zadania) return Zle("--klucz należy do testu albo zadań, nie do rysunku");
+  if (uklad)
+    for (int k : rodzaje)
+      if (k >= 5 && k <= 8)
+        return Zle("--uklad jest dla rodzajów 1..4 i 9..11; rodzaje 5..8 mają swój pokaz (--rysunek)");
   if (!test && opcjeTestu) return Zle("--grupy, --zestaw, --karta i --progi należą do testu, nie do zadań");
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
 
@@ -160,6 +176,11 @@ int Drukuj(const std::vector<std::string>& a) {
   char* argv[] = {nazwa, nullptr};
   QGuiApplication app(argc, argv);
   druk::WczytajCzcionkiProgramu();
+  // The label bitmaps missing here are those beside the settings file, as in its working folder.
+  if (rysunek || uklad)
+    UstawZapasoweObrazki(QString::fromStdString(sys::Utf8(sys::Sciezka(plik).parent_path().empty()
+                                                              ? std::filesystem::path(".")
+                                                              : sys::Sciezka(plik).parent_path())));
 
 #ifdef _WIN32
   const QString cel = QString::fromStdString(wyjscie);  // the arguments are UTF-8
@@ -177,6 +198,15 @@ int Drukuj(const std::vector<std::string>& a) {
         ot.Klucz = klucz;
         czesci.push_back(druk::ArkuszTestu(k, rekord, ot));
       }
+      if (rysunek || uklad) {
+        try {
+          czesci.push_back(ArkuszRysunkuRodzaju(k, rekord, uklad));
+        } catch (const EBladPliku& e) {
+          return Blad(plik + ", rodzaj " + std::to_string(k) +
+                      ": nie można wczytać obrazków etykiet osi (SX.bmp, X.bmp...) ani z bieżącego katalogu, ani "
+                      "z katalogu pliku (" + e.what() + "); pliku PDF nie zapisano");
+        }
+      }
     }
     druk::ZapiszPlik(cel, druk::Pdf(czesci.size() == 1 ? czesci[0] : druk::Zeszyt(czesci)), nadpisz);
   } catch (const druk::EPustyDokument& e) {
@@ -185,11 +215,15 @@ int Drukuj(const std::vector<std::string>& a) {
     std::string t = e.what();
     if (e.Powod == druk::EBladZapisu::TPowod::istnieje) t += " Aby go zastąpić, dodaj --nadpisz.";
     return Blad(t);
+  } catch (const EBladRysunku& e) {
+    return Blad(plik + ", rodzaj " + std::to_string(rodzaj) + ": " + e.what() + "; pliku PDF nie zapisano");
   }
-  const char* co = zadania && test ? (klucz ? "zadania z odpowiedziami i test z kluczem odpowiedzi" : "zadania i test")
+  std::string co = (rysunek || uklad) && !test && !zadania ? (uklad ? "układ współrzędnych" : "rysunek")
+                   : zadania && test ? (klucz ? "zadania z odpowiedziami i test z kluczem odpowiedzi" : "zadania i test")
                    : zadania       ? (klucz ? "zadania z odpowiedziami" : "zadania")
                    : klucz         ? "test z kluczem odpowiedzi"
                                    : "test";
+  if ((rysunek || uklad) && (test || zadania)) co += uklad ? " z układem współrzędnych" : " z rysunkiem";
   if (rodzaje.size() == 1) {
     std::cout << "Zapisano " << co << " rodzaju " << rodzaje[0] << " (" << NazwaRodzaju(rodzaje[0])
               << ") do pliku " << wyjscie << ".\n";

@@ -45,6 +45,7 @@ const char* const Uzycie =
     "                                         albo odpowiedzi do zadań\n"
     "       [--grupy N] [--zestaw Z] [--karta] [--progi P2,P3,P4,P5,P6]\n"
     "                                         grupy A..D testu, karta odpowiedzi, progi ocen\n"
+    "       [--rysunek | --uklad]             układ współrzędnych z wykresem rodzaju albo pusty\n"
     "  grafinka-plik --version                wypisuje wersję\n"
     "Gdy plik ma hasło, importuj, eksportuj, haslo, utworz --nadpisz, pokaz --klucz i drukuj\n"
     "--klucz pytają o nie (bez wyświetlania wpisywanych znaków); gdy wejście nie jest\n"
