@@ -104,11 +104,6 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
     qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
   }
   UstawSkale(opcje, edycja, wynik.reszta);
-  // The title picture is decoded while the Qt application comes up and the
-  // title window is built; the scale is known now (a ratio the screen then
-  // does not give only costs a second decoding).
-  InicjujZasoby();
-  PrzygotujObrazZasobu(QStringLiteral(":/grafinka/tytul.png"), SkalaUstawiona());
 
   // Qt takes its own options out of what is left; anything after that is unknown.
   std::vector<std::string> reszta = wynik.reszta;
@@ -124,6 +119,11 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
     ~TPrzedKoncemAplikacji() { PorzucPrzygotowaneObrazy(); }
   } przedKoncem;
   if (argcQt > 1) return ZleOpcje(std::string("nieznana opcja: ") + argvQt[1]);
+  // The title picture is decoded while the title window is built. Not before
+  // the application exists: the image reader looks up Qt's plugin paths, which
+  // the application's construction is still setting up on the main thread.
+  InicjujZasoby();
+  PrzygotujObrazZasobu(QStringLiteral(":/grafinka/tytul.png"), StosunekPikseli());
 
   // Titles of windows and boxes are set explicitly; a display name would be
   // appended to every window title by the platform.

@@ -131,6 +131,15 @@ QPoint TSiatkaPytan::SrodekKomorki(int wiersz, int kol) {
 // Space (and Enter, outside editing) on a row marks or unmarks its answer, as
 // a press in the mark column does; a teacher edits column 0 as before.
 void TSiatkaPytan::keyPressEvent(QKeyEvent* e) {
+  // The first key on a grid without a current cell starts at the first answer.
+  const int k = e->key();
+  if (!currentIndex().isValid() && (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Space)) {
+    setCurrentCell(1, 1);
+    if (k != Qt::Key_Space) {
+      e->accept();
+      return;
+    }
+  }
   const bool klawisz = (e->key() == Qt::Key_Space ||
                         (!edycja_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))) &&
                        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat();
@@ -386,8 +395,13 @@ void TFTest::FormActivate() {
   HasloTestu = QString::fromStdString(app_.Magazyn().WczytajHaslo());
   PoliczMozliwe();
   Wynik->UstawTekstOdPoczatku(QStringLiteral("    0"));
-  // The answers first, never the button that closes the window.
-  PytaniaS->setCurrentCell(1, 1);
+  // The answers first, never the button that closes the window. Opened by a
+  // key, the first answer is the current cell; opened by the mouse, none is,
+  // so no cell shows a focus frame the window did not show before.
+  if (OstatnioKlawiatura())
+    PytaniaS->setCurrentCell(1, 1);
+  else
+    PytaniaS->setCurrentIndex(QModelIndex());
   PytaniaS->setFocus(Qt::OtherFocusReason);
 }
 

@@ -24,10 +24,10 @@ QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli()
 QImage ObrazZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
 
 // Starts decoding the picture for the ratio on a thread of its own, so that
-// the start-up does the rest meanwhile (the title picture takes longer than
-// the Qt application's creation); the next ObrazekZasobu or ObrazZasobu of
-// that picture and ratio, on the GUI thread, takes the result. Callable before
-// the Qt application exists (the resource registered). Once per picture.
+// the start-up does the rest meanwhile; the next ObrazekZasobu or ObrazZasobu
+// of that picture and ratio, on the GUI thread, takes the result. Only once
+// the Qt application exists (while it is being made, the image reader's
+// plugin lookup races its setup). Once per picture.
 void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek);
 
 // Waits for every picture still being prepared and drops it: called before
