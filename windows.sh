@@ -21,11 +21,12 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 ./scripts/windows/pakiety.sh
 QT=$(./scripts/windows/qt.sh)
 
-# The picture generator runs at build time, so it is built for this machine.
+# The picture generator runs at build time, so it is built for this machine;
+# so is the Linux tool the smoke run compares the Windows one with.
 echo "Grafinka (Windows): generator obrazków dla tego komputera (build-windows/host)..."
 cmake -S . -B build-windows/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRAFINKA_TESTY=OFF \
   -DGRAFINKA_BENCH=OFF >/dev/null
-cmake --build build-windows/host --target grafinka_generator_obrazow
+cmake --build build-windows/host --target grafinka_generator_obrazow grafinka-plik
 
 echo "Grafinka (Windows): buduję programy i testy (build-windows/x64)..."
 cmake -S . -B build-windows/x64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -42,4 +43,6 @@ if [ -n "$TESTY" ]; then
   echo "Grafinka (Windows): testy pod Wine (ctest w build-windows/x64)..."
   # Each test program under scripts/windows/wine.sh: its own prefix, no debugger.
   (cd build-windows/x64 && ctest -j "${GRAFINKA_TESTY_ROWNOLEGLE:-8}" --timeout 300 --output-on-failure)
+  echo "Grafinka (Windows): próba instalatora, obu wydań, zipu i narzędzia (zrzuty w build-windows/zrzuty)..."
+  ./scripts/windows/proba.sh dist build-windows/host/grafinka-plik build-windows/zrzuty
 fi

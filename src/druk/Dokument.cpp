@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,6 +22,12 @@ void WczytajCzcionkiProgramu() {
   const QDir katalog(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
   for (const QString& plik : katalog.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
     QFontDatabase::addApplicationFont(katalog.filePath(plik));
+#ifdef _WIN32
+  // A character Liberation lacks (⟨, ⟩) comes from the shipped DejaVu Sans,
+  // as fontconfig chooses on Linux, not from whatever the system offers.
+  for (const char* r : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
+    QFont::insertSubstitution(QString::fromLatin1(r), QStringLiteral("DejaVu Sans"));
+#endif
 }
 
 const char* PlatformaBezOkien() {
@@ -40,6 +47,9 @@ const QString Rodzina = QStringLiteral("Liberation Sans");
 
 QFont Czcionka(TStyl s) {
   QFont f(Rodzina);
+#ifdef _WIN32
+  f.setHintingPreference(QFont::PreferVerticalHinting);  // fontconfig's "slight" hinting on Linux
+#endif
   f.setPointSizeF(11);
   switch (s) {
     case TStyl::Tytul:
@@ -67,6 +77,9 @@ QFont Czcionka(TStyl s) {
 
 QFont CzcionkaStopki() {
   QFont f(Rodzina);
+#ifdef _WIN32
+  f.setHintingPreference(QFont::PreferVerticalHinting);  // fontconfig's "slight" hinting on Linux
+#endif
   f.setPointSizeF(9);
   return f;
 }

@@ -51,6 +51,13 @@ QString TekstKata(long double v, bool stopnie) {
 
 }  // namespace
 
+QString TekstPrzesuniecia(long double c, bool stopnie) {
+  if (c == 0) return QStringLiteral("0");
+  if (stopnie) return Liczba4(c * 180 / Pi);
+  const QString pi = WielokrotnoscPi(c);
+  return pi.isEmpty() ? Liczba4(c) : pi;
+}
+
 std::optional<long double> WartoscPrzeksztalcona(int k, const TPrzeksztalcenie& p, long double x) {
   const long double u = p.b * x + p.c;
   const long double s = std::sin(u), c = std::cos(u);

@@ -29,6 +29,10 @@ std::optional<long double> WartoscPrzeksztalcona(int k, const TPrzeksztalcenie& 
 // degrees. nullopt for anything else. The result is in radians for c.
 std::optional<long double> CzytajWspolczynnikPrzeksztalcenia(const QString& tekst);
 
+// c (radians) as the panel's field shows it: in degrees a plain number
+// ("45"), in radians a multiple of π ("π/4", "-π/2") or a number ("0,5").
+QString TekstPrzesuniecia(long double c, bool stopnie);
+
 // The texts of the panel's result fields.
 struct TCechyPrzeksztalcenia {
   QString Okres, Amplituda, ZbiorWartosci, MiejscaZerowe;

@@ -15,6 +15,7 @@ namespace {
 
 const char* const WlasnoscKlawiatury = "grafinkaFokusZKlawiatury";
 bool ostatnioKlawiatura = false;
+TZnacznikFokusu* znacznik = nullptr;  // the one running
 
 double Luminancja(const QColor& c) {
   auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -72,7 +73,10 @@ int SzerokoscZnacznika(qreal dpr) { return static_cast<int>(std::ceil(2 * dpr - 
 bool FokusZKlawiatury(const QWidget* w) { return w && w->window()->property(WlasnoscKlawiatury).toBool(); }
 
 void UstawFokusZKlawiatury(QWidget* w) {
-  if (w) w->window()->setProperty(WlasnoscKlawiatury, true);
+  if (!w || FokusZKlawiatury(w)) return;
+  w->window()->setProperty(WlasnoscKlawiatury, true);
+  // The control that has the focus already shows it.
+  if (znacznik) znacznik->Odswiez();
 }
 
 bool OstatnioKlawiatura() { return ostatnioKlawiatura; }
@@ -98,6 +102,8 @@ bool PrzejdzFokusem(const std::vector<QWidget*>& kolejnosc, bool dalej,
 }
 
 TZnacznikFokusu::TZnacznikFokusu() {
+  znacznik = this;
+  cel_ = QApplication::focusWidget();
   qApp->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* teraz) {
     cel_ = teraz;
@@ -106,6 +112,7 @@ TZnacznikFokusu::TZnacznikFokusu() {
 }
 
 TZnacznikFokusu::~TZnacznikFokusu() {
+  if (znacznik == this) znacznik = nullptr;
   if (qApp) qApp->removeEventFilter(this);
   delete pierscien_.data();
 }

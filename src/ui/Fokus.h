@@ -55,12 +55,13 @@ class TZnacznikFokusu : public QObject {
 
   // The ring's widget while it is shown (tests), else nullptr.
   QWidget* Pierscien() const;
+  // Puts the ring on the control with the focus, or hides it.
+  void Odswiez();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void Odswiez();
   QPointer<QWidget> cel_;
   QPointer<QWidget> pierscien_;
 };

@@ -6,11 +6,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#if GRAFINKA_SVG
 #include <QSvgGenerator>
+#endif
 #include <QBuffer>
 #include <algorithm>
 #include <cmath>
 
+#include "liczba/Bledy.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 
@@ -371,6 +374,10 @@ namespace {
 
 template <class F>
 QByteArray SvgRysowane(QSize rozmiar, const QString& tytul, F rysuj) {
+#if !GRAFINKA_SVG
+  (void)rozmiar, (void)tytul, (void)rysuj;
+  throw EBlad("Zapis rysunku jako SVG nie jest dostępny w tym wydaniu programu.");
+#else
   QByteArray dane;
   QBuffer bufor(&dane);
   bufor.open(QIODevice::WriteOnly);
@@ -385,6 +392,7 @@ QByteArray SvgRysowane(QSize rozmiar, const QString& tytul, F rysuj) {
     rysuj(p);
   }
   return dane;
+#endif
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ void TPrzyciskMyszy::paintEvent(QPaintEvent*) {
     obraz = style()->generatedIconPixmap(QIcon::Disabled, obrazek_, &opt);
   }
   // A caption wider than the button is set smaller rather than cut, so that it
-  // keeps a pixel clear of the bevel on both sides. Measured on the device
-  // drawn to: at 1.75 glyphs are hinted at other widths than at 1.
+  // keeps a pixel clear of the bevel on both sides (the toolbar's 9-pixel
+  // "Zamknij" left 0.8 at scale 1 and touched it at 1.75). Measured on the
+  // device drawn to: at 1.75 glyphs are hinted at other widths than at 1.
   QFont czcionka = font();
   if (!napis_.isEmpty() && czcionka.pixelSize() <= 0) czcionka.setPixelSize(QFontInfo(czcionka).pixelSize());
   while (!napis_.isEmpty() && QFontMetricsF(czcionka, p.device()).horizontalAdvance(napis_) > r.width() - 6 &&

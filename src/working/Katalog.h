@@ -14,6 +14,7 @@
 #include "liczba/Liczba.h"
 #include "plot/Propozycje.h"
 #include "plot/Skala.h"
+#include "plot/Wzor.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 

@@ -239,7 +239,11 @@ class TFRobocza : public QWidget {
   void WczytajPreferencje();
   bool preferencjeWczytane_ = false;
   void ZbudujPrzeksztalcenia();
-  void UstawPropozycjePrzeksztalcen();
+  // The proposals in the unit of the moment; after a change of unit
+  // (`poprzednieStopnie` the old one) c is written again in the new unit.
+  void UstawPropozycjePrzeksztalcen(std::optional<bool> poprzednieStopnie = std::nullopt);
+  std::optional<long double> CzytajPrzesuniecie(const QString& tekst, bool stopnie) const;
+  void PiszCechyPrzeksztalcenia();  // in the unit of the moment
   std::optional<TPrzeksztalcenie> CzytajPrzeksztalcenie();
   std::optional<TPrzeksztalcenie> przeksztalcenie_;
   enum class TRysunek { kopiuj, zapisz, drukuj };

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "formularz/AplikacjaOkien.h"
+#include "formularz/Panel.h"
 #include "plot/Prezentacja.h"
 #include "settings/Preferencje.h"
 #include "settings/Ustawienia.h"
@@ -53,8 +54,10 @@ void TFRobocza::KatyWStopniachClick() {
   Chron([&] {
     S().KatyWStopniach = !S().KatyWStopniach;
     AKatyWStopniach->setChecked(S().KatyWStopniach);
-    // The y shown follows the new reading of x at once.
+    // The y shown follows the new reading of x at once, the panel its unit.
     if (RodzajTrygonometryczny(S().NrFunkcji) && !WartXE->text().isEmpty()) ObliczY(S().NrFunkcji);
+    if (PPrzeksztalcenia->isVisible()) UstawPropozycjePrzeksztalcen(!S().KatyWStopniach);
+    PiszCechyPrzeksztalcenia();
     // Lessons used read-only: the choice holds for this run only.
     if (M().TylkoDoOdczytu()) return;
     try {

@@ -110,16 +110,26 @@ void TFRobocza::ZbudujPrzeksztalcenia() {
   connect(ZamknijPrzeksztalcenia, &QPushButton::clicked, this, [this] { PPrzeksztalcenia->hide(); });
 }
 
-void TFRobocza::UstawPropozycjePrzeksztalcen() {
+void TFRobocza::UstawPropozycjePrzeksztalcen(std::optional<bool> poprzednieStopnie) {
+  QComboBox* pc = WspPrzeksztalcenia[2];
+  // c typed in the other unit is written again in this one (π/4 becomes 45).
+  std::optional<long double> c;
+  if (poprzednieStopnie && pc->count()) c = CzytajPrzesuniecie(pc->currentText(), *poprzednieStopnie);
   for (int i = 0; i < 4; ++i) {
     QComboBox* w = WspPrzeksztalcenia[static_cast<std::size_t>(i)];
     const QString tekst = w->count() ? w->currentText() : QString();
     w->clear();
     w->addItems(Propozycje(i, S().KatyWStopniach));
-    // c is read in the unit of the moment: a choice of the other unit starts again from 0.
-    if (!tekst.isEmpty() && (i != 2 || Propozycje(2, S().KatyWStopniach).contains(tekst) || tekst == "0"))
-      w->setCurrentText(tekst);
+    if (!tekst.isEmpty()) w->setCurrentText(tekst);
   }
+  if (c) pc->setCurrentText(TekstPrzesuniecia(*c, S().KatyWStopniach));
+}
+
+std::optional<long double> TFRobocza::CzytajPrzesuniecie(const QString& tekst, bool stopnie) const {
+  if (!stopnie) return CzytajWspolczynnikPrzeksztalcenia(tekst);
+  const auto st = CzytajLiczbe(tekst.trimmed().toStdString());
+  if (!st) return std::nullopt;
+  return st->wartosc() * Pi / 180;
 }
 
 void TFRobocza::PrzeksztalceniaClick() {
@@ -136,11 +146,11 @@ std::optional<TPrzeksztalcenie> TFRobocza::CzytajPrzeksztalcenie() {
   for (int i = 0; i < 4; ++i) {
     const QString tekst = WspPrzeksztalcenia[static_cast<std::size_t>(i)]->currentText();
     std::optional<long double> v;
-    if (i == 2 && S().KatyWStopniach) {
-      if (const auto st = CzytajLiczbe(tekst.trimmed().toStdString())) v = st->wartosc() * Pi / 180;
+    if (i == 2) {
+      v = CzytajPrzesuniecie(tekst, S().KatyWStopniach);
     } else {
       v = CzytajWspolczynnikPrzeksztalcenia(tekst);
-      if (v && i != 2 && tekst.contains(QStringLiteral("π"))) v.reset();
+      if (v && tekst.contains(QStringLiteral("π"))) v.reset();
     }
     const QString nazwa = QString::fromLatin1(NazwyWspolczynnikow[i]);
     if (!v) {
@@ -181,12 +191,21 @@ void TFRobocza::RysujPrzeksztalcenieClick() {
     if (wynik != WynikPrezentacji::zakonczona) return;
     przeksztalcenie_ = *p;
     OpiszRysunek(WzorRodzaju(QString::fromUtf8("Wykres funkcji %1 i jej przekształcenia")));
-    const TCechyPrzeksztalcenia c = grafinka::CechyPrzeksztalcenia(S().NrFunkcji, *p, S().KatyWStopniach);
-    CechyPrzeksztalcenia->setText(QStringLiteral("Okres: ") + c.Okres + QStringLiteral("   Amplituda: ") +
-                                  c.Amplituda + QStringLiteral("\nZbiór wartości: ") + c.ZbiorWartosci +
-                                  QStringLiteral("\nMiejsca zerowe: ") + c.MiejscaZerowe);
+    PiszCechyPrzeksztalcenia();
     if (!WartXE->text().isEmpty()) ObliczY(S().NrFunkcji);
   });
+}
+
+void TFRobocza::PiszCechyPrzeksztalcenia() {
+  if (!przeksztalcenie_) {
+    CechyPrzeksztalcenia->clear();
+    return;
+  }
+  const TCechyPrzeksztalcenia c =
+      grafinka::CechyPrzeksztalcenia(S().NrFunkcji, *przeksztalcenie_, S().KatyWStopniach);
+  CechyPrzeksztalcenia->setText(QStringLiteral("Okres: ") + c.Okres + QStringLiteral("   Amplituda: ") +
+                                c.Amplituda + QStringLiteral("\nZbiór wartości: ") + c.ZbiorWartosci +
+                                QStringLiteral("\nMiejsca zerowe: ") + c.MiejscaZerowe);
 }
 
 }  // namespace grafinka

@@ -171,7 +171,9 @@ void TFRobocza::WykonajRysunek(TRysunek co) {
       const QString plik =
           druk::ZapytajOPlik(this, QStringLiteral("Zapisz rysunek jako"),
                              folder + QLatin1Char('/') + druk::NazwaPliku(nazwa) + QStringLiteral(".png"),
-                             QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)"), QStringLiteral("png"));
+                             GRAFINKA_SVG ? QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)")
+                                          : QStringLiteral("Obraz PNG (*.png)"),
+                             QStringLiteral("png"));
       if (plik.isEmpty()) return;
       QByteArray dane;
       if (QFileInfo(plik).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {

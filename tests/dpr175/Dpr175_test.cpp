@@ -103,23 +103,25 @@ TEST_F(Dpr175, PrzyciskRysujeObrazekWPikselachEkranu) {
 }
 
 // The working window's "Zamknij": its glyph at @2x scaled once for 1.75 (so
-// more distinct device columns than logical ones), its caption a pixel clear
-// of the bevel on both sides.
+// more distinct device columns than logical ones), its caption a logical
+// pixel clear of the bevel on both sides.
 TEST_F(Dpr175, ZamknijOstryINapisNieDotykaBokow) {
   TFRobocza& w = Otworz(1);
   PokazUkryte();
   const QImage o = w.Zamknij->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(o.devicePixelRatio(), D);
   int lewy = o.width(), prawy = -1;
+  // Left of the right bevel (its dark columns 35 and 36 bleed into device
+  // pixel 62); the left bevel is light.
   for (int y = U(22); y < U(32); ++y)
-    for (int x = U(2); x < U(35); ++x)
+    for (int x = 0; x < U(35); ++x)
       if (qGray(o.pixel(x, y)) < 80) {
         lewy = std::min(lewy, x);
         prawy = std::max(prawy, x);
       }
   ASSERT_GE(prawy, 0) << "no caption";
-  EXPECT_GE(lewy, U(3)) << "the caption touches the left side";
-  EXPECT_LT(prawy, U(34)) << "the caption touches the right side";
+  EXPECT_GE(lewy, U(3)) << "the caption touches the left bevel";
+  EXPECT_LT(prawy, U(34)) << "the caption touches the right bevel";
   // Columns of the glyph's rows: at logical size blown up, neighbours pair up.
   int rozne = 0, kolumny = 0;
   for (int x = U(3); x < U(34); ++x) {

@@ -30,6 +30,7 @@
 #include "lessons/ULiniowaZadania.h"
 #include "lessons/UTest.h"
 #include "plot/Kalkulator.h"
+#include "plot/Przeksztalcenia.h"
 #include "settings/Lekcja.h"
 #include "wspolne/Robocza.h"
 
@@ -627,6 +628,31 @@ TEST(GotoweLekcje, WartosciPodaneWLekcjiPokazujeKalkulator) {
         ObliczY(w.rodzaj, w.x, Wspolczynnik(w.a), Wspolczynnik(w.b), Wspolczynnik(w.c), w.stopnie);
     EXPECT_TRUE(y.Komunikaty.empty());
     EXPECT_EQ(y.TekstY, w.y);
+  }
+}
+
+// What a lesson says the calculator shows once a transformation
+// y = a*f(bx + c) + d is drawn.
+TEST(GotoweLekcje, WartosciPrzeksztalconychFunkcjiPokazujeKalkulator) {
+  constexpr long double pi = 3.14159265358979323846L;
+  const struct {
+    int rodzaj;
+    TPrzeksztalcenie p;
+    const char *x, *y, *fraza;
+  } wartosci[] = {
+      {5, {2, 1, 0, 0}, "0,5236", "1", "dla x = 0,5236 program pokaże y = 1."},
+      {6, {3, 1, 0, -2}, "0", "1", "program: y = 1 i y = -5."},
+      {6, {3, 1, 0, -2}, "3,1416", "-5", "program: y = 1 i y = -5."},
+      {7, {1, 1, -pi / 4, 0}, "0", "-1", "y(0) = -1."},
+      {8, {1, 0.5L, 0, 0}, "1,5708", "1", "dla 1,5708 y = 1."},
+  };
+  for (const auto& w : wartosci) {
+    SCOPED_TRACE("kind " + std::to_string(w.rodzaj) + ", x = " + w.x);
+    const auto g = GotoweLekcje().find(w.rodzaj);
+    ASSERT_NE(g, GotoweLekcje().end());
+    EXPECT_NE(JednymCiagiem(g->second.lekcja).find(w.fraza), std::string::npos)
+        << "the lesson no longer says: " << w.fraza;
+    EXPECT_EQ(TekstYPrzeksztalcenia(w.rodzaj, w.p, QString::fromUtf8(w.x), false).toStdString(), w.y);
   }
 }
 

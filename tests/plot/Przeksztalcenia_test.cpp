@@ -152,6 +152,14 @@ TEST(Przeksztalcenia, CzytanieWspolczynnikow) {
     EXPECT_FALSE(CzytajWspolczynnikPrzeksztalcenia(QString::fromUtf8(t)).has_value()) << t;
 }
 
+TEST(Przeksztalcenia, TekstPrzesunieciaWObuJednostkach) {
+  EXPECT_EQ(TekstPrzesuniecia(PI / 4, false), QStringLiteral("π/4"));
+  EXPECT_EQ(TekstPrzesuniecia(-PI / 2, false), QStringLiteral("-π/2"));
+  EXPECT_EQ(TekstPrzesuniecia(0.5L, false), QStringLiteral("0,5"));
+  EXPECT_EQ(TekstPrzesuniecia(PI / 4, true), QStringLiteral("45"));
+  EXPECT_EQ(TekstPrzesuniecia(0, true), QStringLiteral("0"));
+}
+
 TEST(Przeksztalcenia, KalkulatorIPolaWynikow) {
   const TPrzeksztalcenie p{2, 2, static_cast<long double>(PI / 4), 1};
   EXPECT_EQ(TekstYPrzeksztalcenia(6, p, "0", false), "2,4142");

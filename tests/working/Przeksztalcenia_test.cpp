@@ -119,6 +119,22 @@ TEST_F(PanelPrzeksztalcen, StopnieINieczytelneWspolczynniki) {
   EXPECT_EQ(W().WartYE->text(), "1");
 }
 
+TEST_F(PanelPrzeksztalcen, ZmianaJednostkiPrzepisujePrzesuniecieICechy) {
+  Otworz(5);
+  Menu(Przeksztalcenia);
+  Ustaw({"1", "2", "π/4", "0"});
+  QTest::mouseClick(W().RysujPrzeksztalcenie, Qt::LeftButton);
+  EXPECT_TRUE(W().CechyPrzeksztalcenia->text().startsWith(QStringLiteral("Okres: π   ")));
+  Menu(QStringLiteral("Kąty w stopniach"));
+  EXPECT_EQ(W().WspPrzeksztalcenia[2]->currentText(), QStringLiteral("45"));
+  EXPECT_TRUE(W().CechyPrzeksztalcenia->text().startsWith(QStringLiteral("Okres: 180°   ")))
+      << W().CechyPrzeksztalcenia->text().toStdString();
+  W().WspPrzeksztalcenia[2]->setCurrentText(QStringLiteral("-90"));
+  Menu(QStringLiteral("Kąty w stopniach"));
+  EXPECT_EQ(W().WspPrzeksztalcenia[2]->currentText(), QStringLiteral("-π/2"));
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+}
+
 TEST_F(PanelPrzeksztalcen, AlgebraicznyRodzajNieMaPrzeksztalcen) {
   app_ = std::make_unique<TAplikacjaGrafinki>(TEdycja::pelna);
   Otworz(1);

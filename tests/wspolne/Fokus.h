@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 #include <cmath>
 #include <string>
@@ -155,6 +156,17 @@ class PierscienieOkien : public Robocza {
         z.close();
       });
       QTest::mousePress(W().Zadania, Qt::LeftButton);
+    }
+    // The exit confirmation, Qt's own push buttons.
+    {
+      WModalnym m([&](QWidget* okno) {
+        QApplication::setActiveWindow(okno);
+        std::vector<QWidget*> przyciski;
+        for (QPushButton* b : okno->findChildren<QPushButton*>()) przyciski.push_back(b);
+        EXPECT_EQ(SprawdzPierscienieOkna(przyciski), 2);
+        okno->close();
+      });
+      QTest::mousePress(W().Zamknij, Qt::LeftButton);
     }
   }
 };

@@ -10,6 +10,7 @@
 #include "plot/Uklad.h"
 #include "plot/Wykres.h"
 #include "plot/WykresKolejny.h"
+#include "plot/Wzor.h"
 #include "settings/Lekcja.h"
 #include "stan/Stan.h"
 #include "ui/Ksztalty.h"
@@ -59,7 +60,12 @@ druk::TDokument ArkuszRysunkuRodzaju(int k, const TUstawienia& rekord, bool bezW
       RysujKolejny(stan, roboczy, 0, [&w](int tryb, int nr) { RysujFunkcje(w, tryb, nr); });
     }
   }
-  const QStringList podpis = bezWykresu ? QStringList{QString::fromUtf8(LiniaUkladu)} : QStringList{};
+  // The formula with the coefficients drawn, as under the window's printed drawing.
+  QStringList podpis;
+  if (bezWykresu)
+    podpis << QString::fromUtf8(LiniaUkladu);
+  else if (const QString wzor = WzorZWspolczynnikami(k, roboczy.WspWykresu[1]); !wzor.isEmpty())
+    podpis << wzor;
   return druk::ArkuszRysunku(nazwa, stan.BitmapWykresu, podpis, WektorRysunku(stan.ZapisWykresu));
 }
 

@@ -17,8 +17,8 @@ struct EBladRysunku : EBlad {
 // The page of kind k's drawing as vector shapes: the coordinate system at the
 // stored scale (the proposed one when the record stores the proposed choice or
 // none) and, unless `bezWykresu`, the graph of column 1 of the stored values
-// (likewise the proposed ones), the trigonometric kinds their presentation's
-// last frame. `bezWykresu` leaves the grid blank with a line to write the
+// (likewise the proposed ones) with its formula under it, the trigonometric
+// kinds their presentation's last frame. `bezWykresu` leaves the grid blank with a line to write the
 // function on under it (algebraic kinds only). The label bitmaps come from the
 // current folder or, where missing, from the folder set by
 // UstawZapasoweObrazki. Throws EBladRysunku for limits the scale refuses, EBladPliku
