@@ -6,6 +6,8 @@ set -e
 
 PAKIETY="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core \
 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-pl poppler-utils"
+# The screen asked of the X server at start, before Qt exists (RandR monitors).
+PAKIETY="$PAKIETY libxcb1-dev libxcb-randr0-dev"
 # The scalable icon, the Debian package (dpkg-shlibdeps reads the binaries
 # with file) and the tests of the installed program: the desktop's validators,
 # lintian, manual pages, and a virtual screen whose windows xdotool finds.

@@ -58,13 +58,24 @@ std::string Powod(int e) {
   }
 }
 
-// The settings store reports classic error numbers; 5 and 101 stand for errno values.
-std::string Powod(const EBladPliku& b) {
+}  // namespace
+
+// The real errno behind the store's classic numbers, where it gives one (5
+// stands for both EACCES and EIO).
+std::string PowodBledu(const EBladPliku& b) {
+  if (b.Opisany) {
+    std::string t = b.what();
+    if (t.ends_with('.')) t.pop_back();
+    return t;
+  }
+  if (b.Kod == 100) return "plik jest za krótki";
+  if (b.Przyczyna) return Powod(b.Przyczyna);
   if (b.Kod == 5) return Powod(EACCES);
   if (b.Kod == 101) return Powod(ENOSPC);
-  if (b.Kod == 100) return "plik jest za krótki";
   return Powod(b.Kod);
 }
+
+namespace {
 
 [[noreturn]] void Blad(const std::string& tekst) { throw EKatalogRoboczy(tekst); }
 
@@ -259,7 +270,7 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
     });
     if (!lekcje.empty()) ImportujLekcje(m, lekcje);
   } catch (const EBladPliku& b) {
-    Blad(opis + Powod(b) + ".");
+    Blad(opis + PowodBledu(b) + ".");
   }
   sys::unlink(blokada.c_str());
   s.Zapomnij(blokada);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "liczba/Bledy.h"
+
 namespace grafinka {
 
 // A start that cannot go on; what() is a Polish sentence for the user.
@@ -24,6 +26,11 @@ std::filesystem::path ZnajdzDaneProgramu(const std::filesystem::path& katalogPro
 
 // $XDG_DATA_HOME/grafinka, by default ~/.local/share/grafinka. Throws EKatalogRoboczy.
 std::filesystem::path DomyslnyKatalogRoboczy();
+
+// The cause of a settings store's failure in Polish, from the real errno
+// behind its classic text ("błąd wejścia-wyjścia", never "brak uprawnień",
+// for an EIO that the classic number 5 shares with a refusal).
+std::string PowodBledu(const EBladPliku& b);
 
 // The label bitmaps of the data folder to copy: the names of NazwyEtykiet and
 // their NAME@2x.bmp-style variants, sorted. Throws EKatalogRoboczy when one of

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/EkranX11.h"
 #include "app/KatalogRoboczy.h"
 #include "app/Opcje.h"
 #include "app/UTytul.h"
@@ -31,10 +32,14 @@ int ZleOpcje(const std::string& blad) {
   return KodZlychOpcji;
 }
 
-// The available area of the screen the windows open on, asked of a short-lived
-// application on the same platform (Qt's arguments such as -platform count):
-// the scale must be in the environment before the real application exists.
+// The available area of the screen the windows open on: the scale must be in
+// the environment before the real application exists. Read from the X server
+// where Qt would use it; otherwise asked of a short-lived application on the
+// same platform (Qt's arguments such as -platform count), which costs a few
+// milliseconds of start-up.
 QSize DostepnyObszarEkranu(const std::vector<std::string>& argumentyQt) {
+  const QSize x11 = ObszarEkranuX11(argumentyQt);
+  if (x11.isValid()) return x11;
   std::vector<std::string> kopia = argumentyQt;
   std::vector<char*> argv;
   for (auto& a : kopia) argv.push_back(a.data());
@@ -136,16 +141,19 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   int blad = 0;
   const fs::path program = sys::SciezkaProgramu(&blad);
   const fs::path szkola = blad ? fs::path() : KatalogSzkoly(program.parent_path());
-  const TUstawieniaSzkoly ustawieniaSzkoly = szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
+  const TUstawieniaSzkoly ustawieniaSzkoly =
+      szkola.empty() ? TUstawieniaSzkoly{} : CzytajUstawieniaSzkoly(szkola);
   // Qt's dialogs in Polish; the copy in the program's data where the system has none.
   QString zapasowe;
   try {
-    if (!blad) zapasowe = QString::fromStdString(sys::Utf8(ZnajdzDaneProgramu(program.parent_path()) / "tlumaczenia"));
+    if (!blad)
+      zapasowe = QString::fromStdString(sys::Utf8(ZnajdzDaneProgramu(program.parent_path()) / "tlumaczenia"));
   } catch (const EKatalogRoboczy&) {
     // Reported by the preparation of the working folder below.
   }
   ZaladujTlumaczeniaQt(zapasowe);
-  for (const std::string& u : ustawieniaSzkoly.uwagi) std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
+  for (const std::string& u : ustawieniaSzkoly.uwagi)
+    std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
   if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
     return KodBleduStartu;

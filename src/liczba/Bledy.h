@@ -16,10 +16,11 @@ struct EBlad : std::runtime_error {
 // A failed file operation: "File not found", "File access denied",
 // "Read beyond end of file", "Disk full", "I/O error N".
 struct EBladPliku : EBlad {
-  EBladPliku(const std::string& tekst, int kod, int przyczyna = 0)
-      : EBlad(tekst), Kod(kod), Przyczyna(przyczyna) {}
+  EBladPliku(const std::string& tekst, int kod, int przyczyna = 0, bool opisany = false)
+      : EBlad(tekst), Kod(kod), Przyczyna(przyczyna), Opisany(opisany) {}
   int Kod;        // the classic I/O error number (2, 5, 100, 101, or errno)
   int Przyczyna;  // the system's errno behind it (0 when none), for messages that name the real cause
+  bool Opisany;   // what() is the whole cause in Polish, for every message to use as it is
 };
 
 // A text that does not convert to a number: "'TEXT' is not a valid floating point value".

@@ -2,6 +2,8 @@
 #include "settings/OperacjePliku.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <string>
 
 #include "system/System.h"
@@ -26,9 +28,17 @@ int TOperacjePliku::ZmienNazwe(const char* z, const char* na, bool bezZastepowan
 
 int TOperacjePliku::Zamknij(int fd) { return sys::close(fd); }
 
+int TOperacjePliku::Usun(const char* sciezka) { return sys::unlink(sciezka); }
+
 int TOperacjePliku::Zablokuj(int fd) { return sys::ZablokujPlik(fd); }
 
 int TOperacjePliku::Dostep(const char* sciezka, int tryb) { return sys::dostep(sciezka, tryb); }
+
+void TOperacjePliku::Odczekaj(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+const char* const TekstZajety =
+    "Plik ustawień jest teraz zajęty: zapisuje go inna kopia Grafinki albo polecenie grafinka-plik. "
+    "Spróbuj ponownie za chwilę, wtedy się uda.";
 
 EBladPliku BladZErrno(int e) {
   switch (e) {
@@ -39,8 +49,9 @@ EBladPliku BladZErrno(int e) {
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-    case EWOULDBLOCK:
       return EBladPliku("File access denied", 5, e);
+    case EWOULDBLOCK:
+      return EBladPliku(TekstZajety, 5, e, true);
     case EEXIST:
       return EBladPliku("File exists", 80, e);
     case ENOSPC:

@@ -23,6 +23,7 @@ class TOperacjePliku {
   // Without replacing: fails with EEXIST when `na` exists, decided atomically.
   virtual int ZmienNazwe(const char* z, const char* na, bool bezZastepowania);
   virtual int Zamknij(int fd);
+  virtual int Usun(const char* sciezka);
   // A non-blocking exclusive lock on the whole of `fd` (open for writing),
   // owned by its open file description: EAGAIN or EACCES while another holds
   // it; ENOLCK, EOPNOTSUPP or EINVAL where the file system keeps no locks.
@@ -30,6 +31,8 @@ class TOperacjePliku {
   // Whether this user may access `sciezka` in `tryb` (W_OK ...), by the
   // effective ids, as the file system will decide (EROFS on a read-only mount).
   virtual int Dostep(const char* sciezka, int tryb);
+  // Waits `ms` milliseconds before the next try of a lock another copy holds.
+  virtual void Odczekaj(int ms);
 #ifdef _WIN32
   // The native wide paths of std::filesystem::path, as UTF-8.
   int Otworz(const wchar_t* sciezka, int flagi, mode_t tryb) {
@@ -39,6 +42,7 @@ class TOperacjePliku {
     return ZmienNazwe(sys::Utf8(z).c_str(), sys::Utf8(na).c_str(), bezZastepowania);
   }
   int Dostep(const wchar_t* sciezka, int tryb) { return Dostep(sys::Utf8(sciezka).c_str(), tryb); }
+  int Usun(const wchar_t* sciezka) { return Usun(sys::Utf8(sciezka).c_str()); }
 #endif
 };
 
@@ -46,7 +50,11 @@ class TOperacjePliku {
 TOperacjePliku& OperacjeSystemu();
 
 // The file error for a failed call's errno ("File not found", "File access
-// denied", "File exists", "Disk full", "I/O error N").
+// denied", "File exists", "Disk full", "I/O error N"); a lock another copy
+// holds (EWOULDBLOCK) is TekstZajety.
 EBladPliku BladZErrno(int e);
+
+// A lock another copy or the tool still held after the wait.
+extern const char* const TekstZajety;
 
 }  // namespace grafinka

@@ -256,21 +256,36 @@ std::filesystem::path NazwaTymczasowa(const TCel& cel) {
   return cel.Katalog() / s;
 }
 
+// A temporary file removed, tried again when the first attempt fails; one
+// that stays is named in `uwagi`.
+void UsunTymczasowy(TOperacjePliku& op, const std::filesystem::path& nazwa, std::vector<std::string>& uwagi) {
+  int e = 0;
+  for (int proba = 0; proba < 3; ++proba) {
+    if (op.Usun(nazwa.c_str()) == 0 || errno == ENOENT) return;
+    e = errno;
+  }
+  uwagi.push_back("Nie udało się usunąć pliku tymczasowego " + sys::Utf8(nazwa) + " (błąd systemu " +
+                  std::to_string(e) + "); można go usunąć ręcznie.");
+}
+
 // Replaces the target by `tresc` in one rename. `stary` gives the mode and
 // owner to keep (nullptr: a new file, 0600). Any failure before the rename
-// removes the temporary file and leaves the target as it was.
+// removes the temporary file and leaves the target as it was. A failure after
+// the rename does not undo the change: it becomes a warning in `uwagi`.
 void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const sys::Stat* stary,
-            bool bezZastepowania) {
+            bool bezZastepowania, std::vector<std::string>& uwagi) {
   // Removes the temporary file on every way out before the rename.
   struct Tymczasowy {
+    TOperacjePliku& op;
+    std::vector<std::string>& uwagi;
     std::filesystem::path nazwa;
     int fd = -1;
     bool przemianowany = false;
     ~Tymczasowy() {
       if (fd >= 0) sys::close(fd);
-      if (!przemianowany && !nazwa.empty()) sys::unlink(nazwa.c_str());
+      if (!przemianowany && !nazwa.empty()) UsunTymczasowy(op, nazwa, uwagi);
     }
-  } t;
+  } t{op, uwagi, {}};
   for (int proba = 0; proba < 100 && t.fd < 0; ++proba) {
     std::filesystem::path nazwa = NazwaTymczasowa(cel);
     t.fd = op.Otworz(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -292,8 +307,14 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   if (op.Zamknij(fd) < 0) Rzuc(errno);
   if (op.ZmienNazwe(t.nazwa.c_str(), cel.sciezka.c_str(), bezZastepowania) < 0) Rzuc(errno);
   t.przemianowany = true;
+  // A rename made as a hard link and an unlink may leave the old name behind.
+  sys::Stat st;
+  if (sys::lstat(t.nazwa.c_str(), &st) == 0) UsunTymczasowy(op, t.nazwa, uwagi);
   // The new name must survive a power cut as well.
-  if (op.Synchronizuj(fdKatalogu) < 0) Rzuc(errno);
+  if (op.Synchronizuj(fdKatalogu) < 0)
+    uwagi.push_back("Zmiana jest zapisana w pliku " + sys::Utf8(cel.sciezka) +
+                    ", ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " +
+                    std::to_string(errno) + "), więc może nie przetrwać nagłego wyłączenia zasilania.");
 }
 
 bool Odmowa(int e) { return e == EACCES || e == EPERM || e == EROFS; }
@@ -308,6 +329,45 @@ int BezZapisu(TOperacjePliku& op, const TCel& cel) {
   if (sys::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
   if (op.Dostep(cel.Katalog().c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
   return 0;
+}
+
+// How long a lock another copy holds is waited for, in steps, in milliseconds.
+constexpr int CzekanieNaBlokade = 2000, KrokCzekania = 50;
+
+// "1 bajt", "2 bajty", "5 bajtów".
+std::string Bajtow(std::uint64_t n) {
+  const std::uint64_t j = n % 10, d = n % 100;
+  const char* slowo = n == 1 ? " bajt" : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? " bajty" : " bajtów";
+  return std::to_string(n) + slowo;
+}
+
+// A settings file is a regular file of at most the 11 records: a device, a
+// pipe or a file the kernel makes up (a folder is refused by the open) is refused before it is opened for
+// reading, and a larger file before anything of it is read (a save would
+// otherwise hold all of it in memory).
+// `nazwa` is the path as given, for the message; `sciezka` the file itself.
+void SprawdzPlik(const std::filesystem::path& nazwa, const std::filesystem::path& sciezka, const sys::Stat& st,
+                 bool rozmiar) {
+  if (S_ISDIR(st.st_mode)) return;  // refused by the open, as ever
+  if (!S_ISREG(st.st_mode) || sys::PlikJadra(sciezka.c_str()))
+    throw EBladPliku("Plik ustawień " + sys::Utf8(nazwa) +
+                         " nie jest zwykłym plikiem (to urządzenie, potok albo plik systemowy). Nic nie "
+                         "zostało odczytane ani zapisane.",
+                     5, EINVAL, true);
+  const auto najwyzej = static_cast<std::uint64_t>(LiczbaRodzajow) * RozmiarRekordu;
+  if (rozmiar && static_cast<std::uint64_t>(st.st_size) > najwyzej)
+    throw EBladPliku("Plik ustawień " + sys::Utf8(nazwa) + " ma " +
+                         Bajtow(static_cast<std::uint64_t>(st.st_size)) + ", a może mieć najwyżej " +
+                         Bajtow(najwyzej) + " (" + std::to_string(LiczbaRodzajow) + " rekordów po " +
+                         Bajtow(RozmiarRekordu) +
+                         "); to nie jest plik ustawień Grafinki. Nic nie zostało odczytane ani zapisane.",
+                     5, EFBIG, true);
+}
+
+// The same before the open, for a file that exists.
+void SprawdzPlik(const std::filesystem::path& nazwa, const TCel& cel, bool rozmiar) {
+  sys::Stat st;
+  if (cel.istnieje && sys::stat(cel.sciezka.c_str(), &st) == 0) SprawdzPlik(nazwa, cel.sciezka, st, rozmiar);
 }
 
 // A lock a file system does not keep, as opposed to one another copy holds.
@@ -432,8 +492,19 @@ void TMagazynUstawien::Zablokuj() {
   if (sys::geteuid() == 0 && sys::fstat(fd, &sk) == 0 && sys::fstat(fb, &sb) == 0 && sb.st_uid != sk.st_uid) {
     [[maybe_unused]] const int w = sys::fchown(fb, sk.st_uid, sk.st_gid);
   }
-  if (Op().Zablokuj(fb) < 0) {
-    const int e = errno;
+  // Another copy holds the lock only while it writes: waited for a while
+  // before the open gives up.
+  int e = 0;
+  for (int czekano = 0;; czekano += KrokCzekania) {
+    if (Op().Zablokuj(fb) == 0) {
+      e = 0;
+      break;
+    }
+    e = errno;
+    if ((e != EACCES && e != EAGAIN && e != EWOULDBLOCK) || czekano >= CzekanieNaBlokade) break;
+    Op().Odczekaj(KrokCzekania);
+  }
+  if (e != 0) {
     sys::close(fb);
     if (!BrakBlokad(e)) {
       sys::close(fd);
@@ -442,10 +513,7 @@ void TMagazynUstawien::Zablokuj() {
     }
     if (!bezBlokadyZgloszono_) {
       bezBlokadyZgloszono_ = true;
-      if (uwagaBezBlokady_)
-        uwagaBezBlokady_(TekstBezBlokady);
-      else
-        std::cerr << "Grafinka: " << TekstBezBlokady << "\n";
+      Uwaga(TekstBezBlokady);
     }
     u.fdKatalogu = fd;
     return;
@@ -454,10 +522,22 @@ void TMagazynUstawien::Zablokuj() {
   u.fdBlokady = fb;
 }
 
+void TMagazynUstawien::Uwaga(const std::string& tekst) {
+  if (uwagaBezBlokady_)
+    uwagaBezBlokady_(tekst);
+  else
+    std::cerr << "Grafinka: " << tekst << "\n";
+}
+
+void TMagazynUstawien::Uwagi(const std::vector<std::string>& uwagi) {
+  for (const std::string& t : uwagi) Uwaga(t);
+}
+
 void TMagazynUstawien::Otworz() {
   ZamknijPozostawiony();
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, false);
+  SprawdzPlik(plik_, u.cel, true);
   if (const int odmowa = BezZapisu(Op(), u.cel)) {
     u.fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (u.fd < 0) {
@@ -471,7 +551,14 @@ void TMagazynUstawien::Otworz() {
     // As a share-mode open would, a file the program may not write is refused.
     u.OtworzDoZapisu(Op());
   }
-  if (sys::fstat(u.fd, &u.st) < 0) Rzuc(errno);
+  try {
+    if (sys::fstat(u.fd, &u.st) < 0) Rzuc(errno);
+    // Replaced by something else since the check above.
+    SprawdzPlik(plik_, u.cel.sciezka, u.st, true);
+  } catch (...) {
+    u.Zwolnij();
+    throw;
+  }
 }
 
 // A save on lessons this user may only read stops here, before the table
@@ -539,6 +626,7 @@ void TMagazynUstawien::ZapiszRekord(int k) {
 void TMagazynUstawien::Zatwierdz() {
   Uchwyt& u = *uchwyt_;
   const bool zwykly = S_ISREG(u.st.st_mode);
+  std::vector<std::string> uwagi;
   try {
     Bajty tresc;
     if (u.calosc) {
@@ -560,12 +648,14 @@ void TMagazynUstawien::Zatwierdz() {
     int fd = u.fd;
     u.fd = -1;
     if (Op().Zamknij(fd) < 0) Rzuc(errno);
-    if (zwykly) Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false);
+    if (zwykly) Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false, uwagi);
   } catch (...) {
     u.Zwolnij();
+    Uwagi(uwagi);
     throw;
   }
   u.Zwolnij();
+  Uwagi(uwagi);
 }
 
 void TMagazynUstawien::Zamknij() {
@@ -733,17 +823,21 @@ void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUst
     tresc.insert(tresc.end(), rekord.begin(), rekord.end());
   }
   if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
+  SprawdzPlik(plik_, u.cel, false);
   // Lessons this user may only read are refused before anything is made.
   if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);
   Zablokuj();
   if (!u.cel.istnieje) {
+    std::vector<std::string> uwagi;
     try {
-      Zastap(Op(), u.cel, u.fdKatalogu, tresc, nullptr, tylkoNowy);
+      Zastap(Op(), u.cel, u.fdKatalogu, tresc, nullptr, tylkoNowy, uwagi);
     } catch (...) {
       u.Zwolnij();
+      Uwagi(uwagi);
       throw;
     }
     u.Zwolnij();
+    Uwagi(uwagi);
     return;
   }
   if (tylkoNowy) {
@@ -764,6 +858,7 @@ void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUst
 
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
   TOdczytPliku w;
+  if (sys::Stat przed; sys::stat(plik.c_str(), &przed) == 0) SprawdzPlik(plik, plik, przed, true);
   int fd;
   do {
     fd = sys::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -105,12 +105,14 @@ struct TZakres {
 // Every change of the file is one replacement: the new content goes to a
 // temporary file in the same folder, is synced and renamed over the old file
 // (the target of a symbolic link, keeping mode and owner), and the folder is
-// synced; a failure at any step leaves the old file as it was. An operation
+// synced; a failure at any step before the rename leaves the old file as it
+// was, and a failure of the folder's sync after it is a note, not a failure. An operation
 // holds an exclusive lock on the lock file beside the file (PlikBlokady) from
 // its open to its close, so it survives the rename; a lock held by another
-// copy is "File access denied"; a file system that keeps no locks is used
-// without one, after one note. Files that are not regular (devices) are
-// written in place.
+// copy is waited for up to 2 seconds, then TekstZajety; a file system that
+// keeps no locks is used without one, after one note. A path that is not a
+// regular file (a device, a pipe, /proc) or a file larger than 11 records is
+// refused before anything of it is read.
 //
 // A file or folder this user may not write is used read-only: every read
 // works, opened for reading only and without the lock (a replacement never
@@ -192,12 +194,16 @@ class TMagazynUstawien {
   // Whether the file exists and this user may read it but not change it (the
   // file or its folder not writable): asked anew at each call.
   bool TylkoDoOdczytu() const;
-  // Who hears TekstBezBlokady, once per store (by default standard error).
+  // Who hears the store's notes (by default standard error): TekstBezBlokady
+  // once per store; a change saved whose folder sync failed (it may not
+  // survive a power cut); a temporary file that could not be removed.
   void UstawUwageBezBlokady(std::function<void(const std::string&)> uwaga);
 
  private:
   struct Uchwyt;
   void ZamknijPozostawiony();
+  void Uwaga(const std::string& tekst);
+  void Uwagi(const std::vector<std::string>& uwagi);
   void Zablokuj();
   void OtworzDoZmiany();
   void Zatwierdz();

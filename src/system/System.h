@@ -113,6 +113,9 @@ int ZablokujPlik(int fd);
 // ids (faccessat AT_EACCESS); on Windows by the read-only attribute and, for a
 // folder, by trying to make a file in it.
 int dostep(const char* sciezka, int tryb);
+// Whether `sciezka` lies on a file system the kernel makes up (/proc, /sys),
+// whose files look regular but hold no data of their own.
+bool PlikJadra(const char* sciezka);
 // Bytes free for this user on the file system of `sciezka`; -1 when unknown.
 std::int64_t MiejsceWolne(const char* sciezka);
 // A new file of a unique name from a template ending in XXXXXX, opened O_EXCL.
@@ -151,6 +154,7 @@ int rmdir(const wchar_t* sciezka);
 int chmod(const wchar_t* sciezka, int tryb);
 int chdir(const wchar_t* sciezka);
 int dostep(const wchar_t* sciezka, int tryb);
+bool PlikJadra(const wchar_t* sciezka);
 #endif
 
 }  // namespace grafinka::sys

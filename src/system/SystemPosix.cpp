@@ -3,6 +3,10 @@
 #ifndef _WIN32
 #include <pwd.h>
 #include <sys/statvfs.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 #include <stdio.h>
 #include <unistd.h>
 
@@ -67,6 +71,16 @@ int ZablokujPlik(int fd) {
   return Powtarzaj([&] { return ::fcntl(fd, F_OFD_SETLK, &l); });
 }
 int dostep(const char* s, int tryb) { return ::faccessat(AT_FDCWD, s, tryb, AT_EACCESS); }
+bool PlikJadra(const char* s) {
+#ifdef __linux__
+  struct statfs v;
+  if (::statfs(s, &v) != 0) return false;
+  return v.f_type == PROC_SUPER_MAGIC || v.f_type == SYSFS_MAGIC || v.f_type == DEBUGFS_MAGIC;
+#else
+  (void)s;
+  return false;
+#endif
+}
 std::int64_t MiejsceWolne(const char* s) {
   struct statvfs v;
   if (::statvfs(s, &v) != 0) return -1;

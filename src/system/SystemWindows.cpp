@@ -340,6 +340,9 @@ int dostep(const wchar_t* s, int tryb) {
 }
 int dostep(const char* s, int tryb) { return dostep(Szeroki(s).c_str(), tryb); }
 
+// Windows has no file systems of made-up files.
+bool PlikJadra(const wchar_t*) { return false; }
+bool PlikJadra(const char*) { return false; }
 std::int64_t MiejsceWolne(const char* s) {
   ULARGE_INTEGER wolne;
   if (!::GetDiskFreeSpaceExW(Szeroki(s).c_str(), &wolne, nullptr, nullptr)) return -1;

@@ -20,6 +20,10 @@ class TDostepnyPrzycisk : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     QString s = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && s.isEmpty()) s = Przycisk()->Napis();
+    // The hint is the name already: a screen reader would say it twice.
+    if (t == QAccessible::Description && Przycisk()->accessibleDescription().isEmpty() &&
+        s == QAccessibleWidget::text(QAccessible::Name))
+      s.clear();
     return s;
   }
   QStringList actionNames() const override {

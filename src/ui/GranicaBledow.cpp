@@ -2,6 +2,7 @@
 #include "ui/GranicaBledow.h"
 
 #include <cstdio>
+#include <new>
 
 #include "ui/Komunikat.h"
 #include "ui/Plotno.h"
@@ -12,6 +13,8 @@ void ZglosBiezacyWyjatek() noexcept {
   QString tekst;
   try {
     throw;
+  } catch (const std::bad_alloc&) {
+    tekst = QStringLiteral("Za mało pamięci, aby to wykonać.");
   } catch (const std::exception& e) {
     tekst = QString::fromUtf8(e.what());
   } catch (...) {

@@ -141,6 +141,22 @@ class KatalogRoboczy : public ::testing::Test {
   fs::path dane_ = kat_.sciezka() / "dane";
 };
 
+// The first start names the real cause of a failing settings file: an
+// input/output error shares the classic number 5 with a refusal.
+TEST(PowodBledu, PrawdziwaPrzyczynaZErrno) {
+  const std::pair<EBladPliku, std::string> przypadki[] = {
+      {BladZErrno(EIO), "błąd wejścia-wyjścia"},
+      {BladZErrno(EACCES), "brak uprawnień"},
+      {BladZErrno(EROFS), "system plików jest tylko do odczytu"},
+      {BladZErrno(ENOSPC), "brak miejsca na dysku"},
+      {BladZErrno(EDQUOT), "brak miejsca na dysku"},
+      {EBladPliku("Read beyond end of file", 100), "plik jest za krótki"},
+      {EBladPliku("File access denied", 5), "brak uprawnień"},
+      {BladZErrno(EWOULDBLOCK), std::string(TekstZajety).substr(0, std::string(TekstZajety).size() - 1)},
+  };
+  for (const auto& [blad, powod] : przypadki) EXPECT_EQ(PowodBledu(blad), powod) << blad.what();
+}
+
 TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) {
   const fs::path k = kat_.sciezka() / "dom" / ".local" / "share" / "grafinka";
   fs::create_directory(kat_.sciezka() / "dom");

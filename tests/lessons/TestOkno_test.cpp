@@ -9,6 +9,7 @@
 #include "lessons/PoleHasla.h"
 #include "lessons/UTest.h"
 #include "wspolne/Robocza.h"
+#include "wspolne/Usterki.h"
 
 namespace grafinka::test {
 namespace {
@@ -680,9 +681,13 @@ TEST_F(OknoTestu, ZapisPoNieudanymWczytaniuZmieniaTylkoTest) {
   {
     TMagazynUstawien innaKopia("Ustawienia.rob");
     innaKopia.Otworz();
+    TLiczoneCzekanie czekanie;
+    App().Magazyn().UstawOperacje(&czekanie);
     QTest::mouseClick(App().FTytul().PrzyciskFlagi(6), Qt::LeftButton);
+    App().Magazyn().UstawOperacje(nullptr);
     ASSERT_TRUE(W().isVisible());
-    EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("File access denied")});
+    EXPECT_EQ(czekanie.czekano, 2000);
+    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstZajety)});
     innaKopia.Zamknij();
   }
   CzyscKomunikaty();

@@ -388,10 +388,11 @@ TEST_F(Zadania, NieudanyZapisZostawiaZadaniaWPamieciITekstWPolu) {
   WOknie(5, [&](TFLiniowaZadania& z) {
     Odblokuj(z, QString());
     Pisz(QStringLiteral("nowe "));
-    // The disk is full from now on.
-    std::filesystem::remove("Ustawienia.rob");
-    std::filesystem::create_symlink("/dev/full", "Ustawienia.rob");
+    // The disk is full from the first write on.
+    TDyskZUsterka dysk(Usterka::krotkiZapis, 1);
+    App().Magazyn().UstawOperacje(&dysk);
     QTest::mouseClick(z.Button1, Qt::LeftButton);
+    App().Magazyn().UstawOperacje(nullptr);
     EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("Disk full")});
     EXPECT_EQ(z.Memox->document()->firstBlock().text(), QStringLiteral("nowe stare"));
     EXPECT_FALSE(z.Memox->isReadOnly());
@@ -435,9 +436,13 @@ TEST_F(Zadania, ZapisPoNieudanymWczytaniuNieNiszczyTestuITempa) {
   {
     TMagazynUstawien innaKopia("Ustawienia.rob");
     innaKopia.Otworz();
+    TLiczoneCzekanie czekanie;
+    App().Magazyn().UstawOperacje(&czekanie);
     QTest::mouseClick(App().FTytul().PrzyciskFlagi(5), Qt::LeftButton);
+    App().Magazyn().UstawOperacje(nullptr);
     ASSERT_TRUE(W().isVisible());
-    EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("File access denied")});
+    EXPECT_EQ(czekanie.czekano, 2000);
+    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstZajety)});
     innaKopia.Zamknij();
   }
   CzyscKomunikaty();

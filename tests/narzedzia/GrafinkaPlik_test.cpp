@@ -3,6 +3,7 @@
 
 #ifndef _WIN32
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #endif
@@ -114,9 +115,21 @@ TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {
       {{"eksportuj", "Brak.rob"}, "Brak.rob: nie ma takiego pliku"},
       {{"pokaz", "Krotki.rob"}, "Krotki.rob: plik jest za krótki"},
       {{"utworz", "brak/katalog/U.rob"}, "brak/katalog/U.rob: nie ma takiego pliku"},
-      {{"utworz", "--nadpisz", "Pelny.rob"}, "Pelny.rob: brak miejsca na dysku"},
+      {{"utworz", "--nadpisz", "Pelny.rob"},
+       "Pelny.rob: Plik ustawień Pelny.rob nie jest zwykłym plikiem (to urządzenie, potok albo plik "
+       "systemowy). Nic nie zostało odczytane ani zapisane."},
+      {{"pokaz", "/proc/self/status"}, "/proc/self/status: Plik ustawień /proc/self/status nie jest zwykłym"},
+      {{"importuj", "/proc/self/status", "dobra.txt"}, "/proc/self/status: Plik ustawień /proc/self/status"},
       {{"importuj", "Brak.rob", "lekcja.txt"}, "lekcja.txt: nie można otworzyć"},
+      // A pipe with no writer is never opened (it would wait for ever).
+      {{"importuj", "Brak.rob", "potok.txt"},
+       "potok.txt: to nie jest zwykły plik (to katalog, urządzenie, potok albo plik systemowy), więc nie "
+       "może być plikiem lekcji"},
   };
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo("potok.txt", 0600), 0);
+#endif
+  std::ofstream("dobra.txt") << "=== RODZAJ 5 ===\n--- ZADANIA ---\nx\n--- TEST ---\n";
   for (const auto& p : przypadki) {
     Wynik w = UruchomGrafinkaPlik(p.a);
     EXPECT_EQ(w.kod, 1) << p.fragment;
@@ -442,7 +455,7 @@ TEST(GrafinkaPlik, SystemPlikowBezBlokadPrzetrwany) {
   const Plik przed = test::CzytajBajty("U.rob");
   const Wynik w = ZUsterka("GRAFINKA_USTERKA_BLOKADA", EAGAIN, {"importuj", "U.rob", "lekcja.txt"});
   EXPECT_EQ(w.kod, 1);
-  EXPECT_TRUE(Zawiera(w.bledy, "(File access denied)")) << w.bledy;
+  EXPECT_EQ(w.bledy, std::string("grafinka-plik: U.rob: ") + TekstZajety + "\n");
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
 #endif
 }
@@ -452,6 +465,32 @@ bool Chattr(const char* flaga, const std::string& plik) {
   return std::system(("chattr " + std::string(flaga) + " '" + plik + "' 2>/dev/null").c_str()) == 0;
 }
 #endif
+
+// A change already in place when the folder's sync fails is not reported as
+// a failure: it is saved (exit 0), with a warning that a power cut may undo it.
+TEST(GrafinkaPlik, NiepotwierdzonyKatalogToOstrzezenieNieBlad) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection";
+#else
+  test::KatalogTymczasowy kat;
+  const std::string ostrzezenie =
+      ", ale system nie potwierdził zapisu katalogu na dysku (błąd systemu 5), więc może nie przetrwać "
+      "nagłego wyłączenia zasilania.\n";
+  Wynik w = ZUsterka("GRAFINKA_USTERKA_FSYNC_KATALOGU", EIO, {"utworz", "U.rob"});
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.bledy, "Grafinka: Zmiana jest zapisana w pliku U.rob" + ostrzezenie);
+  EXPECT_EQ(test::CzytajBajty("U.rob").size(), 11 * R);
+  std::ofstream("lekcja.txt") << "=== RODZAJ 5 ===\n--- ZADANIA ---\nnowe\n--- TEST ---\n";
+  w = ZUsterka("GRAFINKA_USTERKA_FSYNC_KATALOGU", EIO, {"importuj", "U.rob", "lekcja.txt"});
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.bledy, "Grafinka: Zmiana jest zapisana w pliku U.rob" + ostrzezenie);
+  EXPECT_TRUE(Zawiera(UruchomGrafinkaPlik({"eksportuj", "U.rob", "5"}).wyjscie, "nowe"));
+  std::vector<std::string> pliki;
+  for (const auto& p : std::filesystem::directory_iterator("."))
+    if (p.path().filename().string().starts_with(".U.rob.")) pliki.push_back(p.path().filename().string());
+  EXPECT_EQ(pliki, std::vector<std::string>{".U.rob.blokada"});  // no temporary file left
+#endif
+}
 
 // Each failure is explained by its real cause, with the classic text after it.
 TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
@@ -485,7 +524,8 @@ TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
          program.Otworz();
          return UruchomGrafinkaPlik(import);
        },
-       "U.rob: plik jest zablokowany: używa go uruchomiona Grafinka"},
+       "U.rob: Plik ustawień jest teraz zajęty: zapisuje go inna kopia Grafinki albo polecenie "
+       "grafinka-plik. Spróbuj ponownie za chwilę, wtedy się uda."},
       {"no such file",
        [&] {
          return UruchomGrafinkaPlik({"importuj", "Brak.rob", "lekcja.txt"});
@@ -626,7 +666,7 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
     EXPECT_EQ(w.bledy.find('\x1B'), std::string::npos);
     EXPECT_EQ(test::CzytajBajty("U.rob"), przed) << p.fragment;
   }
-  // Over 10 MB: a big file is refused by its size, a device after 10 MB.
+  // Over 10 MB: a big file is refused by its size, a device before it is opened.
   {
     std::ofstream d("duza.txt", std::ios::binary);
     d.seekp(11 * 1024 * 1024 - 1);
@@ -638,7 +678,7 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
       << w.bledy;
   w = UruchomGrafinkaPlik({"importuj", "U.rob", "/dev/zero"});
   EXPECT_EQ(w.kod, 1);
-  EXPECT_TRUE(Jest(w.bledy, "/dev/zero: plik lekcji jest dłuższy niż 10485760 bajtów")) << w.bledy;
+  EXPECT_TRUE(Jest(w.bledy, "/dev/zero: to nie jest zwykły plik")) << w.bledy;
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
 }
 

@@ -257,7 +257,7 @@ TEST(Lekcja, EksportIImportDajaTeSameBajty) {
 Plik PlikZLekcjami() {
   Plik p;
   std::array<std::uint8_t, R> b;
-  for (int k = 1; k <= 12; ++k) {
+  for (int k = 1; k <= 11; ++k) {
     TUstawienia r;
     r.Tempo = k;
     r.WartA[2] = TLiczba{k * 77};

@@ -105,7 +105,7 @@ TEST(LosowePliki, OdczytNigdyNiePadaAniNieWychodziZaPole) {
               static_cast<unsigned char>(251 + los() % 5);
         break;
       }
-      default: {  // extra bytes and records after the eleventh
+      default: {  // extra bytes and records after the eleventh, which no operation takes
         p = wzor;
         for (std::size_t i = los() % (2 * R); i > 0; --i) p.push_back(static_cast<unsigned char>(los()));
         break;
@@ -117,7 +117,15 @@ TEST(LosowePliki, OdczytNigdyNiePadaAniNieWychodziZaPole) {
     try {
       m.WczytajWszystkie();
       ASSERT_GE(pelne, 11u) << proba;
+      ASSERT_LE(p.size(), 11 * R) << proba;
     } catch (const EBladPliku& e) {
+      if (p.size() > 11 * R) {
+        ASSERT_TRUE(e.Opisany) << proba;
+        ASSERT_FALSE(m.Wczytany(1)) << proba;
+        ASSERT_THROW(m.ZapiszFunkcje(1), EBladPliku) << proba;
+        ASSERT_EQ(test::CzytajBajty("Ustawienia.rob"), p) << proba;
+        continue;
+      }
       ASSERT_LT(pelne, 11u) << proba;
       ASSERT_EQ(e.Kod, 100) << proba;
     }

@@ -19,6 +19,7 @@
 #include "settings/Ustawienia.h"
 #include "wspolne/Pomoc.h"
 #include "wspolne/Rekord.h"
+#include "wspolne/Usterki.h"
 
 namespace grafinka {
 namespace {
@@ -201,7 +202,9 @@ TEST(Magazyn, UchwytPoBledzieZamykaNastepnaOperacja) {
   EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }), "Read beyond end of file");
   EXPECT_TRUE(UchwytOtwarty());
   TMagazynUstawien inny;
-  EXPECT_EQ(Blad([&] { inny.WczytajHaslo(); }), "File access denied");  // still held
+  test::TLiczoneCzekanie szybko;
+  inny.UstawOperacje(&szybko);
+  EXPECT_EQ(Blad([&] { inny.WczytajHaslo(); }), TekstZajety);  // still held
   EXPECT_EQ(m.WczytajHaslo(), "tajne");
   EXPECT_FALSE(UchwytOtwarty());
   EXPECT_EQ(inny.WczytajHaslo(), "tajne");
@@ -209,7 +212,7 @@ TEST(Magazyn, UchwytPoBledzieZamykaNastepnaOperacja) {
 
 TEST(Magazyn, ZapiszFunkcjeZmieniaTylkoSwojRekord) {
   KatalogTymczasowy kat;
-  Plik przed = PlikRekordow(13);  // two extra records past the eleventh
+  Plik przed = PlikRekordow(11);
   ZapiszBajty(Nazwa, przed);
   TMagazynUstawien m;
   m.WczytajWszystkie();
@@ -230,20 +233,33 @@ TEST(Magazyn, ZapiszFunkcjeZmieniaTylkoSwojRekord) {
   EXPECT_EQ(m.Rekord(5), wzor);
 }
 
-TEST(Magazyn, RekordyPoJedenastymPrzetrwajaKazdaOperacjeOproczZerowania) {
-  KatalogTymczasowy kat;
-  Plik przed = PlikRekordow(12);
-  przed.push_back(0x5A);  // and a stray byte
-  ZapiszBajty(Nazwa, przed);
-  TMagazynUstawien m;
-  m.WczytajWszystkie();
-  m.WczytajHaslo();
-  m.ZapiszFunkcje(11);
-  m.ZapiszHaslo("nowe");
-  m.CzyscHaslo();
-  Plik po = CzytajBajty(Nazwa);
-  ASSERT_EQ(po.size(), przed.size());
-  EXPECT_TRUE(std::equal(po.begin() + 11 * R, po.end(), przed.begin() + 11 * R));
+// A file larger than the format is refused before anything of it is read
+// (a save would otherwise hold all of it in memory), its size in the message;
+// only making the file anew replaces it.
+TEST(Magazyn, PlikDluzszyNizJedenascieRekordowOdrzucony) {
+  const std::pair<std::size_t, const char*> rozmiary[] = {
+      {11 * R + 1, "418793 bajty"}, {12 * R, "456864 bajty"}, {14 * R + 3, "533011 bajtów"}};
+  for (const auto& [rozmiar, tekst] : rozmiary) {
+    SCOPED_TRACE(rozmiar);
+    KatalogTymczasowy kat;
+    Plik przed = PlikRekordow(15);
+    przed.resize(rozmiar);
+    ZapiszBajty(Nazwa, przed);
+    const std::string blad = std::string("Plik ustawień Ustawienia.rob ma ") + tekst +
+                             ", a może mieć najwyżej 418792 bajty (11 rekordów po 38072 bajty); to nie "
+                             "jest plik ustawień Grafinki. Nic nie zostało odczytane ani zapisane.";
+    TMagazynUstawien m;
+    m.Rekord(2) = Rozpoznawalny(9);
+    EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }), blad);
+    EXPECT_EQ(Blad([&] { m.WczytajHaslo(); }), blad);
+    EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(2); }), blad);
+    EXPECT_EQ(Blad([&] { m.ZapiszHaslo("nowe"); }), blad);
+    EXPECT_EQ(Blad([&] { CzytajPlikDoOdczytu(Nazwa); }), blad);
+    EXPECT_EQ(CzytajBajty(Nazwa), przed);
+    EXPECT_FALSE(UchwytOtwarty());
+    m.ZerujPlik();
+    EXPECT_EQ(CzytajBajty(Nazwa).size(), 11 * R);
+  }
 }
 
 TEST(Magazyn, ZapisPozaKoncemKrotkiegoPlikuOdmowiony) {
@@ -338,10 +354,14 @@ TEST(Magazyn, ZablokowanyPrzezInnaKopieProgramu) {
   TMagazynUstawien m;
   m.Rekord(2) = Rozpoznawalny(9);
   int kod = 0;
-  EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(2); }, &kod), "File access denied");
+  EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(2); }, &kod), TekstZajety);
   EXPECT_EQ(kod, 5);
-  EXPECT_EQ(Blad([&] { m.WczytajHaslo(); }), "File access denied");
-  EXPECT_EQ(Blad([&] { m.ZerujPlik(); }), "File access denied");
+  test::TLiczoneCzekanie szybko;
+  m.UstawOperacje(&szybko);
+  EXPECT_EQ(Blad([&] { m.WczytajHaslo(); }), TekstZajety);
+  EXPECT_EQ(Blad([&] { m.ZerujPlik(); }), TekstZajety);
+  EXPECT_EQ(szybko.czekano, 2 * 2000);
+  m.UstawOperacje(nullptr);
   EXPECT_EQ(CzytajBajty(Nazwa), przed);  // in particular ZerujPlik emptied nothing
   ASSERT_EQ(write(zwolnij[1], "x", 1), 1);
   int status = 0;
@@ -562,22 +582,60 @@ TEST(Magazyn, PlikBezOdczytuIZapisuOdmowiony) {
 #endif
 }
 
+// A disk that refuses every write as full.
+class TPelnyDysk : public TOperacjePliku {
+ public:
+  ssize_t Pisz(int, const void*, std::size_t, off_t) override {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
 TEST(Magazyn, PelnyDyskZgloszonyAOdczytDziala) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Linux only: /dev/full";
-#else
   KatalogTymczasowy kat;
-  std::filesystem::create_symlink("/dev/full", Nazwa);
-  TMagazynUstawien m;
-  EXPECT_EQ(m.WczytajHaslo(), "");  // reads zeros
-  m.Rekord(3) = Rozpoznawalny(3);
+  ZapiszBajty(Nazwa, PlikRekordow(11));
+  TPelnyDysk dysk;
+  TMagazynUstawien m(Nazwa, &dysk);
+  EXPECT_EQ(m.WczytajHaslo(), "tajne");
+  m.Rekord(3) = Rozpoznawalny(5);
   int kod = 0;
   EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(3); }, &kod), "Disk full");
   EXPECT_EQ(kod, 101);
   EXPECT_EQ(Blad([&] { m.ZerujPlik(); }), "Disk full");
   EXPECT_EQ(Blad([&] { m.ZapiszHaslo("abc"); }), "Disk full");
   EXPECT_EQ(m.Rekord(1).Haslo.Utf8(), "abc");  // what was done before the failure stays done
-  EXPECT_EQ(m.Rekord(3), TUstawienia{});       // and WczytajWszystkie ran first
+  EXPECT_EQ(m.Rekord(3), Rozpoznawalny(3));    // and every kind was loaded first
+  EXPECT_EQ(CzytajBajty(Nazwa), PlikRekordow(11));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // and the lock file
+}
+
+// A path that is not a regular file is refused without being opened for
+// reading: a pipe with no writer would wait for ever, a device gives endless
+// zeros or swallows every write, a file of /proc holds no data of its own.
+TEST(Magazyn, NieZwyklyPlikOdmowionyBezOtwarcia) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: devices, pipes, /proc";
+#else
+  KatalogTymczasowy kat;
+  ASSERT_EQ(mkfifo("potok.rob", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "zera.rob");
+  const char* const sciezki[] = {"potok.rob", "zera.rob", "/dev/full", "/proc/self/status"};
+  for (const char* s : sciezki) {
+    SCOPED_TRACE(s);
+    const std::string blad = std::string("Plik ustawień ") + s +
+                             " nie jest zwykłym plikiem (to urządzenie, potok albo plik systemowy). Nic nie "
+                             "zostało odczytane ani zapisane.";
+    TMagazynUstawien m(s);
+    int kod = 0;
+    EXPECT_EQ(Blad([&] { m.WczytajWszystkie(); }, &kod), blad);
+    EXPECT_EQ(kod, 5);
+    EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(1); }), blad);
+    EXPECT_EQ(Blad([&] { m.ZerujPlik(); }), blad);
+    EXPECT_EQ(Blad([&] { m.UtworzNowy(); }), "File exists");
+    EXPECT_EQ(Blad([&] { CzytajPlikDoOdczytu(s); }), blad);
+    EXPECT_FALSE(m.Wczytany(1));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // no lock file made
 #endif
 }
 

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
@@ -47,14 +48,13 @@ Plik RekordRodzaju(int k) {
   return p;
 }
 
-// Eleven records, a twelfth past them and a stray byte.
+// Eleven records.
 Plik PlikPoczatkowy() {
   Plik p;
-  for (int k = 1; k <= 12; ++k) {
+  for (int k = 1; k <= 11; ++k) {
     Plik r = RekordRodzaju(k);
     p.insert(p.end(), r.begin(), r.end());
   }
-  p.push_back(0x5A);
   return p;
 }
 
@@ -171,7 +171,10 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
         KatalogTymczasowy kat;
         if (o.plikJest) ZapiszBajty(Nazwa, przed);
         test::TDyskZUsterka dysk(u, n);
+        std::ostringstream uwagi;
+        std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
         std::string blad = Blad([&] { o.wykonaj(&dysk); });
+        std::cerr.rdbuf(stary);
         ++przebiegow;
         const bool jest = std::filesystem::exists(Nazwa);
         const Plik po = jest ? CzytajBajty(Nazwa) : Plik{};
@@ -182,6 +185,17 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
           kroki += std::string(kroki.empty() ? "" : ", ") + test::Nazwa(u) + " " + std::to_string(n - 1);
           break;
         }
+        if (blad.empty()) {
+          // Only the folder's sync after the rename: the change is in place, said so.
+          EXPECT_EQ(po, wynik);
+          EXPECT_NE(uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " +
+                                     std::to_string(u == Usterka::eio ? EIO : ENOSPC) +
+                                     "), więc może nie przetrwać nagłego wyłączenia zasilania."),
+                    std::string::npos)
+              << uwagi.str();
+          continue;
+        }
+        EXPECT_EQ(uwagi.str(), "");
         EXPECT_EQ(blad, oczekiwany);
         if (po != wynik) {
           EXPECT_EQ(jest, o.plikJest);
@@ -212,6 +226,8 @@ class TDyskZBlokada : public TOperacjePliku {
     errno = blad_;
     return -1;
   }
+  void Odczekaj(int ms) override { czekano += ms; }
+  int czekano = 0;  // a lock held elsewhere is waited for, not given up at once
 
  private:
   bool otwarcie_;
@@ -233,8 +249,8 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
       {"ENOLCK", false, ENOLCK, ""},
       {"EOPNOTSUPP", false, EOPNOTSUPP, ""},
       {"EINVAL", false, EINVAL, ""},
-      {"EAGAIN (held elsewhere)", false, EAGAIN, "File access denied"},
-      {"EACCES (held elsewhere)", false, EACCES, "File access denied"},
+      {"EAGAIN (held elsewhere)", false, EAGAIN, TekstZajety},
+      {"EACCES (held elsewhere)", false, EACCES, TekstZajety},
       {"EIO", false, EIO, "I/O error 5"},
       {"lock file EACCES", true, EACCES, "File access denied"},
       {"lock file EIO", true, EIO, "I/O error 5"},
@@ -259,6 +275,7 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
       const std::string blad = Blad([&] { o.wykonaj(&dysk); });
       std::cerr.rdbuf(stary);
       EXPECT_EQ(blad, u.oczekiwany);
+      EXPECT_EQ(dysk.czekano, !u.otwarcie && (u.blad == EAGAIN || u.blad == EACCES) ? 2000 : 0);
       const bool jest = std::filesystem::exists(Nazwa);
       EXPECT_EQ(Pliki(), jest ? std::vector<std::string>{Nazwa} : std::vector<std::string>{});
       if (*u.oczekiwany) {
@@ -277,14 +294,25 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
 }
 
 // The lock belongs to the open file description: two stores of one process
-// exclude each other, and the lock ends with the operation that took it.
+// exclude each other, and the lock ends with the operation that took it. A
+// lock released while the other waits is taken; one held on is given up
+// after the wait, with a message that says trying again will work.
 TEST(ZapisAtomowy, BlokadaWykluczaDrugiMagazynTegoSamegoProcesu) {
   KatalogTymczasowy kat;
   ZapiszBajty(Nazwa, PlikPoczatkowy());
   TMagazynUstawien a(Nazwa), b(Nazwa);
   a.Otworz();
-  EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), "File access denied");
-  a.Zamknij();
+  test::TLiczoneCzekanie bezCzekania;
+  b.UstawOperacje(&bezCzekania);
+  EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), TekstZajety);
+  EXPECT_EQ(bezCzekania.czekano, 2000);
+  b.UstawOperacje(nullptr);
+  std::thread zwolnienie([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    a.Zamknij();
+  });
+  EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), "");
+  zwolnienie.join();
   EXPECT_EQ(Blad([&] { b.WczytajHaslo(); }), "");
 #ifndef _WIN32  // Windows has no modes
   struct stat st {};
@@ -402,7 +430,8 @@ class TDyskZeSprawdzeniem : public TOperacjePliku {
   std::string bladInnej;
   int ZmienNazwe(const char* z, const char* na, bool bez) override {
     int w = TOperacjePliku::ZmienNazwe(z, na, bez);
-    bladInnej = Blad([] { TMagazynUstawien(Nazwa).WczytajHaslo(); });
+    test::TLiczoneCzekanie bezCzekania;
+    bladInnej = Blad([&] { TMagazynUstawien(Nazwa, &bezCzekania).WczytajHaslo(); });
     return w;
   }
 };
@@ -413,7 +442,7 @@ TEST(ZapisAtomowy, BlokadaTrwaPrzezZamianePliku) {
   TDyskZeSprawdzeniem dysk;
   TMagazynUstawien m(Nazwa, &dysk);
   m.ZapiszHaslo("abc");
-  EXPECT_EQ(dysk.bladInnej, "File access denied");
+  EXPECT_EQ(dysk.bladInnej, TekstZajety);
   EXPECT_EQ(TMagazynUstawien(Nazwa).WczytajHaslo(), "abc");
 }
 
@@ -473,6 +502,83 @@ TEST(ZapisAtomowy, PlikNiezmienialnyOdmowionyWCalosci) {
   std::system(("chattr -i " + std::string(Nazwa)).c_str());
   EXPECT_EQ(CzytajBajty(Nazwa), przed);
   EXPECT_EQ(Pliki(), std::vector<std::string>{Nazwa});
+}
+
+
+// A temporary file is never left behind without a word: a removal that fails
+// is tried again, one that keeps failing is named, and the old name a rename
+// made as a link and an unlink can leave is removed as well.
+class TDyskZUsuwaniem : public TOperacjePliku {
+ public:
+  TDyskZUsuwaniem(int nieudanychUsuniec, bool dowiazanie) : nieudane_(nieudanychUsuniec), dowiazanie_(dowiazanie) {}
+  int Synchronizuj(int fd) override {
+    if (!dowiazanie_ && ++synchronizacji_ == 1) {
+      errno = EIO;
+      return -1;
+    }
+    return TOperacjePliku::Synchronizuj(fd);
+  }
+  int ZmienNazwe(const char* z, const char* na, bool bez) override {
+    const int w = TOperacjePliku::ZmienNazwe(z, na, bez);
+    if (w == 0 && dowiazanie_) link(na, z);  // the old name stays, as when the unlink failed
+    return w;
+  }
+  int Usun(const char* s) override {
+    ++usuniec;
+    if (nieudane_-- > 0) {
+      errno = EBUSY;
+      return -1;
+    }
+    return TOperacjePliku::Usun(s);
+  }
+  int usuniec = 0;
+
+ private:
+  int nieudane_;
+  bool dowiazanie_;
+  int synchronizacji_ = 0;
+};
+
+TEST(ZapisAtomowy, PlikTymczasowyNigdyNiePozostajeBezSlowa) {
+  struct TPrzypadek {
+    const char* nazwa;
+    int nieudanychUsuniec;
+    bool dowiazanie;
+    const char* blad;
+    bool zostaje;
+  };
+  const TPrzypadek przypadki[] = {
+      {"the sync fails, the removal at once", 0, false, "I/O error 5", false},
+      {"the sync fails, the removal at the third try", 2, false, "I/O error 5", false},
+      {"the sync fails, every removal too", 1000, false, "I/O error 5", true},
+      {"a rename that leaves the old name", 0, true, "", false},
+      {"a rename that leaves the old name, which cannot be removed", 1000, true, "", true},
+  };
+  const Plik przed = PlikPoczatkowy();
+  for (const TPrzypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    KatalogTymczasowy kat;
+    ZapiszBajty(Nazwa, przed);
+    TDyskZUsuwaniem dysk(p.nieudanychUsuniec, p.dowiazanie);
+    std::ostringstream uwagi;
+    std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
+    const std::string blad = Blad([&] { TMagazynUstawien(Nazwa, &dysk).ZapiszHaslo("abc"); });
+    std::cerr.rdbuf(stary);
+    EXPECT_EQ(blad, p.blad);
+    EXPECT_EQ(CzytajBajty(Nazwa) == przed, *p.blad != 0);
+    const std::vector<std::string> pliki = Pliki();
+    if (!p.zostaje) {
+      EXPECT_EQ(pliki, std::vector<std::string>{Nazwa});
+      EXPECT_EQ(uwagi.str(), "");
+      EXPECT_EQ(dysk.usuniec, p.nieudanychUsuniec + 1);
+      continue;
+    }
+    ASSERT_EQ(pliki.size(), 2u);
+    const std::string tymczasowy = pliki[0] == Nazwa ? pliki[1] : pliki[0];
+    EXPECT_EQ(uwagi.str(), "Grafinka: Nie udało się usunąć pliku tymczasowego ./" + tymczasowy +
+                               " (błąd systemu " + std::to_string(EBUSY) + "); można go usunąć ręcznie.\n");
+    EXPECT_EQ(dysk.usuniec, 3);
+  }
 }
 
 }  // namespace

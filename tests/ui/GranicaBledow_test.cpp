@@ -31,7 +31,7 @@ TEST(GranicaBledow, TekstBleduPokazanyAResztaObslugiPominieta) {
       {[] { throw EBladKonwersji("-"); }, "'-' is not a valid floating point value"},
       {[] { throw EPrzepelnienie(); }, "Floating point overflow"},
       {[] { throw std::runtime_error("Błąd wejścia"); }, "Błąd wejścia"},
-      {[] { throw std::bad_alloc(); }, QString::fromUtf8(std::bad_alloc().what())},
+      {[] { throw std::bad_alloc(); }, QStringLiteral("Za mało pamięci, aby to wykonać.")},
       {[] { throw 42; }, "Unknown error"},
   };
   for (const auto& p : przypadki) {

@@ -375,6 +375,10 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(t.OProgramie);
   ASSERT_NE(i, nullptr);
   EXPECT_EQ(i->role(), QAccessible::Button);
+  // Said once: a hint equal to the name is no description.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().RysWykres)->text(QAccessible::Description), QString());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Zamknij)->text(QAccessible::Description),
+            QStringLiteral("Zakończ program"));
   ASSERT_NE(i->actionInterface(), nullptr);
   EXPECT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   QString tytul;

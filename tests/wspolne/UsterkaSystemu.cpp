@@ -6,6 +6,7 @@
 // locks: ENOLCK, EOPNOTSUPP; one held elsewhere: EAGAIN).
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -91,6 +92,11 @@ int fcntl64(int fd, int polecenie, ...) {
 
 int fsync(int fd) {
   if (int e = Usterka("GRAFINKA_USTERKA_FSYNC")) {
+    errno = e;
+    return -1;
+  }
+  struct stat st;
+  if (int e = Usterka("GRAFINKA_USTERKA_FSYNC_KATALOGU"); e && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     errno = e;
     return -1;
   }

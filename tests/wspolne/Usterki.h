@@ -68,4 +68,12 @@ class TDyskZUsterka : public TOperacjePliku {
   bool pelny_ = false;
 };
 
+// The real calls, but a wait for a lock another copy holds only counted, so
+// a test sees the whole wait without sleeping through it.
+class TLiczoneCzekanie : public TOperacjePliku {
+ public:
+  void Odczekaj(int ms) override { czekano += ms; }
+  int czekano = 0;
+};
+
 }  // namespace grafinka::test

@@ -8,6 +8,7 @@ namespace grafinka {
 
 // The real cause, from the system's error number behind the classic text.
 std::string OpisBledu(const EBladPliku& e) {
+  if (e.Opisany) return e.what();
   if (e.Kod == 100) return "plik jest za krótki: nie ma w nim pełnych 11 rekordów";
   switch (e.Przyczyna) {
     case ENOENT:
@@ -18,9 +19,6 @@ std::string OpisBledu(const EBladPliku& e) {
       return "operacja niedozwolona (plik albo katalog jest niezmienialny lub brak uprawnień)";
     case EROFS:
       return "system plików jest tylko do odczytu";
-    case EWOULDBLOCK:
-      return "plik jest zablokowany: używa go uruchomiona Grafinka albo inne polecenie grafinka-plik; "
-             "spróbuj ponownie za chwilę";
     case EISDIR:
       return "to jest katalog, a nie plik ustawień";
     case ETXTBSY:

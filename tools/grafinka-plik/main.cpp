@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,10 @@ int BladUzycia(const std::string& opis) {
 }
 
 int BladPliku(const std::string& plik, const EBladPliku& e) {
-  Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
+  if (e.Opisany)
+    Blad(plik + ": " + e.what());
+  else
+    Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   return Niepowodzenie;
 }
 
@@ -370,7 +374,14 @@ int Eksportuj(const std::vector<std::string>& a) {
 // The lesson file, refused before reading when it is larger than any lesson
 // can be (a device or a wrong file given by mistake).
 bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
-  int fd = sys::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC);
+  // A pipe with no writer would wait for ever, a device never ends: neither is opened.
+  if (sys::Stat przed; sys::stat(sys::Sciezka(lekcja).c_str(), &przed) == 0 &&
+                       (!S_ISREG(przed.st_mode) || sys::PlikJadra(sys::Sciezka(lekcja).c_str()))) {
+    Blad(lekcja + ": to nie jest zwykły plik (to katalog, urządzenie, potok albo plik systemowy), więc nie "
+                  "może być plikiem lekcji");
+    return false;
+  }
+  int fd = sys::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     int e = errno;
     Blad(lekcja + ": nie można otworzyć pliku lekcji (" + std::strerror(e) + ")");
@@ -512,6 +523,9 @@ int main(int argc, char** argv) {
     if (a[0] == "importuj") return Importuj(a);
     if (a[0] == "drukuj") return Drukuj(a);
     if (a[0] == "haslo") return Haslo(a);
+  } catch (const std::bad_alloc&) {
+    Blad("za mało pamięci, aby wykonać polecenie; nic nie zostało zapisane");
+    return Niepowodzenie;
   } catch (const std::exception& e) {
     Blad(e.what());
     return Niepowodzenie;
