@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UTytul.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "ui/PoleEdycji.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/Katalog.h"
+#include "working/URobocza.h"
 
 namespace grafinka {
 
@@ -322,6 +325,7 @@ void TFTytul::FormActivate() {
     for (int k = 1; k <= 11; ++k) PrzyciskFlagi(k)->setEnabled(true);
     BitBtn1->setEnabled(true);
   }
+  przykryte_ = false;
   s.RoboczaZamknieta = TakNie::nie;
   ++s.LicznikTytulu;
   s.Zajety = TakNie::nie;
@@ -439,6 +443,35 @@ void TFTytul::PrzyciskRodzaju(int k) {
   OProgramie->setEnabled(false);
   for (int i = 1; i <= 11; ++i) PrzyciskFlagi(i)->setEnabled(false);
   BitBtn1->setEnabled(false);
+  ZwolnijBufor();
+}
+
+bool TFTytul::event(QEvent* e) {
+  const bool wynik = QWidget::event(e);
+  // After a paint while covered (the look of a window left inactive, an
+  // expose) the buffer goes again.
+  if (e->type() == QEvent::UpdateRequest && przykryte_) {
+    // Not while the working window is minimised and this one shows.
+    const QWidget& robocza = app_.FRobocza();
+    if (robocza.isVisible() && !robocza.isMinimized()) ZmniejszBufor();
+  }
+  return wynik;
+}
+
+void TFTytul::ZwolnijBufor() {
+  // Covered by the working window and changed by nothing until it closes, the
+  // title window needs no screen-sized buffer of its pixels (33 MB on 4K at
+  // 3.5): the disabled look is painted first, then the buffer shrinks; the
+  // next paint (an expose, the return to this window) sizes it again and
+  // repaints the whole window.
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+  przykryte_ = true;
+  ZmniejszBufor();
+}
+
+void TFTytul::ZmniejszBufor() {
+  QBackingStore* b = backingStore();
+  if (b && b->size().width() > 1) b->resize(QSize(1, 1));
 }
 
 void TFTytul::LiniowaClick() { PrzyciskRodzaju(1); }

@@ -110,10 +110,16 @@ class TFTytul : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
   bool focusNextPrevChild(bool dalej) override;
 
  private:
   void PrzyciskRodzaju(int k);
+  // Gives back the buffer of the window's pixels while the working window covers it.
+  void ZwolnijBufor();
+  void ZmniejszBufor();
+  // Whether the working window, opened from here, covers this window.
+  bool przykryte_ = false;
   void RysujNapisy();
   TPrzyciskMyszy* UtworzPrzycisk(const char* nazwa, int x, int y, const QString& obrazek);
   // The constructor's steps; the controls themselves stand in tables in the source.

@@ -102,8 +102,15 @@ int StatUchwytu(HANDLE h, Stat* st) {
   st->st_ino = (std::uint64_t(i.nFileIndexHigh) << 32) | i.nFileIndexLow;
   st->st_nlink = i.nNumberOfLinks;
   st->st_mtim = Czas(i.ftLastWriteTime);
-  // Windows keeps no status-change time: the last write stands for it.
-  st->st_ctim = st->st_mtim;
+  // The change time of NTFS (any write, rename or attribute change) stands
+  // for the status-change time; the last write where it is not kept.
+  FILE_BASIC_INFO b{};
+  if (::GetFileInformationByHandleEx(h, FileBasicInfo, &b, sizeof b) && b.ChangeTime.QuadPart != 0) {
+    FILETIME f{b.ChangeTime.LowPart, static_cast<DWORD>(b.ChangeTime.HighPart)};
+    st->st_ctim = Czas(f);
+  } else {
+    st->st_ctim = st->st_mtim;
+  }
   const DWORD typ = ::GetFileType(h);
   if (i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
     st->st_mode = S_IFDIR | 0700;
@@ -323,15 +330,11 @@ int dostep(const wchar_t* s, int tryb) {
     ::CloseHandle(h);
     return 0;
   }
-  // A folder: whether a file can be made in it, by making one that vanishes when closed.
-  static std::minstd_rand los(::GetCurrentProcessId() ^ ::GetTickCount());
-  const std::wstring proba = std::wstring(s) + L"\\.grafinka-dostep-" + std::to_wstring(los());
-  HANDLE h = ::CreateFileW(proba.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD e = ::GetLastError();
-    return e == ERROR_FILE_EXISTS ? 0 : Blad(e);
-  }
+  // A folder: whether its ACL lets this user add a file, asked by opening
+  // the folder for that right (nothing in it changes).
+  HANDLE h = ::CreateFileW(s, FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Blad();
   ::CloseHandle(h);
   return 0;
 }

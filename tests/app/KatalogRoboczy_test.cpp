@@ -208,6 +208,9 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
 // Whatever is already in the folder stays as it is, even a damaged settings
 // file; only what is missing is added.
 TEST_F(KatalogRoboczy, NicCoJuzJestNieJestZastepowane) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: symbolic links and devices (/dev/full) among the cases";
+#else
   struct Przypadek {
     const char* opis;
     std::function<void(const fs::path&)> przygotuj;
@@ -247,6 +250,7 @@ TEST_F(KatalogRoboczy, NicCoJuzJestNieJestZastepowane) {
     EXPECT_EQ(po.at(".").tryb, przed.at(".").tryb);
     EXPECT_EQ(po.size(), przed.size() + static_cast<size_t>(p.skopiowane) + (p.nowyPlik ? 1 : 0));
   }
+#endif
 }
 
 // A start that cannot finish reports why and leaves the disk as it found it.
@@ -424,6 +428,9 @@ TEST_F(KatalogRoboczy, ZlaLekcjaNiePrzeszkadzaGdyPlikUstawienJuzJest) {
 }
 
 TEST_F(KatalogRoboczy, DaneObokProgramuZainstalowanegoAlboWBudowie) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux layout (bin/../share/grafinka): the Windows edition keeps its data beside the program";
+#else
   const fs::path prefiks = kat_.sciezka() / "usr";
   fs::create_directories(prefiks / "bin");
   EXPECT_THROW(
@@ -445,6 +452,7 @@ TEST_F(KatalogRoboczy, DaneObokProgramuZainstalowanegoAlboWBudowie) {
   // A build folder holds the programs beside lekcje/ and etykiety/.
   EXPECT_EQ(ZnajdzDaneProgramu(dane_), dane_);
   EXPECT_EQ(ZnajdzDaneProgramu(GRAFINKA_BUDOWA), fs::path(GRAFINKA_BUDOWA));
+#endif
 }
 
 TEST_F(KatalogRoboczy, DomyslnyKatalogWedlugXdgDataHome) {
@@ -483,6 +491,9 @@ TEST_F(KatalogRoboczy, DomyslnyKatalogWedlugXdgDataHome) {
 // The start-up step reports on stderr and in the message box, and stays where
 // it was. This test program has no data beside it, like a broken install.
 TEST_F(KatalogRoboczy, NieudanyStartMowiNaStderrIWOkienku) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: file modes, owners, chattr or symbolic links (Windows keeps rights in ACLs)";
+#else
   ZbieraczKomunikatow komunikaty;
   const fs::path tu = fs::current_path();
   testing::internal::CaptureStderr();
@@ -498,6 +509,7 @@ TEST_F(KatalogRoboczy, NieudanyStartMowiNaStderrIWOkienku) {
   EXPECT_EQ(komunikaty.Wszystkie()[0].Tekst.toStdString(), tekst);
   EXPECT_EQ(fs::current_path(), tu);
   EXPECT_FALSE(fs::exists(kat_.sciezka() / "k"));
+#endif
 }
 
 }  // namespace

@@ -379,6 +379,9 @@ TEST(ZapisPliku, NowyIstniejacyINadpisany) {
 }
 
 TEST(ZapisPliku, NieudanyZapisNicNieZostawia) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: symbolic links and devices (/dev/full) among the cases";
+#else
   test::KatalogTymczasowy kat;
   const fs::path folder = fs::current_path();
   using P = EBladZapisu::TPowod;
@@ -427,6 +430,7 @@ TEST(ZapisPliku, NieudanyZapisNicNieZostawia) {
   EXPECT_EQ(Tymczasowe(folder), 0);
   EXPECT_EQ(Tymczasowe(folder / "zamkniety"), 0);
   EXPECT_EQ(Tymczasowe("/dev"), 0);
+#endif
 }
 
 }  // namespace

@@ -148,6 +148,9 @@ TEST_F(DrukLekcji, PustyTestIPusteZadaniaNieDrukujaNic) {
 }
 
 TEST_F(DrukLekcji, ZadaniaTakJakJePokazujePole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine";
+#else
   PrzygotujLekcje();
   Otworz(5);
   WOknie(W().Zadania, [&](QWidget*) {
@@ -171,10 +174,14 @@ TEST_F(DrukLekcji, ZadaniaTakJakJePokazujePole) {
     EXPECT_TRUE(Zawiera(t, "Zadania: Sinusoida")) << t;
     EXPECT_TRUE(Zawiera(t, "Strona 1 z 1")) << t;
   });
+#endif
 }
 
 
 TEST_F(DrukLekcji, OdpowiedziDoZadanDopieroPoHasle) {
+#ifdef _WIN32
+  GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine";
+#else
   PrzygotujLekcje();
   ZmienRekord(5, [](TUstawienia& r) {
     r.Zadania[3].UstawUtf8("ODPOWIEDZI");
@@ -196,6 +203,7 @@ TEST_F(DrukLekcji, OdpowiedziDoZadanDopieroPoHasle) {
     EXPECT_TRUE(Zawiera(klucz, "2. Jeden.")) << klucz;
     EXPECT_TRUE(Zawiera(klucz, "Strona 2 z 2")) << klucz;
   });
+#endif
 }
 
 TEST_F(DrukLekcji, GrupyZMenuDrukujZKartaIKluczem) {

@@ -204,6 +204,9 @@ TEST(GotoweLekcje, KazdaLekcjaMaZadaniaZOdpowiedziamiIDziesiecPelnychPytan) {
 
 // Checked with Qt's own converters, independent of the settings layer's.
 TEST(GotoweLekcje, KazdyZnakJestWUtf8IIstniejeWWindows1250) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the check uses Qt's ICU Windows-1250 codec, which Qt for Windows is built without (the program has its own table)";
+#else
   const std::vector<fs::path> pliki = PlikiLekcji();
   ASSERT_FALSE(pliki.empty());
   for (const fs::path& p : pliki) {
@@ -231,6 +234,7 @@ TEST(GotoweLekcje, KazdyZnakJestWUtf8IIstniejeWWindows1250) {
       }
     }
   }
+#endif
 }
 
 // Every text of a lesson as the windows show it, with where it comes from.
@@ -722,7 +726,11 @@ using Wynik = TWynikNarzedzia;
 // A teacher's way with the tool (utworz, then importuj of each lesson) and a
 // first start of the program make the same file.
 TEST(GotoweLekcje, PierwszyStartTworzyPlikZLekcjamiIPustymHaslem) {
+#ifdef _WIN32
+  ASSERT_TRUE(fs::exists(GRAFINKA_BUDOWA "/grafinka-plik.exe")) << "build the target grafinka-plik";
+#else
   ASSERT_TRUE(fs::exists(GRAFINKA_BUDOWA "/grafinka-plik")) << "build the target grafinka-plik";
+#endif
 
   KatalogTymczasowy kat;
   TMagazynUstawien("Domyslny.rob").ZerujPlik();

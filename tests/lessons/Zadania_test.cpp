@@ -381,6 +381,9 @@ TEST_F(Zadania, ZapisZadanRodzaju1ZostawiaHasloIResztePliku) {
 }
 
 TEST_F(Zadania, NieudanyZapisZostawiaZadaniaWPamieciITekstWPolu) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: symbolic links and devices (/dev/full) among the cases";
+#else
   ZapiszLinie(5, {"stare"});
   WOknie(5, [&](TFLiniowaZadania& z) {
     Odblokuj(z, QString());
@@ -395,6 +398,7 @@ TEST_F(Zadania, NieudanyZapisZostawiaZadaniaWPamieciITekstWPolu) {
     EXPECT_FALSE(z.Memox->isReadOnly());
   });
   EXPECT_EQ(Rekord(5).Zadania[0].Utf8(), "stare");
+#endif
 }
 
 TEST_F(Zadania, NieudanyOdczytZostawiaPoleUkryteAZapisNicNieNiszczy) {

@@ -222,6 +222,9 @@ TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
 // A target that cannot take the PDF is named for what it is, before the
 // password is asked.
 TEST(GrafinkaPlikDrukuj, CelBezPlikuNazwanyPrzedHaslem) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: symbolic links and devices (/dev/full) among the cases";
+#else
   test::KatalogTymczasowy kat;
   PrzygotujPlik("Kot");
   fs::create_directory("folder");
@@ -248,6 +251,7 @@ TEST(GrafinkaPlikDrukuj, CelBezPlikuNazwanyPrzedHaslem) {
   EXPECT_TRUE(fs::is_symlink("wiszace.pdf"));
   EXPECT_FALSE(fs::exists("nie-ma.pdf"));
   EXPECT_TRUE(fs::is_empty("folder"));
+#endif
 }
 
 // A damaged record, or a file of nothing but, prints nothing and writes no file.
@@ -411,6 +415,9 @@ class RysunekNarzedzia : public ::testing::TestWithParam<TRysunekNarzedzia> {};
 // The kind's drawing without a window: vector with its labels as text, at the
 // stored scale and values or the proposed ones, the blank system to draw on.
 TEST_P(RysunekNarzedzia, ZZapisanychWartosci) {
+#ifdef _WIN32
+  GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine";
+#else
   const TRysunekNarzedzia& p = GetParam();
   test::KatalogTymczasowy kat;
   ASSERT_NO_FATAL_FAILURE(test::SkopiujEtykiety());
@@ -431,6 +438,7 @@ TEST_P(RysunekNarzedzia, ZZapisanychWartosci) {
   for (const char* e : p.brak) EXPECT_FALSE(Zawiera(t, e)) << e << " in " << t;
   const int czerwone = CzerwonePiksele("r.pdf");
   EXPECT_EQ(czerwone > 20, p.wykres) << czerwone;
+#endif
 }
 
 TLiczba C(int n) { return TLiczba::surowa(n * 10000LL); }

@@ -100,6 +100,9 @@ TEST(GrafinkaPlik, ZleUzycieKod2ZOpisemUzycia) {
 }
 
 TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: symbolic links and devices (/dev/full) among the cases";
+#else
   test::KatalogTymczasowy kat;
   test::ZapiszBajty("Krotki.rob", Plik(R - 1, 0));  // not one whole record to show
   std::filesystem::create_symlink("/dev/full", "Pelny.rob");
@@ -133,6 +136,7 @@ TEST(GrafinkaPlik, BledyPlikuKod1ZNazwaPliku) {
     EXPECT_TRUE(Zawiera(w.bledy, std::string("grafinka-plik: ") + p.fragment)) << w.bledy;
     EXPECT_EQ(w.wyjscie, "") << p.fragment;
   }
+#endif
 }
 
 TEST(GrafinkaPlik, PokazCzytelnieBezTekstuHasla) {
@@ -716,6 +720,9 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
 // Whatever a sound record holds reaches the terminal escaped; a lesson that
 // cannot be text is named and the others are exported.
 TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows file names cannot hold control characters";
+#else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   test::ZmienCalyRekord("U.rob", 2, [](TUstawienia& r) {
@@ -736,6 +743,7 @@ TEST(GrafinkaPlik, TekstZPlikuNieSterujeTerminalem) {
   // A file name is the user's own, yet it is escaped as well.
   Wynik b = UruchomGrafinkaPlik({"pokaz", "zły\x1B[31m.rob"});
   EXPECT_TRUE(Jest(b.bledy, "zły\\x1B[31m.rob: nie ma takiego pliku")) << b.bledy;
+#endif
 }
 
 // A text no save can write (a length byte past its field, a control byte)

@@ -219,6 +219,9 @@ class DrukWektorowy : public Druk, public ::testing::WithParamInterface<TRysunek
 // The sine presentation, a quadratic and the circle printed and saved as SVG:
 // vector shapes on white with the labels as text, no picture of the screen.
 TEST_P(DrukWektorowy, RysunekWektorowoZEtykietamiJakoTekst) {
+#ifdef _WIN32
+  GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine";
+#else
   const TRysunekWektorowy& p = GetParam();
   ZmienRekord(p.rodzaj, [](TUstawienia& r) {
     r.OpcjaWartosci = 1;
@@ -262,6 +265,7 @@ TEST_P(DrukWektorowy, RysunekWektorowoZEtykietamiJakoTekst) {
   EXPECT_FALSE(Zawiera(svg, "<image"));
   for (const char* e : p.etykiety) EXPECT_TRUE(Zawiera(svg, (std::string(">") + e + "<").c_str())) << e;
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Rodzaje, DrukWektorowy,
@@ -270,6 +274,9 @@ INSTANTIATE_TEST_SUITE_P(Rodzaje, DrukWektorowy,
                                            TRysunekWektorowy{4, {"x", "y", "-10", "-6", "8"}}));
 
 TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: file modes, owners, chattr or symbolic links (Windows keeps rights in ACLs)";
+#else
   Otworz(6);
   fs::create_directory(katalog_.sciezka() / "zamkniety");
   const QString zamkniety = Sciezka("zamkniety");
@@ -290,6 +297,7 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
   Skrot(Qt::Key_S);
   EXPECT_TRUE(Komunikaty().isEmpty());
   EXPECT_TRUE(fs::exists(katalog_.sciezka() / "c.png"));
+#endif
 }
 
 TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {

@@ -615,6 +615,10 @@ class PelnaWykresy : public PelnaRobocza {
 // keep having no scale choice.
 TEST_F(PelnaWykresy, PierwszyRysunekKwadratowejNaPlikuPierwszegoStartu) {
   ASSERT_TRUE(PrzygotujKatalogRoboczy("pierwszy", GRAFINKA_BUDOWA).utworzonoPlik);
+#ifdef _WIN32
+  // MinGW's copy_file cannot overwrite (it takes every file for the same one).
+  std::filesystem::remove("Ustawienia.rob");
+#endif
   std::filesystem::copy_file("pierwszy/Ustawienia.rob", "Ustawienia.rob",
                              std::filesystem::copy_options::overwrite_existing);
   TFRobocza& w = OtworzPelna(1);

@@ -52,6 +52,9 @@ class Zatrzymanie : public Druk {
 };
 
 TEST_F(Zatrzymanie, StopnieZMenuWKalkulatorzeIPrezentacjiZapamietaneWPliku) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: the preferences file's mode 0600 (Windows keeps rights in ACLs)";
+#else
   Otworz(5);
   EXPECT_FALSE(S().KatyWStopniach) << "radians by default";
   Typ("30");
@@ -102,6 +105,7 @@ TEST_F(Zatrzymanie, StopnieZMenuWKalkulatorzeIPrezentacjiZapamietaneWPliku) {
   EXPECT_FALSE(S().KatyWStopniach);
   EXPECT_EQ(Tresc("Preferencje.ini"), "katy=radiany\n");
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+#endif
 }
 
 TEST_F(Zatrzymanie, PierwszyStartIRadianyNiczegoNieZapisuja) {
