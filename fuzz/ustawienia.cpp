@@ -3,6 +3,7 @@
 // typed number and as a lesson text.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,9 +76,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
       czysty(r->Haslo, 5);
       if (!UszkodzonePole(z).empty()) std::abort();
     }
+    // Whatever record exports (empty questions between filled ones too)
+    // imports back to the same tasks and test.
+    std::string t;
     try {
-      (void)TekstLekcji(1 + static_cast<int>(n % 11), *r);
+      t = TekstLekcji(1 + static_cast<int>(n % 11), *r);
     } catch (const ELekcja&) {
+    }
+    if (!t.empty()) {
+      std::vector<TLekcja> l;
+      try {
+        l = CzytajLekcje(t, "fuzz");
+      } catch (const ELekcja& e) {
+        std::fprintf(stderr, "export does not import: %s\n", e.what());
+        std::abort();
+      }
+      auto r2 = std::make_unique<TUstawienia>();
+      if (l.size() != 1) std::abort();
+      ZastosujLekcje(l[0], *r2);
+      if (BajtyLekcji(*r) != BajtyLekcji(*r2)) std::abort();
     }
   }
 
@@ -90,15 +107,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
       while (dane.size() < 11 * RozmiarRekordu) dane += dane;
     Zapisz(plik, reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
     TMagazynUstawien m(plik);
+    // A short file ends in "Read beyond end of file"; a longer one than the
+    // 11 records is refused before it is read.
+    const bool zaDlugi = dane.size() > 11 * RozmiarRekordu;
+    auto oczekiwany = [&](const EBladPliku& e) {
+      return zaDlugi ? e.Opisany && e.Przyczyna == EFBIG : e.Kod == 100;
+    };
     try {
       m.WczytajWszystkie();
+      if (zaDlugi) std::abort();
     } catch (const EBladPliku& e) {
-      if (e.Kod != 100) std::abort();
+      if (!oczekiwany(e)) std::abort();
     }
     try {
       (void)m.WczytajHaslo();
     } catch (const EBladPliku& e) {
-      if (e.Kod != 100) std::abort();
+      if (!oczekiwany(e)) std::abort();
     }
     for (int k = 1; k <= LiczbaRodzajow; ++k)
       if (m.Wczytany(k) &&
@@ -108,8 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t n) {
                                                          RozmiarRekordu))
                                           .empty())
         std::abort();
-    TOdczytPliku o = CzytajPlikDoOdczytu(plik);
-    if (o.uszkodzenia.size() != o.rekordy.size()) std::abort();
+    try {
+      TOdczytPliku o = CzytajPlikDoOdczytu(plik);
+      if (o.uszkodzenia.size() != o.rekordy.size()) std::abort();
+    } catch (const EBladPliku& e) {
+      if (!zaDlugi || !oczekiwany(e)) std::abort();
+    }
   }
 
   // Typed numbers: whatever reads must come back through the general form

@@ -20,6 +20,7 @@
 #include "ui/PoleEdycji.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/Katalog.h"
+#include "working/URobocza.h"
 
 namespace grafinka {
 
@@ -449,7 +450,11 @@ bool TFTytul::event(QEvent* e) {
   const bool wynik = QWidget::event(e);
   // After a paint while covered (the look of a window left inactive, an
   // expose) the buffer goes again.
-  if (e->type() == QEvent::UpdateRequest && przykryte_) ZmniejszBufor();
+  if (e->type() == QEvent::UpdateRequest && przykryte_) {
+    // Not while the working window is minimised and this one shows.
+    const QWidget& robocza = app_.FRobocza();
+    if (robocza.isVisible() && !robocza.isMinimized()) ZmniejszBufor();
+  }
   return wynik;
 }
 

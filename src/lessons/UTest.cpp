@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringList>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -552,7 +553,28 @@ void TFTest::ZapiszTest() {
   // The questions go into the record as the file holds it now; nothing else
   // of it but the kind's tempo changes.
   const TSiatkaTestu siatka = PytaniaS->Siatka();
-  app_.Magazyn().ZapiszTest(app_.Stan().NrFunkcji, [&](TUstawienia& r) { ZapiszPytania(siatka, r); });
+  const int k = app_.Stan().NrFunkcji;
+  app_.Magazyn().ZapiszTest(k, [&](TUstawienia& r) { ZapiszPytania(siatka, r); });
+  OstrzezPustymPytaniem(app_.Magazyn().Rekord(k));
+}
+
+// The test ends at its first empty question: filled ones after it are saved
+// but no pupil sees them, nor does this window show them again.
+void TFTest::OstrzezPustymPytaniem(const TUstawienia& r) {
+  const auto pusty = [&](int q) { return r.Pytania[static_cast<std::size_t>(q)].Tresc.Dlugosc == 0; };
+  int pierwszy = 0;
+  while (pierwszy < PytaniaTestu && !pusty(pierwszy)) ++pierwszy;
+  QStringList dalsze;
+  for (int q = pierwszy + 1; q < PytaniaTestu; ++q)
+    if (!pusty(q)) dalsze << QString::number(q + 1);
+  if (dalsze.isEmpty()) return;
+  PokazKomunikat(QString::fromUtf8("Test jest zapisany, ale pytanie %1 jest puste, a po nim %2 wypełnione "
+                                   "(%3). Test kończy się na pierwszym pustym pytaniu, więc uczniowie nie "
+                                   "zobaczą dalszych pytań. Wpisz pytanie %1 albo przenieś następne pytania "
+                                   "wyżej i zapisz test ponownie.")
+                     .arg(pierwszy + 1)
+                     .arg(QString::fromUtf8(dalsze.size() == 1 ? "jest pytanie" : "są pytania"))
+                     .arg(dalsze.join(QStringLiteral(", "))));
 }
 
 void TFTest::BDrukujClick() {

@@ -90,6 +90,7 @@ class TFTest : public TOknoLekcji {
   void PokazOdpowiedzi();
   void SprawdzWpisy();
   void ZapiszTest();
+  void OstrzezPustymPytaniem(const TUstawienia& r);
 
   // Window state.
   QString HasloTestu;

@@ -143,7 +143,10 @@ struct Czytnik {
         Blad(i + 1, "znacznik „" + std::string(l) + "” w części testu");
       if (!ZaczynaSie(l, "PYTANIE:")) Blad(i + 1, "oczekiwano „PYTANIE: ” i treści pytania");
       if (pytan == w.Pytania.size()) Blad(i + 1, "test może mieć najwyżej 10 pytań");
-      CzytajPytanie(w.Pytania[pytan++]);
+      if (Po(l, "PYTANIE:", i + 1).empty())
+        CzytajPustePytanie(w.Pytania[pytan++]);
+      else
+        CzytajPytanie(w.Pytania[pytan++]);
     }
     return w;
   }
@@ -192,13 +195,34 @@ struct Czytnik {
       Blad(i < linie.size() ? i + 1 : nrPytania, "po odpowiedziach pytania z linii " +
                                                      std::to_string(nrPytania) +
                                                      " oczekiwano „DOBRA: ” i litery A, B, C lub D");
-    std::string_view d = linie[i].substr(6);
+    p.NrDobrej = Dobra(linie[i], i + 1);
+    ++i;
+  }
+
+  // An empty question keeps its place: "PYTANIE:" alone, then only what the
+  // record still holds of it (answers kept from earlier, a right answer).
+  void CzytajPustePytanie(TPytanie& p) {
+    ++i;
+    const char* etykiety[] = {"A:", "B:", "C:", "D:"};
+    for (std::size_t j = 0; j < 4; ++j)
+      if (i < linie.size() && ZaczynaSie(linie[i], etykiety[j])) {
+        p.Odpowiedzi[j] = Tekst<250>(Po(linie[i], etykiety[j], i + 1), i + 1, "tekst odpowiedzi", true);
+        ++i;
+      }
+    if (i < linie.size() && ZaczynaSie(linie[i], "DOBRA:")) {
+      p.NrDobrej = Dobra(linie[i], i + 1);
+      ++i;
+    }
+  }
+
+  // The letter after "DOBRA:" as 1..4.
+  int Dobra(std::string_view l, std::size_t nr) const {
+    std::string_view d = l.substr(6);
     while (!d.empty() && (d.front() == ' ' || d.front() == '\t')) d.remove_prefix(1);
     while (!d.empty() && (d.back() == ' ' || d.back() == '\t')) d.remove_suffix(1);
     if (d.size() != 1 || d[0] < 'A' || d[0] > 'D')
-      Blad(i + 1, "dobra odpowiedź musi być jedną literą A, B, C lub D, a jest „" + std::string(d) + "”");
-    p.NrDobrej = d[0] - 'A' + 1;
-    ++i;
+      Blad(nr, "dobra odpowiedź musi być jedną literą A, B, C lub D, a jest „" + std::string(d) + "”");
+    return d[0] - 'A' + 1;
   }
 
   // The text after "ETYKIETA: " (the single space belongs to the syntax).
@@ -239,10 +263,27 @@ std::string TekstLekcji(int k, const TUstawienia& r) {
     w += l + "\n";
   }
   w += ZnacznikTestu + "\n";
-  for (std::size_t q = 0; q < r.Pytania.size() && r.Pytania[q].Tresc.Dlugosc != 0; ++q) {
+  // Every question up to the last that holds anything, each in its place: an
+  // empty one as "PYTANIE:" alone, with what the record keeps of it.
+  auto pusty = [](const TPytanie& p) {
+    return p.Tresc.Dlugosc == 0 && p.NrDobrej == 0 &&
+           std::all_of(p.Odpowiedzi.begin(), p.Odpowiedzi.end(), [](const TTekst<250>& o) { return o.Dlugosc == 0; });
+  };
+  std::size_t pytan = r.Pytania.size();
+  while (pytan > 0 && pusty(r.Pytania[pytan - 1])) --pytan;
+  for (std::size_t q = 0; q < pytan; ++q) {
     const TPytanie& p = r.Pytania[q];
     std::string co = "pytanie " + std::to_string(q + 1);
     if (q) w += "\n";
+    if (p.Tresc.Dlugosc == 0) {
+      w += "PYTANIE:\n";
+      for (std::size_t j = 0; j < 4; ++j)
+        if (p.Odpowiedzi[j].Dlugosc != 0)
+          w += std::string(1, static_cast<char>('A' + j)) + ": " + tekst(p.Odpowiedzi[j], co) + "\n";
+      if (p.NrDobrej < 0 || p.NrDobrej > 4) throw blad(co + " ma dobrą odpowiedź spoza 1..4");
+      if (p.NrDobrej) w += "DOBRA: " + std::string(1, static_cast<char>('A' + p.NrDobrej - 1)) + "\n";
+      continue;
+    }
     w += "PYTANIE: " + tekst(p.Tresc, co) + "\n";
     for (std::size_t j = 0; j < 4; ++j) {
       if (p.Odpowiedzi[j].Dlugosc == 0) throw blad(co + " ma pustą odpowiedź " + std::string(1, 'A' + j));

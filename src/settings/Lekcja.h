@@ -28,7 +28,10 @@ struct TLekcja {
 const char* NazwaRodzaju(int k);
 
 // The lesson of kind k of the record: the header, the tasks up to the last
-// non-empty line, the questions up to the first empty one. Throws ELekcja when
+// non-empty line, every question up to the last that holds anything, each in
+// its place (an empty one as "PYTANIE:" alone, with the answers and right
+// answer the record still keeps of it), so that reading the text back gives
+// the same tasks and test. Throws ELekcja when
 // the record holds something the text cannot carry (a line break inside a text,
 // a shown question without four answers or without a right answer, a task
 // line that would read back as a part marker).

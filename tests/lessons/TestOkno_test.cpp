@@ -597,6 +597,50 @@ TEST_F(OknoTestu, KolumnaZnakowNiePrzyjmujePisania) {
   });
 }
 
+// A question left empty between filled ones is saved as it is, and the
+// teacher is told which one ends the test and which are hidden behind it.
+class PustePytanie : public OknoTestu {
+ protected:
+  void ZapiszWypelnione(const std::vector<int>& wypelnione, const QString& komunikat) {
+    ZmienRekord(6, [](TUstawienia& r) { r.Pytania = {}; });
+    WOknie(6, [&](TFTest& t) {
+      Odblokuj(t, QString());
+      QTest::mouseClick(t.Button8, Qt::LeftButton);
+      for (int q : wypelnione) {
+        Wpisz(t, 5 * (q - 1), QStringLiteral("Pytanie %1").arg(q));
+        for (int k = 1; k <= 4; ++k) Wpisz(t, 5 * (q - 1) + k, QStringLiteral("odp %1").arg(k));
+        Zaznacz(t, q, 2);
+      }
+      CzyscKomunikaty();
+      QTest::mouseClick(t.Button4, Qt::LeftButton);
+      EXPECT_EQ(Komunikaty(), komunikat.isEmpty() ? QStringList{} : QStringList{komunikat});
+    });
+    const TUstawienia r = RekordPliku(6);
+    for (int q = 1; q <= 10; ++q) {
+      const bool jest = std::find(wypelnione.begin(), wypelnione.end(), q) != wypelnione.end();
+      EXPECT_EQ(r.Pytania[q - 1].Tresc.Utf8(), jest ? "Pytanie " + std::to_string(q) : "") << q;
+      EXPECT_EQ(r.Pytania[q - 1].NrDobrej, jest ? 2 : 0) << q;
+    }
+  }
+};
+
+TEST_F(PustePytanie, JednoUkryteZaPustym) {
+  ZapiszWypelnione({1, 3}, QString::fromUtf8("Test jest zapisany, ale pytanie 2 jest puste, a po nim jest pytanie "
+                                             "wypełnione (3). Test kończy się na pierwszym pustym pytaniu, więc "
+                                             "uczniowie nie zobaczą dalszych pytań. Wpisz pytanie 2 albo przenieś "
+                                             "następne pytania wyżej i zapisz test ponownie."));
+}
+
+TEST_F(PustePytanie, KilkaUkrytychNazwanePierwszePuste) {
+  ZapiszWypelnione({1, 2, 5, 6, 10},
+                   QString::fromUtf8("Test jest zapisany, ale pytanie 3 jest puste, a po nim są pytania wypełnione "
+                                     "(5, 6, 10). Test kończy się na pierwszym pustym pytaniu, więc uczniowie nie "
+                                     "zobaczą dalszych pytań. Wpisz pytanie 3 albo przenieś następne pytania "
+                                     "wyżej i zapisz test ponownie."));
+}
+
+TEST_F(PustePytanie, PusteTylkoNaKoncuBezOstrzezenia) { ZapiszWypelnione({1, 2}, QString()); }
+
 TEST_F(OknoTestu, ZapisCzterechPytanZapisujeSzescPustychIZmieniaTylkoTenTest) {
   // Stored before: an empty question 5 with answers left from earlier, and a later question 6.
   ZmienRekord(7, [](TUstawienia& r) {

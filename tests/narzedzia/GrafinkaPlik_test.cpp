@@ -383,6 +383,41 @@ TEST(GrafinkaPlik, EksportIImportPrzenosza) {
   EXPECT_EQ(test::CzytajBajty("B.rob"), b2);
 }
 
+// A test the window saved with question 3 emptied (its answers kept) and
+// questions 4-10 filled: the export carries every question in its place and
+// the re-import leaves the file byte for byte as it was.
+TEST(GrafinkaPlik, EksportZPustymPytaniemWSrodkuWracaBezZmian) {
+  test::KatalogTymczasowy kat;
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "A.rob"}).kod, 0);
+  {
+    TMagazynUstawien m("A.rob");
+    m.WczytajWszystkie();
+    m.ZapiszTest(5, [](TUstawienia& r) {
+      for (std::size_t q = 0; q < 10; ++q) {
+        TPytanie& p = r.Pytania[q];
+        for (std::size_t j = 0; j < 4; ++j) p.Odpowiedzi[j].UstawUtf8("odp " + std::to_string(j + 1));
+        p.Tresc.UstawUtf8(q == 2 ? "" : "Pytanie " + std::to_string(q + 1));
+        p.NrDobrej = q == 2 ? 0 : 1 + static_cast<int>(q % 4);
+      }
+    });
+  }
+  const Plik przed = test::CzytajBajty("A.rob");
+  Wynik w = UruchomGrafinkaPlik({"eksportuj", "A.rob", "5"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(w.bledy, "");
+  EXPECT_TRUE(Zawiera(w.wyjscie, "DOBRA: B\n\nPYTANIE:\nA: odp 1\nB: odp 2\nC: odp 3\nD: odp 4\n\nPYTANIE: Pytanie 4\n"))
+      << w.wyjscie;
+  EXPECT_TRUE(Zawiera(w.wyjscie, "PYTANIE: Pytanie 10\n")) << w.wyjscie;
+  std::ofstream("lekcja.txt") << w.wyjscie;
+  // Another lesson imported first, so that the re-import has something to undo.
+  std::ofstream("inna.txt") << "=== RODZAJ 5 ===\n--- ZADANIA ---\ninna\n--- TEST ---\n";
+  ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "A.rob", "inna.txt"}).kod, 0);
+  ASSERT_NE(test::CzytajBajty("A.rob"), przed);
+  w = UruchomGrafinkaPlik({"importuj", "A.rob", "lekcja.txt"});
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_EQ(test::CzytajBajty("A.rob"), przed);
+}
+
 TEST(GrafinkaPlik, ZlaLekcjaNieZmieniaPliku) {
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);

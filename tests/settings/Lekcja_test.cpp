@@ -118,7 +118,10 @@ TEST(Lekcja, ZlyTekstOdrzuconyZNazwaPlikuINumeremLinii) {
        "oczekiwano „A: ”"},
       {"comment inside a question", Poczatek + Pytanie("A: a\n# x\nB: b\nC: c\nD: d\nDOBRA: A\n"), 7,
        "oczekiwano „B: ”"},
-      {"empty question", Poczatek + "PYTANIE: \nA: a\nB: b\nC: c\nD: d\nDOBRA: A\n", 5, "pusty"},
+      {"empty answer of an empty question", Poczatek + "PYTANIE:\nA:\nDOBRA: A\n", 6, "pusty"},
+      {"answers of an empty question out of order", Poczatek + "PYTANIE:\nB: b\nA: a\n", 7,
+       "oczekiwano „PYTANIE: ”"},
+      {"wrong right answer of an empty question", Poczatek + "PYTANIE:\nDOBRA: E\n", 6, "jedną literą"},
       {"empty answer", Poczatek + Pytanie("A: a\nB:\nC: c\nD: d\nDOBRA: A\n"), 7, "pusty"},
       {"no space after colon", Poczatek + Pytanie("A:a\nB: b\nC: c\nD: d\nDOBRA: A\n"), 6, "spacja"},
       {"task line over 250", "=== RODZAJ 6 ===\n--- ZADANIA ---\nok\n" + dlugie + "\n--- TEST ---\n", 4,
@@ -160,18 +163,36 @@ TEST(Lekcja, ZlyTekstOdrzuconyZNazwaPlikuINumeremLinii) {
   }
 }
 
-TEST(Lekcja, EksportZadanDoOstatniejNiepustejIPytanDoPierwszegoPustego) {
+// Tasks up to the last non-empty line; every question up to the last that
+// holds anything, each in its place: an empty one as "PYTANIE:" alone, with
+// the answers and right answer its record keeps, and read back so.
+TEST(Lekcja, EksportZadanDoOstatniejNiepustejIPytanKazdeNaSwoimMiejscu) {
   auto r = std::make_unique<TUstawienia>();
   r->Zadania[1].UstawUtf8("druga");
   r->Zadania[4].UstawUtf8("piąta");
-  r->Pytania[0].Tresc.UstawUtf8("Pytanie?");
-  for (std::size_t j = 0; j < 4; ++j)
-    r->Pytania[0].Odpowiedzi[j].UstawUtf8(std::string(1, static_cast<char>('w' + j)));
-  r->Pytania[0].NrDobrej = 3;
-  r->Pytania[2].Tresc.UstawUtf8("ukryte za pustym");  // the test does not show it, nor does the export
-  EXPECT_EQ(TekstLekcji(4, *r),
-            "=== RODZAJ 4: Okrąg ===\n--- ZADANIA ---\n\ndruga\n\n\npiąta\n--- TEST ---\n"
-            "PYTANIE: Pytanie?\nA: w\nB: x\nC: y\nD: z\nDOBRA: C\n");
+  auto wypelnij = [&](std::size_t q, const char* tresc, int dobra) {
+    r->Pytania[q].Tresc.UstawUtf8(tresc);
+    for (std::size_t j = 0; j < 4; ++j)
+      r->Pytania[q].Odpowiedzi[j].UstawUtf8(std::string(1, static_cast<char>('w' + j)));
+    r->Pytania[q].NrDobrej = dobra;
+  };
+  wypelnij(0, "Pytanie?", 3);
+  wypelnij(2, "Za pustym", 1);
+  r->Pytania[3].Odpowiedzi[1].UstawUtf8("stara");  // an emptied question keeps its answers
+  r->Pytania[5].NrDobrej = 2;
+  const std::string tekst =
+      "=== RODZAJ 4: Okrąg ===\n--- ZADANIA ---\n\ndruga\n\n\npiąta\n--- TEST ---\n"
+      "PYTANIE: Pytanie?\nA: w\nB: x\nC: y\nD: z\nDOBRA: C\n"
+      "\nPYTANIE:\n"
+      "\nPYTANIE: Za pustym\nA: w\nB: x\nC: y\nD: z\nDOBRA: A\n"
+      "\nPYTANIE:\nB: stara\n"
+      "\nPYTANIE:\n"
+      "\nPYTANIE:\nDOBRA: B\n";
+  EXPECT_EQ(TekstLekcji(4, *r), tekst);
+  const std::vector<TLekcja> l = CzytajLekcje(tekst, "lekcja.txt");
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].Zadania, r->Zadania);
+  EXPECT_EQ(l[0].Pytania, r->Pytania);
   EXPECT_EQ(TekstLekcji(8, TUstawienia{}),
             "=== RODZAJ 8: Fun. cotangens ===\n--- ZADANIA ---\n--- TEST ---\n");
 }
@@ -215,7 +236,8 @@ TEST(Lekcja, EksportOdmawiaGdyTekstNieUniesieRekordu) {
 }
 
 // Any lesson the store can hold comes back byte for byte: every Windows-1250
-// character but the line breaks, leading and trailing spaces, empty lines.
+// character but the line breaks, leading and trailing spaces, empty lines,
+// empty questions between filled ones.
 TEST(Lekcja, EksportIImportDajaTeSameBajty) {
   std::mt19937 los(38072);
   std::string znaki;
@@ -236,6 +258,13 @@ TEST(Lekcja, EksportIImportDajaTeSameBajty) {
       if (los() % 3) r->Zadania[i].UstawBajty(losowy(0));
     std::size_t pytan = los() % 11;
     for (std::size_t q = 0; q < pytan; ++q) {
+      if (los() % 4 == 0) {
+        // An emptied question, perhaps between filled ones, with what it keeps.
+        for (auto& o : r->Pytania[q].Odpowiedzi)
+          if (los() % 2) o.UstawBajty(losowy(1));
+        r->Pytania[q].NrDobrej = static_cast<std::int32_t>(los() % 5);
+        continue;
+      }
       r->Pytania[q].Tresc.UstawBajty(losowy(1));
       for (auto& o : r->Pytania[q].Odpowiedzi) o.UstawBajty(losowy(1));
       r->Pytania[q].NrDobrej = 1 + static_cast<std::int32_t>(los() % 4);
