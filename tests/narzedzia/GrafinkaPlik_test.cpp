@@ -675,6 +675,9 @@ TEST(GrafinkaPlik, KrotkiPlikPokazujeCaleRekordyZOstrzezeniem) {
 // Lessons that would break a line or reach the terminal as commands, files
 // that are not lessons and numbers too long to hold are refused as typed.
 TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: a device (/dev/zero) among the cases";
+#else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   const Plik przed = test::CzytajBajty("U.rob");
@@ -715,6 +718,7 @@ TEST(GrafinkaPlik, LekcjaZeZnakamiSterujacymiAlboZaDuzaOdrzucona) {
   EXPECT_EQ(w.kod, 1);
   EXPECT_TRUE(Jest(w.bledy, "/dev/zero: to nie jest zwykły plik")) << w.bledy;
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
+#endif
 }
 
 // Whatever a sound record holds reaches the terminal escaped; a lesson that

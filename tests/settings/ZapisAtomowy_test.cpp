@@ -533,7 +533,8 @@ class TDyskZUsuwaniem : public TOperacjePliku {
   }
   int ZmienNazwe(const char* z, const char* na, bool bez) override {
     const int w = TOperacjePliku::ZmienNazwe(z, na, bez);
-    if (w == 0 && dowiazanie_) link(na, z);  // the old name stays, as when the unlink failed
+    std::error_code ec;  // the old name stays, as when the unlink failed
+    if (w == 0 && dowiazanie_) std::filesystem::create_hard_link(na, z, ec);
     return w;
   }
   int Usun(const char* s) override {
@@ -588,7 +589,8 @@ TEST(ZapisAtomowy, PlikTymczasowyNigdyNiePozostajeBezSlowa) {
     }
     ASSERT_EQ(pliki.size(), 2u);
     const std::string tymczasowy = pliki[0] == Nazwa ? pliki[1] : pliki[0];
-    EXPECT_EQ(uwagi.str(), "Grafinka: Nie udało się usunąć pliku tymczasowego ./" + tymczasowy +
+    const std::string folder = (std::filesystem::path(".") / "").string();  // "./", on Windows ".\\"
+    EXPECT_EQ(uwagi.str(), "Grafinka: Nie udało się usunąć pliku tymczasowego " + folder + tymczasowy +
                                " (błąd systemu " + std::to_string(EBUSY) + "); można go usunąć ręcznie.\n");
     EXPECT_EQ(dysk.usuniec, 3);
   }
