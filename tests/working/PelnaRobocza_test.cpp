@@ -22,7 +22,6 @@
 #include "ui/Zdarzenia.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Robocza.h"
-#include "wspolne/Usterki.h"
 
 namespace grafinka::test {
 namespace {
@@ -55,6 +54,19 @@ class PelnaRobocza : public Robocza {
     QApplication::processEvents();
     CzyscKomunikaty();
     return W();
+  }
+  // The limits -6, 6, -10, 10: into Xmin by a click, then on with Enter.
+  static void WpiszGranice(TFRobocza& w) {
+    Kliknij(w.XminE);
+    const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+    const char* granice[] = {"-6", "6", "-10", "10"};
+    for (std::size_t i = 0; i < 4; ++i) {
+      ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
+      QTest::keyClick(pola[i], Qt::Key_End);
+      while (!pola[i]->text().isEmpty()) Klawisz(Qt::Key_Backspace);
+      Pisz(QString::fromLatin1(granice[i]));
+      Klawisz(Qt::Key_Return);
+    }
   }
   // The visible direct children of the working window.
   std::set<QWidget*> Widoczne() {
@@ -388,17 +400,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
     EXPECT_EQ(c.t->Tekst(c.kol), QString::fromLatin1(c.tekst));
   }
 
-  // The limits: into Xmin by a click, then on with Enter.
-  Kliknij(w.XminE);
-  const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
-  const char* granice[] = {"-6", "6", "-10", "10"};
-  for (std::size_t i = 0; i < 4; ++i) {
-    ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
-    QTest::keyClick(pola[i], Qt::Key_End);
-    while (!pola[i]->text().isEmpty()) Klawisz(Qt::Key_Backspace);
-    Pisz(QString::fromLatin1(granice[i]));
-    Klawisz(Qt::Key_Return);
-  }
+  ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
   EXPECT_EQ(QApplication::focusWidget(), w.XminE);
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
@@ -449,19 +451,8 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   ZmienRekord(2, [](TUstawienia& r) { r.WartB[0] = TLiczba::z(7); });
   const auto plik = CzytajBajty("Ustawienia.rob");
   app_ = std::make_unique<TAplikacjaGrafinki>(TEdycja::pelna);
-  Uruchom();
-  {
-    TMagazynUstawien innaKopia("Ustawienia.rob");
-    innaKopia.Otworz();
-    TLiczoneCzekanie czekanie;
-    App().Magazyn().UstawOperacje(&czekanie);
-    QTest::mouseClick(App().FTytul().PrzyciskFlagi(2), Qt::LeftButton);
-    App().Magazyn().UstawOperacje(nullptr);
-    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstZajety)});
-    innaKopia.Zamknij();
-  }
+  ASSERT_NO_FATAL_FAILURE(OtworzPrzyZajetymPliku(2));
   TFRobocza& w = W();
-  ASSERT_TRUE(w.isVisible());
   QApplication::setActiveWindow(&w);
   QApplication::processEvents();
   KliknijOpcje(w.WartAB, 0);
@@ -471,16 +462,7 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   ASSERT_EQ(R().TrybEdycji, TakNie::tak);
   NacisnijKomorke(w.WspA, 1);
   Pisz(QStringLiteral("3"));
-  Kliknij(w.XminE);
-  const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
-  const char* granice[] = {"-6", "6", "-10", "10"};
-  for (std::size_t i = 0; i < 4; ++i) {
-    ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
-    QTest::keyClick(pola[i], Qt::Key_End);
-    while (!pola[i]->text().isEmpty()) Klawisz(Qt::Key_Backspace);
-    Pisz(QString::fromLatin1(granice[i]));
-    Klawisz(Qt::Key_Return);
-  }
+  ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   CzyscKomunikaty();
 
