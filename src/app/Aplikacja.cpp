@@ -50,6 +50,9 @@ TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path pli
       magazyn_(std::make_unique<TMagazynUstawien>(std::move(plik))),
       skala_(std::make_unique<TSkala>()) {
   // Said once, in the program's own box as well as on standard error.
+  // A box belongs to the window the program last brought forward, which the
+  // window manager may not have made active yet.
+  UstawOknoKomunikatow([this]() -> QWidget* { return ostatnioAktywne_; });
   magazyn_->UstawUwageBezBlokady([](const std::string& t) {
     std::cerr << "Grafinka: " << t << std::endl;
     PokazKomunikat(QString::fromStdString(t));
@@ -76,6 +79,7 @@ TAplikacjaGrafinki::TAplikacjaGrafinki(TEdycja edycja, std::filesystem::path pli
 }
 
 TAplikacjaGrafinki::~TAplikacjaGrafinki() {
+  UstawOknoKomunikatow({});
   qApp->removeEventFilter(this);
   znacznik_.reset();
   // Windows go before the state they refer to.

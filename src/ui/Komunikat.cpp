@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 #include "ui/Srodowisko.h"
@@ -41,17 +42,30 @@ class TOknoKomunikatu : public QMessageBox {
   }
 };
 
+std::function<QWidget*()>& OknoKomunikatow() {
+  static std::function<QWidget*()> okno;
+  return okno;
+}
+
 void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
   if (auto* z = ZbieraczKomunikatow::Biezacy()) {
     z->Dodaj({rodzaj, tekst});
     return;
   }
+  QWidget* wlasciciel = OknoKomunikatow() ? OknoKomunikatow()() : nullptr;
+  if (!wlasciciel || !wlasciciel->isVisible()) wlasciciel = QApplication::activeWindow();
+  QPointer<QWidget> po(wlasciciel);
   // The title is set here, never taken from the display name (which the
   // platform would append to every window title).
   TOknoKomunikatu okno(rodzaj == RodzajKomunikatu::blad ? QMessageBox::Critical : QMessageBox::Information,
-                       QStringLiteral("Grafinka"), tekst, QMessageBox::Ok, QApplication::activeWindow());
+                       QStringLiteral("Grafinka"), tekst, QMessageBox::Ok, wlasciciel);
   okno.setWindowModality(Qt::ApplicationModal);
   okno.exec();
+  // A window manager gives the focus back to whatever it likes best.
+  if (po && po->isVisible() && OknoKomunikatow()) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) po->raise();
+    po->activateWindow();
+  }
 }
 
 }  // namespace
@@ -70,6 +84,8 @@ void PokazUwage(const QString& tekst, QWidget* nad) {
   okno->show();
 }
 void PokazBlad(const QString& tekst) { Pokaz(RodzajKomunikatu::blad, tekst); }
+
+void UstawOknoKomunikatow(std::function<QWidget*()> okno) { OknoKomunikatow() = std::move(okno); }
 
 // A collector belongs to the environment current when it was made.
 ZbieraczKomunikatow::ZbieraczKomunikatow()

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ void PokazKomunikat(const QString& tekst);
 void PokazUwage(const QString& tekst, QWidget* nad = nullptr);
 // Modal error box (critical icon), the same title and button.
 void PokazBlad(const QString& tekst);
+// The window the modal boxes belong to (nullptr: the active one): a box is
+// shown over it, and it is brought back to the front when the box closes, so
+// a box raised while a newly shown window is not yet active leaves that
+// window on top, not the one under it.
+void UstawOknoKomunikatow(std::function<QWidget*()> okno);
 
 // While an instance lives, messages are recorded instead of shown (no modal
 // loop runs). Instances nest: the innermost one of the current environment

@@ -72,6 +72,41 @@ TEST(Komunikat, PrawdziweOknaMajaTytulGrafinkaIJedenPrzyciskOk) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A box raised while the program's newest window is not yet active (the
+// window manager has not caught up) belongs to that window, not to the active
+// one under it, and that window is the active one again when the box closes.
+TEST(Komunikat, OknoKomunikatowWracaNaWierzch) {
+  QWidget pod, nowe;
+  pod.setGeometry(10, 10, 200, 100);
+  nowe.setGeometry(30, 30, 200, 100);
+  pod.show();
+  nowe.show();
+  QApplication::processEvents();
+  QApplication::setActiveWindow(&pod);
+  ASSERT_EQ(QApplication::activeWindow(), &pod);
+  UstawOknoKomunikatow([&]() -> QWidget* { return &nowe; });
+  // The window the box was shown over.
+  const auto rodzicOkna = [] {
+    QWidget* rodzic = nullptr;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      rodzic = box->parentWidget();
+      box->button(QMessageBox::Ok)->click();
+    });
+    PokazBlad(QStringLiteral("Plik ustawień jest teraz zajęty"));
+    QApplication::processEvents();
+    return rodzic;
+  };
+  EXPECT_EQ(rodzicOkna(), &nowe);
+  EXPECT_EQ(QApplication::activeWindow(), &nowe);
+  // Without an owner (or with one not shown) the box goes over the active window.
+  nowe.hide();
+  QApplication::setActiveWindow(&pod);
+  EXPECT_EQ(rodzicOkna(), &pod);
+  UstawOknoKomunikatow({});
+}
+
 TEST(Komunikat, ZbieraczZapisujeZamiastPokazywacISieZagniezdza) {
   ZbieraczKomunikatow zewn;
   PokazKomunikat("pierwszy");
