@@ -379,6 +379,11 @@ const char* const TekstBezBlokady =
     "Ten system plików nie pozwala zablokować pliku ustawień. Grafinka działa dalej, ale dwie kopie "
     "programu (albo program i grafinka-plik) nie mogą wtedy zapisywać lekcji w tym samym czasie.";
 
+const char* const TekstNiewczytany =
+    "Nic nie zostało zapisane. Wcześniejsze wczytanie pliku ustawień się nie udało, więc okno nie "
+    "pokazywało zapisanych w nim wartości tego rodzaju, a zapis mógłby je nadpisać. Wartości wpisane w "
+    "oknie zostają: naciśnij Zapisz jeszcze raz, aby zapisać je w pliku zamiast tamtych.";
+
 std::filesystem::path PlikBlokady(const std::filesystem::path& cel) {
   std::filesystem::path nazwa = ".";
   nazwa += cel.filename();
@@ -704,9 +709,15 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
   TUstawienia& r = t[0];
   Deserializuj(surowy, r);
   if (!wczytany_[kk]) {
+    wczytany_[kk] = true;
+    if (robocze) {
+      // The working window's values of a kind whose load failed were never
+      // the file's: nothing is written this time, and they stay as typed.
+      ZamknijPozostawiony();
+      throw EBlad(TekstNiewczytany);
+    }
     // Nothing of a record the program never read is written.
     t[kk] = r;
-    wczytany_[kk] = true;
   }
   if (robocze) {
     r.WartA = t[kk].WartA;

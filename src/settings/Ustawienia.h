@@ -123,6 +123,8 @@ std::filesystem::path PlikBlokady(const std::filesystem::path& cel);
 
 // The note given once when the file system refuses every lock.
 extern const char* const TekstBezBlokady;
+// Why the first ZapiszFunkcje of a kind the table never loaded wrote nothing.
+extern const char* const TekstNiewczytany;
 
 class TMagazynUstawien {
  public:
@@ -173,7 +175,9 @@ class TMagazynUstawien {
   void WczytajWszystkie();
   // The saves read the kind's record from the file under the lock and replace
   // only their own part of it (and the kind's Tempo from the table); a kind the
-  // table never loaded takes everything else from the file first.
+  // table never loaded takes everything else from the file first. The first
+  // ZapiszFunkcje of such a kind writes nothing and throws EBlad
+  // (TekstNiewczytany), keeping the table's values for the next one to write.
   void ZapiszFunkcje(int k);  // own values, limits, options and Tempo
   void ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania);
   // `wpisz` puts the test into the record as the file holds it.

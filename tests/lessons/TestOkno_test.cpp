@@ -9,7 +9,6 @@
 #include "lessons/PoleHasla.h"
 #include "lessons/UTest.h"
 #include "wspolne/Robocza.h"
-#include "wspolne/Usterki.h"
 
 namespace grafinka::test {
 namespace {
@@ -721,19 +720,7 @@ TEST_F(OknoTestu, ZapisPoNieudanymWczytaniuZmieniaTylkoTest) {
     r.Zadania[0].UstawUtf8("zadania nauczyciela");
   });
   const auto przed = CzytajBajty("Ustawienia.rob");
-  Uruchom();
-  {
-    TMagazynUstawien innaKopia("Ustawienia.rob");
-    innaKopia.Otworz();
-    TLiczoneCzekanie czekanie;
-    App().Magazyn().UstawOperacje(&czekanie);
-    QTest::mouseClick(App().FTytul().PrzyciskFlagi(6), Qt::LeftButton);
-    App().Magazyn().UstawOperacje(nullptr);
-    ASSERT_TRUE(W().isVisible());
-    EXPECT_EQ(czekanie.czekano, 2000);
-    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstZajety)});
-    innaKopia.Zamknij();
-  }
+  ASSERT_NO_FATAL_FAILURE(OtworzPrzyZajetymPliku(6));
   CzyscKomunikaty();
   WOknie(6, [&](TFTest& t) {
     Odblokuj(t, QString());

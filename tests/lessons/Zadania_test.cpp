@@ -432,19 +432,7 @@ TEST_F(Zadania, ZapisPoNieudanymWczytaniuNieNiszczyTestuITempa) {
     }
   });
   const auto przed = CzytajBajty("Ustawienia.rob");
-  Uruchom();
-  {
-    TMagazynUstawien innaKopia("Ustawienia.rob");
-    innaKopia.Otworz();
-    TLiczoneCzekanie czekanie;
-    App().Magazyn().UstawOperacje(&czekanie);
-    QTest::mouseClick(App().FTytul().PrzyciskFlagi(5), Qt::LeftButton);
-    App().Magazyn().UstawOperacje(nullptr);
-    ASSERT_TRUE(W().isVisible());
-    EXPECT_EQ(czekanie.czekano, 2000);
-    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstZajety)});
-    innaKopia.Zamknij();
-  }
+  ASSERT_NO_FATAL_FAILURE(OtworzPrzyZajetymPliku(5));
   CzyscKomunikaty();
   WOknie(5, [&](TFLiniowaZadania& z) {
     Odblokuj(z, QString());

@@ -597,6 +597,7 @@ TEST(Magazyn, PelnyDyskZgloszonyAOdczytDziala) {
   TPelnyDysk dysk;
   TMagazynUstawien m(Nazwa, &dysk);
   EXPECT_EQ(m.WczytajHaslo(), "tajne");
+  m.WczytajWszystkie();
   m.Rekord(3) = Rozpoznawalny(5);
   int kod = 0;
   EXPECT_EQ(Blad([&] { m.ZapiszFunkcje(3); }, &kod), "Disk full");

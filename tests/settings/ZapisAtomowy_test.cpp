@@ -417,11 +417,24 @@ TEST(ZapisAtomowy, NiewczytanyRodzajNieNadpisujePliku) {
   m.ZapiszTest(8, [](TUstawienia& r) { r.Pytania[9].Tresc.UstawUtf8("Dziesiąte"); });
   TylkoTeZakresy(p, CzytajBajty(Nazwa), 8, {{Pytania, Haslo}});
   p = CzytajBajty(Nazwa);
-  m.ZapiszFunkcje(9);  // nothing typed for kind 9 was ever shown from the file
+  // The working window's values of kind 9 were never the file's: the first
+  // save writes nothing and says why, the values typed stay for the next.
+  m.UstawWartosc(9, 0, 0, TLiczba{30000});
+  try {
+    m.ZapiszFunkcje(9);
+    ADD_FAILURE() << "saved";
+  } catch (const EBlad& e) {
+    EXPECT_STREQ(e.what(), TekstNiewczytany);
+  }
   EXPECT_EQ(CzytajBajty(Nazwa), p);
-  EXPECT_EQ(m.Rekord(9).Tempo, 9);
+  EXPECT_EQ(m.Rekord(9).WartA[0], TLiczba{30000});
   EXPECT_TRUE(m.Wczytany(9));
   EXPECT_FALSE(m.Wczytany(10));
+  EXPECT_EQ(Blad([&] { m.WczytajHaslo(); }), "");  // no handle left open
+  m.ZapiszFunkcje(9);
+  TUstawienia zapisany;
+  Deserializuj(std::span<const std::uint8_t, R>(CzytajBajty(Nazwa).data() + 8 * R, R), zapisany);
+  EXPECT_EQ(zapisany.WartA[0], TLiczba{30000});
 }
 
 // Calls another copy's operation at the moment of the rename.

@@ -55,6 +55,19 @@ class PelnaRobocza : public Robocza {
     CzyscKomunikaty();
     return W();
   }
+  // The limits -6, 6, -10, 10: into Xmin by a click, then on with Enter.
+  static void WpiszGranice(TFRobocza& w) {
+    Kliknij(w.XminE);
+    const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+    const char* granice[] = {"-6", "6", "-10", "10"};
+    for (std::size_t i = 0; i < 4; ++i) {
+      ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
+      QTest::keyClick(pola[i], Qt::Key_End);
+      while (!pola[i]->text().isEmpty()) Klawisz(Qt::Key_Backspace);
+      Pisz(QString::fromLatin1(granice[i]));
+      Klawisz(Qt::Key_Return);
+    }
+  }
   // The visible direct children of the working window.
   std::set<QWidget*> Widoczne() {
     std::set<QWidget*> s;
@@ -387,17 +400,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
     EXPECT_EQ(c.t->Tekst(c.kol), QString::fromLatin1(c.tekst));
   }
 
-  // The limits: into Xmin by a click, then on with Enter.
-  Kliknij(w.XminE);
-  const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
-  const char* granice[] = {"-6", "6", "-10", "10"};
-  for (std::size_t i = 0; i < 4; ++i) {
-    ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
-    QTest::keyClick(pola[i], Qt::Key_End);
-    while (!pola[i]->text().isEmpty()) Klawisz(Qt::Key_Backspace);
-    Pisz(QString::fromLatin1(granice[i]));
-    Klawisz(Qt::Key_Return);
-  }
+  ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
   EXPECT_EQ(QApplication::focusWidget(), w.XminE);
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
@@ -438,6 +441,49 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   EXPECT_EQ(n.XmaxE->text(), QStringLiteral("6"));
   EXPECT_EQ(n.YminE->text(), QStringLiteral("-10"));
   EXPECT_EQ(n.YmaxE->text(), QStringLiteral("10"));
+}
+
+// The first load failed (another copy held the file for a moment); own
+// values and limits typed and Zapisz pressed: nothing is written, the message
+// says so and why, the window and the table keep what was typed, and the next
+// Zapisz writes it.
+TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
+  ZmienRekord(2, [](TUstawienia& r) { r.WartB[0] = TLiczba::z(7); });
+  const auto plik = CzytajBajty("Ustawienia.rob");
+  app_ = std::make_unique<TAplikacjaGrafinki>(TEdycja::pelna);
+  ASSERT_NO_FATAL_FAILURE(OtworzPrzyZajetymPliku(2));
+  TFRobocza& w = W();
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  KliknijOpcje(w.WartAB, 0);
+  KliknijOpcje(w.SkalaOsiOXOY, 0);
+  CzyscKomunikaty();
+  QTest::mousePress(w.Edytuj, Qt::LeftButton);
+  ASSERT_EQ(R().TrybEdycji, TakNie::tak);
+  NacisnijKomorke(w.WspA, 1);
+  Pisz(QStringLiteral("3"));
+  ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
+  QTest::mousePress(w.EditStop, Qt::LeftButton);
+  CzyscKomunikaty();
+
+  QTest::mousePress(w.Zapisz, Qt::LeftButton);
+  EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstNiewczytany)});
+  EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
+  EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("3"));
+  EXPECT_EQ(w.XmaxE->text(), QStringLiteral("6"));
+  EXPECT_EQ(App().Magazyn().Rekord(2).WartA[0], TLiczba::z(3));
+  EXPECT_EQ(App().Magazyn().Rekord(2).Xmax, TLiczba::z(6));
+  CzyscKomunikaty();
+
+  QTest::mousePress(w.Zapisz, Qt::LeftButton);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  const auto po = CzytajBajty("Ustawienia.rob");
+  EXPECT_TRUE(RozniSieTylkoRekordem(plik, po, 2));
+  TMagazynUstawien m("Ustawienia.rob");
+  m.WczytajWszystkie();
+  EXPECT_EQ(m.Rekord(2).WartA[0], TLiczba::z(3));
+  EXPECT_EQ(m.Rekord(2).Xmin, TLiczba::z(-6));
+  EXPECT_EQ(m.Rekord(2).Ymax, TLiczba::z(10));
 }
 
 // A right press on a table, where the teacher sees it, opens its help window

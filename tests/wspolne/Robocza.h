@@ -32,6 +32,7 @@
 #include "wspolne/Etykiety.h"
 #include "wspolne/Powloka.h"
 #include "wspolne/Rekord.h"
+#include "wspolne/Usterki.h"
 
 namespace grafinka::test {
 
@@ -60,6 +61,23 @@ class Robocza : public Powloka {
     return w;
   }
   TFRobocza& W() { return App().FRobocza(); }
+
+  // Starts the program and presses the title window's button of kind k while
+  // another copy holds the settings file: the first load fails after the
+  // whole wait (counted, not slept through) and the working window opens.
+  void OtworzPrzyZajetymPliku(int k) {
+    Uruchom();
+    TMagazynUstawien innaKopia("Ustawienia.rob");
+    innaKopia.Otworz();
+    TLiczoneCzekanie czekanie;
+    App().Magazyn().UstawOperacje(&czekanie);
+    QTest::mouseClick(App().FTytul().PrzyciskFlagi(k), Qt::LeftButton);
+    App().Magazyn().UstawOperacje(nullptr);
+    ASSERT_TRUE(W().isVisible());
+    EXPECT_EQ(czekanie.czekano, 2000);
+    EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstZajety)});
+    innaKopia.Zamknij();
+  }
   TStan& S() { return App().Stan(); }
   TStanRoboczy& R() { return App().StanRoboczy(); }
   TUstawienia& Rekord(int k) { return App().Magazyn().Rekord(k); }
