@@ -180,7 +180,6 @@ namespace {
 // The parts of a record that the saves own.
 constexpr TZakres ZakresWartosci{OffWartA, OffRezerwa};     // WartA, WartB, WartC
 constexpr TZakres ZakresGranicIOpcji{OffXmin, OffZadania};  // limits, Tempo, both options
-constexpr TZakres ZakresTempa{OffTempo, OffOpcjaWartosci};
 constexpr TZakres ZakresZadan{OffZadania, OffPytania};
 constexpr TZakres ZakresPytan{OffPytania, OffHaslo};
 constexpr TZakres ZakresHasla{OffHaslo, RozmiarRekordu};  // with the filler after it
@@ -729,8 +728,8 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
     r.Ymax = t[kk].Ymax;
     r.OpcjaWartosci = t[kk].OpcjaWartosci;
     r.OpcjaSkali = t[kk].OpcjaSkali;
+    r.Tempo = t[kk].Tempo;
   }
-  r.Tempo = t[kk].Tempo;
   if (wpisz) wpisz(r);
   Serializuj(r, nowy);
   for (const TZakres& z : zakresy)
@@ -750,12 +749,14 @@ void TMagazynUstawien::ZapiszFunkcje(int k) {
   ZapiszCzesc(k, {ZakresWartosci, ZakresGranicIOpcji}, true, {});
 }
 
+// The tasks and test saves write their own fields only: the tempo is the
+// working window's, so another copy's saved tempo is never put back by them.
 void TMagazynUstawien::ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania) {
-  ZapiszCzesc(k, {ZakresZadan, ZakresTempa}, false, [&](TUstawienia& r) { r.Zadania = zadania; });
+  ZapiszCzesc(k, {ZakresZadan}, false, [&](TUstawienia& r) { r.Zadania = zadania; });
 }
 
 void TMagazynUstawien::ZapiszTest(int k, const std::function<void(TUstawienia&)>& wpisz) {
-  ZapiszCzesc(k, {ZakresPytan, ZakresTempa}, false, wpisz);
+  ZapiszCzesc(k, {ZakresPytan}, false, wpisz);
 }
 
 // Loads every kind, as setting the password always has, and writes record 1

@@ -174,7 +174,7 @@ class TMagazynUstawien {
   std::string WczytajHaslo();  // UTF-8 text of record 1's Haslo
   void WczytajWszystkie();
   // The saves read the kind's record from the file under the lock and replace
-  // only their own part of it (and the kind's Tempo from the table); a kind the
+  // only their own part of it (the tempo only by ZapiszFunkcje); a kind the
   // table never loaded takes everything else from the file first. The first
   // ZapiszFunkcje of such a kind writes nothing and throws EBlad
   // (TekstNiewczytany), keeping the table's values for the next one to write.

@@ -374,8 +374,10 @@ TEST(ZapisAtomowy, ImportIDrugaKopiaPrzetrwajaZapisy) {
   z[0].UstawUtf8("Lekcja drugiej kopii");
   drugi.ZapiszZadania(5, z);
   Plik p2 = CzytajBajty(Nazwa);
-  // Its tempo is its own table's; its tasks replace only the tasks.
-  TylkoTeZakresy(p, p2, 5, {{Tempo, Tempo + 4}, {Zadania, Pytania}});
+  // Its tasks replace only the tasks: the tempo the program saved stays,
+  // whatever the second copy's table holds.
+  ASSERT_NE(drugi.Rekord(5).Tempo, 2);
+  TylkoTeZakresy(p, p2, 5, {{Zadania, Pytania}});
   EXPECT_EQ(Czesc(p2, 5, Pytania, Haslo), Czesc(poImporcie, 5, Pytania, Haslo));
   EXPECT_EQ(Czesc(p2, 5, 0, 240), Czesc(p, 5, 0, 240));
 
