@@ -157,9 +157,15 @@ std::string TekstPomocyOpcji(TEdycja edycja) {
          "                     na ekranie; zmienna QT_SCALE_FACTOR ma pierwszeństwo)\n"
          "  --katalog KATALOG  katalog roboczy z plikiem \"Ustawienia.rob\" (lekcje,\n"
          "                     testy, hasło nauczyciela) i obrazkami opisów osi;\n"
+#ifdef _WIN32
+         "                     domyślnie %APPDATA%\\Grafinka; brakujący katalog\n"
+         "                     i plik ustawień program tworzy przy pierwszym\n"
+         "                     uruchomieniu\n"
+#else
          "                     domyślnie $XDG_DATA_HOME/grafinka, zwykle\n"
          "                     ~/.local/share/grafinka; brakujący katalog i plik\n"
          "                     ustawień program tworzy przy pierwszym uruchomieniu\n"
+#endif
          "  -h, --help         ta pomoc\n"
          "  --version          wersja programu\n";
 }

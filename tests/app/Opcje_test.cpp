@@ -175,6 +175,13 @@ TEST(OpcjeStartu, PomocIWersjaPoPolskuBezOkna) {
   EXPECT_EQ(pomoc.kod, 0);
   EXPECT_EQ(pomoc.wyjscie, TekstPomocyOpcji(TEdycja::trygonometryczna));
   EXPECT_NE(pomoc.wyjscie.find("Użycie: grafinka [--skala N]"), std::string::npos);
+  // The default working folder as this system names it.
+#ifdef _WIN32
+  EXPECT_NE(pomoc.wyjscie.find("%APPDATA%\\Grafinka"), std::string::npos) << pomoc.wyjscie;
+  EXPECT_EQ(pomoc.wyjscie.find("XDG_DATA_HOME"), std::string::npos) << pomoc.wyjscie;
+#else
+  EXPECT_NE(pomoc.wyjscie.find("~/.local/share/grafinka"), std::string::npos) << pomoc.wyjscie;
+#endif
   const auto wersja = UruchomProgram(GRAFINKA_BUDOWA "/grafinka-pelna", {"--version"});
   EXPECT_EQ(wersja.kod, 0);
   EXPECT_EQ(wersja.wyjscie.rfind("grafinka-pelna 1.", 0), 0u) << wersja.wyjscie;
