@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <random>
 
+#include "system/NazwaQt.h"
 #include "system/System.h"
 
 namespace grafinka::druk {
@@ -12,15 +13,6 @@ namespace grafinka::druk {
 namespace {
 
 using TPowod = EBladZapisu::TPowod;
-
-// The platform layer's form of a name: the system's bytes on Linux, UTF-8 on Windows.
-QByteArray NazwaPliku(const QString& s) {
-#ifdef _WIN32
-  return s.toUtf8();
-#else
-  return QFile::encodeName(s);
-#endif
-}
 
 std::string Cudzyslow(const QString& s) { return "„" + s.toStdString() + "”"; }
 
@@ -100,7 +92,7 @@ bool NadajNazweBezZastepowania(const char* tymczasowy, const char* cel) {
 
 void SprawdzCel(const QString& sciezka, bool nadpisz) {
   const QFileInfo info(sciezka);
-  const QByteArray cel = NazwaPliku(info.absoluteFilePath());
+  const QByteArray cel = sys::NazwaDlaSystemu(info.absoluteFilePath());
   auto nieZwykly = [&](const char* co) {
     throw EBladZapisu("Nie można zapisać do " + Cudzyslow(sciezka) + ": " + co + ".", TPowod::nieZwykly);
   };
@@ -113,7 +105,7 @@ void SprawdzCel(const QString& sciezka, bool nadpisz) {
   } else if (errno != ENOENT) {
     Zglos(errno, sciezka);
   }
-  const QByteArray folder = NazwaPliku(info.absolutePath());
+  const QByteArray folder = sys::NazwaDlaSystemu(info.absolutePath());
   sys::Stat sf;
   if (sys::stat(folder.constData(), &sf) != 0 || !S_ISDIR(sf.st_mode)) Zglos(ENOENT, sciezka);
   if (sys::MiejsceWolne(folder.constData()) == 0) Zglos(ENOSPC, sciezka);
@@ -122,9 +114,9 @@ void SprawdzCel(const QString& sciezka, bool nadpisz) {
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane, bool nadpisz) {
   SprawdzCel(sciezka, nadpisz);
   const QFileInfo info(sciezka);
-  const QByteArray cel = NazwaPliku(info.absoluteFilePath());
+  const QByteArray cel = sys::NazwaDlaSystemu(info.absoluteFilePath());
   QByteArray tymczasowy;
-  int fd = OtworzTymczasowy(NazwaPliku(info.absolutePath()), NazwaPliku(info.fileName()),
+  int fd = OtworzTymczasowy(sys::NazwaDlaSystemu(info.absolutePath()), sys::NazwaDlaSystemu(info.fileName()),
                             tymczasowy);
   if (fd < 0) Zglos(errno, sciezka);
   int blad = 0;

@@ -12,6 +12,7 @@
 #include "liczba/Bledy.h"
 #include "ui/Pamiec.h"
 #include "ui/Srodowisko.h"
+#include "system/NazwaQt.h"
 #include "system/System.h"
 
 namespace grafinka {
@@ -116,15 +117,6 @@ void Zapomnij(const std::string& klucz) {
   if (TPamiecBitmap* p = Pamiec()) p->Zapomnij(klucz);
 }
 
-// The platform layer's form of a name: the system's bytes on Linux, UTF-8 on Windows.
-QByteArray NazwaPliku(const QString& s) {
-#ifdef _WIN32
-  return s.toUtf8();
-#else
-  return QFile::encodeName(s);
-#endif
-}
-
 QString& ZapasoweObrazki() {
   static QString katalog;
   return katalog;
@@ -136,14 +128,14 @@ void UstawZapasoweObrazki(const QString& katalog) { ZapasoweObrazki() = katalog;
 
 QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   if (nazwa.isEmpty()) throw EBladPliku("File not found", 2);
-  QByteArray plik = NazwaPliku(nazwa);
+  QByteArray plik = sys::NazwaDlaSystemu(nazwa);
 
   // A label in use costs one stat: unchanged, its kept picture serves.
   sys::Stat st {};
   if (sys::stat(plik.constData(), &st) != 0) {
     const int e = errno;
     if (e != ENOENT || ZapasoweObrazki().isEmpty() || nazwa.contains(QLatin1Char('/'))) BladOtwarcia(e);
-    plik = NazwaPliku(ZapasoweObrazki() + QLatin1Char('/') + nazwa);
+    plik = sys::NazwaDlaSystemu(ZapasoweObrazki() + QLatin1Char('/') + nazwa);
     if (sys::stat(plik.constData(), &st) != 0) BladOtwarcia(e);
   }
   const std::string klucz = plik.toStdString();

@@ -64,17 +64,23 @@ int openat(int d, const char* s, int f, ...) {
   return Zawiedz(f) ? -1 : Prawdziwa<int (*)(int, const char*, int, ...)>("openat")(d, s, f, t);
 }
 
-int fcntl(int fd, int polecenie, ...) {
-  va_list a;
-  va_start(a, polecenie);
-  void* argument = va_arg(a, void*);
-  va_end(a);
+// Both names of fcntl: a lock call fails with the chosen errno, every other
+// command goes to the real function of that name.
+static int Fcntl(const char* nazwa, int fd, int polecenie, void* argument) {
   const int e = Usterka("GRAFINKA_USTERKA_BLOKADA");
   if (e && (polecenie == F_OFD_SETLK || polecenie == F_SETLK || polecenie == F_OFD_SETLKW)) {
     errno = e;
     return -1;
   }
-  return Prawdziwa<int (*)(int, int, ...)>("fcntl")(fd, polecenie, argument);
+  return Prawdziwa<int (*)(int, int, ...)>(nazwa)(fd, polecenie, argument);
+}
+
+int fcntl(int fd, int polecenie, ...) {
+  va_list a;
+  va_start(a, polecenie);
+  void* argument = va_arg(a, void*);
+  va_end(a);
+  return Fcntl("fcntl", fd, polecenie, argument);
 }
 
 int fcntl64(int fd, int polecenie, ...) {
@@ -82,13 +88,9 @@ int fcntl64(int fd, int polecenie, ...) {
   va_start(a, polecenie);
   void* argument = va_arg(a, void*);
   va_end(a);
-  const int e = Usterka("GRAFINKA_USTERKA_BLOKADA");
-  if (e && (polecenie == F_OFD_SETLK || polecenie == F_SETLK || polecenie == F_OFD_SETLKW)) {
-    errno = e;
-    return -1;
-  }
-  return Prawdziwa<int (*)(int, int, ...)>("fcntl64")(fd, polecenie, argument);
+  return Fcntl("fcntl64", fd, polecenie, argument);
 }
+
 
 int fsync(int fd) {
   if (int e = Usterka("GRAFINKA_USTERKA_FSYNC")) {
