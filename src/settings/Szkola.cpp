@@ -29,6 +29,12 @@ fs::path KatalogSzkoly(const fs::path& katalogProgramu) {
   return przedrostek / "etc" / "grafinka";
 }
 
+bool WspolnyKatalog(const TUstawieniaSzkoly& u, const fs::path& katalog) {
+  if (!u.katalog) return false;
+  std::error_code ec;
+  return fs::equivalent(katalog, sys::Sciezka(*u.katalog), ec);
+}
+
 namespace {
 
 std::string Przytnij(const std::string& s) {
@@ -75,7 +81,8 @@ TUstawieniaSzkoly CzytajUstawieniaSzkoly(const fs::path& katalog) {
     const int e = errno;
     TUstawieniaSzkoly u;
     if (e != ENOENT && e != ENOTDIR)
-      u.uwagi.push_back(sys::Utf8(plik) + ": nie można odczytać (" + std::strerror(e) + "); ustawienia domyślne");
+      u.uwagi.push_back(sys::Utf8(plik) + ": nie można odczytać (" + std::strerror(e) +
+                        "); ustawienia domyślne");
     return u;
   }
   std::ostringstream tekst;
@@ -84,7 +91,8 @@ TUstawieniaSzkoly CzytajUstawieniaSzkoly(const fs::path& katalog) {
 }
 
 #ifndef _WIN32
-bool MozeEdytowac(const TUstawieniaSzkoly& u, uid_t uzytkownik, gid_t grupa, const std::vector<gid_t>& grupy) {
+bool MozeEdytowac(const TUstawieniaSzkoly& u, uid_t uzytkownik, gid_t grupa,
+                  const std::vector<gid_t>& grupy) {
   if (u.grupaEdycji.empty() || uzytkownik == 0) return true;
   const struct group* g = ::getgrnam(u.grupaEdycji.c_str());
   if (!g) return false;

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "system/System.h"
 
@@ -28,19 +30,29 @@ auto Powtarzaj(F f) {
 }
 }  // namespace
 
-int open(const char* s, int flagi, int tryb) { return Powtarzaj([&] { return ::open(s, flagi, tryb); }); }
+int open(const char* s, int flagi, int tryb) {
+  return Powtarzaj([&] { return ::open(s, flagi, tryb); });
+}
 int close(int fd) {
   // On Linux the descriptor is released even when close reports an error.
   if (::close(fd) < 0 && errno != EINTR) return -1;
   return 0;
 }
-ssize read(int fd, void* b, std::size_t n) { return Powtarzaj([&] { return ::read(fd, b, n); }); }
-ssize write(int fd, const void* b, std::size_t n) { return Powtarzaj([&] { return ::write(fd, b, n); }); }
-ssize pread(int fd, void* b, std::size_t n, offset o) { return Powtarzaj([&] { return ::pread(fd, b, n, o); }); }
+ssize read(int fd, void* b, std::size_t n) {
+  return Powtarzaj([&] { return ::read(fd, b, n); });
+}
+ssize write(int fd, const void* b, std::size_t n) {
+  return Powtarzaj([&] { return ::write(fd, b, n); });
+}
+ssize pread(int fd, void* b, std::size_t n, offset o) {
+  return Powtarzaj([&] { return ::pread(fd, b, n, o); });
+}
 ssize pwrite(int fd, const void* b, std::size_t n, offset o) {
   return Powtarzaj([&] { return ::pwrite(fd, b, n, o); });
 }
-int fsync(int fd) { return Powtarzaj([&] { return ::fsync(fd); }); }
+int fsync(int fd) {
+  return Powtarzaj([&] { return ::fsync(fd); });
+}
 int fstat(int fd, Stat* st) { return ::fstat(fd, st); }
 int stat(const char* s, Stat* st) { return ::stat(s, st); }
 int lstat(const char* s, Stat* st) { return ::lstat(s, st); }
@@ -81,6 +93,39 @@ bool PlikJadra(const char* s) {
   return false;
 #endif
 }
+namespace {
+std::string NazwaKonta(uid_t u) {
+  std::vector<char> b(16384);
+  passwd pw{};
+  passwd* w = nullptr;
+  if (::getpwuid_r(u, &pw, b.data(), b.size(), &w) == 0 && w && w->pw_name) return w->pw_name;
+  return std::to_string(u);
+}
+}  // namespace
+
+int Ochrona(int fd, TOchrona* o) {
+  struct ::stat st;
+  if (::fstat(fd, &st) < 0) return -1;
+  *o = TOchrona{};
+  o->wlasciciel = std::to_string(st.st_uid);
+  o->nazwa = NazwaKonta(st.st_uid);
+  o->moj = st.st_uid == ::geteuid();
+  o->administratora = st.st_uid == 0;
+  o->tryb = st.st_mode & 07777;
+  o->zapisInnych = (st.st_mode & 022) != 0;
+  o->odczytInnych = (st.st_mode & 055) != 0;
+  return 0;
+}
+
+bool WolnoPodazac(const std::filesystem::path& katalog, const Stat& d) {
+  struct ::stat k;
+  if (::stat(katalog.c_str(), &k) != 0) return false;
+  const uid_t ja = ::geteuid();
+  if (k.st_uid != ja && k.st_uid != 0) return false;
+  if (!(k.st_mode & 022)) return true;
+  return (k.st_mode & S_ISVTX) && (d.st_uid == ja || d.st_uid == k.st_uid);
+}
+
 std::int64_t MiejsceWolne(const char* s) {
   struct statvfs v;
   if (::statvfs(s, &v) != 0) return -1;

@@ -5,11 +5,14 @@
 // replacement is MoveFileExW with write-through, after the caller has closed
 // its own handle of the old file.
 #ifdef _WIN32
-#include <windows.h>
-#include <shellapi.h>
-#include <shlobj.h>
+#include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
+#include <sddl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <windows.h>
+#include <winioctl.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -123,14 +126,30 @@ int StatUchwytu(HANDLE h, Stat* st) {
   return 0;
 }
 
-int StatSciezki(const std::wstring& s, Stat* st) {
-  HANDLE h = ::CreateFileW(s.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+// A reparse point that stands for another name (a symbolic link, a
+// junction), as opposed to one that keeps a file's data elsewhere (a cloud
+// placeholder), which is the file itself.
+bool Dowiazanie(HANDLE h) {
+  FILE_ATTRIBUTE_TAG_INFO t{};
+  if (!::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &t, sizeof t)) return false;
+  return (t.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(t.ReparseTag);
+}
+
+int StatSciezki(const std::wstring& s, Stat* st, bool dowiazania = false) {
+  HANDLE h = ::CreateFileW(
+      s.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | (dowiazania ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
   if (h == INVALID_HANDLE_VALUE) return Blad();
+  const bool link = dowiazania && Dowiazanie(h);
   const int w = StatUchwytu(h, st);
   const DWORD e = ::GetLastError();
   ::CloseHandle(h);
   if (w < 0) return Blad(e);
+  if (link) {
+    st->st_mode = S_IFLNK | 0777;
+    st->st_size = 0;
+    return 0;
+  }
   if (st->st_mode & S_IFREG) {
     // A file marked read-only refuses writes to everybody, as mode 0444 would.
     const DWORD a = ::GetFileAttributesW(s.c_str());
@@ -142,15 +161,25 @@ int StatSciezki(const std::wstring& s, Stat* st) {
 int Otworz(const std::wstring& s, int flagi, int tryb) {
   DWORD dostep = 0;
   switch (flagi & (O_RDONLY | O_WRONLY | O_RDWR)) {
-    case O_WRONLY: dostep = GENERIC_WRITE; break;
-    case O_RDWR: dostep = GENERIC_READ | GENERIC_WRITE; break;
-    default: dostep = GENERIC_READ; break;
+    case O_WRONLY:
+      dostep = GENERIC_WRITE;
+      break;
+    case O_RDWR:
+      dostep = GENERIC_READ | GENERIC_WRITE;
+      break;
+    default:
+      dostep = GENERIC_READ;
+      break;
   }
   DWORD tworzenie = OPEN_EXISTING;
-  if ((flagi & O_CREAT) && (flagi & O_EXCL)) tworzenie = CREATE_NEW;
-  else if ((flagi & O_CREAT) && (flagi & O_TRUNC)) tworzenie = CREATE_ALWAYS;
-  else if (flagi & O_CREAT) tworzenie = OPEN_ALWAYS;
-  else if (flagi & O_TRUNC) tworzenie = TRUNCATE_EXISTING;
+  if ((flagi & O_CREAT) && (flagi & O_EXCL))
+    tworzenie = CREATE_NEW;
+  else if ((flagi & O_CREAT) && (flagi & O_TRUNC))
+    tworzenie = CREATE_ALWAYS;
+  else if (flagi & O_CREAT)
+    tworzenie = OPEN_ALWAYS;
+  else if (flagi & O_TRUNC)
+    tworzenie = TRUNCATE_EXISTING;
   DWORD atrybuty = FILE_ATTRIBUTE_NORMAL;
   if (flagi & O_DIRECTORY) {
     dostep = GENERIC_READ;
@@ -159,9 +188,26 @@ int Otworz(const std::wstring& s, int flagi, int tryb) {
     atrybuty = FILE_ATTRIBUTE_READONLY;
   }
   SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, (flagi & O_CLOEXEC) ? FALSE : TRUE};
+  // O_NOFOLLOW: the reparse point itself is opened and refused when it stands
+  // for another name; any other reparse point is opened as the file it is.
+  const DWORD bezDowiazan = (flagi & O_NOFOLLOW) ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
   HANDLE h = ::CreateFileW(s.c_str(), dostep, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &sa,
-                           tworzenie, atrybuty, nullptr);
+                           tworzenie, atrybuty | bezDowiazan, nullptr);
   if (h == INVALID_HANDLE_VALUE) return Blad();
+  if (bezDowiazan) {
+    FILE_ATTRIBUTE_TAG_INFO t{};
+    if (::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &t, sizeof t) &&
+        (t.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      ::CloseHandle(h);
+      if (IsReparseTagNameSurrogate(t.ReparseTag)) {
+        errno = ELOOP;
+        return -1;
+      }
+      h = ::CreateFileW(s.c_str(), dostep, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &sa,
+                        tworzenie, atrybuty, nullptr);
+      if (h == INVALID_HANDLE_VALUE) return Blad();
+    }
+  }
   if (flagi & O_DIRECTORY) {
     BY_HANDLE_FILE_INFORMATION i;
     if (!::GetFileInformationByHandle(h, &i) || !(i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -205,7 +251,8 @@ ssize read(int fd, void* b, std::size_t n) {
 
 ssize write(int fd, const void* b, std::size_t n) {
   DWORD w = 0;
-  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, nullptr)) return Blad();
+  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, nullptr))
+    return Blad();
   return w;
 }
 
@@ -226,7 +273,8 @@ ssize pwrite(int fd, const void* b, std::size_t n, offset o) {
   ov.Offset = static_cast<DWORD>(o);
   ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(o) >> 32);
   DWORD w = 0;
-  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, &ov)) return Blad();
+  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, &ov))
+    return Blad();
   return w;
 }
 
@@ -251,16 +299,57 @@ int fsync(int fd) {
 int fstat(int fd, Stat* st) { return StatUchwytu(Uchwyt(fd), st); }
 int stat(const wchar_t* s, Stat* st) { return StatSciezki(s, st); }
 int stat(const char* s, Stat* st) { return StatSciezki(Szeroki(s), st); }
-int lstat(const wchar_t* s, Stat* st) { return StatSciezki(s, st); }
-int lstat(const char* s, Stat* st) { return StatSciezki(Szeroki(s), st); }
-ssize readlink(const wchar_t*, char*, std::size_t) {
-  errno = EINVAL;
-  return -1;
+int lstat(const wchar_t* s, Stat* st) { return StatSciezki(s, st, true); }
+int lstat(const char* s, Stat* st) { return StatSciezki(Szeroki(s), st, true); }
+
+namespace {
+// The reparse data of a symbolic link or a junction (ntifs.h's layout).
+struct TDaneDowiazania {
+  ULONG ReparseTag;
+  USHORT ReparseDataLength, Reserved;
+  USHORT SubstituteNameOffset, SubstituteNameLength, PrintNameOffset, PrintNameLength;
+};
+}  // namespace
+
+// What the link says, one step: the name shown to users where it has one,
+// otherwise the name the system substitutes, without its "\??\" prefix.
+ssize readlink(const wchar_t* s, char* b, std::size_t n) {
+  HANDLE h =
+      ::CreateFileW(s, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Blad();
+  std::vector<BYTE> d(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+  DWORD ile = 0;
+  const BOOL ok = ::DeviceIoControl(h, FSCTL_GET_REPARSE_POINT, nullptr, 0, d.data(),
+                                    static_cast<DWORD>(d.size()), &ile, nullptr);
+  const DWORD e = ::GetLastError();
+  ::CloseHandle(h);
+  if (!ok) return e == ERROR_NOT_A_REPARSE_POINT ? (errno = EINVAL, -1) : Blad(e);
+  const auto* r = reinterpret_cast<const TDaneDowiazania*>(d.data());
+  // A symbolic link's names follow a flags word that a junction lacks.
+  std::size_t poczatek = sizeof(TDaneDowiazania);
+  if (r->ReparseTag == IO_REPARSE_TAG_SYMLINK)
+    poczatek += sizeof(ULONG);
+  else if (r->ReparseTag != IO_REPARSE_TAG_MOUNT_POINT)
+    return errno = EINVAL, -1;
+  auto nazwa = [&](USHORT od, USHORT dl) {
+    if (poczatek + od + dl > ile) return std::wstring();
+    return std::wstring(reinterpret_cast<const wchar_t*>(d.data() + poczatek + od), dl / sizeof(wchar_t));
+  };
+  std::wstring w = nazwa(r->PrintNameOffset, r->PrintNameLength);
+  if (w.empty()) {
+    w = nazwa(r->SubstituteNameOffset, r->SubstituteNameLength);
+    if (w.starts_with(L"\\??\\UNC\\"))
+      w = L"\\\\" + w.substr(8);
+    else if (w.starts_with(L"\\??\\"))
+      w = w.substr(4);
+  }
+  const std::string u = Utf8(std::filesystem::path(w));
+  const std::size_t k = u.size() < n ? u.size() : n;
+  std::memcpy(b, u.data(), k);
+  return static_cast<ssize>(k);
 }
-ssize readlink(const char*, char*, std::size_t) {
-  errno = EINVAL;
-  return -1;
-}
+ssize readlink(const char* s, char* b, std::size_t n) { return readlink(Szeroki(s).c_str(), b, n); }
 int rename(const wchar_t* z, const wchar_t* na) { return Przenies(z, na, true); }
 int rename(const char* z, const char* na) { return Przenies(Szeroki(z), Szeroki(na), true); }
 int rename_noreplace(const wchar_t* z, const wchar_t* na) { return Przenies(z, na, false); }
@@ -298,6 +387,96 @@ uid_t geteuid() {
 gid_t getegid() { return geteuid(); }
 int getpid() { return static_cast<int>(::GetCurrentProcessId()); }
 
+namespace {
+
+bool Sid(WELL_KNOWN_SID_TYPE t, PSID s) {
+  BYTE b[SECURITY_MAX_SID_SIZE];
+  DWORD n = sizeof b;
+  return ::CreateWellKnownSid(t, nullptr, b, &n) && ::EqualSid(b, s);
+}
+bool Administracyjny(PSID s) { return Sid(WinLocalSystemSid, s) || Sid(WinBuiltinAdministratorsSid, s); }
+
+std::vector<BYTE> UzytkownikTokena() {
+  std::vector<BYTE> b;
+  HANDLE t = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &t)) return b;
+  DWORD n = 0;
+  ::GetTokenInformation(t, TokenUser, nullptr, 0, &n);
+  b.resize(n);
+  if (!n || !::GetTokenInformation(t, TokenUser, b.data(), n, &n)) b.clear();
+  ::CloseHandle(t);
+  return b;
+}
+
+std::string TekstSid(PSID s) {
+  LPWSTR t = nullptr;
+  if (!::ConvertSidToStringSidW(s, &t)) return {};
+  std::string w = Utf8(std::filesystem::path(t));
+  ::LocalFree(t);
+  return w;
+}
+
+std::string NazwaKonta(PSID s) {
+  wchar_t nazwa[256], domena[256];
+  DWORD n = 256, d = 256;
+  SID_NAME_USE rodzaj;
+  if (!::LookupAccountSidW(nullptr, s, nazwa, &n, domena, &d, &rodzaj)) return TekstSid(s);
+  return Utf8(std::filesystem::path(d ? std::wstring(domena) + L"\\" + nazwa : std::wstring(nazwa)));
+}
+
+// Rights that change a file or what a folder holds.
+constexpr DWORD PrawaZapisu = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_DELETE_CHILD | DELETE | WRITE_DAC |
+                              WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+
+}  // namespace
+
+int Ochrona(int fd, TOchrona* o) {
+  PSID wlasciciel = nullptr;
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  const DWORD e =
+      ::GetSecurityInfo(Uchwyt(fd), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                        &wlasciciel, nullptr, &dacl, nullptr, &sd);
+  if (e != ERROR_SUCCESS) return Blad(e);
+  *o = TOchrona{};
+  const std::vector<BYTE> ja = UzytkownikTokena();
+  const PSID mojSid = ja.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(ja.data())->User.Sid;
+  if (wlasciciel) {
+    o->wlasciciel = TekstSid(wlasciciel);
+    o->nazwa = NazwaKonta(wlasciciel);
+    o->moj = mojSid && ::EqualSid(wlasciciel, mojSid);
+    o->administratora = Administracyjny(wlasciciel);
+  }
+  // No DACL at all lets everybody do everything.
+  o->zapisInnych = dacl == nullptr;
+  for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+    ACE_HEADER* a = nullptr;
+    if (!::GetAce(dacl, i, reinterpret_cast<void**>(&a)) || a->AceType != ACCESS_ALLOWED_ACE_TYPE ||
+        (a->AceFlags & INHERIT_ONLY_ACE))
+      continue;
+    const auto* dozwolone = reinterpret_cast<ACCESS_ALLOWED_ACE*>(a);
+    const PSID kto = const_cast<DWORD*>(&dozwolone->SidStart);
+    if (!(dozwolone->Mask & PrawaZapisu)) continue;
+    if ((wlasciciel && ::EqualSid(kto, wlasciciel)) || (mojSid && ::EqualSid(kto, mojSid)) ||
+        Administracyjny(kto) || Sid(WinCreatorOwnerSid, kto) || Sid(WinCreatorOwnerRightsSid, kto))
+      continue;
+    o->zapisInnych = true;
+  }
+  ::LocalFree(sd);
+  return 0;
+}
+
+// Windows has no sticky folders: a link is followed in a folder of this user,
+// SYSTEM or the Administrators that nobody else may write.
+bool WolnoPodazac(const std::filesystem::path& katalog, const Stat&) {
+  const int fd = open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  TOchrona o;
+  const bool w = Ochrona(fd, &o) == 0 && (o.moj || o.administratora) && !o.zapisInnych;
+  close(fd);
+  return w;
+}
+
 int ZablokujPlik(int fd) {
   OVERLAPPED ov{};
   if (::LockFileEx(Uchwyt(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov)) return 0;
@@ -324,8 +503,8 @@ int dostep(const wchar_t* s, int tryb) {
       return -1;
     }
     // Rights live in ACLs: an open for writing asks them.
-    HANDLE h = ::CreateFileW(s, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = ::CreateFileW(s, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return Blad();
     ::CloseHandle(h);
     return 0;
@@ -417,13 +596,17 @@ bool WGrupie(const std::string& nazwa) {
 
 std::string Utf8(const std::filesystem::path& p) {
   const std::wstring& w = p.native();
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+  const int n =
+      ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
   std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+  if (n > 0)
+    ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
   return s;
 }
 
-std::filesystem::path Sciezka(const std::string& utf8) { return std::filesystem::path(Szeroki(utf8.c_str())); }
+std::filesystem::path Sciezka(const std::string& utf8) {
+  return std::filesystem::path(Szeroki(utf8.c_str()));
+}
 
 std::vector<std::string> Argumenty(int, char**) {
   int n = 0;

@@ -94,7 +94,17 @@ struct TOperacja {
   const char* nazwa;
   bool plikJest;  // the file exists before the operation
   std::function<void(TOperacjePliku*)> wykonaj;
+  // An earlier version's 0644 file in a 0755 folder, which the change tightens.
+  bool stareTryby = false;
 };
+
+#ifndef _WIN32
+unsigned Tryb(const char* p) {
+  struct stat st {};
+  stat(p, &st);
+  return st.st_mode & 07777;
+}
+#endif
 
 // What each writing operation does, the program's loading (when it has one)
 // done first on a sound disk.
@@ -143,7 +153,32 @@ std::vector<TOperacja> Operacje() {
        }},
       {"utworz", false, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).UtworzNowy(); }},
       {"utworz --nadpisz", true, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).ZerujPlik(); }},
+#ifndef _WIN32
+      {"the password, an earlier version's 0644 file in a 0755 folder", true,
+       [](TOperacjePliku* op) {
+         TMagazynUstawien m(Nazwa, op);
+         m.ZapiszHaslo("Żaba1");
+       },
+       true},
+      {"import, an earlier version's 0644 file in a 0755 folder", true,
+       [](TOperacjePliku* op) {
+         TMagazynUstawien m(Nazwa, op);
+         ImportujLekcje(m, JedenascieLekcji());
+       },
+       true},
+#endif
   };
+}
+
+// The modes an operation starts from.
+void UstawTryby(const TOperacja& o) {
+#ifndef _WIN32
+  if (!o.stareTryby) return;
+  chmod(".", 0755);
+  chmod(Nazwa, 0644);
+#else
+  (void)o;
+#endif
 }
 
 // The n-th step fails, for n = 1, 2, ... until the operation runs through:
@@ -151,13 +186,28 @@ std::vector<TOperacja> Operacje() {
 // of the temporary file, and the message names the fault.
 TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
   const Plik przed = PlikPoczatkowy();
-  int przebiegow = 0;
+  int przebiegow = 0, nieudanychZaostrzen = 0;
   for (const TOperacja& o : Operacje()) {
     Plik wynik;
     {
       KatalogTymczasowy kat;
       if (o.plikJest) ZapiszBajty(Nazwa, przed);
-      ASSERT_EQ(Blad([&] { o.wykonaj(nullptr); }), "") << o.nazwa;
+      UstawTryby(o);
+      std::ostringstream uwagi;
+      std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
+      const std::string blad = Blad([&] { o.wykonaj(nullptr); });
+      std::cerr.rdbuf(stary);
+      ASSERT_EQ(blad, "") << o.nazwa;
+#ifndef _WIN32
+      if (o.stareTryby) {
+        EXPECT_EQ(Tryb(Nazwa), 0600u);
+        EXPECT_EQ(Tryb("."), 0700u);
+        const std::string k = std::filesystem::current_path().string();
+        EXPECT_EQ(uwagi.str(), "Grafinka: Odebrano innym użytkownikom dostęp do pliku ustawień " + k +
+                                   "/Ustawienia.rob (było 0644, jest 0600) i do katalogu " + k +
+                                   " (było 0755, jest 0700): plik ustawień zawiera hasło nauczyciela.\n");
+      }
+#endif
       wynik = CzytajBajty(Nazwa);
       ASSERT_NE(wynik, przed) << o.nazwa;
     }
@@ -170,6 +220,7 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
         ASSERT_LT(n, 200);
         KatalogTymczasowy kat;
         if (o.plikJest) ZapiszBajty(Nazwa, przed);
+        UstawTryby(o);
         test::TDyskZUsterka dysk(u, n);
         std::ostringstream uwagi;
         std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
@@ -185,18 +236,35 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
           kroki += std::string(kroki.empty() ? "" : ", ") + test::Nazwa(u) + " " + std::to_string(n - 1);
           break;
         }
+        const std::string e = std::to_string(u == Usterka::eio ? EIO : ENOSPC);
         if (blad.empty()) {
-          // Only the folder's sync after the rename: the change is in place, said so.
+          // Only the folder's sync or its tightening after the rename: the
+          // change is in place, said so.
           EXPECT_EQ(po, wynik);
-          EXPECT_NE(uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " +
-                                     std::to_string(u == Usterka::eio ? EIO : ENOSPC) +
-                                     "), więc może nie przetrwać nagłego wyłączenia zasilania."),
-                    std::string::npos)
-              << uwagi.str();
+          const bool synchronizacja =
+              uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " + e +
+                               "), więc może nie przetrwać nagłego wyłączenia zasilania.") !=
+              std::string::npos;
+          const bool zaostrzenie =
+              uwagi.str().find(
+                  "Zmiana jest zapisana, ale nie udało się odebrać innym użytkownikom dostępu do "
+                  "katalogu " +
+                  std::filesystem::current_path().string() + " (błąd systemu " + e +
+                  "). Zrób to poleceniem: chmod 700 " + std::filesystem::current_path().string()) !=
+              std::string::npos;
+          EXPECT_TRUE(synchronizacja || (o.stareTryby && zaostrzenie)) << uwagi.str();
+          if (zaostrzenie) ++nieudanychZaostrzen;
           continue;
         }
         EXPECT_EQ(uwagi.str(), "");
         EXPECT_EQ(blad, oczekiwany);
+#ifndef _WIN32
+        if (o.stareTryby) {
+          // A failure before the rename leaves the modes as they were too.
+          EXPECT_EQ(Tryb(Nazwa), 0644u);
+          EXPECT_EQ(Tryb("."), 0755u);
+        }
+#endif
         if (po != wynik) {
           EXPECT_EQ(jest, o.plikJest);
           EXPECT_TRUE(po == (o.plikJest ? przed : Plik{})) << "a file between the old and the new";
@@ -205,7 +273,8 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
     }
     std::cout << "[ fault injection ] " << o.nazwa << ": " << kroki << " steps\n";
   }
-  std::cout << "[ fault injection ] " << przebiegow << " runs\n";
+  std::cout << "[ fault injection ] " << przebiegow << " runs, " << nieudanychZaostrzen
+            << " of them a failed tightening of the folder\n";
 }
 
 // A file system whose lock calls fail: the lock file's open fails once, or
@@ -462,7 +531,9 @@ TEST(ZapisAtomowy, BlokadaTrwaPrzezZamianePliku) {
 }
 
 // A replacement keeps the file's mode and owner and changes the target of a
-// symbolic link, not the link; a new file is private to its owner.
+// symbolic link, not the link; a new file is private to its owner. Root keeps
+// a user's file and folder the user's, with their modes; a user's own file and
+// folder of an earlier version become private to him.
 TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
 #ifdef _WIN32
   GTEST_SKIP() << "Linux only: modes, owners and symbolic links";
@@ -471,21 +542,34 @@ TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
   std::filesystem::create_directory("kopie");
   ZapiszBajty("kopie/prawdziwy.rob", PlikPoczatkowy());
   ASSERT_EQ(chmod("kopie/prawdziwy.rob", 0640), 0);
-  if (geteuid() == 0) {
+  ASSERT_EQ(chmod("kopie", 0750), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
     ASSERT_EQ(chown("kopie/prawdziwy.rob", 65534, 65534), 0);
+    ASSERT_EQ(chown("kopie", 65534, 65534), 0);
   }
   std::filesystem::create_symlink("kopie/prawdziwy.rob", Nazwa);
   struct stat przed;
   ASSERT_EQ(stat("kopie/prawdziwy.rob", &przed), 0);
   TMagazynUstawien m(Nazwa);
+  std::string uwagi;
+  m.UstawUwageBezBlokady([&](const std::string& t) { uwagi += t + "\n"; });
   m.ZapiszHaslo("abc");
   EXPECT_TRUE(std::filesystem::is_symlink(Nazwa));
-  struct stat po;
+  struct stat po, folder;
   ASSERT_EQ(stat("kopie/prawdziwy.rob", &po), 0);
+  ASSERT_EQ(stat("kopie", &folder), 0);
   EXPECT_NE(po.st_ino, przed.st_ino);  // replaced, not written in place
-  EXPECT_EQ(po.st_mode & 07777, 0640u);
+  EXPECT_EQ(po.st_mode & 07777, root ? 0640u : 0600u);
+  EXPECT_EQ(folder.st_mode & 07777, root ? 0750u : 0700u);
   EXPECT_EQ(po.st_uid, przed.st_uid);
   EXPECT_EQ(po.st_gid, przed.st_gid);
+  EXPECT_EQ(folder.st_uid, przed.st_uid);
+  const std::string pelny = (kat.sciezka() / "kopie").string();
+  EXPECT_EQ(uwagi, root ? ""
+                        : "Odebrano innym użytkownikom dostęp do pliku ustawień " + pelny +
+                              "/prawdziwy.rob (było 0640, jest 0600) i do katalogu " + pelny +
+                              " (było 0750, jest 0700): plik ustawień zawiera hasło nauczyciela.\n");
   EXPECT_EQ(m.WczytajHaslo(), "abc");
 
   const mode_t maska = umask(0);
@@ -519,13 +603,13 @@ TEST(ZapisAtomowy, PlikNiezmienialnyOdmowionyWCalosci) {
   EXPECT_EQ(Pliki(), std::vector<std::string>{Nazwa});
 }
 
-
 // A temporary file is never left behind without a word: a removal that fails
 // is tried again, one that keeps failing is named, and the old name a rename
 // made as a link and an unlink can leave is removed as well.
 class TDyskZUsuwaniem : public TOperacjePliku {
  public:
-  TDyskZUsuwaniem(int nieudanychUsuniec, bool dowiazanie) : nieudane_(nieudanychUsuniec), dowiazanie_(dowiazanie) {}
+  TDyskZUsuwaniem(int nieudanychUsuniec, bool dowiazanie)
+      : nieudane_(nieudanychUsuniec), dowiazanie_(dowiazanie) {}
   int Synchronizuj(int fd) override {
     if (!dowiazanie_ && ++synchronizacji_ == 1) {
       errno = EIO;

@@ -87,8 +87,8 @@ std::wstring Argument(const std::wstring& a) {
 
 HANDLE Plik(const wchar_t* nazwa, bool doZapisu) {
   SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-  return ::CreateFileW(nazwa, doZapisu ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
-                       doZapisu ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return ::CreateFileW(nazwa, doZapisu ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       &sa, doZapisu ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 }  // namespace
 #endif
@@ -168,8 +168,17 @@ std::vector<unsigned char> CzytajBajty(const std::filesystem::path& plik) {
 }
 
 void ZapiszBajty(const std::filesystem::path& plik, const std::vector<unsigned char>& bajty) {
-  std::ofstream f(plik, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+  std::error_code ec;
+  const bool nowy = !std::filesystem::exists(plik, ec);
+  {
+    std::ofstream f(plik, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+  }
+  // A new file is private to its owner, as the programs make one; a test of
+  // an earlier version's modes sets them itself.
+  if (nowy)
+    std::filesystem::permissions(
+        plik, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
 }
 
 namespace {
