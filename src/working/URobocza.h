@@ -7,12 +7,14 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "plot/Przeksztalcenia.h"
 #include "plot/Skala.h"
 #include "plot/Wykres.h"
 #include "stan/Stan.h"
+#include "working/PolaWynikow.h"
 
 class QCloseEvent;
 class QLabel;
@@ -64,16 +66,9 @@ class TFRobocza : public QWidget {
   QLabel* Label5;
   QLabel* Label7;
   Suwak* TempoE;
-  PoleEdycji* DlaZeraE;
-  PoleEdycji* Zerowe1E;
-  PoleEdycji* Zerowe2E;
-  TPanel* Panel1;
-  TPanel* Panel2;
-  TPanel* Panel3;
-  QLabel* Image4;
-  QLabel* Image8;
-  QLabel* Image9;
   ObszarRysunku* Image1;
+  // DlaZeraE, Zerowe1E, Zerowe2E, Edit1..Edit3 and the symbols beside them.
+  TPolaWynikow& Wyniki() const { return *wyniki_; }
 
   // Hidden at every activation.
   TPrzyciskMyszy* Zapisz;
@@ -84,9 +79,6 @@ class TFRobocza : public QWidget {
   TabelaWartosci* WspA;
   TabelaWartosci* WspB;
   TabelaWartosci* WspC;
-  PoleEdycji* Edit1;
-  PoleEdycji* Edit2;
-  PoleEdycji* Edit3;
   PoleEdycji* XminE;
   PoleEdycji* XmaxE;
   PoleEdycji* YminE;
@@ -132,7 +124,6 @@ class TFRobocza : public QWidget {
   void ZamknijMouseDown(Qt::MouseButton przycisk);
   void RysWykresMouseDown(Qt::MouseButton przycisk);
   void FormClose();
-  void EditMouseDown(Qt::MouseButton przycisk);  // Edit1, Edit2, Edit3
   void PWartosciABCPopup();
   void PSkalaOsiPopup();
   void PPodzialkaOsiPopup();
@@ -267,7 +258,7 @@ class TFRobocza : public QWidget {
   void SprawdzPodzialke();
   void PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga);
   void CzyscXY();
-  void CzyscWyniki();  // WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E, Edit1..Edit3
+  void CzyscWyniki();  // WartXE, WartYE and the result fields
 
   // Edit mode.
   void SprawdzWejscie(QWidget* kontrolka);
@@ -297,6 +288,7 @@ class TFRobocza : public QWidget {
   void ZmienRodzaj();
 
   TAplikacjaOkien& app_;
+  std::unique_ptr<TPolaWynikow> wyniki_;
   QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
   bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
   bool tekstZmienionyWTrakcie_ = false;

@@ -33,7 +33,7 @@ class PanelPrzeksztalcen : public Druk {
     return obraz;
   }
   QStringList Pola() {
-    return {W().DlaZeraE->text(), W().Zerowe1E->text(), W().Zerowe2E->text()};
+    return {W().Wyniki().DlaZeraE->text(), W().Wyniki().Zerowe1E->text(), W().Wyniki().Zerowe2E->text()};
   }
 };
 
