@@ -5,7 +5,9 @@
 // replacement is MoveFileExW with write-through, after the caller has closed
 // its own handle of the old file.
 #ifdef _WIN32
+// windows.h first: the shell headers below need its types.
 #include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
 #include <fcntl.h>
