@@ -129,7 +129,8 @@ QSize RozmiarLogiczny(const QImage& obraz) {
   const qreal d = obraz.devicePixelRatio();
   if (d == 1 || d <= 0) return obraz.size();
   // W = round(w d), so W / d lies within 0.5 / d of w: for d > 1 less than a half.
-  return {static_cast<int>(std::lround(obraz.width() / d)), static_cast<int>(std::lround(obraz.height() / d))};
+  return {static_cast<int>(std::lround(obraz.width() / d)),
+          static_cast<int>(std::lround(obraz.height() / d))};
 }
 
 bool JestBitmapa(const QImage& obraz, int w, int h) {

@@ -126,9 +126,9 @@ TEST(Zasoby, ObrazkiRodzajowPokazujaRozneWykresy) {
 }
 
 TEST(Etykiety, NieprzezroczysteBitmapyNaSrebrnymTle) {
-  const QStringList pliki = {"SX.bmp",   "X.bmp",     "SY.bmp",    "Y.bmp",    "Pi0.bmp",
-                             "PiPrzez2.bmp", "Pi.bmp", "Pi32.bmp", "Pi2.bmp", "Pi1.bmp",
-                             "St0.bmp",  "St90.bmp",  "St180.bmp", "St270.bmp", "St360.bmp"};
+  const QStringList pliki = {"SX.bmp",       "X.bmp",    "SY.bmp",    "Y.bmp",     "Pi0.bmp",
+                             "PiPrzez2.bmp", "Pi.bmp",   "Pi32.bmp",  "Pi2.bmp",   "Pi1.bmp",
+                             "St0.bmp",      "St90.bmp", "St180.bmp", "St270.bmp", "St360.bmp"};
   EXPECT_EQ(grafinka::NazwyEtykiet(), pliki);
   EXPECT_TRUE(QDir::isAbsolutePath(KatalogEtykiet()));
   for (const QString& plik : pliki) {
