@@ -151,7 +151,7 @@ TEST_F(Dpr175, LinieSiatkiMajaJednakowaSzerokosc) {
   const QImage& b = S().BitmapWykresu;
   ASSERT_EQ(b.devicePixelRatio(), D);
   // A row a little under the top of the grid, clear of the axes' labels.
-  const int wiersz = U(R().SiatkaGorna - 120 + 3);
+  const int wiersz = U(SiatkaUkladu(app_->Skala()).SiatkaGorna - 120 + 3);
   std::vector<std::pair<int, int>> odcinki;
   for (int x = 0; x < b.width(); ++x) {
     if ((b.pixel(x, wiersz) | 0xFF000000u) != (kolor::szary | 0xFF000000u)) continue;
