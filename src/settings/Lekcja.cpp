@@ -267,7 +267,8 @@ std::string TekstLekcji(int k, const TUstawienia& r) {
   // empty one as "PYTANIE:" alone, with what the record keeps of it.
   auto pusty = [](const TPytanie& p) {
     return p.Tresc.Dlugosc == 0 && p.NrDobrej == 0 &&
-           std::all_of(p.Odpowiedzi.begin(), p.Odpowiedzi.end(), [](const TTekst<250>& o) { return o.Dlugosc == 0; });
+           std::all_of(p.Odpowiedzi.begin(), p.Odpowiedzi.end(),
+                       [](const TTekst<250>& o) { return o.Dlugosc == 0; });
   };
   std::size_t pytan = r.Pytania.size();
   while (pytan > 0 && pusty(r.Pytania[pytan - 1])) --pytan;

@@ -44,7 +44,7 @@ QString WzorWykresu(int k, const TWspWykresu& w) {
 QStringList WzoryRysunku(const TStan& stan, const TStanRoboczy& r, int pierwszy) {
   const int k = stan.NrFunkcji;
   if (k < 1 || k > LiczbaRodzajowFunkcji) return {};
-  int ile = Trygonometryczny(k) ? 0
+  int ile = Trygonometryczny(k)                    ? 0
             : r.IleWykresow == IleWykresowT::kilka ? std::clamp(r.LicznikWykresow, 0, 3)
                                                    : std::min(r.LicznikWykresow, 1);
   // A shifted graph is shown alone.
@@ -55,7 +55,8 @@ QStringList WzoryRysunku(const TStan& stan, const TStanRoboczy& r, int pierwszy)
   static const char* const kolory[] = {"", "czerwony", "niebieski", "zielony"};
   QStringList w;
   for (int i = pierwszy; i <= ile; ++i)
-    w << QString::fromUtf8(kolory[i]) + QStringLiteral(": ") + WzorWykresu(k, r.WspWykresu[static_cast<std::size_t>(i)]);
+    w << QString::fromUtf8(kolory[i]) + QStringLiteral(": ") +
+             WzorWykresu(k, r.WspWykresu[static_cast<std::size_t>(i)]);
   return w;
 }
 

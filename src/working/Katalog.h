@@ -77,7 +77,6 @@ TWidokWzoru PokazWzor(const TStan& stan);
 // Zeroes the proposals in `stan` and loads those of kind k (5..8 keep zeros).
 void UstawProponowane(TStan& stan, int k);
 
-
 // The four axis-limit fields XminE, XmaxE, YminE, YmaxE.
 struct TOpisSkali {
   std::array<QString, 4> Teksty;

@@ -6,11 +6,11 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QPushButton>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -21,8 +21,8 @@
 #include "plot/Uklad.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
-#include "ui/GrupaOpcji.h"
 #include "ui/Fokus.h"
+#include "ui/GrupaOpcji.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"
@@ -85,7 +85,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   // the full edition at the top of the column right of the drawing area.
   const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
                                                  WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
-                                                 RysujPrzeksztalcenie, ZamknijPrzeksztalcenia};
+                                                 RysujPrzeksztalcenie,  ZamknijPrzeksztalcenia};
   const bool pelna = app_.Edycja() == TEdycja::pelna;
   if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   auto opcje = [&k](const GrupaOpcji* g) {
@@ -140,7 +140,8 @@ void TFRobocza::Nazwij() {
 
 QString TFRobocza::WzorRodzaju(const QString& wzorzec) const {
   const int k = S_().NrFunkcji;
-  return k >= 1 && k <= LiczbaRodzajowFunkcji ? wzorzec.arg(QString::fromUtf8(RodzajFunkcji(k).Wzor)) : QString();
+  return k >= 1 && k <= LiczbaRodzajowFunkcji ? wzorzec.arg(QString::fromUtf8(RodzajFunkcji(k).Wzor))
+                                              : QString();
 }
 
 void TFRobocza::OpiszRysunek(const QString& tekst) {

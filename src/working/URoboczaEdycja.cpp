@@ -364,9 +364,8 @@ void TFRobocza::ObliczY(int rodzaj) {
         TekstYPrzeksztalcenia(rodzaj, *przeksztalcenie_, WartXE->text(), S().KatyWStopniach));
     return;
   }
-  TWynikKalkulatora w =
-      grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB, S().WybraneC,
-                        S().KatyWStopniach);
+  TWynikKalkulatora w = grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB,
+                                          S().WybraneC, S().KatyWStopniach);
   for (const std::string& k : w.Komunikaty) PokazKomunikat(QString::fromStdString(k));
   if (w.ZmienY) WartYE->UstawTekstOdPoczatku(QString::fromStdString(w.TekstY));
 }

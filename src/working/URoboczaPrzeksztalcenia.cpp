@@ -182,7 +182,8 @@ void TFRobocza::RysujPrzeksztalcenieClick() {
     CechyPrzeksztalcenia->clear();
     auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };
     const WynikPrezentacji wynik = AnimujPrzeksztalcenie(
-        S(), R(), {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }, {}},
+        S(), R(),
+        {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }, {}},
         *p);
     if (wynik != WynikPrezentacji::zakonczona) return;
     przeksztalcenie_ = *p;

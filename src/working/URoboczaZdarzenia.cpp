@@ -434,10 +434,10 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
       // The fields are narrower than the numbers: they show the beginning.
       auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };
       OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja trwa")));
-      PrezentacjaTryg(S(), R(),
-                      {Obszar(), piszWyniki,
-                       [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
-                       [this](const QString& t) { PokazOdczyt(t); }});
+      PrezentacjaTryg(
+          S(), R(),
+          {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
+           [this](const QString& t) { PokazOdczyt(t); }});
       OpiszRysunek(R().PrzerwijRysowanie || !isVisible()
                        ? QString()
                        : WzorRodzaju(QString::fromUtf8("Wykres funkcji %1, prezentacja zakończona")));

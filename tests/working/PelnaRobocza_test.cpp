@@ -139,7 +139,8 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
         EXPECT_EQ(c->size(), QSize(37, 34));
       }
     }
-    for (TPanel* p : {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3}) EXPECT_EQ(p->isVisible(), k == 2);
+    for (TPanel* p : {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3})
+      EXPECT_EQ(p->isVisible(), k == 2);
 
     // Nothing on the window lies over anything else, apart from the two
     // panels that the extra controls stand on; all of it within the designed
@@ -263,8 +264,9 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
   }
 
   // Delta, p and q just left of Edit1, Edit2, Edit3.
-  const std::array<std::pair<TPanel*, PoleEdycji*>, 3> symbole = {
-      {{w.Wyniki().Panel1, w.Wyniki().Edit1}, {w.Wyniki().Panel2, w.Wyniki().Edit2}, {w.Wyniki().Panel3, w.Wyniki().Edit3}}};
+  const std::array<std::pair<TPanel*, PoleEdycji*>, 3> symbole = {{{w.Wyniki().Panel1, w.Wyniki().Edit1},
+                                                                   {w.Wyniki().Panel2, w.Wyniki().Edit2},
+                                                                   {w.Wyniki().Panel3, w.Wyniki().Edit3}}};
   for (const auto& [p, e] : symbole) {
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->y(), e->y());

@@ -32,9 +32,9 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   ASSERT_TRUE(w.isVisible());
 
   for (QWidget* u : w.Ukryte()) EXPECT_TRUE(u->isHidden()) << u->toolTip().toStdString();
-  for (QWidget* v : std::initializer_list<QWidget*>{w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test,
-                                                    w.Zamknij, w.RysWykres, w.TempoE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E,
-                                                    w.Wyniki().Zerowe2E, w.Label5, w.Label7, w.Image1})
+  for (QWidget* v : std::initializer_list<QWidget*>{
+           w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test, w.Zamknij, w.RysWykres, w.TempoE,
+           w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Label5, w.Label7, w.Image1})
     EXPECT_TRUE(v->isVisible()) << v->toolTip().toStdString();
   for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == 5) << k;
   EXPECT_FALSE(w.Wyniki().Panel1->isVisible());
@@ -63,7 +63,8 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
     EXPECT_EQ(w.WspC->Tekst(c), QStringLiteral("   X"));
   }
   for (PoleEdycji* f : {w.XminE, w.XmaxE, w.YminE, w.YmaxE}) EXPECT_EQ(f->text(), QStringLiteral("    X"));
-  for (PoleEdycji* f : {w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3}) EXPECT_EQ(f->text(), QStringLiteral("      X"));
+  for (PoleEdycji* f : {w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
+    EXPECT_EQ(f->text(), QStringLiteral("      X"));
   for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E})
     EXPECT_EQ(f->text(), QString());
   EXPECT_EQ(w.WartAB->Indeks(), -1);
@@ -478,12 +479,15 @@ TEST_F(Robocza, CzyscCzysciWszystkiePolaWynikow) {
     SCOPED_TRACE(p.rodzaj);
     TFRobocza& w = Otworz(p.rodzaj);
     PokazUkryte();
-    for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
+    for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E,
+                          w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
       f->setText(QStringLiteral("1,5"));
     S().UkladNarysowany = TakNie::tak;
     QTest::mousePress(w.Czysc, Qt::LeftButton);
     QStringList pola;
-    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3}) pola << f->text();
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1,
+                          w.Wyniki().Edit2, w.Wyniki().Edit3})
+      pola << f->text();
     EXPECT_EQ(pola, p.poCzyszczeniu);
     EXPECT_EQ(w.WartXE->text(), QString());
     EXPECT_EQ(w.WartYE->text(), QString());
@@ -686,7 +690,8 @@ TEST_F(Robocza, TabNieUruchamiaSprawdzenWejscia) {
   PokazUkryte();
   QTest::mousePress(w.Edytuj, Qt::LeftButton);  // refused: the fields' checks would speak up
   CzyscKomunikaty();
-  for (QWidget* start : std::initializer_list<QWidget*>{w.WartXE, w.WartYE, w.TempoE, w.Wyniki().DlaZeraE, w.Wyniki().Edit1}) {
+  for (QWidget* start :
+       std::initializer_list<QWidget*>{w.WartXE, w.WartYE, w.TempoE, w.Wyniki().DlaZeraE, w.Wyniki().Edit1}) {
     Kliknij(start);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     for (int i = 0; i < 3; ++i) {

@@ -436,7 +436,9 @@ TEST_F(RysowanieAlgebraiczne, KwadratowaZAZeroPokazujeWartosciProstej) {
   Rysuj();
   const auto pola = [&] {
     QStringList l;
-    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3}) l << f->text();
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1,
+                          w.Wyniki().Edit2, w.Wyniki().Edit3})
+      l << f->text();
     return l;
   };
   ASSERT_EQ(pola(), (QStringList{"-4", "-2", "2", "16", "0", "-4"}));

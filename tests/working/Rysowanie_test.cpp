@@ -52,7 +52,9 @@ class Rysowanie : public Robocza {
     });
   }
 
-  QStringList Pola() { return {W().Wyniki().DlaZeraE->text(), W().Wyniki().Zerowe1E->text(), W().Wyniki().Zerowe2E->text()}; }
+  QStringList Pola() {
+    return {W().Wyniki().DlaZeraE->text(), W().Wyniki().Zerowe1E->text(), W().Wyniki().Zerowe2E->text()};
+  }
   QRgb P(int x, int y) { return W().Image1->Obraz().pixel(x, y); }  // area pixels
 };
 
@@ -94,7 +96,8 @@ TEST_F(Rysowanie, KazdyRodzajPrzebiegaStoKlatekIWypelniaPola) {
     EXPECT_EQ(zajety, std::vector<TakNie>(LiczbaKlatek, TakNie::tak));
     EXPECT_EQ(S().Zajety, TakNie::nie);
     EXPECT_EQ(Pola(), p.koniec);
-    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E}) EXPECT_EQ(f->cursorPosition(), 0);
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E})
+      EXPECT_EQ(f->cursorPosition(), 0);
     EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
     ASSERT_EQ(wTrakcie.size(), std::size_t(LiczbaKlatek));

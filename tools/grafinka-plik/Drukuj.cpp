@@ -96,14 +96,14 @@ int Drukuj(const std::vector<std::string>& a) {
         int poprzedni = 0;
         for (int k = 0; k < 5; ++k) {
           const std::size_t przecinek = k < 4 ? v.find(',', od) : v.size();
-          if (przecinek == std::string::npos || !liczba(v.substr(od, przecinek - od), 1, 100, n) || n <= poprzedni)
+          if (przecinek == std::string::npos || !liczba(v.substr(od, przecinek - od), 1, 100, n) ||
+              n <= poprzedni)
             return Zle("progi „" + v + "” to nie pięć rosnących liczb 1..100 po przecinku");
           opcje.Progi[static_cast<std::size_t>(k)] = poprzedni = n;
           od = przecinek + 1;
         }
       }
-    }
-    else if (x == "-o") {
+    } else if (x == "-o") {
       if (i + 1 >= a.size() || a[i + 1].empty()) return Zle("po -o podaj nazwę pliku PDF");
       if (!wyjscie.empty()) return Zle("plik wyjściowy podano dwa razy");
       wyjscie = a[++i];
@@ -202,9 +202,11 @@ int Drukuj(const std::vector<std::string>& a) {
         try {
           czesci.push_back(ArkuszRysunkuRodzaju(k, rekord, uklad));
         } catch (const EBladPliku& e) {
-          return Blad(plik + ", rodzaj " + std::to_string(k) +
-                      ": nie można wczytać obrazków etykiet osi (SX.bmp, X.bmp...) ani z bieżącego katalogu, ani "
-                      "z katalogu pliku (" + e.what() + "); pliku PDF nie zapisano");
+          return Blad(
+              plik + ", rodzaj " + std::to_string(k) +
+              ": nie można wczytać obrazków etykiet osi (SX.bmp, X.bmp...) ani z bieżącego katalogu, ani "
+              "z katalogu pliku (" +
+              e.what() + "); pliku PDF nie zapisano");
         }
       }
     }
@@ -219,10 +221,11 @@ int Drukuj(const std::vector<std::string>& a) {
     return Blad(plik + ", rodzaj " + std::to_string(rodzaj) + ": " + e.what() + "; pliku PDF nie zapisano");
   }
   std::string co = (rysunek || uklad) && !test && !zadania ? (uklad ? "układ współrzędnych" : "rysunek")
-                   : zadania && test ? (klucz ? "zadania z odpowiedziami i test z kluczem odpowiedzi" : "zadania i test")
-                   : zadania       ? (klucz ? "zadania z odpowiedziami" : "zadania")
-                   : klucz         ? "test z kluczem odpowiedzi"
-                                   : "test";
+                   : zadania && test
+                       ? (klucz ? "zadania z odpowiedziami i test z kluczem odpowiedzi" : "zadania i test")
+                   : zadania ? (klucz ? "zadania z odpowiedziami" : "zadania")
+                   : klucz   ? "test z kluczem odpowiedzi"
+                             : "test";
   if ((rysunek || uklad) && (test || zadania)) co += uklad ? " z układem współrzędnych" : " z rysunkiem";
   if (rodzaje.size() == 1) {
     std::cout << "Zapisano " << co << " rodzaju " << rodzaje[0] << " (" << NazwaRodzaju(rodzaje[0])

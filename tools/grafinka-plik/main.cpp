@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <sstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -377,8 +377,9 @@ bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
   // A pipe with no writer would wait for ever, a device never ends: neither is opened.
   if (sys::Stat przed; sys::stat(sys::Sciezka(lekcja).c_str(), &przed) == 0 &&
                        (!S_ISREG(przed.st_mode) || sys::PlikJadra(sys::Sciezka(lekcja).c_str()))) {
-    Blad(lekcja + ": to nie jest zwykły plik (to katalog, urządzenie, potok albo plik systemowy), więc nie "
-                  "może być plikiem lekcji");
+    Blad(lekcja +
+         ": to nie jest zwykły plik (to katalog, urządzenie, potok albo plik systemowy), więc nie "
+         "może być plikiem lekcji");
     return false;
   }
   int fd = sys::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
