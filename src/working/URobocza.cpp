@@ -6,11 +6,11 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QPushButton>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -21,8 +21,8 @@
 #include "plot/Uklad.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
-#include "ui/GrupaOpcji.h"
 #include "ui/Fokus.h"
+#include "ui/GrupaOpcji.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"
@@ -142,7 +142,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   // the full edition at the top of the column right of the drawing area.
   const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
                                                  WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
-                                                 RysujPrzeksztalcenie, ZamknijPrzeksztalcenia};
+                                                 RysujPrzeksztalcenie,  ZamknijPrzeksztalcenia};
   const bool pelna = app_.Edycja() == TEdycja::pelna;
   if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   auto opcje = [&k](const GrupaOpcji* g) {
@@ -165,7 +165,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
 // and an option group is one stop, at its chosen item.
 bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
   const int k = S_().NrFunkcji;
-  const bool algebraiczny = k >= 1 && k <= LiczbaRodzajowFunkcji && !RodzajTrygonometryczny(k);
+  const bool algebraiczny = RodzajAlgebraiczny(k);
   for (const TabelaWartosci* t : {WspA, WspB, WspC})
     if (w == t)
       return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
@@ -197,7 +197,7 @@ void TFRobocza::Nazwij() {
 
 QString TFRobocza::WzorRodzaju(const QString& wzorzec) const {
   const int k = S_().NrFunkcji;
-  return k >= 1 && k <= LiczbaRodzajowFunkcji ? wzorzec.arg(QString::fromUtf8(RodzajFunkcji(k).Wzor)) : QString();
+  return JestRodzajem(k) ? wzorzec.arg(QString::fromUtf8(OpisRodzaju(k)->Wzor)) : QString();
 }
 
 void TFRobocza::OpiszRysunek(const QString& tekst) {
@@ -249,7 +249,7 @@ void TFRobocza::Zbuduj() {
 
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
     auto* im = new QLabel(p);
-    im->setGeometry(k == 1 ? 5 : 4, 4, 140, 100);
+    im->setGeometry(TenRodzaj(k, TRodzaj::liniowa) ? 5 : 4, 4, 140, 100);
     im->setPixmap(ObrazekZasobu(ZasobWzoru(k)));
     im->setObjectName(QString::fromUtf8(RodzajFunkcji(k).ObrazWzoru));
     im->hide();
