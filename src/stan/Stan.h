@@ -28,9 +28,6 @@ inline constexpr int FlagaOProgramie = LiczbaRodzajowFunkcji + 2;
 inline constexpr int SzerokoscBitmapy = 761;
 inline constexpr int WysokoscBitmapy = 436;
 
-// 2n - 1 sample points for the at most 50 vertical grid lines of a scale.
-inline constexpr int RozmiarTablicyPunktow = 99;
-
 // Coefficients of one graph slot.
 struct TWspWykresu {
   TLiczba A{}, B{}, C{};
@@ -101,23 +98,9 @@ struct TStanRoboczy {
   // running stops at its next frame; the next drawing starts afresh.
   bool PrzerwijRysowanie = false;
   TSterowaniePrezentacji Prezentacja;
-  // Grid box in window pixels (top is the smaller y), set by RysujSiatke.
-  int SiatkaLewa = 0, SiatkaPrawa = 0, SiatkaDolna = 0, SiatkaGorna = 0;
 
   // Graph slots 1..3 (index 0 unused): the coefficients each graph is drawn from.
   std::array<TWspWykresu, 4> WspWykresu{};
-
-  // Sample points of the graph drawn last, point 1 at index 0; a pixel x of 0
-  // ends the list. Room for every point of the largest grid a scale can hold.
-  std::array<TLiczba, RozmiarTablicyPunktow> PunktX{};
-  std::array<int, RozmiarTablicyPunktow> PunktPxX{};
-  std::array<int, RozmiarTablicyPunktow> PunktPxY{};
-  std::array<TakNie, RozmiarTablicyPunktow> PunktJest{};
-
-  // Markers of the characteristic values (window pixels).
-  TakNie JestDlaZera = TakNie::puste, JestZerowe1 = TakNie::puste, JestZerowe2 = TakNie::puste;
-  int DlaZeraPx = 0, Zerowe1Px = 0, Zerowe2Px = 0;
-  int WierzcholekPxX = 0, WierzcholekPxY = 0, SrodekPxX = 0, SrodekPxY = 0;
 };
 
 }  // namespace grafinka

@@ -11,6 +11,7 @@
 
 #include "plot/Przeksztalcenia.h"
 #include "plot/Skala.h"
+#include "plot/Wykres.h"
 #include "stan/Stan.h"
 
 class QCloseEvent;
@@ -206,6 +207,9 @@ class TFRobocza : public QWidget {
   void RysujPrzeksztalcenieClick();
   // The transformation drawn last, which the calculator then computes.
   const std::optional<TPrzeksztalcenie>& NarysowanePrzeksztalcenie() const { return przeksztalcenie_; }
+  // The markers of the graph drawn last; a press of RysWykres resets their flags.
+  const TZnaczniki& Znaczniki() const { return znaczniki_; }
+  TZnaczniki& Znaczniki() { return znaczniki_; }
 
   // --- Operations. ---
   void WylaczEdycje();
@@ -247,6 +251,7 @@ class TFRobocza : public QWidget {
   void PiszCechyPrzeksztalcenia();  // in the unit of the moment
   std::optional<TPrzeksztalcenie> CzytajPrzeksztalcenie();
   std::optional<TPrzeksztalcenie> przeksztalcenie_;
+  TZnaczniki znaczniki_;
   enum class TRysunek { kopiuj, zapisz, drukuj };
   void Rysunek(TRysunek co);         // guarded
   void WykonajRysunek(TRysunek co);  // with Zajety already taken

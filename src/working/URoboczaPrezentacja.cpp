@@ -31,9 +31,8 @@ void TFRobocza::PolaczPrezentacje() {
   AZatrzymaj = PRysunek->addAction(QStringLiteral("Zatrzymaj"));
   DostepnaWTrakcie(AZatrzymaj);
   connect(AZatrzymaj, &QAction::triggered, this, [this] { ZatrzymajClick(); });
-  Image1->UstawObslugeKlawiszy([this](int klawisz, Qt::KeyboardModifiers m) {
-    return m == Qt::NoModifier && Image1KeyDown(klawisz);
-  });
+  Image1->UstawObslugeKlawiszy(
+      [this](int klawisz, Qt::KeyboardModifiers m) { return m == Qt::NoModifier && Image1KeyDown(klawisz); });
 }
 
 void TFRobocza::UstawMenuRysunku() {

@@ -186,7 +186,8 @@ void TFRobocza::RysujPrzeksztalcenieClick() {
       Zerowe2E->UstawTekstOdPoczatku(w.Zerowe2E);
     };
     const WynikPrezentacji wynik = AnimujPrzeksztalcenie(
-        S(), R(), {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }, {}},
+        S(), R(),
+        {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }, {}},
         *p);
     if (wynik != WynikPrezentacji::zakonczona) return;
     przeksztalcenie_ = *p;

@@ -26,9 +26,9 @@
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 #include "ui/GranicaBledow.h"
-#include "ui/Ksztalty.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikat.h"
+#include "ui/Ksztalty.h"
 #include "ui/ObszarRysunku.h"
 #include "working/Katalog.h"
 #include "working/StrazZajetosci.h"
@@ -117,7 +117,8 @@ void TFRobocza::Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja) {
     for (QAction* a : pozycje) {
       if (a->isSeparator()) continue;
       // The presentation's hold only while a presentation runs.
-      const bool czynna = a == AZatrzymaj ? R().Prezentacja.Trwa : z.Wzial() || a->property("wTrakcie").toBool();
+      const bool czynna =
+          a == AZatrzymaj ? R().Prezentacja.Trwa : z.Wzial() || a->property("wTrakcie").toBool();
       a->setEnabled(czynna);
       jakas = jakas || czynna;
     }

@@ -70,7 +70,7 @@ void TFRobocza::RysujFunkcje(int tryb, int nrWykresu) {
                                                            : Edit3;
               f->UstawTekstOdPoczatku(QString::fromStdString(t));
             }};
-  grafinka::RysujFunkcje(w, tryb, nrWykresu);
+  znaczniki_ = grafinka::RysujFunkcje(w, tryb, nrWykresu).Znaczniki;
 }
 
 void TFRobocza::Przesun(TKierunek k) {

@@ -431,7 +431,7 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
   Chron([&] {
     if (S().Zajety != TakNie::nie) return;
     // The markers of the characteristic values start afresh with every press (graphs' side).
-    R().JestDlaZera = R().JestZerowe1 = R().JestZerowe2 = TakNie::nie;
+    znaczniki_.JestDlaZera = znaczniki_.JestZerowe1 = znaczniki_.JestZerowe2 = TakNie::nie;
     if (przycisk != Qt::LeftButton) return;
     TStrazZajetosci z(S());
     R().PrzerwijRysowanie = false;

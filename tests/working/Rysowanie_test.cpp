@@ -409,14 +409,14 @@ TEST_F(Rysowanie, InnyPrzyciskIZajetoscTylkoOdswiezajaIleWykresow) {
     SCOPED_TRACE(static_cast<int>(p.przycisk));
     S().Zajety = p.zajety;
     R().IleWykresow = IleWykresowT::puste;
-    R().JestDlaZera = TakNie::tak;
+    w.Znaczniki().JestDlaZera = TakNie::tak;
     Rysuj(p.przycisk);
     EXPECT_EQ(LicznikPauz(), 0);
     EXPECT_EQ(w.Image1->LiczbaKopii(), kopie);
     EXPECT_EQ(S().Zajety, p.zajety);
     EXPECT_EQ(R().IleWykresow, IleWykresowT::jeden);  // the group's item 0
     // The markers are reset only by a press that got past the busy test.
-    EXPECT_EQ(R().JestDlaZera, p.zajety == TakNie::nie ? TakNie::nie : TakNie::tak);
+    EXPECT_EQ(w.Znaczniki().JestDlaZera, p.zajety == TakNie::nie ? TakNie::nie : TakNie::tak);
   }
   S().Zajety = TakNie::nie;
 }
