@@ -108,7 +108,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
 // and an option group is one stop, at its chosen item.
 bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
   const int k = S_().NrFunkcji;
-  const bool algebraiczny = k >= 1 && k <= LiczbaRodzajowFunkcji && !RodzajTrygonometryczny(k);
+  const bool algebraiczny = RodzajAlgebraiczny(k);
   for (const TabelaWartosci* t : {WspA, WspB, WspC})
     if (w == t)
       return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
@@ -140,8 +140,7 @@ void TFRobocza::Nazwij() {
 
 QString TFRobocza::WzorRodzaju(const QString& wzorzec) const {
   const int k = S_().NrFunkcji;
-  return k >= 1 && k <= LiczbaRodzajowFunkcji ? wzorzec.arg(QString::fromUtf8(RodzajFunkcji(k).Wzor))
-                                              : QString();
+  return JestRodzajem(k) ? wzorzec.arg(QString::fromUtf8(OpisRodzaju(k)->Wzor)) : QString();
 }
 
 void TFRobocza::OpiszRysunek(const QString& tekst) {
@@ -194,7 +193,7 @@ void TFRobocza::Zbuduj() {
 
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
     auto* im = new QLabel(p);
-    im->setGeometry(k == 1 ? 5 : 4, 4, 140, 100);
+    im->setGeometry(TenRodzaj(k, TRodzaj::liniowa) ? 5 : 4, 4, 140, 100);
     im->setPixmap(ObrazekZasobu(ZasobWzoru(k)));
     im->setObjectName(QString::fromUtf8(RodzajFunkcji(k).ObrazWzoru));
     im->hide();

@@ -55,7 +55,8 @@ class TFRobocza : public QWidget {
 
   // --- Controls, by their names. Visible ones first. ---
   TPanel* PLiniowa;
-  std::array<QLabel*, 12> Wzory{};  // LiniowaIm .. LogarytmicznaIm at the kind's number; [0] unused
+  std::array<QLabel*, LiczbaRodzajowFunkcji + 1>
+      Wzory{};  // LiniowaIm .. LogarytmicznaIm at the kind's number; [0] unused
   PoleWyboru* WyborWykresu;
   PoleEdycji* WartXE;
   PoleEdycji* WartYE;

@@ -44,7 +44,7 @@ const QString KomunikatZlaSkala =
     QString::fromUtf8("Wartości wyznaczające skalę osi są zapisane nieprawidłowo ! Sprawdź i popraw !");
 
 // Options stored in a record exist for the algebraic kinds only.
-bool ZapamietujeOpcje(int k) { return k >= 1 && k <= 11 && !RodzajTrygonometryczny(k); }
+bool ZapamietujeOpcje(int k) { return RodzajAlgebraiczny(k); }
 
 void Wpisz(PoleEdycji* f, const QString& t) { f->UstawTekstOdPoczatku(t); }
 
@@ -322,7 +322,7 @@ void TFRobocza::SprawdzPodzialke() {
   if (RodzajTrygonometryczny(k)) {
     PokazKomunikat(KomunikatTrygWykresy);
     Podzialka->UstawIndeks(-1);
-  } else if (k == 4 && Podzialka->Indeks() == 0) {
+  } else if (RodzajPodzialkiJednakowej(k) && Podzialka->Indeks() == 0) {
     PokazKomunikat(KomunikatOkrag);
     Podzialka->UstawIndeks(1);
   }
