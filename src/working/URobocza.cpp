@@ -73,8 +73,8 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
   Zbuduj();
   ZbudujUkryte();
   PolaczZdarzenia();
-  PolaczRysunek();
-  PolaczPrezentacje();
+  menu_ = std::make_unique<TMenuRysunku>(*this, app_);
+  ZbudujPrzeksztalcenia();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   Nazwij();
 }

@@ -14,12 +14,11 @@
 #include "plot/Skala.h"
 #include "plot/Wykres.h"
 #include "stan/Stan.h"
+#include "working/MenuRysunku.h"
 #include "working/PolaWynikow.h"
 
 class QCloseEvent;
 class QLabel;
-class QAction;
-class QMenu;
 class QComboBox;
 class QPushButton;
 class QTimer;
@@ -149,19 +148,8 @@ class TFRobocza : public QWidget {
   void WartXEKeyUp();
   bool WartYEKeyPress(QChar znak);
 
-  // The drawing on paper and elsewhere (URoboczaRysunek.cpp): the right
-  // button on the drawing area (or Shift+F10, the Menu key while it has the
-  // focus) opens the menu; Ctrl+C, Ctrl+S, Ctrl+P do the same while no text
-  // is being edited. Nothing while Zajety.
-  void Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja);
-  void KopiujRysunekClick();
-  void ZapiszRysunekClick();
-  void DrukujRysunekClick();
-  // The drawing area's one menu: "Kopiuj rysunek", "Zapisz rysunek jako…",
-  // "Drukuj rysunek…", a separator, then the presentation's entries.
-  QMenu* PRysunek = nullptr;
-  // Marks an entry of PRysunek that acts while a drawing runs.
-  static void DostepnaWTrakcie(QAction* pozycja);
+  // The drawing area's menu with its entries and their handlers.
+  TMenuRysunku& Menu() const { return *menu_; }
 
   // Every control that Tab may reach, in the window's order (left to right,
   // top to bottom); Tab skips those hidden, disabled or not usable now.
@@ -172,23 +160,16 @@ class TFRobocza : public QWidget {
   void OpiszRysunek(const QString& tekst = {});
   // `wzorzec` with the current kind's formula for %1; empty without a kind.
   QString WzorRodzaju(const QString& wzorzec) const;
-  // Angles and the presentation's hold (URoboczaPrezentacja.cpp): in the same
-  // menu after a separator, "Kąty w stopniach" (checkable) and "Zatrzymaj" /
-  // "Wznów"; during a presentation only the latter is enabled, and Space,
-  // the arrows, Home and End act while the drawing area has the focus.
-  QAction* AKatyWStopniach = nullptr;
-  QAction* AZatrzymaj = nullptr;
   QLabel* OdczytPrezentacji = nullptr;  // the readout of a stopped presentation
-  void KatyWStopniachClick();
-  void ZatrzymajClick();
-  // A key pressed on the drawing area; false: not one of the presentation's.
-  bool Image1KeyDown(int klawisz);
+  // After "Kąty w stopniach": y, the transformations' proposals and features in the new unit.
+  void ZmienionaJednostkaKatow();
+  // The first graph slot still on the drawing area (for the printed caption).
+  int PierwszyWykres() const { return pierwszyWykres_; }
 
   // Transformations y = a·f(b·x + c) + d of the trigonometric kinds
   // (URoboczaPrzeksztalcenia.cpp): the menu entry "Przekształcenia…" opens
   // the panel (right of the toolbar; in the full edition in the coefficient
   // column), whose "Rysuj" draws the passage from y = f(x).
-  QAction* APrzeksztalcenia = nullptr;
   TPanel* PPrzeksztalcenia = nullptr;
   std::array<QComboBox*, 4> WspPrzeksztalcenia{};  // a, b, c, d
   QPushButton* RysujPrzeksztalcenie = nullptr;
@@ -227,10 +208,6 @@ class TFRobocza : public QWidget {
   void ZbudujUkryte();
   void UlozPelne();  // URoboczaPelna.cpp
   void PolaczZdarzenia();
-  void PolaczRysunek();      // URoboczaRysunek.cpp
-  void PolaczPrezentacje();  // URoboczaPrezentacja.cpp
-  // Before the menu opens: the check of the angles and the text of the hold.
-  void UstawMenuRysunku();
   void PokazOdczyt(const QString& tekst);
   void WczytajPreferencje();
   bool preferencjeWczytane_ = false;
@@ -243,10 +220,6 @@ class TFRobocza : public QWidget {
   std::optional<TPrzeksztalcenie> CzytajPrzeksztalcenie();
   std::optional<TPrzeksztalcenie> przeksztalcenie_;
   TZnaczniki znaczniki_;
-  enum class TRysunek { kopiuj, zapisz, drukuj };
-  void Rysunek(TRysunek co);         // guarded
-  void WykonajRysunek(TRysunek co);  // with Zajety already taken
-  bool PoleMaFokus() const;
 
   // Steps shared by activation and kind change.
   void ZastosujWzor();
@@ -290,10 +263,10 @@ class TFRobocza : public QWidget {
 
   TAplikacjaOkien& app_;
   std::unique_ptr<TPolaWynikow> wyniki_;
+  std::unique_ptr<TMenuRysunku> menu_;
   QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
   bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
   bool tekstZmienionyWTrakcie_ = false;
-  QString folderRysunkow_;        // where the last drawing was saved this session; empty before
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };
