@@ -59,8 +59,8 @@ void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) 
 struct TObrazOpisu {
   QImage pudelko;
   std::vector<std::pair<QPoint, QRgb>> poza;  // offsets from the box's top-left
-  QImage urzadzenia;  // on a scaled bitmap: every pixel drawn, the rest Znacznik
-  QPoint przesuniecie;  // its top-left in device pixels from the label's corner
+  QImage urzadzenia;                          // on a scaled bitmap: every pixel drawn, the rest Znacznik
+  QPoint przesuniecie;                        // its top-left in device pixels from the label's corner
 };
 
 constexpr QRgb Znacznik = 0xFF010203u;

@@ -50,7 +50,8 @@ TEST_F(Dpr175, ObszarRysunkuKopiujePikselWPiksel) {
     a->Kopiuj(bitmapa);
     const QImage ekran = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(ekran.devicePixelRatio(), D);
-    const int x0 = static_cast<int>(std::round(miejsce.x() * D)), y0 = static_cast<int>(std::round(miejsce.y() * D));
+    const int x0 = static_cast<int>(std::round(miejsce.x() * D)),
+              y0 = static_cast<int>(std::round(miejsce.y() * D));
     int zle = 0;
     for (int y = 0; y < bitmapa.height(); ++y)
       for (int x = 0; x < bitmapa.width(); ++x)

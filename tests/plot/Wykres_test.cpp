@@ -6,11 +6,11 @@
 #include <QFile>
 
 #include "WykresPomoc.h"
-#include "ui/Obrazki.h"
 #include "liczba/Bledy.h"
 #include "plot/Kalkulator.h"
 #include "plot/WykresKolejny.h"
 #include "plot/WykresWartosci.h"
+#include "ui/Obrazki.h"
 
 using namespace grafinka;
 using namespace grafinka::test;
