@@ -9,6 +9,7 @@
 #include <string>
 
 #include "liczba/Liczba.h"
+#include "rodzaje/Rodzaje.h"
 
 namespace grafinka {
 
@@ -19,6 +20,10 @@ class TZapisRysunku;
 enum class TakNie { puste, tak, nie };
 enum class IleWykresowT { puste, jeden, kilka };
 enum class FazaT { puste, poczatek, koniec };
+
+// The title window's button flags after the kinds' own 1..11.
+inline constexpr int FlagaZamknij = LiczbaRodzajowFunkcji + 1;
+inline constexpr int FlagaOProgramie = LiczbaRodzajowFunkcji + 2;
 
 inline constexpr int SzerokoscBitmapy = 761;
 inline constexpr int WysokoscBitmapy = 436;
@@ -35,8 +40,8 @@ struct TStan {
   TakNie Zajety = TakNie::puste;
   TakNie RoboczaZamknieta = TakNie::nie;
   TakNie UkladNarysowany = TakNie::puste;
-  std::array<TakNie, 14> Wybrany{};  // flags 1..13; index 0 unused
-  std::string HasloTytulu;           // UTF-8
+  std::array<TakNie, FlagaOProgramie + 1> Wybrany{};  // flags 1..13; index 0 unused
+  std::string HasloTytulu;                            // UTF-8
   int LicznikTytulu = 0;
   int LicznikRoboczej = 0;
   int LewaKrawedz = 0, PrawaKrawedz = 0, DolnaKrawedz = 0, GornaKrawedz = 0;

@@ -308,7 +308,7 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
 
 TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {
   Otworz(5);
-  const QList<QAction*> a = W().PRysunek->actions();
+  const QList<QAction*> a = W().Menu().PRysunek->actions();
   ASSERT_EQ(a.size(), 7);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i]);
   EXPECT_TRUE(a[3]->isSeparator());

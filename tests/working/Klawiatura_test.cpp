@@ -121,7 +121,7 @@ TEST_P(Klawiatura, CalaLekcjaZKlawiatury) {
   // The working window: the presentation from the draw button.
   ASSERT_EQ(QApplication::focusWidget(), w.RysWykres);
   K(Qt::Key_Space);
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("0"));
   EXPECT_EQ(w.Image1->accessibleDescription(),
             QString::fromUtf8("Wykres funkcji y = sin x, prezentacja zakończona"));
   EXPECT_EQ(S().Zajety, TakNie::nie);
@@ -369,8 +369,8 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
       {W().Test, "Sprawdź swoje wiadomości"},
       {W().Zamknij, "Zamknij"},
       {W().Image1, "Obszar rysunku"},
-      {W().DlaZeraE, "Współrzędna y punktu przecięcia się wykresu z osią OY"},
-      {W().Zerowe1E, "Miejsce zerowe"},
+      {W().Wyniki().DlaZeraE, "Współrzędna y punktu przecięcia się wykresu z osią OY"},
+      {W().Wyniki().Zerowe1E, "Miejsce zerowe"},
       {App().FTest().PytaniaS, "Odpowiedzi"},
   };
   for (const TNazwa& n : nazwy) EXPECT_EQ(Nazwa(n.w), QString::fromUtf8(n.nazwa));
@@ -399,7 +399,7 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
   QApplication::setActiveWindow(&W());
   EXPECT_EQ(W().Image1->accessibleDescription(), QStringLiteral("Nic nie narysowano"));
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().DlaZeraE)->text(QAccessible::Value),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Wyniki().DlaZeraE)->text(QAccessible::Value),
             QStringLiteral("0"));
   EXPECT_EQ(W().Image1->accessibleDescription(),
             QString::fromUtf8("Wykres funkcji y = sin x, prezentacja zakończona"));

@@ -33,7 +33,9 @@ class PanelPrzeksztalcen : public Druk {
     RysujKlatke(obraz, KlatkaPrzeksztalcenia(u, krok, cel));
     return obraz;
   }
-  QStringList Pola() { return {W().DlaZeraE->text(), W().Zerowe1E->text(), W().Zerowe2E->text()}; }
+  QStringList Pola() {
+    return {W().Wyniki().DlaZeraE->text(), W().Wyniki().Zerowe1E->text(), W().Wyniki().Zerowe2E->text()};
+  }
 };
 
 TEST_F(PanelPrzeksztalcen, ZamknietyNicNieZmieniaMenuGoOtwiera) {

@@ -42,8 +42,8 @@ class Zatrzymanie : public Druk {
     return obraz;
   }
   QStringList Pola() {
-    return {App().FRobocza().DlaZeraE->text(), App().FRobocza().Zerowe1E->text(),
-            App().FRobocza().Zerowe2E->text()};
+    return {App().FRobocza().Wyniki().DlaZeraE->text(), App().FRobocza().Wyniki().Zerowe1E->text(),
+            App().FRobocza().Wyniki().Zerowe2E->text()};
   }
   QLabel* Odczyt() { return W().OdczytPrezentacji; }
   void Typ(const char* x) {

@@ -11,6 +11,7 @@
 #include "Wypisz.h"
 #include "druk/Dokument.h"
 #include "druk/ZapisPliku.h"
+#include "rodzaje/Rodzaje.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "system/System.h"
@@ -118,7 +119,7 @@ int Drukuj(const std::vector<std::string>& a) {
   for (std::size_t i = 1; i < pozycyjne.size(); ++i) {
     const std::string& r = pozycyjne[i];
     if (r.empty() || r.size() > 2 || r.find_first_not_of("0123456789") != std::string::npos ||
-        (rodzaj = std::stoi(r)) < 1 || rodzaj > LiczbaRodzajow)
+        !JestRodzajem(rodzaj = std::stoi(r)))
       return Zle("rodzaj „" + r + "” nie jest liczbą 1..11");
     rodzaje.push_back(rodzaj);
   }
@@ -128,7 +129,7 @@ int Drukuj(const std::vector<std::string>& a) {
   if (klucz && !test && !zadania) return Zle("--klucz należy do testu albo zadań, nie do rysunku");
   if (uklad)
     for (int k : rodzaje)
-      if (k >= 5 && k <= 8)
+      if (RodzajTrygonometryczny(k))
         return Zle("--uklad jest dla rodzajów 1..4 i 9..11; rodzaje 5..8 mają swój pokaz (--rysunek)");
   if (!test && opcjeTestu) return Zle("--grupy, --zestaw, --karta i --progi należą do testu, nie do zadań");
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
