@@ -210,8 +210,9 @@ void TFRobocza::Zbuduj() {
   WyborWykresu = new PoleWyboru(p);
   WyborWykresu->setGeometry(164, 8, 148, 24);
   WyborWykresu->UstawKolorTla(kolor::jasnozielony);
-  WyborWykresu->addItems({QStringLiteral("Sinusoida"), QStringLiteral("Cosinusoida"),
-                          QStringLiteral("Funkcja tangens"), QStringLiteral("Fun. cotangens")});
+  // The list offers the trigonometric kinds, in their order.
+  for (const TRodzajFunkcji& r : TabelaRodzajow)
+    if (r.Trygonometryczny()) WyborWykresu->addItem(QString::fromUtf8(r.Nazwa));
   WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
   WyborWykresu->setToolTip(QString::fromUtf8("Wybierz funkcję"));
   WyborWykresu->setFocusPolicy(Qt::StrongFocus);
