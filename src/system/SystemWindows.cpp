@@ -5,13 +5,15 @@
 // replacement is MoveFileExW with write-through, after the caller has closed
 // its own handle of the old file.
 #ifdef _WIN32
+// windows.h first: the shell headers below need its types.
+#include <windows.h>
+
 #include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sddl.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
 #include <winioctl.h>
 
 #include <cerrno>

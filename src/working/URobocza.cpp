@@ -6,11 +6,11 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QPushButton>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -21,8 +21,8 @@
 #include "plot/Uklad.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
-#include "ui/GrupaOpcji.h"
 #include "ui/Fokus.h"
+#include "ui/GrupaOpcji.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"
@@ -33,69 +33,11 @@
 #include "ui/TabelaWartosci.h"
 #include "ui/Zdarzenia.h"
 #include "working/Katalog.h"
+#include "working/Kontrolki.h"
 
 namespace grafinka {
 
 namespace {
-
-const QColor TloSymboli(217, 204, 196);
-
-void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, tlo);
-  p.setColor(QPalette::Window, tlo);
-  p.setColor(QPalette::Text, tekst);
-  p.setColor(QPalette::WindowText, tekst);
-  p.setColor(QPalette::ButtonText, tekst);
-  w->setPalette(p);
-}
-
-PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int s, int h, const QColor& tlo, const QColor& tekst,
-                     bool tylkoOdczyt, const char* podpowiedz) {
-  auto* e = new PoleEdycji(rodzic);
-  e->setGeometry(x, y, s, h);
-  Koloruj(e, tlo, tekst);
-  e->setReadOnly(tylkoOdczyt);
-  // A field to type into is a Tab stop; a result field is read by a click.
-  e->setFocusPolicy(tylkoOdczyt ? Qt::ClickFocus : Qt::StrongFocus);
-  e->setContextMenuPolicy(Qt::NoContextMenu);
-  if (podpowiedz) e->setToolTip(QString::fromUtf8(podpowiedz));
-  return e;
-}
-
-TPrzyciskMyszy* NowyPrzycisk(QWidget* rodzic, int x, int y, const char* glif, const char* podpowiedz) {
-  auto* b = new TPrzyciskMyszy(rodzic);
-  b->setGeometry(x, y, 37, 34);
-  b->UstawObrazek(ObrazekZasobu(QStringLiteral(":/grafinka/%1.png").arg(QLatin1String(glif))));
-  b->setToolTip(QString::fromUtf8(podpowiedz));
-  b->setAccessibleName(b->toolTip());
-  // Reached by Tab; a click leaves the focus where it was, as before.
-  b->setFocusPolicy(Qt::TabFocus);
-  return b;
-}
-
-GrupaOpcji* NowaGrupa(QWidget* rodzic, int x, int y, const char* napis, const char* e0, const char* e1,
-                      const char* podpowiedz) {
-  auto* g = new GrupaOpcji(QString::fromUtf8(napis), {QString::fromUtf8(e0), QString::fromUtf8(e1)}, rodzic);
-  g->setGeometry(x, y, 150, 58);
-  g->UstawKolorTla(kolor::szary);
-  g->UstawKolorTekstu(kolor::podpowiedz);
-  g->setToolTip(QString::fromUtf8(podpowiedz));
-  g->setContextMenuPolicy(Qt::NoContextMenu);
-  g->setFocusPolicy(Qt::ClickFocus);
-  return g;
-}
-
-TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* podpowiedz) {
-  auto* t = new TabelaWartosci(rodzic);
-  t->setGeometry(x, y, s, 42);
-  t->UstawKolorNaglowka(QColor(139, 177, 154));
-  t->UstawKolorKomorek(kolor::podpowiedz, kolor::czarny);
-  t->setToolTip(QString::fromUtf8(podpowiedz));
-  t->setFocusPolicy(Qt::StrongFocus);
-  t->setContextMenuPolicy(Qt::NoContextMenu);
-  return t;
-}
 
 // The picture the drawing area shows before anything is drawn.
 QImage ObrazPoczatkowy() {
@@ -117,7 +59,12 @@ int OpoznienieTempa(int pozycja, int poprzednie) {
   return 500 - 50 * pozycja;
 }
 
-TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
+TFRobocza::TFRobocza(TAplikacjaOkien& app)
+    : QWidget(nullptr),
+      app_(app),
+      wyniki_(std::make_unique<TPolaWynikow>(app)),
+      granice_(std::make_unique<TGraniceOsi>(*this, app)),
+      tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -130,8 +77,8 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   Zbuduj();
   ZbudujUkryte();
   PolaczZdarzenia();
-  PolaczRysunek();
-  PolaczPrezentacje();
+  menu_ = std::make_unique<TMenuRysunku>(*this, app_);
+  ZbudujPrzeksztalcenia();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   Nazwij();
 }
@@ -142,7 +89,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   // the full edition at the top of the column right of the drawing area.
   const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
                                                  WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
-                                                 RysujPrzeksztalcenie, ZamknijPrzeksztalcenia};
+                                                 RysujPrzeksztalcenie,  ZamknijPrzeksztalcenia};
   const bool pelna = app_.Edycja() == TEdycja::pelna;
   if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   auto opcje = [&k](const GrupaOpcji* g) {
@@ -151,10 +98,11 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   // The full edition's strip beside the toolbar, the drawing area, then the column right of it.
   opcje(SkalaOsiOXOY);
   opcje(Podzialka);
-  k.insert(k.end(), {XminE, XmaxE, YminE, YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
+  const TGraniceOsi& g = *granice_;
+  k.insert(k.end(), {g.XminE, g.XmaxE, g.YminE, g.YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
   if (pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   opcje(WartAB);
-  k.insert(k.end(), {Edytuj, EditStop, Zapisz, WspA, WspB, WspC});
+  k.insert(k.end(), {Edytuj, EditStop, Zapisz, tabele_->WspA, tabele_->WspB, tabele_->WspC});
   opcje(LiczbaWykresow);
   k.push_back(Czysc);
   return k;
@@ -165,12 +113,12 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
 // and an option group is one stop, at its chosen item.
 bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
   const int k = S_().NrFunkcji;
-  const bool algebraiczny = k >= 1 && k <= LiczbaRodzajowFunkcji && !RodzajTrygonometryczny(k);
-  for (const TabelaWartosci* t : {WspA, WspB, WspC})
+  const bool algebraiczny = RodzajAlgebraiczny(k);
+  for (const TabelaWartosci* t : tabele_->Tabele())
     if (w == t)
-      return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
+      return algebraiczny && TTabeleWspolczynnikow::RodzajUzywaTabeli(k, tabele_->NrTabeli(t)) &&
              (R_().TrybEdycji != TakNie::tak || WartAB->Indeks() == 0);
-  for (const PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE})
+  for (const PoleEdycji* f : granice_->Pola())
     if (w == f) return algebraiczny && SkalaOsiOXOY->Indeks() == 0;
   for (const GrupaOpcji* g : {SkalaOsiOXOY, Podzialka, WartAB, LiczbaWykresow})
     for (int i = 0; i < g->LiczbaElementow(); ++i)
@@ -197,7 +145,7 @@ void TFRobocza::Nazwij() {
 
 QString TFRobocza::WzorRodzaju(const QString& wzorzec) const {
   const int k = S_().NrFunkcji;
-  return k >= 1 && k <= LiczbaRodzajowFunkcji ? wzorzec.arg(QString::fromUtf8(RodzajFunkcji(k).Wzor)) : QString();
+  return JestRodzajem(k) ? wzorzec.arg(QString::fromUtf8(OpisRodzaju(k)->Wzor)) : QString();
 }
 
 void TFRobocza::OpiszRysunek(const QString& tekst) {
@@ -236,9 +184,12 @@ TObszarRysunku TFRobocza::Obszar() {
 }
 
 std::array<QWidget*, 22> TFRobocza::Ukryte() const {
-  return {Zapisz, LiczbaWykresow, WartAB, SkalaOsiOXOY, Podzialka, WspA,  WspB,  WspC,
-          Edit1,  Edit2,          Edit3,  XminE,        XmaxE,     YminE, YmaxE, Czysc,
-          Edytuj, EditStop,       WLewo1, WPrawo1,      WGore1,    WDol1};
+  const TPolaWynikow& w = *wyniki_;
+  const TGraniceOsi& g = *granice_;
+  const TTabeleWspolczynnikow& t = *tabele_;
+  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, t.WspA,  t.WspB,  t.WspC,
+          w.Edit1, w.Edit2,        w.Edit3, g.XminE,      g.XmaxE,   g.YminE, g.YmaxE, Czysc,
+          Edytuj,  EditStop,       WLewo1,  WPrawo1,      WGore1,    WDol1};
 }
 
 void TFRobocza::Zbuduj() {
@@ -249,7 +200,7 @@ void TFRobocza::Zbuduj() {
 
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
     auto* im = new QLabel(p);
-    im->setGeometry(k == 1 ? 5 : 4, 4, 140, 100);
+    im->setGeometry(TenRodzaj(k, TRodzaj::liniowa) ? 5 : 4, 4, 140, 100);
     im->setPixmap(ObrazekZasobu(ZasobWzoru(k)));
     im->setObjectName(QString::fromUtf8(RodzajFunkcji(k).ObrazWzoru));
     im->hide();
@@ -259,8 +210,9 @@ void TFRobocza::Zbuduj() {
   WyborWykresu = new PoleWyboru(p);
   WyborWykresu->setGeometry(164, 8, 148, 24);
   WyborWykresu->UstawKolorTla(kolor::jasnozielony);
-  WyborWykresu->addItems({QStringLiteral("Sinusoida"), QStringLiteral("Cosinusoida"),
-                          QStringLiteral("Funkcja tangens"), QStringLiteral("Fun. cotangens")});
+  // The list offers the trigonometric kinds, in their order.
+  for (const TRodzajFunkcji& r : TabelaRodzajow)
+    if (r.Trygonometryczny()) WyborWykresu->addItem(QString::fromUtf8(r.Nazwa));
   WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
   WyborWykresu->setToolTip(QString::fromUtf8("Wybierz funkcję"));
   WyborWykresu->setFocusPolicy(Qt::StrongFocus);
@@ -297,12 +249,10 @@ void TFRobocza::Zbuduj() {
   TempoE->setFocusPolicy(Qt::StrongFocus);
   TempoE->setContextMenuPolicy(Qt::NoContextMenu);
 
-  DlaZeraE = NowePole(p, 348, 34, 80, 23, kolor::bordowy, kolor::bialy, true,
-                      "Współrzędna y punktu przecięcia się wykresu z osią OY");
-  Zerowe1E = NowePole(p, 348, 56, 80, 23, kolor::niebieski, kolor::bialy, true, "Miejsce zerowe");
-  Zerowe2E = NowePole(p, 348, 78, 80, 23, kolor::niebieski, kolor::bialy, true, "Miejsce zerowe");
+  wyniki_->ZbudujNaPasku(p);
   // Numbers longer than the fields are cut visibly, never to look like other numbers.
-  for (PoleEdycji* f : {WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) f->UstawSkracanie(true);
+  for (PoleEdycji* f : {WartYE, wyniki_->DlaZeraE, wyniki_->Zerowe1E, wyniki_->Zerowe2E})
+    f->UstawSkracanie(true);
 
   Image1 = new ObszarRysunku(this);
   Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
@@ -342,18 +292,9 @@ void TFRobocza::ZbudujUkryte() {
   WGore1 = NowyPrzycisk(this, x += 37, 4, "glif_wgore", "Przesuń wykres w górę");
   WDol1 = NowyPrzycisk(this, x += 37, 4, "glif_wdol", "Przesuń wykres w dół");
 
-  WspA = NowaTabela(this, 500, 42, 150, "Wartości \"a\"");
-  WspB = NowaTabela(this, 655, 42, 150, "Wartości \"b\"");
-  WspC = NowaTabela(this, 500, 88, 151, "Wartości \"c\"");
+  tabele_->Zbuduj(this);
 
-  XminE = NowePole(this, 652, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość minimalną osi OX");
-  XmaxE = NowePole(this, 692, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość maksymalną osi OX");
-  YminE = NowePole(this, 732, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość minimalną osi OY");
-  YmaxE = NowePole(this, 772, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość maksymalną osi OY");
+  granice_->Zbuduj(this);
 
   LiczbaWykresow = NowaGrupa(this, 500, 134, "Wykresy", "jeden", "kilka",
                              "...pokazywanych(animacja działa po wyborze \"jeden\")");
@@ -365,24 +306,7 @@ void TFRobocza::ZbudujUkryte() {
                         "...\"różna\" dostosuje wartości min i max do długości obu osi niezależnie");
 
   // Edit1..Edit3 with the delta, p, q symbol panels beside them.
-  std::array<TPanel**, 3> panele = {&Panel1, &Panel2, &Panel3};
-  std::array<QLabel**, 3> symbole = {&Image4, &Image8, &Image9};
-  std::array<PoleEdycji**, 3> pola = {&Edit1, &Edit2, &Edit3};
-  for (int i = 0; i < 3; ++i) {
-    int px = 500 + 100 * i;
-    auto* panel = new TPanel(this, TloSymboli, 0);
-    panel->setGeometry(px, 258, 15, 20);
-    auto* sym = new QLabel(panel);
-    sym->setGeometry(1, 1, 13, 18);
-    sym->setPixmap(ObrazekZasobu(QString::fromLatin1(ZasobySymboli[static_cast<std::size_t>(i)])));
-    panel->hide();
-    *panele[static_cast<std::size_t>(i)] = panel;
-    *symbole[static_cast<std::size_t>(i)] = sym;
-    *pola[static_cast<std::size_t>(i)] = NowePole(this, px + 17, 258, 80, 20, TloSymboli, kolor::czarny, true,
-                                                  "Wartość zależna od rodzaju funkcji");
-    (*pola[static_cast<std::size_t>(i)])->setFrame(false);
-    (*pola[static_cast<std::size_t>(i)])->UstawSkracanie(true);
-  }
+  wyniki_->ZbudujDodatkowe(this);
 }
 
 void TFRobocza::PolaczZdarzenia() {
@@ -410,23 +334,6 @@ void TFRobocza::PolaczZdarzenia() {
   connect(Zapisz, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { ZapiszMouseDown(b); });
   for (TPrzyciskMyszy* s : {WLewo1, WPrawo1, WGore1, WDol1})
     connect(s, &TPrzyciskMyszy::wcisniety, this, [this, s](Qt::MouseButton b) { StrzalkaMouseDown(s, b); });
-
-  for (PoleEdycji* e : {Edit1, Edit2, Edit3})
-    connect(e, &PoleEdycji::wcisniety, this, [this](Qt::MouseButton b) { EditMouseDown(b); });
-
-  for (TabelaWartosci* t : {WspA, WspB, WspC}) {
-    connect(t, &TabelaWartosci::wcisniety, this,
-            [this, t](Qt::MouseButton b, QPoint poz) { WspMouseDown(t, b, poz); });
-    connect(t, &TabelaWartosci::wejscie, this, [this, t] { WspEnter(t); });
-    connect(t, &TabelaWartosci::klawiszPuszczony, this, [this, t](int) { WspKeyUp(t); });
-    t->UstawFiltr([this, t](QChar c) { return WspKeyPress(t, c); });
-  }
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) {
-    connect(f, &PoleEdycji::wejscie, this, [this, f] { GranicaEnter(f); });
-    connect(f, &PoleEdycji::klawiszPuszczony, this, [this, f](int) { GranicaKeyUp(f); });
-    connect(f, &PoleEdycji::wcisniety, this, [this, f](Qt::MouseButton b) { GranicaMouseDown(f, b); });
-    f->UstawFiltr([this, f](QChar c) { return GranicaKeyPress(f, c); });
-  }
 
   WartXE->UstawFiltr([this](QChar c) { return WartXEKeyPress(c); });
   connect(WartXE, &PoleEdycji::klawiszPuszczony, this, [this](int klawisz) {

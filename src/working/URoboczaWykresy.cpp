@@ -21,15 +21,12 @@ namespace {
 const QString KomunikatSkali =
     QString::fromUtf8("Wartości wyznaczające skalę osi są zapisane nieprawidłowo ! Sprawdź i popraw !");
 
-std::string Utf8(const PoleEdycji* f) { return f->text().toStdString(); }
-
 }  // namespace
 
 void TFRobocza::RysujAlgebraicznie() {
   if (S().UkladNarysowany == TakNie::nie) {
     // The first press draws the axes only and forgets any picked coefficients.
-    UstawSkale(app_.Skala(), S(), S().NrFunkcji, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE),
-               PodzialkaBiezaca());
+    UstawSkaleZPol(S().NrFunkcji);
     if (app_.Skala().BladSkali == TakNie::tak) {
       PokazKomunikat(KomunikatSkali);
       return;
@@ -61,16 +58,9 @@ void TFRobocza::RysujKolejny() {
 }
 
 void TFRobocza::RysujFunkcje(int tryb, int nrWykresu) {
-  TWykres w{S(), R(), app_.Skala(), Obszar(), [this](TPoleWyniku p, const std::string& t) {
-              PoleEdycji* f = p == TPoleWyniku::DlaZeraE   ? DlaZeraE
-                              : p == TPoleWyniku::Zerowe1E ? Zerowe1E
-                              : p == TPoleWyniku::Zerowe2E ? Zerowe2E
-                              : p == TPoleWyniku::Edit1    ? Edit1
-                              : p == TPoleWyniku::Edit2    ? Edit2
-                                                           : Edit3;
-              f->UstawTekstOdPoczatku(QString::fromStdString(t));
-            }};
-  grafinka::RysujFunkcje(w, tryb, nrWykresu);
+  TWykres w{S(), R(), app_.Skala(), Obszar(),
+            [this](TPoleWyniku p, const std::string& t) { wyniki_->Wpisz(p, QString::fromStdString(t)); }};
+  znaczniki_ = grafinka::RysujFunkcje(w, tryb, nrWykresu).Znaczniki;
 }
 
 void TFRobocza::Przesun(TKierunek k) {

@@ -44,17 +44,9 @@ const QString KomunikatZlaSkala =
     QString::fromUtf8("Wartości wyznaczające skalę osi są zapisane nieprawidłowo ! Sprawdź i popraw !");
 
 // Options stored in a record exist for the algebraic kinds only.
-bool ZapamietujeOpcje(int k) { return k >= 1 && k <= 11 && !RodzajTrygonometryczny(k); }
+bool ZapamietujeOpcje(int k) { return RodzajAlgebraiczny(k); }
 
 void Wpisz(PoleEdycji* f, const QString& t) { f->UstawTekstOdPoczatku(t); }
-
-void KolorTekstu(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Text, c);
-  w->setPalette(p);
-}
-
-std::string Utf8(const PoleEdycji* f) { return f->text().toStdString(); }
 
 }  // namespace
 
@@ -69,14 +61,19 @@ TPodzialka TFRobocza::PodzialkaBiezaca() const {
   }
 }
 
+void TFRobocza::UstawSkaleZPol(int rodzaj) {
+  const std::array<std::string, 4> g = granice_->Teksty();
+  UstawSkale(app_.Skala(), S(), rodzaj, g[0], g[1], g[2], g[3], PodzialkaBiezaca());
+}
+
 void TFRobocza::CzyscXY() {
   Wpisz(WartXE, QString());
   Wpisz(WartYE, QString());
 }
 
 void TFRobocza::CzyscWyniki() {
-  for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E, Edit1, Edit2, Edit3})
-    Wpisz(f, QString());
+  CzyscXY();
+  wyniki_->Czysc();
 }
 
 // --- Catalogue steps --------------------------------------------------------
@@ -88,7 +85,7 @@ void TFRobocza::ZastosujWzor() {
   if (!RodzajTrygonometryczny(S().NrFunkcji)) PPrzeksztalcenia->hide();
   TWidokWzoru w = PokazWzor(S());
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) Wzory[k]->setVisible(w.Widoczny[k]);
-  for (TPanel* p : {Panel1, Panel2, Panel3}) p->setVisible(w.PaneleSymboli);
+  wyniki_->PokazSymbole(w.PaneleSymboli);
 }
 
 void TFRobocza::UstawZapamietaneOpcje() {
@@ -106,20 +103,12 @@ void TFRobocza::WypelnijKatalogiem() {
   UstawProponowane(S(), k);
 
   TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
-  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
-  for (std::size_t i = 0; i < granice.size(); ++i) {
-    KolorTekstu(granice[i], sk.Kolor);
-    Wpisz(granice[i], sk.Teksty[i]);
-  }
+  granice_->UstawKolorTekstu(sk.Kolor);
+  granice_->Wpisz(sk.Teksty);
   if (sk.Opcja != SkalaOsiOXOY->Indeks()) SkalaOsiOXOY->UstawIndeks(sk.Opcja);
 
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (std::size_t t = 0; t < tabele.size(); ++t) {
-    tabele[t]->UstawKolorKomorek(QColor(kolor::podpowiedz), ws.Tabele[t].Kolor);
-    for (int c = 0; c < TabelaWartosci::LiczbaKolumn; ++c)
-      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
-  }
+  tabele_->Wypelnij(ws, true);
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
   ZastosujPolaWynikow(true);
@@ -127,16 +116,7 @@ void TFRobocza::WypelnijKatalogiem() {
 
 void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {
   const int k = S().NrFunkcji;
-  TOpisPolWynikow o = wszystkie ? UstawPolaWynikow(k) : OznaczPolaWynikow(k);
-  auto zastosuj = [](PoleEdycji* f, const std::optional<QString>& t) {
-    if (t) Wpisz(f, *t);
-  };
-  zastosuj(Edit1, o.Edit1);
-  zastosuj(Edit2, o.Edit2);
-  zastosuj(Edit3, o.Edit3);
-  zastosuj(DlaZeraE, o.DlaZeraE);
-  zastosuj(Zerowe1E, o.Zerowe1E);
-  zastosuj(Zerowe2E, o.Zerowe2E);
+  wyniki_->Zastosuj(wszystkie ? UstawPolaWynikow(k) : OznaczPolaWynikow(k));
 }
 
 void TFRobocza::UstawPodzialkeStartowa() {
@@ -165,7 +145,8 @@ void TFRobocza::FormActivate() {
     R().IleWykresow = IleWykresowT::jeden;
     S().FazaWyboru = FazaT::koniec;
     R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
-    for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) Wpisz(f, QString());
+    CzyscXY();
+    wyniki_->CzyscNaPasku();
     R().GornaPolowa = R().DolnaPolowa = TakNie::nie;
     Image1->setGeometry(LewaObszaru, GornaObszaru, SzerokoscBitmapy, WysokoscBitmapy);
 
@@ -185,8 +166,7 @@ void TFRobocza::FormActivate() {
     // Written without raising the kind change.
     WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
     S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-    UstawSkale(app_.Skala(), S(), S().NrFunkcji, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE),
-               PodzialkaBiezaca());
+    UstawSkaleZPol(S().NrFunkcji);
     R().TrybEdycji = TakNie::nie;
     R().LicznikWykresow = 0;
     R().FazaAktywacji = FazaT::koniec;
@@ -283,12 +263,7 @@ void TFRobocza::OdswiezWspolczynniki() {
   }
   // Only the values of the used tables; headers and colours stay.
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (std::size_t t = 0; t < tabele.size(); ++t) {
-    if (!ws.Tabele[t].Uzywana) continue;
-    for (int c = 1; c < TabelaWartosci::LiczbaKolumn; ++c)
-      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
-  }
+  tabele_->Wypelnij(ws, false);
 }
 
 void TFRobocza::WartABClick() {
@@ -309,8 +284,7 @@ void TFRobocza::OdswiezSkale() {
     return;
   }
   TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
-  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
-  for (std::size_t i = 0; i < granice.size(); ++i) Wpisz(granice[i], sk.Teksty[i]);
+  granice_->Wpisz(sk.Teksty);
 }
 
 void TFRobocza::SkalaOsiOXOYClick() {
@@ -330,7 +304,7 @@ void TFRobocza::SprawdzPodzialke() {
   if (RodzajTrygonometryczny(k)) {
     PokazKomunikat(KomunikatTrygWykresy);
     Podzialka->UstawIndeks(-1);
-  } else if (k == 4 && Podzialka->Indeks() == 0) {
+  } else if (RodzajPodzialkiJednakowej(k) && Podzialka->Indeks() == 0) {
     PokazKomunikat(KomunikatOkrag);
     Podzialka->UstawIndeks(1);
   }
@@ -351,7 +325,7 @@ void TFRobocza::PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga) {
   const int k = S().NrFunkcji;
   if (R().FazaAktywacji != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k))
     return;
-  UstawSkale(app_.Skala(), S(), k, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE), PodzialkaBiezaca());
+  UstawSkaleZPol(k);
   if (app_.Skala().BladSkali != TakNie::nie) {
     PokazKomunikat(KomunikatZlaSkala);
     return;
@@ -431,7 +405,7 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
   Chron([&] {
     if (S().Zajety != TakNie::nie) return;
     // The markers of the characteristic values start afresh with every press (graphs' side).
-    R().JestDlaZera = R().JestZerowe1 = R().JestZerowe2 = TakNie::nie;
+    znaczniki_.JestDlaZera = znaczniki_.JestZerowe1 = znaczniki_.JestZerowe2 = TakNie::nie;
     if (przycisk != Qt::LeftButton) return;
     TStrazZajetosci z(S());
     R().PrzerwijRysowanie = false;
@@ -439,17 +413,13 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
       przeksztalcenie_.reset();
       CechyPrzeksztalcenia->clear();
       // Every left press runs the whole presentation; the axis limits play no part.
-      auto piszWyniki = [this](const TWynikiPrezentacji& w) {
-        // The fields are narrower than the numbers: they show the beginning.
-        Wpisz(DlaZeraE, w.DlaZeraE);
-        Wpisz(Zerowe1E, w.Zerowe1E);
-        Wpisz(Zerowe2E, w.Zerowe2E);
-      };
+      // The fields are narrower than the numbers: they show the beginning.
+      auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };
       OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja trwa")));
-      PrezentacjaTryg(S(), R(),
-                      {Obszar(), piszWyniki,
-                       [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
-                       [this](const QString& t) { PokazOdczyt(t); }});
+      PrezentacjaTryg(
+          S(), R(),
+          {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
+           [this](const QString& t) { PokazOdczyt(t); }});
       OpiszRysunek(R().PrzerwijRysowanie || !isVisible()
                        ? QString()
                        : WzorRodzaju(QString::fromUtf8("Wykres funkcji %1, prezentacja zakończona")));
@@ -492,12 +462,6 @@ void TFRobocza::StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przy
                 : strzalka == WGore1  ? TKierunek::gora
                                       : TKierunek::dol);
     }
-  });
-}
-
-void TFRobocza::EditMouseDown(Qt::MouseButton przycisk) {
-  Chron([&] {
-    if (przycisk == Qt::RightButton) app_.PokazPomoc(QStringLiteral("FInfWartosciDodatkowe"));
   });
 }
 

@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -26,9 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QStringList PozycjeMenu = {QStringLiteral("Kopiuj rysunek"), QString::fromUtf8("Zapisz rysunek jako…"),
-                                 QString::fromUtf8("Drukuj rysunek…"), QStringLiteral("Kąty w stopniach"),
-                                 QStringLiteral("Przekształcenia…"),   QStringLiteral("Zatrzymaj")};
+const QStringList PozycjeMenu = {
+    QStringLiteral("Kopiuj rysunek"),     QString::fromUtf8("Zapisz rysunek jako…"),
+    QString::fromUtf8("Drukuj rysunek…"), QStringLiteral("Kąty w stopniach"),
+    QStringLiteral("Przekształcenia…"),   QStringLiteral("Zatrzymaj")};
 
 TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   Otworz(5);
@@ -158,7 +159,8 @@ TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
   TFRobocza& w = Otworz(2);
   PokazUkryte();
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
-  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);  // 40, 0, 0
+  for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC})
+    NacisnijKomorke(t, 1);  // 40, 0, 0
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
   ASSERT_EQ(R().LicznikWykresow, 1);
   odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
@@ -176,14 +178,18 @@ struct TPrzeciecia {
   std::map<int, int> Szerokosci;
   int Rozmyte = 0;
 };
+#ifndef _WIN32  // poppler runs on the host only
 TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
   const fs::path wzor = pdf.parent_path() / "strona";
   const std::string polecenie =
       "pdftoppm -r 300 -f 1 -l 1 '" + pdf.string() + "' '" + wzor.string() + "' 2>/dev/null";
   TPrzeciecia w;
   if (std::system(polecenie.c_str()) != 0) return w;
-  const QImage s = QImage(QString::fromStdString(wzor.string() + "-1.ppm")).convertToFormat(QImage::Format_RGB32);
-  auto szary = [](QRgb k) { return std::abs(qRed(k) - qGreen(k)) <= 4 && std::abs(qGreen(k) - qBlue(k)) <= 4; };
+  const QImage s =
+      QImage(QString::fromStdString(wzor.string() + "-1.ppm")).convertToFormat(QImage::Format_RGB32);
+  auto szary = [](QRgb k) {
+    return std::abs(qRed(k) - qGreen(k)) <= 4 && std::abs(qGreen(k) - qBlue(k)) <= 4;
+  };
   for (int y = 0; y < s.height(); y += 5) {
     const auto* linia = reinterpret_cast<const QRgb*>(s.constScanLine(y));
     for (int x = 0; x < s.width();) {
@@ -207,6 +213,7 @@ TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
   }
   return w;
 }
+#endif
 
 struct TRysunekWektorowy {
   int rodzaj;
@@ -231,7 +238,7 @@ TEST_P(DrukWektorowy, RysunekWektorowoZEtykietamiJakoTekst) {
   PokazUkryte();
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
   if (p.rodzaj != 5) {
-    for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC})
+    for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC})
       if (t->isVisible()) NacisnijKomorke(t, 1);
     QTest::mousePress(w.RysWykres, Qt::LeftButton);
     ASSERT_EQ(R().LicznikWykresow, 1);
@@ -302,7 +309,7 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
 
 TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {
   Otworz(5);
-  const QList<QAction*> a = W().PRysunek->actions();
+  const QList<QAction*> a = W().Menu().PRysunek->actions();
   ASSERT_EQ(a.size(), 7);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i]);
   EXPECT_TRUE(a[3]->isSeparator());
@@ -323,7 +330,7 @@ TEST_F(Druk, KlikniecieObszaruDajeMuFokusIKlawiszeRysunku) {
     const char* co;
     std::function<void()> klik;
   } przypadki[] = {
-      {"table a", [&] { NacisnijKomorke(W().WspA, 1); }},
+      {"table a", [&] { NacisnijKomorke(W().Tabele().WspA, 1); }},
       {"option group", [&] { KliknijOpcje(W().WartAB, 0); }},
       {"x field", [&] { Kliknij(W().WartXE); }},
   };

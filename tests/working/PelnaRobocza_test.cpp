@@ -57,8 +57,9 @@ class PelnaRobocza : public Robocza {
   }
   // The limits -6, 6, -10, 10: into Xmin by a click, then on with Enter.
   static void WpiszGranice(TFRobocza& w) {
-    Kliknij(w.XminE);
-    const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+    Kliknij(w.Granice().XminE);
+    const std::array<PoleEdycji*, 4> pola = {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE,
+                                             w.Granice().YmaxE};
     const char* granice[] = {"-6", "6", "-10", "10"};
     for (std::size_t i = 0; i < 4; ++i) {
       ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
@@ -139,7 +140,8 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
         EXPECT_EQ(c->size(), QSize(37, 34));
       }
     }
-    for (TPanel* p : {w.Panel1, w.Panel2, w.Panel3}) EXPECT_EQ(p->isVisible(), k == 2);
+    for (TPanel* p : {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3})
+      EXPECT_EQ(p->isVisible(), k == 2);
 
     // Nothing on the window lies over anything else, apart from the two
     // panels that the extra controls stand on; all of it within the designed
@@ -177,8 +179,8 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
     EXPECT_LE(w.PPasekDodatkowy->geometry().bottom(), w.PLiniowa->geometry().bottom());
     EXPECT_GT(w.PKolumnaDodatkowa->x(), w.Image1->geometry().right());
     std::vector<QWidget*> dodatkowe(ukryte.begin(), ukryte.end());
-    dodatkowe.insert(dodatkowe.end(), w.EtykietyGranic.begin(), w.EtykietyGranic.end());
-    dodatkowe.insert(dodatkowe.end(), {w.Panel1, w.Panel2, w.Panel3});
+    dodatkowe.insert(dodatkowe.end(), w.Granice().EtykietyGranic.begin(), w.Granice().EtykietyGranic.end());
+    dodatkowe.insert(dodatkowe.end(), {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3});
     for (QWidget* c : dodatkowe) {
       const bool naPanelu = std::any_of(tlo.begin(), tlo.end(), [&](QWidget* p) {
         return p->geometry().adjusted(3, 3, -3, -3).contains(c->geometry());
@@ -221,10 +223,11 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
   }
 
   // Each label stands just left of its field, on the same line.
-  const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+  const std::array<PoleEdycji*, 4> pola = {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE,
+                                           w.Granice().YmaxE};
   const char* etykiety[] = {"Xmin", "Xmax", "Ymin", "Ymax"};
   for (std::size_t i = 0; i < 4; ++i) {
-    QLabel* e = w.EtykietyGranic[i];
+    QLabel* e = w.Granice().EtykietyGranic[i];
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->text(), QString::fromLatin1(etykiety[i]));
     EXPECT_TRUE(e->isVisible());
@@ -237,8 +240,8 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
     EXPECT_GE(pola[i]->width(), pola[i]->fontMetrics().horizontalAdvance(QStringLiteral("-0,3333")) + 6);
   }
   // The proposed limits of kind 2.
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
-  EXPECT_EQ(w.YmaxE->text(), QStringLiteral("20"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().YmaxE->text(), QStringLiteral("20"));
 
   // Tables: header cell, values, a scroll bar that reaches the tenth value.
   const struct {
@@ -247,9 +250,9 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
     const char* pierwsza;
     const char* dziesiata;
   } tabele[] = {
-      {w.WspA, "   a", "40", "-5"},
-      {w.WspB, "   b", "0", "-50"},
-      {w.WspC, "   c", "0", "-20"},
+      {w.Tabele().WspA, "   a", "40", "-5"},
+      {w.Tabele().WspB, "   b", "0", "-50"},
+      {w.Tabele().WspC, "   c", "0", "-20"},
   };
   for (const auto& t : tabele) {
     SCOPED_TRACE(t.naglowek);
@@ -263,8 +266,9 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
   }
 
   // Delta, p and q just left of Edit1, Edit2, Edit3.
-  const std::array<std::pair<TPanel*, PoleEdycji*>, 3> symbole = {
-      {{w.Panel1, w.Edit1}, {w.Panel2, w.Edit2}, {w.Panel3, w.Edit3}}};
+  const std::array<std::pair<TPanel*, PoleEdycji*>, 3> symbole = {{{w.Wyniki().Panel1, w.Wyniki().Edit1},
+                                                                   {w.Wyniki().Panel2, w.Wyniki().Edit2},
+                                                                   {w.Wyniki().Panel3, w.Wyniki().Edit3}}};
   for (const auto& [p, e] : symbole) {
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->y(), e->y());
@@ -290,14 +294,14 @@ TEST_F(PelnaRobocza, TrygonometryczneUkrywaDokladnieDwadziesciaDwie) {
   for (QWidget* c : ukrytePelnej) oczekiwane.insert(Nazwa(c));
   for (QWidget* c : std::initializer_list<QWidget*>{pelna.PPasekDodatkowy, pelna.PKolumnaDodatkowa})
     oczekiwane.insert(Nazwa(c));
-  for (QLabel* e : pelna.EtykietyGranic) oczekiwane.insert(Nazwa(e));
+  for (QLabel* e : pelna.Granice().EtykietyGranic) oczekiwane.insert(Nazwa(e));
   const auto wPelnej = nazwy(Widoczne());
   app_.reset();
 
   TFRobocza& w = Otworz(1);
   EXPECT_EQ(w.PPasekDodatkowy, nullptr);
   EXPECT_EQ(w.PKolumnaDodatkowa, nullptr);
-  for (QLabel* e : w.EtykietyGranic) EXPECT_EQ(e, nullptr);
+  for (QLabel* e : w.Granice().EtykietyGranic) EXPECT_EQ(e, nullptr);
   for (int wizyta = 0; wizyta < 2; ++wizyta) {
     SCOPED_TRACE(wizyta);
     auto roznica = wPelnej;
@@ -353,7 +357,7 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == p.k) << k;
     EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
     for (QWidget* c : w.Ukryte()) EXPECT_TRUE(c->isVisible()) << Nazwa(c);
-    EXPECT_EQ(w.Panel1->isVisible(), p.k == 2);
+    EXPECT_EQ(w.Wyniki().Panel1->isVisible(), p.k == 2);
   }
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
@@ -385,7 +389,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   CzyscKomunikaty();
   ASSERT_EQ(w.WartAB->Indeks(), 0);
   ASSERT_EQ(w.SkalaOsiOXOY->Indeks(), 0);
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("0"));
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
   ASSERT_EQ(R().TrybEdycji, TakNie::tak);
 
@@ -393,7 +397,10 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
     TabelaWartosci* t;
     int kol;
     const char* tekst;
-  } komorki[] = {{w.WspA, 1, "2"}, {w.WspB, 3, "-3,5"}, {w.WspC, 10, "12"}, {w.WspA, 10, "0,25"}};
+  } komorki[] = {{w.Tabele().WspA, 1, "2"},
+                 {w.Tabele().WspB, 3, "-3,5"},
+                 {w.Tabele().WspC, 10, "12"},
+                 {w.Tabele().WspA, 10, "0,25"}};
   for (const auto& c : komorki) {
     NacisnijKomorke(c.t, c.kol);
     Pisz(QString::fromLatin1(c.tekst));
@@ -401,7 +408,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   }
 
   ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
-  EXPECT_EQ(QApplication::focusWidget(), w.XminE);
+  EXPECT_EQ(QApplication::focusWidget(), w.Granice().XminE);
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);  // nothing written before Zapisz
@@ -433,14 +440,14 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   TFRobocza& n = OtworzPelna(2);
   EXPECT_EQ(n.WartAB->Indeks(), 0);
   EXPECT_EQ(n.SkalaOsiOXOY->Indeks(), 0);
-  EXPECT_EQ(n.WspA->Tekst(1), QStringLiteral("2"));
-  EXPECT_EQ(n.WspA->Tekst(10), QStringLiteral("0,25"));
-  EXPECT_EQ(n.WspB->Tekst(3), QStringLiteral("-3,5"));
-  EXPECT_EQ(n.WspC->Tekst(10), QStringLiteral("12"));
-  EXPECT_EQ(n.XminE->text(), QStringLiteral("-6"));
-  EXPECT_EQ(n.XmaxE->text(), QStringLiteral("6"));
-  EXPECT_EQ(n.YminE->text(), QStringLiteral("-10"));
-  EXPECT_EQ(n.YmaxE->text(), QStringLiteral("10"));
+  EXPECT_EQ(n.Tabele().WspA->Tekst(1), QStringLiteral("2"));
+  EXPECT_EQ(n.Tabele().WspA->Tekst(10), QStringLiteral("0,25"));
+  EXPECT_EQ(n.Tabele().WspB->Tekst(3), QStringLiteral("-3,5"));
+  EXPECT_EQ(n.Tabele().WspC->Tekst(10), QStringLiteral("12"));
+  EXPECT_EQ(n.Granice().XminE->text(), QStringLiteral("-6"));
+  EXPECT_EQ(n.Granice().XmaxE->text(), QStringLiteral("6"));
+  EXPECT_EQ(n.Granice().YminE->text(), QStringLiteral("-10"));
+  EXPECT_EQ(n.Granice().YmaxE->text(), QStringLiteral("10"));
 }
 
 // The first load failed (another copy held the file for a moment); own
@@ -460,7 +467,7 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   CzyscKomunikaty();
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
   ASSERT_EQ(R().TrybEdycji, TakNie::tak);
-  NacisnijKomorke(w.WspA, 1);
+  NacisnijKomorke(w.Tabele().WspA, 1);
   Pisz(QStringLiteral("3"));
   ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
   QTest::mousePress(w.EditStop, Qt::LeftButton);
@@ -469,8 +476,8 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   QTest::mousePress(w.Zapisz, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstNiewczytany)});
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
-  EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("3"));
-  EXPECT_EQ(w.XmaxE->text(), QStringLiteral("6"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(1), QStringLiteral("3"));
+  EXPECT_EQ(w.Granice().XmaxE->text(), QStringLiteral("6"));
   EXPECT_EQ(App().Magazyn().Rekord(2).WartA[0], TLiczba::z(3));
   EXPECT_EQ(App().Magazyn().Rekord(2).Xmax, TLiczba::z(6));
   CzyscKomunikaty();
@@ -508,7 +515,7 @@ TEST_F(PelnaRobocza, PrawyPrzyciskNaTabeliOtwieraPomoc) {
         if (qobject_cast<QMenu*>(t) && t->isVisible()) menu = true;
       QTest::mouseClick(p->OKBtn, Qt::LeftButton);
     });
-    NacisnijKomorke(w.WspB, 4, Qt::RightButton);
+    NacisnijKomorke(w.Tabele().WspB, 4, Qt::RightButton);
   }
   EXPECT_EQ(tytul, U("Wartości \"b\""));
   EXPECT_TRUE(tekst.startsWith(U("W tej tabeli pokazane są wartości współczynnika b")))
@@ -517,7 +524,7 @@ TEST_F(PelnaRobocza, PrawyPrzyciskNaTabeliOtwieraPomoc) {
   EXPECT_EQ(S().WybraneB, TLiczba::z(3));
   EXPECT_EQ(R().TrybEdycji, TakNie::tak);
   EXPECT_EQ(S().LicznikRoboczej, 1);
-  EXPECT_TRUE(w.WspB->isVisible());
+  EXPECT_TRUE(w.Tabele().WspB->isVisible());
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
@@ -533,8 +540,14 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
   auto p = [](auto* TFRobocza::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.*k, Qt::RightButton); };
   };
-  auto tabela = [](TabelaWartosci* TFRobocza::*t) {
-    return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 1, Qt::RightButton); };
+  auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
+  };
+  auto granica = [](PoleEdycji* TGraniceOsi::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
+  };
+  auto tabela = [](TabelaWartosci* TTabeleWspolczynnikow::*t) {
+    return [t](TFRobocza& w) { NacisnijKomorke(w.Tabele().*t, 1, Qt::RightButton); };
   };
   // A group's caption, away from its items.
   auto grupa = [](GrupaOpcji* TFRobocza::*g) {
@@ -542,11 +555,11 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
         [g](TFRobocza& w) { QTest::mousePress(w.*g, Qt::RightButton, {}, QPoint((w.*g)->width() - 6, 6)); };
   };
   const TPomoc przypadki[] = {
-      {"WspA", tabela(&TFRobocza::WspA), "Wartości \"a\"", "W tej tabeli pokazane są wartości"},
-      {"WspC", tabela(&TFRobocza::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
-      {"XmaxE", p(&TFRobocza::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
-      {"YminE", p(&TFRobocza::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
-      {"Edit3", p(&TFRobocza::Edit3), "Wartości charakterystyczne",
+      {"WspA", tabela(&TTabeleWspolczynnikow::WspA), "Wartości \"a\"", "W tej tabeli pokazane są wartości"},
+      {"WspC", tabela(&TTabeleWspolczynnikow::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
+      {"XmaxE", granica(&TGraniceOsi::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
+      {"YminE", granica(&TGraniceOsi::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
+      {"Edit3", wynik(&TPolaWynikow::Edit3), "Wartości charakterystyczne",
        "Pokazywane są tutaj dodatkowe wartości występujące we wzorze funkcji"},
       {"WartAB", grupa(&TFRobocza::WartAB), "Wartości a, b, c",
        "A, b, c są wielkościami znajdującymi się we wzorze funkcji"},
@@ -686,30 +699,30 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   TFRobocza& w = OtworzPelna(1);
   KliknijOpcje(w.WartAB, 1);
   KliknijOpcje(w.SkalaOsiOXOY, 1);
-  ASSERT_EQ(w.XminE->text(), QStringLiteral("-2"));
-  ASSERT_EQ(w.YmaxE->text(), QStringLiteral("4"));
+  ASSERT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
+  ASSERT_EQ(w.Granice().YmaxE->text(), QStringLiteral("4"));
   // Choosing the scale option has drawn the axes already.
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);
   EXPECT_EQ(P(19, 300), qRgb(255, 255, 0));
   EXPECT_EQ(Ile(Czerwony), 0);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
-  NacisnijKomorke(w.WspA, 7);  // 2
-  NacisnijKomorke(w.WspB, 2);  // -3
+  NacisnijKomorke(w.Tabele().WspA, 7);  // 2
+  NacisnijKomorke(w.Tabele().WspB, 2);  // -3
   Rysuj();
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-3"));
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("1,5"));
   EXPECT_EQ(P("1", "-1"), Czerwony);
   EXPECT_EQ(P("-0,4", "-3,8"), Czerwony);
 
   // y = -x - 3, reached by animation: the old line goes.
-  NacisnijKomorke(w.WspA, 4);  // -1
+  NacisnijKomorke(w.Tabele().WspA, 4);  // -1
   ZerujLicznikPauz();
   Rysuj();
   EXPECT_GT(LicznikPauz(), 0);
   EXPECT_EQ(S().WybraneA, L("-1"));
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-3"));
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("-3"));
   EXPECT_EQ(P("-0,6", "-2,4"), Czerwony);
   EXPECT_NE(P("1", "-1"), Czerwony);
 
@@ -718,12 +731,12 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   ASSERT_EQ(App().Skala().SkokY, L("0,4"));
   QTest::mousePress(w.WLewo1, Qt::LeftButton);
   EXPECT_EQ(S().WybraneB, L("-3,2"));
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-3,2"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3,2"));
   QTest::mousePress(w.WGore1, Qt::LeftButton);
   EXPECT_EQ(S().WybraneB, L("-2,8"));
   EXPECT_EQ(S().WybraneA, L("-1"));
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-2,8"));
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("-2,8"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-2,8"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("-2,8"));
   EXPECT_EQ(S().Przesuniety, TakNie::tak);
   EXPECT_EQ(P("-1", "-1,8"), Czerwony);
 
@@ -733,14 +746,14 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   EXPECT_EQ(Ile(Czerwony), 0);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
   Rysuj();
-  NacisnijKomorke(w.WspB, 5);  // 0
+  NacisnijKomorke(w.Tabele().WspB, 5);  // 0
   const struct {
     int kolumnaA;
     const char* y;  // at x = -0,7
     QRgb kolor;
   } wykresy[] = {{4, "0,7", Czerwony}, {6, "-0,7", Niebieski}, {7, "-1,4", Zielony}};
   for (const auto& g : wykresy) {
-    NacisnijKomorke(w.WspA, g.kolumnaA);
+    NacisnijKomorke(w.Tabele().WspA, g.kolumnaA);
     Rysuj();
   }
   EXPECT_EQ(R().LicznikWykresow, 3);
@@ -763,9 +776,9 @@ TEST_F(PelnaWykresy, OkragWJednakowejPodzialce) {
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);  // redrawn in "jednakowa"
   CzyscKomunikaty();
 
-  NacisnijKomorke(w.WspA, 2);  // 1
-  NacisnijKomorke(w.WspB, 1);  // 0
-  NacisnijKomorke(w.WspC, 8);  // 3
+  NacisnijKomorke(w.Tabele().WspA, 2);  // 1
+  NacisnijKomorke(w.Tabele().WspB, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspC, 8);  // 3
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   // (x - 1)² + y² = 9: as many pixels to the right as upwards.

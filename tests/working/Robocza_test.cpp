@@ -32,12 +32,12 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   ASSERT_TRUE(w.isVisible());
 
   for (QWidget* u : w.Ukryte()) EXPECT_TRUE(u->isHidden()) << u->toolTip().toStdString();
-  for (QWidget* v : std::initializer_list<QWidget*>{w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test,
-                                                    w.Zamknij, w.RysWykres, w.TempoE, w.DlaZeraE, w.Zerowe1E,
-                                                    w.Zerowe2E, w.Label5, w.Label7, w.Image1})
+  for (QWidget* v : std::initializer_list<QWidget*>{
+           w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test, w.Zamknij, w.RysWykres, w.TempoE,
+           w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Label5, w.Label7, w.Image1})
     EXPECT_TRUE(v->isVisible()) << v->toolTip().toStdString();
   for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == 5) << k;
-  EXPECT_FALSE(w.Panel1->isVisible());
+  EXPECT_FALSE(w.Wyniki().Panel1->isVisible());
 
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Poznaj wybraną funkcję"));
   EXPECT_EQ(w.size(), QSize(812, 591));
@@ -59,19 +59,21 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(S().LicznikRoboczej, 1);
 
   for (int c = 0; c <= 10; ++c) {
-    EXPECT_EQ(w.WspA->Tekst(c), QStringLiteral("   X"));
-    EXPECT_EQ(w.WspC->Tekst(c), QStringLiteral("   X"));
+    EXPECT_EQ(w.Tabele().WspA->Tekst(c), QStringLiteral("   X"));
+    EXPECT_EQ(w.Tabele().WspC->Tekst(c), QStringLiteral("   X"));
   }
-  for (PoleEdycji* f : {w.XminE, w.XmaxE, w.YminE, w.YmaxE}) EXPECT_EQ(f->text(), QStringLiteral("    X"));
-  for (PoleEdycji* f : {w.Edit1, w.Edit2, w.Edit3}) EXPECT_EQ(f->text(), QStringLiteral("      X"));
-  for (PoleEdycji* f : {w.WartXE, w.WartYE, w.DlaZeraE, w.Zerowe1E, w.Zerowe2E})
+  for (PoleEdycji* f : {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE, w.Granice().YmaxE})
+    EXPECT_EQ(f->text(), QStringLiteral("    X"));
+  for (PoleEdycji* f : {w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
+    EXPECT_EQ(f->text(), QStringLiteral("      X"));
+  for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E})
     EXPECT_EQ(f->text(), QString());
   EXPECT_EQ(w.WartAB->Indeks(), -1);
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), -1);
   EXPECT_EQ(w.Podzialka->Indeks(), -1);
   EXPECT_EQ(w.LiczbaWykresow->Indeks(), 0);
-  EXPECT_TRUE(w.XminE->isReadOnly());
-  EXPECT_FALSE(w.WspA->Edycja());
+  EXPECT_TRUE(w.Granice().XminE->isReadOnly());
+  EXPECT_FALSE(w.Tabele().WspA->Edycja());
 
   // The stored tempo 5 is the one in force.
   EXPECT_EQ(w.TempoE->Pozycja(), 5);
@@ -117,15 +119,15 @@ TEST_P(RoboczaOpcje, AktywacjaOdtwarzaOpcjeZRekorduIRysujeNic) {
 
   EXPECT_EQ(w.WartAB->Indeks(), p.opcjaWartosci);
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), p.opcjaSkali);
-  EXPECT_EQ(w.WspA->Tekst(0), QStringLiteral("   a"));
-  EXPECT_EQ(w.WspA->Tekst(1), p.a1);
-  EXPECT_EQ(w.WspB->Tekst(1), p.b1);
-  EXPECT_EQ(w.WspC->Tekst(1), p.c1);
-  EXPECT_EQ(w.XminE->text(), p.xmin);
-  EXPECT_EQ(w.Edit1->text(), p.edit1);
-  EXPECT_EQ(w.DlaZeraE->text(), p.dlaZera);
+  EXPECT_EQ(w.Tabele().WspA->Tekst(0), QStringLiteral("   a"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(1), p.a1);
+  EXPECT_EQ(w.Tabele().WspB->Tekst(1), p.b1);
+  EXPECT_EQ(w.Tabele().WspC->Tekst(1), p.c1);
+  EXPECT_EQ(w.Granice().XminE->text(), p.xmin);
+  EXPECT_EQ(w.Wyniki().Edit1->text(), p.edit1);
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), p.dlaZera);
   EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
-  EXPECT_EQ(w.Panel1->isVisibleTo(&w), p.panele);
+  EXPECT_EQ(w.Wyniki().Panel1->isVisibleTo(&w), p.panele);
   EXPECT_TRUE(w.Wzory[p.rodzaj]->isVisibleTo(&w));
   EXPECT_EQ(w.WyborWykresu->Tekst(), NazwaFunkcji(p.rodzaj));
   EXPECT_EQ(App().Skala().BladSkali, p.bladSkali);
@@ -202,11 +204,11 @@ TEST_F(Robocza, DokladnaNazwaAlgebraicznaWybieraRodzaj) {
   EXPECT_EQ(S().NrFunkcji, 3);
   EXPECT_TRUE(w.Wzory[3]->isVisible());
   EXPECT_FALSE(w.Wzory[5]->isVisible());
-  EXPECT_EQ(w.WspA->Tekst(0), QStringLiteral("   a"));
-  EXPECT_EQ(w.WspA->Tekst(2), QStringLiteral("5"));
-  EXPECT_EQ(w.WspB->Tekst(1), X4);
-  EXPECT_EQ(w.Edit1->text(), X7);
-  EXPECT_EQ(w.Zerowe1E->text(), X7);
+  EXPECT_EQ(w.Tabele().WspA->Tekst(0), QStringLiteral("   a"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(2), QStringLiteral("5"));
+  EXPECT_EQ(w.Tabele().WspB->Tekst(1), X4);
+  EXPECT_EQ(w.Wyniki().Edit1->text(), X7);
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), X7);
   EXPECT_EQ(w.WartXE->text(), QString());
   EXPECT_EQ(S().WybraneA, BrakWartosci);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -365,14 +367,14 @@ TEST_F(Robocza, ZmianaSkaliPrzerysowujeUkladGdyObieFazySkonczone) {
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaSkali = 1; });  // own limits all 0
   TFRobocza& w = Otworz(1);
   PokazUkryte();
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
 
   // Own limits 0 and 0 are refused: message, the drawing stays.
   int kopie = w.Image1->LiczbaKopii();
   KliknijOpcje(w.SkalaOsiOXOY, 0);
   EXPECT_EQ(Komunikaty(), QStringList{ZlaSkala});
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("0"));
   EXPECT_EQ(Rekord(1).OpcjaSkali, 0);
   EXPECT_EQ(w.Image1->LiczbaKopii(), kopie);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -381,7 +383,7 @@ TEST_F(Robocza, ZmianaSkaliPrzerysowujeUkladGdyObieFazySkonczone) {
   CzyscKomunikaty();
   S().WybraneA = TLiczba::z(2);
   R().LicznikWykresow = 2;
-  w.Zerowe2E->setText(QStringLiteral("1"));
+  w.Wyniki().Zerowe2E->setText(QStringLiteral("1"));
   KliknijOpcje(w.SkalaOsiOXOY, 1);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   EXPECT_EQ(w.Image1->LiczbaKopii(), kopie + 1);
@@ -389,8 +391,8 @@ TEST_F(Robocza, ZmianaSkaliPrzerysowujeUkladGdyObieFazySkonczone) {
   EXPECT_EQ(S().WybraneA, BrakWartosci);
   EXPECT_EQ(R().LicznikWykresow, 0);
   EXPECT_EQ(R().ZmianaSkali, TakNie::nie);
-  EXPECT_EQ(w.Zerowe2E->text(), QString());
-  EXPECT_EQ(w.Edit1->text(), X7);
+  EXPECT_EQ(w.Wyniki().Zerowe2E->text(), QString());
+  EXPECT_EQ(w.Wyniki().Edit1->text(), X7);
   EXPECT_EQ(App().Skala().PrzecieciePxX, 385);
   EXPECT_EQ(Rekord(1).OpcjaSkali, 1);
 
@@ -414,7 +416,7 @@ TEST_F(Robocza, ZmianaOpcjiPodczasAktywacjiNieRysuje) {
   App().PokazRobocza();
   EXPECT_GE(narysowane, 0);
   EXPECT_EQ(W().Image1->LiczbaKopii(), narysowane);
-  EXPECT_EQ(W().XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(W().Granice().XminE->text(), QStringLiteral("-2"));
 }
 
 TEST_F(Robocza, TempoWedlugTabeliIZerZachowujePoprzedniaPauze) {
@@ -478,12 +480,15 @@ TEST_F(Robocza, CzyscCzysciWszystkiePolaWynikow) {
     SCOPED_TRACE(p.rodzaj);
     TFRobocza& w = Otworz(p.rodzaj);
     PokazUkryte();
-    for (PoleEdycji* f : {w.WartXE, w.WartYE, w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3})
+    for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E,
+                          w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
       f->setText(QStringLiteral("1,5"));
     S().UkladNarysowany = TakNie::tak;
     QTest::mousePress(w.Czysc, Qt::LeftButton);
     QStringList pola;
-    for (PoleEdycji* f : {w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3}) pola << f->text();
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1,
+                          w.Wyniki().Edit2, w.Wyniki().Edit3})
+      pola << f->text();
     EXPECT_EQ(pola, p.poCzyszczeniu);
     EXPECT_EQ(w.WartXE->text(), QString());
     EXPECT_EQ(w.WartYE->text(), QString());
@@ -540,21 +545,27 @@ struct Pomoc {
 };
 
 TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
-  auto tabela = [](TabelaWartosci* TFRobocza::*t) {
-    return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 2, Qt::RightButton); };
+  auto tabela = [](TabelaWartosci* TTabeleWspolczynnikow::*t) {
+    return [t](TFRobocza& w) { NacisnijKomorke(w.Tabele().*t, 2, Qt::RightButton); };
   };
   auto p = [](auto* TFRobocza::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.*k, Qt::RightButton); };
   };
+  auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
+  };
+  auto granica = [](PoleEdycji* TGraniceOsi::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
+  };
   const Pomoc przypadki[] = {
-      {"WspA", tabela(&TFRobocza::WspA), QString::fromUtf8("Wartości \"a\"")},
-      {"WspB", tabela(&TFRobocza::WspB), QString::fromUtf8("Wartości \"b\"")},
-      {"WspC", tabela(&TFRobocza::WspC), QString::fromUtf8("Wartości \"c\"")},
-      {"XminE", p(&TFRobocza::XminE), QString::fromUtf8("Wpisz wartość minimalną osi OX")},
-      {"XmaxE", p(&TFRobocza::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
-      {"YminE", p(&TFRobocza::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
-      {"YmaxE", p(&TFRobocza::YmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OY")},
-      {"Edit2", p(&TFRobocza::Edit2), QString::fromUtf8("Wartości charakterystyczne")},
+      {"WspA", tabela(&TTabeleWspolczynnikow::WspA), QString::fromUtf8("Wartości \"a\"")},
+      {"WspB", tabela(&TTabeleWspolczynnikow::WspB), QString::fromUtf8("Wartości \"b\"")},
+      {"WspC", tabela(&TTabeleWspolczynnikow::WspC), QString::fromUtf8("Wartości \"c\"")},
+      {"XminE", granica(&TGraniceOsi::XminE), QString::fromUtf8("Wpisz wartość minimalną osi OX")},
+      {"XmaxE", granica(&TGraniceOsi::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
+      {"YminE", granica(&TGraniceOsi::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
+      {"YmaxE", granica(&TGraniceOsi::YmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OY")},
+      {"Edit2", wynik(&TPolaWynikow::Edit2), QString::fromUtf8("Wartości charakterystyczne")},
       {"WartAB", p(&TFRobocza::WartAB), QString::fromUtf8("Wartości a, b, c")},
       {"SkalaOsiOXOY", p(&TFRobocza::SkalaOsiOXOY), QString::fromUtf8("Skala osi OX i OY")},
       {"Podzialka", p(&TFRobocza::Podzialka), QString::fromUtf8("Podziałka osi")},
@@ -575,9 +586,9 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
       {"Zamknij", p(&TFRobocza::Zamknij), QString()},
       {"RysWykres", p(&TFRobocza::RysWykres), QString()},
       {"TempoE", p(&TFRobocza::TempoE), QString()},
-      {"DlaZeraE", p(&TFRobocza::DlaZeraE), QString()},
-      {"Zerowe1E", p(&TFRobocza::Zerowe1E), QString()},
-      {"Zerowe2E", p(&TFRobocza::Zerowe2E), QString()},
+      {"DlaZeraE", wynik(&TPolaWynikow::DlaZeraE), QString()},
+      {"Zerowe1E", wynik(&TPolaWynikow::Zerowe1E), QString()},
+      {"Zerowe2E", wynik(&TPolaWynikow::Zerowe2E), QString()},
   };
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(1);
@@ -601,7 +612,7 @@ TEST_F(Robocza, PomocPrzyciskowStrzezonychNieOtwieraSiePodczasInnejCzynnosci) {
     EXPECT_TRUE(Modalne([&] { QTest::mousePress(b, Qt::RightButton); }).isEmpty())
         << b->toolTip().toStdString();
   // The tables open theirs at any time.
-  EXPECT_EQ(Modalne([&] { NacisnijKomorke(w.WspA, 1, Qt::RightButton); }),
+  EXPECT_EQ(Modalne([&] { NacisnijKomorke(w.Tabele().WspA, 1, Qt::RightButton); }),
             QStringList{QString::fromUtf8("Wartości \"a\"")});
 }
 
@@ -642,7 +653,7 @@ TEST_F(Robocza, UkryteKontrolkiNieNachodzaNaSiebieAniNaPasekNarzedzi) {
   const auto ukryte = w.Ukryte();
   std::vector<QWidget*> k(ukryte.begin(), ukryte.end());
   // Edit1..Edit3 come with their symbol panels.
-  k.insert(k.end(), {w.Panel1, w.Panel2, w.Panel3});
+  k.insert(k.end(), {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3});
   auto prostokat = [&](QWidget* x) { return QRect(x->mapTo(&w, QPoint(0, 0)), x->size()); };
   for (std::size_t i = 0; i < k.size(); ++i) {
     EXPECT_TRUE(QRect(0, 0, 812, 591).contains(prostokat(k[i]))) << k[i]->toolTip().toStdString();
@@ -659,7 +670,7 @@ TEST_F(Robocza, PodzialkaSuwakaTempaWidocznaNadPolemWyniku) {
   TFRobocza& w = Otworz(5);
   const QImage obraz = w.grab().toImage();
   const QRect suwak(w.TempoE->mapTo(&w, QPoint(0, 0)), w.TempoE->size());
-  const int dolWidoczny = std::min(suwak.bottom(), w.DlaZeraE->mapTo(&w, QPoint(0, 0)).y() - 1);
+  const int dolWidoczny = std::min(suwak.bottom(), w.Wyniki().DlaZeraE->mapTo(&w, QPoint(0, 0)).y() - 1);
   int najwiecejKresek = 0;
   for (int y = suwak.top(); y <= dolWidoczny; ++y) {
     int kreski = 0;
@@ -683,7 +694,8 @@ TEST_F(Robocza, TabNieUruchamiaSprawdzenWejscia) {
   PokazUkryte();
   QTest::mousePress(w.Edytuj, Qt::LeftButton);  // refused: the fields' checks would speak up
   CzyscKomunikaty();
-  for (QWidget* start : std::initializer_list<QWidget*>{w.WartXE, w.WartYE, w.TempoE, w.DlaZeraE, w.Edit1}) {
+  for (QWidget* start :
+       std::initializer_list<QWidget*>{w.WartXE, w.WartYE, w.TempoE, w.Wyniki().DlaZeraE, w.Wyniki().Edit1}) {
     Kliknij(start);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     for (int i = 0; i < 3; ++i) {
