@@ -4,7 +4,9 @@
 // another user could have planted is never followed, and an earlier
 // version's modes open to others become the owner's alone at the first change.
 #include <sys/stat.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -295,6 +297,32 @@ TEST(Ochrona, StareTrybyZaostrzonePrzyPierwszejZmianie) {
     EXPECT_EQ(uwagi, "");
     EXPECT_EQ(m.WczytajHaslo(), "abc");
   }
+#endif
+}
+
+// Windows: the folder's DACL decides. Under Wine drive Z: is the Unix root,
+// and the 1777 mode of /tmp comes as an entry that lets Everyone write.
+TEST(Ochrona, KatalogKtoryMozeZmieniacKazdyOdmowionyNaWindows) {
+#ifndef _WIN32
+  GTEST_SKIP() << "Windows only: the ACL of a folder everybody may write";
+#else
+  if (!::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+    GTEST_SKIP() << "Wine only: a folder whose ACL lets Everyone write is Wine's /tmp";
+  const fs::path tmp = "Z:\\tmp";
+  const fs::path p = tmp / ("grafinka-ochrona-" + std::to_string(::GetCurrentProcessId()) + ".rob");
+  EXPECT_EQ(
+      Blad([&] { TMagazynUstawien(p).UtworzNowy(); }),
+      "Katalog Z:\\tmp mogą zmieniać także inni użytkownicy (pozwala na to lista uprawnień), więc ktoś "
+      "mógłby "
+      "podmienić plik ustawień. Grafinka nie zapisuje w takim katalogu. Nic nie zostało odczytane ani "
+      "zapisane. Popraw to we właściwościach katalogu (karta Zabezpieczenia): prawo zapisu tylko dla siebie, "
+      "SYSTEMU i Administratorów.");
+  EXPECT_FALSE(fs::exists(p));
+  EXPECT_FALSE(fs::exists(PlikBlokady(p)));
+  // The user's own folders are not refused.
+  KatalogTymczasowy kat;
+  EXPECT_EQ(Blad([&] { TMagazynUstawien("U.rob").UtworzNowy(); }), "");
+  EXPECT_EQ(Blad([&] { TMagazynUstawien("U.rob").ZapiszHaslo("abc"); }), "");
 #endif
 }
 
