@@ -357,7 +357,8 @@ TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
 
 // Root's import through a link another user planted in his folder: neither
 // the settings file's link nor the lesson file's is followed, and the file
-// they point at stays as it was.
+// they point at stays as it was; nor is a folder's link that a PDF would go
+// through.
 TEST(GrafinkaPlik, ImportRootaNieIdzieZaObcymDowiazaniem) {
 #ifdef _WIN32
   GTEST_SKIP() << "Linux only: symbolic links of other users";
@@ -391,6 +392,14 @@ TEST(GrafinkaPlik, ImportRootaNieIdzieZaObcymDowiazaniem) {
   EXPECT_EQ(test::CzytajBajty("cel.rob"), przed);
   EXPECT_EQ(UruchomGrafinkaPlik({"importuj", "cel.rob", "lekcja.txt"}).kod, 0);
   EXPECT_NE(test::CzytajBajty("cel.rob"), przed);
+  // A PDF is not written through such a link to a folder either.
+  std::filesystem::create_directory("wyniki");
+  std::filesystem::create_directory_symlink(k / "wyniki", "uczen/wyniki");
+  ASSERT_EQ(::lchown("uczen/wyniki", 65534, 65534), 0);
+  w = UruchomGrafinkaPlik({"drukuj", "cel.rob", "7", "-o", "uczen/wyniki/test.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_EQ(w.bledy, "grafinka-plik: " + odmowa("wyniki"));
+  EXPECT_TRUE(std::filesystem::is_empty("wyniki"));
 #endif
 }
 
