@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/Plotno.h"
-
 namespace grafinka {
 
 namespace {
@@ -39,31 +37,6 @@ int Piksel(long double v) {
 std::string Tekst(TLiczba v) { return TekstOgolny(v); }
 
 std::string Napis(std::string_view t) { return std::string(t.data(), t.size()); }
-
-bool W(int v, int od, int do_) { return od <= v && v <= do_; }
-
-// A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
-void Kolko(Plotno& p, const TStanRoboczy& r, int x, int y, int d) {
-  const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
-  p.Elipsa(bx - d, by - d, bx + d, by + d);
-}
-
-void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
-  p.Pioro = TPioro{pioro, 1, StylPiora::ciagly};
-  p.Pedzel = TPedzel{pedzel, false};
-}
-
-// The label font of the drawing area, in green on a silver box.
-void OpisZielony(Plotno& p, const TStanRoboczy& r, int x, int y, const std::string& tekst) {
-  p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
-  p.Czcionka.Rozmiar = 10;
-  p.Czcionka.Wysokosc = 0;
-  p.Czcionka.Pogrubiona = false;
-  p.Czcionka.Kolor = QColor(kolor::zielony);
-  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
-  p.Tekst(x - r.PozycjaObrazuX, y - r.PozycjaObrazuY, QString::fromStdString(tekst));
-  p.Czcionka.Kolor = QColor(kolor::czarny);
-}
 
 void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
@@ -228,58 +201,6 @@ void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, co
     default:  // the hyperbola has none
       break;
   }
-}
-
-void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb) {
-  const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
-  Kolory(p, k, k);
-  // The OX axis line stands for y = 0 only when the range holds 0; otherwise
-  // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
-  if (s.PrzeciecieY.n != 0) return;
-  const int oy = s.PrzecieciePxY;
-  if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa))
-    Kolko(p, r, r.Zerowe1Px, oy, 3);
-  if (r.JestZerowe2 == TakNie::tak && W(r.Zerowe2Px, r.SiatkaLewa, r.SiatkaPrawa))
-    Kolko(p, r, r.Zerowe2Px, oy, 3);
-}
-
-void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj) {
-  if (r.JestDlaZera != TakNie::tak || !W(r.DlaZeraPx, r.SiatkaGorna, r.SiatkaDolna)) return;
-  if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
-  const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
-                   : tryb == 0 ? QColor(kolor::srebrny)
-                               : QColor(kolor::bordowy);
-  Kolory(p, k, k);
-  Kolko(p, r, s.PrzecieciePxX, r.DlaZeraPx, 3);
-}
-
-void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a) {
-  if (!(r.WierzcholekX < BrakWartosci && r.WierzcholekY < BrakWartosci)) return;
-  const int px = r.WierzcholekPxX, py = r.WierzcholekPxY;
-  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
-  if (przesuwanie != TakNie::tak) return;
-  if (tryb == 0)
-    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
-  else
-    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, r, px, py, 4);
-  const bool xMiesci = px - r.SiatkaLewa > 20 && r.SiatkaPrawa - px > 50;
-  const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
-  if (xMiesci && r.SiatkaGorna < y && y < r.SiatkaDolna)
-    OpisZielony(p, r, px - 20, y, OpisWierzcholka(r.WierzcholekX, r.WierzcholekY));
-}
-
-void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb) {
-  if (!(r.SrodekX < BrakWartosci && r.SrodekY < BrakWartosci)) return;
-  const int px = r.SrodekPxX, py = r.SrodekPxY;
-  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
-  if (tryb == 0)
-    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
-  else
-    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, r, px, py, 4);
-  if (przesuwanie == TakNie::tak && py + 10 < r.SiatkaDolna)
-    OpisZielony(p, r, px - 10, py + 10, OpisSrodka(r.SrodekX, r.SrodekY));
 }
 
 namespace {

@@ -5,27 +5,12 @@
 #include <cstdint>
 
 #include "plot/Charakterystyka.h"
-#include "plot/WykresWartosci.h"
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
 
-static_assert(RozmiarTablicyPunktow == 2 * RozmiarListySiatki - 1,
-              "the sample-point table holds every point of the largest grid");
-
 namespace {
-
-// Nearest integer, halves to even (v finite and within 64 bits).
-std::int64_t Rnd(long double v) { return NajblizszaCalkowita(v).value_or(0); }
-
-// A pixel offset far beyond the bitmap is as good as any other: outside the grid box.
-int PikselOdcinka(long double v) {
-  constexpr long double Maks = 1.0e9L;
-  if (v > Maks) return static_cast<int>(Maks);
-  if (v < -Maks) return -static_cast<int>(Maks);
-  return static_cast<int>(Rnd(v));
-}
 
 bool DrugaPolowaOkregu(const TStan& stan, const TStanRoboczy& r) {
   return stan.NrFunkcji == 4 && r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie;
@@ -40,6 +25,31 @@ void Wpisz(TWykres& w, const TTekstyPol& t) {
   for (int i = 0; i < LiczbaPolWynikow; ++i)
     if (t.Tekst[static_cast<std::size_t>(i)])
       w.WpiszPole(static_cast<TPoleWyniku>(i), *t.Tekst[static_cast<std::size_t>(i)]);
+}
+
+bool W(int v, int od, int do_) { return od <= v && v <= do_; }
+
+// A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
+void Kolko(Plotno& p, const TStanRoboczy& r, int x, int y, int d) {
+  const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
+  p.Elipsa(bx - d, by - d, bx + d, by + d);
+}
+
+void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
+  p.Pioro = TPioro{pioro, 1, StylPiora::ciagly};
+  p.Pedzel = TPedzel{pedzel, false};
+}
+
+// The label font of the drawing area, in green on a silver box.
+void OpisZielony(Plotno& p, const TStanRoboczy& r, int x, int y, const std::string& tekst) {
+  p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
+  p.Czcionka.Rozmiar = 10;
+  p.Czcionka.Wysokosc = 0;
+  p.Czcionka.Pogrubiona = false;
+  p.Czcionka.Kolor = QColor(kolor::zielony);
+  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
+  p.Tekst(x - r.PozycjaObrazuX, y - r.PozycjaObrazuY, QString::fromStdString(tekst));
+  p.Czcionka.Kolor = QColor(kolor::czarny);
 }
 
 // Dots, zero markers, the marker on OY and (quadratic) the vertex.
@@ -81,52 +91,56 @@ QColor KolorTrybu(int tryb) {
   }
 }
 
-void UstalPunkty(TStanRoboczy& r, const TSkala& s) {
-  r.PunktX.fill(TLiczba{});
-  r.PunktPxX.fill(0);
-  if (s.LinieXPx[0] == 0) return;
-  std::size_t n = 0;
-  r.PunktX[n] = s.LinieX[0];
-  r.PunktPxX[n] = s.LinieXPx[0];
-  ++n;
-  for (std::size_t g = 1; g < s.LinieXPx.size() && s.LinieXPx[g] != 0 && n + 2 <= r.PunktX.size(); ++g) {
-    const std::int64_t xp = s.LinieX[g - 1].n, xg = s.LinieX[g].n;
-    const int pxp = s.LinieXPx[g - 1], pxg = s.LinieXPx[g];
-    r.PunktX[n] =
-        TLiczba::surowa(Rnd(static_cast<long double>(xp) + static_cast<long double>(xg - xp) * 0.5L));
-    r.PunktPxX[n] = static_cast<int>(Rnd(static_cast<long double>(pxg - pxp) * 0.5L)) + pxp;
-    ++n;
-    r.PunktX[n] = s.LinieX[g];
-    r.PunktPxX[n] = pxg;
-    ++n;
-  }
+void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb) {
+  const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
+  Kolory(p, k, k);
+  // The OX axis line stands for y = 0 only when the range holds 0; otherwise
+  // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
+  if (s.PrzeciecieY.n != 0) return;
+  const int oy = s.PrzecieciePxY;
+  if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa))
+    Kolko(p, r, r.Zerowe1Px, oy, 3);
+  if (r.JestZerowe2 == TakNie::tak && W(r.Zerowe2Px, r.SiatkaLewa, r.SiatkaPrawa))
+    Kolko(p, r, r.Zerowe2Px, oy, 3);
 }
 
-TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrWykresu) {
-  TTekstyPol t;
-  const int rodzaj = stan.NrFunkcji;
-  const TWspWykresu w = Slot(r, nrWykresu);
-  UstalPunkty(r, s);
-  r.PunktPxY.fill(0);
-  r.PunktJest.fill(TakNie::tak);
-  r.JestDlaZera = TakNie::nie;
+void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj) {
+  if (r.JestDlaZera != TakNie::tak || !W(r.DlaZeraPx, r.SiatkaGorna, r.SiatkaDolna)) return;
+  if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
+  const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
+                   : tryb == 0 ? QColor(kolor::srebrny)
+                               : QColor(kolor::bordowy);
+  Kolory(p, k, k);
+  Kolko(p, r, s.PrzecieciePxX, r.DlaZeraPx, 3);
+}
 
-  TRegulaWartosci regula = TRegulaWartosci::gornaPolowa;
-  if (rodzaj == 4 && r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
-    regula = TRegulaWartosci::dolnaPolowa;
-  const long double vy = static_cast<long double>(s.PrzeciecieY.n);
-  const long double sy = static_cast<long double>(s.SkalaY.n);
-  for (std::size_t i = 0; i < r.PunktPxX.size() && r.PunktPxX[i] != 0; ++i) {
-    const auto y = WartoscFunkcji(rodzaj, r.PunktX[i], w.A, w.B, w.C, regula);
-    if (!y) {
-      r.PunktJest[i] = TakNie::nie;
-      continue;
-    }
-    r.PunktPxY[i] = s.PrzecieciePxY - PikselOdcinka((static_cast<long double>(y->n) - vy) * sy / 1.0e8L);
-    RegulaPunktuOY(rodzaj, r.PunktX[i], *y, r.PunktPxY[i], r, t);
-  }
-  ObliczCharakterystyke(rodzaj, w, r, s, t);
-  return t;
+void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a) {
+  if (!(r.WierzcholekX < BrakWartosci && r.WierzcholekY < BrakWartosci)) return;
+  const int px = r.WierzcholekPxX, py = r.WierzcholekPxY;
+  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+  if (przesuwanie != TakNie::tak) return;
+  if (tryb == 0)
+    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
+  else
+    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
+  Kolko(p, r, px, py, 4);
+  const bool xMiesci = px - r.SiatkaLewa > 20 && r.SiatkaPrawa - px > 50;
+  const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
+  if (xMiesci && r.SiatkaGorna < y && y < r.SiatkaDolna)
+    OpisZielony(p, r, px - 20, y, OpisWierzcholka(r.WierzcholekX, r.WierzcholekY));
+}
+
+void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb) {
+  if (!(r.SrodekX < BrakWartosci && r.SrodekY < BrakWartosci)) return;
+  const int px = r.SrodekPxX, py = r.SrodekPxY;
+  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+  if (tryb == 0)
+    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
+  else
+    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
+  Kolko(p, r, px, py, 4);
+  if (przesuwanie == TakNie::tak && py + 10 < r.SiatkaDolna)
+    OpisZielony(p, r, px - 10, py + 10, OpisSrodka(r.SrodekX, r.SrodekY));
 }
 
 void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One graph of an algebraic kind: the sample points at the vertical grid lines
-// and half-way between them, their values, the characteristic values, and the
-// drawing of dots and markers into BitmapWykresu.
+// The drawing of one graph of an algebraic kind into BitmapWykresu: its dots
+// and markers over the coordinate system (the values it draws are computed by
+// plot/PunktyWykresu).
 #pragma once
 
 #include <QColor>
@@ -10,25 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "plot/PunktyWykresu.h"
 #include "plot/Skala.h"
 #include "plot/Uklad.h"
 #include "stan/Stan.h"
 
 namespace grafinka {
 
-// The result fields of the toolbar that the characteristic values write.
-enum class TPoleWyniku { DlaZeraE, Zerowe1E, Zerowe2E, Edit1, Edit2, Edit3 };
-inline constexpr int LiczbaPolWynikow = 6;
-
-// Texts written into the result fields by one computation (UTF-8); an empty
-// entry leaves that field's text as it was.
-struct TTekstyPol {
-  std::array<std::optional<std::string>, LiczbaPolWynikow> Tekst{};
-  std::optional<std::string>& operator[](TPoleWyniku p) { return Tekst[static_cast<std::size_t>(p)]; }
-  const std::optional<std::string>& operator[](TPoleWyniku p) const {
-    return Tekst[static_cast<std::size_t>(p)];
-  }
-};
+class Plotno;
 
 // Everything one graph drawing works on.
 struct TWykres {
@@ -43,17 +32,16 @@ struct TWykres {
 // Colour of a drawing mode: 0 silver (erasing), 1 red, 2 blue, 3 green.
 QColor KolorTrybu(int tryb);
 
-// Sample points from the current grid: point 1 on the first vertical line,
-// then for every further line its midpoint with the previous one and the line
-// itself (2n - 1 points for n lines); the rest of the table is zeroed.
-void UstalPunkty(TStanRoboczy& r, const TSkala& s);
-
-// Takes the coefficients of slot nrWykresu (1..3), builds the sample points,
-// computes every point's value and pixel (a point without a real value is
-// marked "nie"), applies the point rule on OY and the final computation of
-// the current kind. Nothing is drawn; the texts for the result fields are
-// returned. The circle's half follows GornaPolowa and DolnaPolowa.
-TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrWykresu);
+// Markers, in window coordinates shifted by PozycjaObrazuX/Y, kept inside the
+// grid box; the zeros only when the range holds y = 0, the point on OY only
+// when it holds x = 0 (the axes then stand for those lines).
+void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb);
+void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj);
+// The vertex disc, only while a shift is drawn, with its label below (a >= 0)
+// or above (a < 0) where it fits.
+void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a);
+// The centre disc at every draw; its label only while a shift is drawn.
+void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb);
 
 // Draws the graph of slot nrWykresu in the colour of `tryb` (0 erases): the
 // coordinate system first (not for the lower half of a circle), the values

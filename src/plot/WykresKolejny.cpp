@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/WykresKolejny.h"
 
+#include "plot/Animacja.h"
+
 namespace grafinka {
 
 std::optional<std::string> KomunikatWspolczynnikow(int rodzaj, TLiczba a, TLiczba b, TLiczba c) {
