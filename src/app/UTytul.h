@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lessons/PoleHasla.h"
+#include "rodzaje/Rodzaje.h"
 
 class QLabel;
 class QPushButton;
@@ -64,11 +65,12 @@ class TFTytul : public QWidget {
   void WybierzFlage(int n);
   void ZastosujFlagi();
   void WlaczWszystkie();
-  // Button of flag n (1..13): kinds 1..11, Zamknij, OProgramie.
+  // Button of flag n (1..13): kinds 1..11, Zamknij, OProgramie; nullptr for
+  // another number and for a kind without a button here.
   TPrzyciskMyszy* PrzyciskFlagi(int n) const;
   // Liniowa, Parabola, Hiperbola, Elipsa, Potegowa, Wykladnicza, Logarytmiczna
   // (kinds 1 to 4 and 9 to 11): shown only in the full edition.
-  std::array<TPrzyciskMyszy*, 7> PrzyciskiAlgebraiczne() const;
+  std::vector<TPrzyciskMyszy*> PrzyciskiAlgebraiczne() const;
   // Every control that Tab may reach, in the window's order.
   std::vector<QWidget*> KolejnoscFokusu() const;
 
@@ -114,12 +116,17 @@ class TFTytul : public QWidget {
   bool focusNextPrevChild(bool dalej) override;
 
  private:
-  void PrzyciskRodzaju(int k);
+  void PrzyciskRodzaju(TRodzaj rodzaj);
   // Gives back the buffer of the window's pixels while the working window covers it.
   void ZwolnijBufor();
   void ZmniejszBufor();
-  // Whether the working window, opened from here, covers this window.
+  void ZwolnijObraz();
+  // Whether the working window, opened from here, covers this window now.
+  bool Przykryte() const;
   bool przykryte_ = false;
+  // The title picture for the screen's ratio, without the texts.
+  void WczytajObraz();
+  // The texts drawn into the picture (made again first if it was dropped).
   void RysujNapisy();
   TPrzyciskMyszy* UtworzPrzycisk(const char* nazwa, int x, int y, const QString& obrazek);
   // The constructor's steps; the controls themselves stand in tables in the source.

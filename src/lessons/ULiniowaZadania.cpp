@@ -54,7 +54,8 @@ constexpr TOpisPrzycisku PrzyciskiGorne[] = {
     {&TFLiniowaZadania::OKBtn, 17, "ZAMKNIJ", "Zamknij to okno", &TFLiniowaZadania::OKBtnClick},
     {&TFLiniowaZadania::Button2, 111, "EDYTUJ", "Będzie możliwe pisanie", &TFLiniowaZadania::Button2Click},
     {&TFLiniowaZadania::Button1, 207, "ZAPISZ", "Zapiszesz tekst na dysku", &TFLiniowaZadania::Button1Click},
-    {&TFLiniowaZadania::BDrukuj, 498, "DRUKUJ", "Wydrukujesz zadania albo zapiszesz je jako PDF (z odpowiedziami po podaniu hasła)",
+    {&TFLiniowaZadania::BDrukuj, 498, "DRUKUJ",
+     "Wydrukujesz zadania albo zapiszesz je jako PDF (z odpowiedziami po podaniu hasła)",
      &TFLiniowaZadania::BDrukujClick},
 };
 

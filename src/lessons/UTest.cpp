@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QStringList>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
@@ -156,7 +156,8 @@ void TSiatkaPytan::keyPressEvent(QKeyEvent* e) {
 void TSiatkaPytan::paintEvent(QPaintEvent* e) {
   QTableWidget::paintEvent(e);
   if (!hasFocus() || !FokusZKlawiatury(this) || currentRow() < 0) return;
-  const QRect r = visualRect(model()->index(currentRow(), 0)).united(visualRect(model()->index(currentRow(), 1)));
+  const QRect r =
+      visualRect(model()->index(currentRow(), 0)).united(visualRect(model()->index(currentRow(), 1)));
   QPainter p(viewport());
   RysujPierscien(p, QRectF(r), devicePixelRatioF());
 }
@@ -307,7 +308,8 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
   Button3->setAccessibleName(QString::fromUtf8("OK – potwierdź hasło"));
   Edit2->setAccessibleName(QString::fromUtf8("Punktów można uzyskać"));
   Wynik->setAccessibleName(QString::fromUtf8("Twój wynik"));
-  for (const TOpisOstrzezenia& o : Ostrzezenia) (this->*o.pole)->setAccessibleName(QString::fromUtf8(o.tekst));
+  for (const TOpisOstrzezenia& o : Ostrzezenia)
+    (this->*o.pole)->setAccessibleName(QString::fromUtf8(o.tekst));
   // The warnings lie over the grid: their buttons come before it.
   UstawKolejnosc({Button1, BEdytuj, Button4, Button2, BDrukuj, EHaslo, Button3, Button5, Button6, Button7,
                   Button8, Button9, Button10, PytaniaS});

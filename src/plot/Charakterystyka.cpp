@@ -38,7 +38,7 @@ std::string Tekst(TLiczba v) { return TekstOgolny(v); }
 
 std::string Napis(std::string_view t) { return std::string(t.data(), t.size()); }
 
-void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+void Liniowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
     r.JestZerowe1 = TakNie::nie;
     t[TPoleWyniku::Zerowe1E] = Napis(w.B.n != 0 ? TekstNieMaU8 : TekstOsOX);
@@ -57,7 +57,7 @@ void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol&
   t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
 }
 
-void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+void Kwadratowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
     // y = bx + c is drawn as a line: its zero, and no discriminant, p, q or vertex.
     Liniowa(TWspWykresu{w.B, w.C, TLiczba{}}, r, s, t);
@@ -65,7 +65,7 @@ void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyP
     t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
     for (TPoleWyniku p : {TPoleWyniku::Edit1, TPoleWyniku::Edit2, TPoleWyniku::Edit3})
       t[p] = Napis(TekstNieMaU8);
-    r.WierzcholekX = r.WierzcholekY = BrakWartosci;
+    r.Wierzcholek = TPunktSwiata{BrakWartosci, BrakWartosci};
     return;
   }
   const long double a = static_cast<long double>(w.A.n), b = static_cast<long double>(w.B.n),
@@ -110,16 +110,15 @@ void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyP
   try {
     const TLiczba wx = TLiczba::surowa(R(Dziel(b, 2.0L * a) * -10000.0L));
     const TLiczba wy = TLiczba::surowa(R(Dziel(-licznik, 4.0L * a)));
-    r.WierzcholekX = wx;
-    r.WierzcholekY = wy;
+    r.Wierzcholek = TPunktSwiata{wx, wy};
     r.WierzcholekPxX = ZnacznikPxX(s, wx);
     r.WierzcholekPxY = ZnacznikPxY(s, wy);
   } catch (const BladKroku&) {
-    r.WierzcholekX = r.WierzcholekY = BrakWartosci;
+    r.Wierzcholek = TPunktSwiata{BrakWartosci, BrakWartosci};
   }
 }
 
-void Potegowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+void Potegowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   const std::int64_t a = w.A.n;
   r.JestZerowe2 = TakNie::nie;
   t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
@@ -154,7 +153,7 @@ int ZnacznikPxY(const TSkala& s, TLiczba y) {
   return s.PrzecieciePxY - Piksel(d * static_cast<long double>(s.SkalaY.n) / 1.0e8L);
 }
 
-void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, TTekstyPol& t) {
+void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& r, TTekstyPol& t) {
   if (x.n != 0) return;
   if (rodzaj == 9) {
     t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);  // settled by the final computation
@@ -166,8 +165,7 @@ void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, 
   if (rodzaj != 4) t[TPoleWyniku::DlaZeraE] = Tekst(y);
 }
 
-void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, const TSkala& s,
-                           TTekstyPol& t) {
+void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& r, TTekstyPol& t) {
   switch (rodzaj) {
     case 1:
       Liniowa(w, r, s, t);
@@ -176,8 +174,7 @@ void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, co
       Kwadratowa(w, r, s, t);
       break;
     case 4:
-      r.SrodekX = w.A;
-      r.SrodekY = w.B;
+      r.Srodek = TPunktSwiata{w.A, w.B};
       r.SrodekPxX = ZnacznikPxX(s, w.A);
       r.SrodekPxY = ZnacznikPxY(s, w.B);
       break;

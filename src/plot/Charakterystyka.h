@@ -29,12 +29,12 @@ int ZnacznikPxY(const TSkala& s, TLiczba y);
 
 // The rule for a sample point that has a value: at x = 0 it gives the point on
 // OY (not for the power and logarithmic kinds; the circle writes no text).
-void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, TTekstyPol& t);
+void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& z, TTekstyPol& t);
 
 // The final computation of the kind for the coefficients of one slot, run
 // after the point loop: zeros and their markers' flags and pixels, Δ, p, q,
 // the vertex, the centre. A failing step keeps the fields after it unwritten.
-void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t);
+void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
 
 // "(-1,00 , 0,00)" and "(1 , 0)".
 std::string OpisWierzcholka(TLiczba x, TLiczba y);

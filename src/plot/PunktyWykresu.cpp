@@ -5,12 +5,8 @@
 #include <cstdint>
 
 #include "plot/Charakterystyka.h"
-#include "plot/WykresWartosci.h"
 
 namespace grafinka {
-
-static_assert(RozmiarTablicyPunktow == 2 * RozmiarListySiatki - 1,
-              "the sample-point table holds every point of the largest grid");
 
 namespace {
 
@@ -25,16 +21,11 @@ int PikselOdcinka(long double v) {
   return static_cast<int>(Rnd(v));
 }
 
-const TWspWykresu& Slot(const TStanRoboczy& r, int nr) {
-  return r.WspWykresu[static_cast<std::size_t>(nr >= 1 && nr <= 3 ? nr : 1)];
-}
-
 }  // namespace
 
-void UstalPunkty(TStanRoboczy& r, const TSkala& s) {
-  r.PunktX.fill(TLiczba{});
-  r.PunktPxX.fill(0);
-  if (s.LinieXPx[0] == 0) return;
+TPunktyWykresu UstalPunkty(const TSkala& s) {
+  TPunktyWykresu r;
+  if (s.LinieXPx[0] == 0) return r;
   std::size_t n = 0;
   r.PunktX[n] = s.LinieX[0];
   r.PunktPxX[n] = s.LinieXPx[0];
@@ -50,33 +41,29 @@ void UstalPunkty(TStanRoboczy& r, const TSkala& s) {
     r.PunktPxX[n] = pxg;
     ++n;
   }
+  return r;
 }
 
-TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrWykresu) {
-  TTekstyPol t;
-  const int rodzaj = stan.NrFunkcji;
-  const TWspWykresu w = Slot(r, nrWykresu);
-  UstalPunkty(r, s);
-  r.PunktPxY.fill(0);
+TWartosciWykresu ObliczWartosci(int rodzaj, const TWspWykresu& w, const TSkala& s, TRegulaWartosci polowa) {
+  TWartosciWykresu v{UstalPunkty(s), {}, {}};
+  TPunktyWykresu& r = v.Punkty;
+  TZnaczniki& z = v.Znaczniki;
   r.PunktJest.fill(TakNie::tak);
-  r.JestDlaZera = TakNie::nie;
+  z.JestDlaZera = z.JestZerowe1 = z.JestZerowe2 = TakNie::nie;
 
-  TRegulaWartosci regula = TRegulaWartosci::gornaPolowa;
-  if (rodzaj == 4 && r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
-    regula = TRegulaWartosci::dolnaPolowa;
   const long double vy = static_cast<long double>(s.PrzeciecieY.n);
   const long double sy = static_cast<long double>(s.SkalaY.n);
   for (std::size_t i = 0; i < r.PunktPxX.size() && r.PunktPxX[i] != 0; ++i) {
-    const auto y = WartoscFunkcji(rodzaj, r.PunktX[i], w.A, w.B, w.C, regula);
+    const auto y = WartoscFunkcji(rodzaj, r.PunktX[i], w.A, w.B, w.C, polowa);
     if (!y) {
       r.PunktJest[i] = TakNie::nie;
       continue;
     }
     r.PunktPxY[i] = s.PrzecieciePxY - PikselOdcinka((static_cast<long double>(y->n) - vy) * sy / 1.0e8L);
-    RegulaPunktuOY(rodzaj, r.PunktX[i], *y, r.PunktPxY[i], r, t);
+    RegulaPunktuOY(rodzaj, r.PunktX[i], *y, r.PunktPxY[i], z, v.Teksty);
   }
-  ObliczCharakterystyke(rodzaj, w, r, s, t);
-  return t;
+  ObliczCharakterystyke(rodzaj, w, s, z, v.Teksty);
+  return v;
 }
 
 }  // namespace grafinka

@@ -30,8 +30,8 @@ void Wpisz(TWykres& w, const TTekstyPol& t) {
 bool W(int v, int od, int do_) { return od <= v && v <= do_; }
 
 // A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
-void Kolko(Plotno& p, const TStanRoboczy& r, int x, int y, int d) {
-  const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
+void Kolko(Plotno& p, const TObrazZnacznikow& o, int x, int y, int d) {
+  const int bx = x - o.PozycjaObrazuX, by = y - o.PozycjaObrazuY;
   p.Elipsa(bx - d, by - d, bx + d, by + d);
 }
 
@@ -41,35 +41,38 @@ void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
 }
 
 // The label font of the drawing area, in green on a silver box.
-void OpisZielony(Plotno& p, const TStanRoboczy& r, int x, int y, const std::string& tekst) {
+void OpisZielony(Plotno& p, const TObrazZnacznikow& o, int x, int y, const std::string& tekst) {
   p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
   p.Czcionka.Rozmiar = 10;
   p.Czcionka.Wysokosc = 0;
   p.Czcionka.Pogrubiona = false;
   p.Czcionka.Kolor = QColor(kolor::zielony);
   p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
-  p.Tekst(x - r.PozycjaObrazuX, y - r.PozycjaObrazuY, QString::fromStdString(tekst));
+  p.Tekst(x - o.PozycjaObrazuX, y - o.PozycjaObrazuY, QString::fromStdString(tekst));
   p.Czcionka.Kolor = QColor(kolor::czarny);
 }
 
 // Dots, zero markers, the marker on OY and (quadratic) the vertex.
-void RysujPunkty(TWykres& w, int tryb, int nrWykresu) {
+void RysujPunkty(TWykres& w, const TWartosciWykresu& v, const TSiatkaUkladu& g, int tryb, int nrWykresu) {
   const TStanRoboczy& r = w.Roboczy;
+  const TPunktyWykresu& pt = v.Punkty;
   Plotno p(PrzygotowanaBitmapa(w.Stan), ZapisWykresu(w.Stan));
   const QColor k = KolorTrybu(tryb);
   p.Pioro = TPioro{k, 1, StylPiora::ciagly};
   p.Pedzel = TPedzel{k, false};
   for (int i = 0; i < RozmiarTablicyPunktow; ++i) {
     const auto j = static_cast<std::size_t>(i);
-    if (r.PunktX[j].n == 0 || r.PunktJest[j] != TakNie::tak) continue;
-    const int x = r.PunktPxX[j], y = r.PunktPxY[j];
-    if (y < r.SiatkaGorna || y > r.SiatkaDolna || x < r.SiatkaLewa || x > r.SiatkaPrawa) continue;
+    if (pt.PunktX[j].n == 0 || pt.PunktJest[j] != TakNie::tak) continue;
+    const int x = pt.PunktPxX[j], y = pt.PunktPxY[j];
+    if (y < g.SiatkaGorna || y > g.SiatkaDolna || x < g.SiatkaLewa || x > g.SiatkaPrawa) continue;
     const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
     p.Elipsa(bx - 3, by - 3, bx + 3, by + 3);
   }
-  RysujZnacznikiZer(p, r, w.Skala, tryb);
-  RysujZnacznikOY(p, r, w.Skala, tryb, w.Stan.NrFunkcji);
-  if (w.Stan.NrFunkcji == 2) RysujWierzcholek(p, r, w.Stan.Przesuwanie, tryb, Slot(r, nrWykresu).A);
+  const TObrazZnacznikow o{g, r.PozycjaObrazuX, r.PozycjaObrazuY};
+  RysujZnacznikiZer(p, v.Znaczniki, o, w.Skala, tryb);
+  RysujZnacznikOY(p, v.Znaczniki, o, w.Skala, tryb, w.Stan.NrFunkcji);
+  if (w.Stan.NrFunkcji == 2)
+    RysujWierzcholek(p, v.Znaczniki, o, w.Stan.Przesuwanie, tryb, Slot(r, nrWykresu).A);
 }
 
 void Pokaz(TWykres& w) {
@@ -91,59 +94,64 @@ QColor KolorTrybu(int tryb) {
   }
 }
 
-void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb) {
+void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb) {
+  const TSiatkaUkladu& g = o.Siatka;
   const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
   Kolory(p, k, k);
   // The OX axis line stands for y = 0 only when the range holds 0; otherwise
   // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
   if (s.PrzeciecieY.n != 0) return;
   const int oy = s.PrzecieciePxY;
-  if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa))
-    Kolko(p, r, r.Zerowe1Px, oy, 3);
-  if (r.JestZerowe2 == TakNie::tak && W(r.Zerowe2Px, r.SiatkaLewa, r.SiatkaPrawa))
-    Kolko(p, r, r.Zerowe2Px, oy, 3);
+  if (z.JestZerowe1 == TakNie::tak && W(z.Zerowe1Px, g.SiatkaLewa, g.SiatkaPrawa))
+    Kolko(p, o, z.Zerowe1Px, oy, 3);
+  if (z.JestZerowe2 == TakNie::tak && W(z.Zerowe2Px, g.SiatkaLewa, g.SiatkaPrawa))
+    Kolko(p, o, z.Zerowe2Px, oy, 3);
 }
 
-void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj) {
-  if (r.JestDlaZera != TakNie::tak || !W(r.DlaZeraPx, r.SiatkaGorna, r.SiatkaDolna)) return;
+void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
+                     int rodzaj) {
+  if (z.JestDlaZera != TakNie::tak || !W(z.DlaZeraPx, o.Siatka.SiatkaGorna, o.Siatka.SiatkaDolna)) return;
   if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
   const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
                    : tryb == 0 ? QColor(kolor::srebrny)
                                : QColor(kolor::bordowy);
   Kolory(p, k, k);
-  Kolko(p, r, s.PrzecieciePxX, r.DlaZeraPx, 3);
+  Kolko(p, o, s.PrzecieciePxX, z.DlaZeraPx, 3);
 }
 
-void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a) {
-  if (!(r.WierzcholekX < BrakWartosci && r.WierzcholekY < BrakWartosci)) return;
-  const int px = r.WierzcholekPxX, py = r.WierzcholekPxY;
-  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
+                      TLiczba a) {
+  if (!z.Wierzcholek || !(z.Wierzcholek->X < BrakWartosci && z.Wierzcholek->Y < BrakWartosci)) return;
+  const TSiatkaUkladu& g = o.Siatka;
+  const int px = z.WierzcholekPxX, py = z.WierzcholekPxY;
+  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
   if (przesuwanie != TakNie::tak) return;
   if (tryb == 0)
     Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
   else
     Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, r, px, py, 4);
-  const bool xMiesci = px - r.SiatkaLewa > 20 && r.SiatkaPrawa - px > 50;
+  Kolko(p, o, px, py, 4);
+  const bool xMiesci = px - g.SiatkaLewa > 20 && g.SiatkaPrawa - px > 50;
   const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
-  if (xMiesci && r.SiatkaGorna < y && y < r.SiatkaDolna)
-    OpisZielony(p, r, px - 20, y, OpisWierzcholka(r.WierzcholekX, r.WierzcholekY));
+  if (xMiesci && g.SiatkaGorna < y && y < g.SiatkaDolna)
+    OpisZielony(p, o, px - 20, y, OpisWierzcholka(z.Wierzcholek->X, z.Wierzcholek->Y));
 }
 
-void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb) {
-  if (!(r.SrodekX < BrakWartosci && r.SrodekY < BrakWartosci)) return;
-  const int px = r.SrodekPxX, py = r.SrodekPxY;
-  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb) {
+  if (!z.Srodek || !(z.Srodek->X < BrakWartosci && z.Srodek->Y < BrakWartosci)) return;
+  const TSiatkaUkladu& g = o.Siatka;
+  const int px = z.SrodekPxX, py = z.SrodekPxY;
+  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
   if (tryb == 0)
     Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
   else
     Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, r, px, py, 4);
-  if (przesuwanie == TakNie::tak && py + 10 < r.SiatkaDolna)
-    OpisZielony(p, r, px - 10, py + 10, OpisSrodka(r.SrodekX, r.SrodekY));
+  Kolko(p, o, px, py, 4);
+  if (przesuwanie == TakNie::tak && py + 10 < g.SiatkaDolna)
+    OpisZielony(p, o, px - 10, py + 10, OpisSrodka(z.Srodek->X, z.Srodek->Y));
 }
 
-void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
+TWartosciWykresu RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
   TStanRoboczy& r = w.Roboczy;
   const bool okrag = w.Stan.NrFunkcji == 4;
   const bool druga = DrugaPolowaOkregu(w.Stan, r);
@@ -158,8 +166,19 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
 
   // The graph's own copy at the end shows the axes as well.
   if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar, TPokazanie::bezPokazania);
-  Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
-  RysujPunkty(w, tryb, nrWykresu);
+  const TSiatkaUkladu g = SiatkaUkladu(w.Skala);
+  TWartosciWykresu v = ObliczWartosci(w.Stan.NrFunkcji, Slot(r, nrWykresu), w.Skala,
+                                      druga ? TRegulaWartosci::dolnaPolowa : TRegulaWartosci::gornaPolowa);
+  if (const auto& p = v.Znaczniki.Wierzcholek) {
+    r.WierzcholekX = p->X;
+    r.WierzcholekY = p->Y;
+  }
+  if (const auto& p = v.Znaczniki.Srodek) {
+    r.SrodekX = p->X;
+    r.SrodekY = p->Y;
+  }
+  Wpisz(w, v.Teksty);
+  RysujPunkty(w, v, g, tryb, nrWykresu);
 
   if (okrag) {
     if (r.GornaPolowa == TakNie::nie && r.DolnaPolowa == TakNie::nie)
@@ -169,15 +188,17 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
     // The lower half, over the upper one. Its values are computed by the inner
     // call's own first step: computing them here as well would only repeat the
     // same table and texts.
-    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) RysujFunkcje(w, tryb, nrWykresu);
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) v = RysujFunkcje(w, tryb, nrWykresu);
     {
       Plotno p(PrzygotowanaBitmapa(w.Stan), ZapisWykresu(w.Stan));
-      RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);
+      RysujSrodek(p, v.Znaczniki, TObrazZnacznikow{g, r.PozycjaObrazuX, r.PozycjaObrazuY}, w.Stan.Przesuwanie,
+                  tryb);
     }
     if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::tak)
       r.GornaPolowa = r.DolnaPolowa = TakNie::nie;
   }
   if (!DrugaPolowaOkregu(w.Stan, r)) Pokaz(w);
+  return v;
 }
 
 }  // namespace grafinka

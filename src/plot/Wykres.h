@@ -32,16 +32,25 @@ struct TWykres {
 // Colour of a drawing mode: 0 silver (erasing), 1 red, 2 blue, 3 green.
 QColor KolorTrybu(int tryb);
 
-// Markers, in window coordinates shifted by PozycjaObrazuX/Y, kept inside the
-// grid box; the zeros only when the range holds y = 0, the point on OY only
-// when it holds x = 0 (the axes then stand for those lines).
-void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb);
-void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj);
+// Where markers go: inside the grid box, at window pixel (x, y) painted at
+// (x - PozycjaObrazuX, y - PozycjaObrazuY).
+struct TObrazZnacznikow {
+  TSiatkaUkladu Siatka;
+  int PozycjaObrazuX = 0, PozycjaObrazuY = 0;
+};
+
+// Markers, kept inside the grid box; the zeros only when the range holds
+// y = 0, the point on OY only when it holds x = 0 (the axes then stand for
+// those lines).
+void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb);
+void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
+                     int rodzaj);
 // The vertex disc, only while a shift is drawn, with its label below (a >= 0)
 // or above (a < 0) where it fits.
-void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a);
+void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
+                      TLiczba a);
 // The centre disc at every draw; its label only while a shift is drawn.
-void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb);
+void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb);
 
 // Draws the graph of slot nrWykresu in the colour of `tryb` (0 erases): the
 // coordinate system first (not for the lower half of a circle), the values
@@ -49,7 +58,8 @@ void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb)
 // copy onto the drawing area. A circle is drawn as its upper and then its
 // lower half inside one call, with a copy after each. A label bitmap that
 // cannot be loaded raises EBladPliku from the coordinate system; nothing of
-// the graph is drawn then.
-void RysujFunkcje(TWykres& w, int tryb, int nrWykresu);
+// the graph is drawn then. The vertex and the centre go into WierzcholekX/Y
+// and SrodekX/Y; returned is the last computation (a circle's lower half).
+TWartosciWykresu RysujFunkcje(TWykres& w, int tryb, int nrWykresu);
 
 }  // namespace grafinka

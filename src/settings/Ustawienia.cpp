@@ -345,8 +345,8 @@ std::string Bajtow(std::uint64_t n) {
 // reading, and a larger file before anything of it is read (a save would
 // otherwise hold all of it in memory).
 // `nazwa` is the path as given, for the message; `sciezka` the file itself.
-void SprawdzPlik(const std::filesystem::path& nazwa, const std::filesystem::path& sciezka, const sys::Stat& st,
-                 bool rozmiar) {
+void SprawdzPlik(const std::filesystem::path& nazwa, const std::filesystem::path& sciezka,
+                 const sys::Stat& st, bool rozmiar) {
   if (S_ISDIR(st.st_mode)) return;  // refused by the open, as ever
   if (!S_ISREG(st.st_mode) || sys::PlikJadra(sciezka.c_str()))
     throw EBladPliku("Plik ustawień " + sys::Utf8(nazwa) +
@@ -396,7 +396,7 @@ struct TMagazynUstawien::Uchwyt {
   int fdBlokady = -1;   // holds the lock
   int tylkoOdczyt = 0;  // read-only: why the file may not be changed
   TCel cel;
-  sys::Stat st {};
+  sys::Stat st{};
   std::map<int, Bajty> zmiany;  // records written since the open
   std::optional<Bajty> calosc;  // or a whole new content
 

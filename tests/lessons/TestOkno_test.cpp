@@ -624,18 +624,20 @@ class PustePytanie : public OknoTestu {
 };
 
 TEST_F(PustePytanie, JednoUkryteZaPustym) {
-  ZapiszWypelnione({1, 3}, QString::fromUtf8("Test jest zapisany, ale pytanie 2 jest puste, a po nim jest pytanie "
-                                             "wypełnione (3). Test kończy się na pierwszym pustym pytaniu, więc "
-                                             "uczniowie nie zobaczą dalszych pytań. Wpisz pytanie 2 albo przenieś "
-                                             "następne pytania wyżej i zapisz test ponownie."));
+  ZapiszWypelnione({1, 3},
+                   QString::fromUtf8("Test jest zapisany, ale pytanie 2 jest puste, a po nim jest pytanie "
+                                     "wypełnione (3). Test kończy się na pierwszym pustym pytaniu, więc "
+                                     "uczniowie nie zobaczą dalszych pytań. Wpisz pytanie 2 albo przenieś "
+                                     "następne pytania wyżej i zapisz test ponownie."));
 }
 
 TEST_F(PustePytanie, KilkaUkrytychNazwanePierwszePuste) {
-  ZapiszWypelnione({1, 2, 5, 6, 10},
-                   QString::fromUtf8("Test jest zapisany, ale pytanie 3 jest puste, a po nim są pytania wypełnione "
-                                     "(5, 6, 10). Test kończy się na pierwszym pustym pytaniu, więc uczniowie nie "
-                                     "zobaczą dalszych pytań. Wpisz pytanie 3 albo przenieś następne pytania "
-                                     "wyżej i zapisz test ponownie."));
+  ZapiszWypelnione(
+      {1, 2, 5, 6, 10},
+      QString::fromUtf8("Test jest zapisany, ale pytanie 3 jest puste, a po nim są pytania wypełnione "
+                        "(5, 6, 10). Test kończy się na pierwszym pustym pytaniu, więc uczniowie nie "
+                        "zobaczą dalszych pytań. Wpisz pytanie 3 albo przenieś następne pytania "
+                        "wyżej i zapisz test ponownie."));
 }
 
 TEST_F(PustePytanie, PusteTylkoNaKoncuBezOstrzezenia) { ZapiszWypelnione({1, 2}, QString()); }

@@ -519,13 +519,13 @@ TEST(ZapisAtomowy, PlikNiezmienialnyOdmowionyWCalosci) {
   EXPECT_EQ(Pliki(), std::vector<std::string>{Nazwa});
 }
 
-
 // A temporary file is never left behind without a word: a removal that fails
 // is tried again, one that keeps failing is named, and the old name a rename
 // made as a link and an unlink can leave is removed as well.
 class TDyskZUsuwaniem : public TOperacjePliku {
  public:
-  TDyskZUsuwaniem(int nieudanychUsuniec, bool dowiazanie) : nieudane_(nieudanychUsuniec), dowiazanie_(dowiazanie) {}
+  TDyskZUsuwaniem(int nieudanychUsuniec, bool dowiazanie)
+      : nieudane_(nieudanychUsuniec), dowiazanie_(dowiazanie) {}
   int Synchronizuj(int fd) override {
     if (!dowiazanie_ && ++synchronizacji_ == 1) {
       errno = EIO;
