@@ -35,6 +35,14 @@ void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& z, TT
 // after the point loop: zeros and their markers' flags and pixels, Δ, p, q,
 // the vertex, the centre. A failing step keeps the fields after it unwritten.
 void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+// The final computations of the kinds that have one, as the rows of
+// plot/RegulyRodzajow name them.
+void CharakterystykaLiniowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaKwadratowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaOkregu(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaPotegowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaWykladniczej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaLogarytmicznej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
 
 // "(-1,00 , 0,00)" and "(1 , 0)".
 std::string OpisWierzcholka(TLiczba x, TLiczba y);

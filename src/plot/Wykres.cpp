@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "plot/Charakterystyka.h"
+#include "plot/RegulyRodzajow.h"
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 
@@ -12,8 +13,14 @@ namespace grafinka {
 
 namespace {
 
+// The kind is drawn in two passes (the circle's halves).
+bool DwiePolowy(int rodzaj) {
+  const TRegulyRodzaju* k = RegulyRodzaju(rodzaj);
+  return k && k->DwiePolowy;
+}
+
 bool DrugaPolowaOkregu(const TStan& stan, const TStanRoboczy& r) {
-  return stan.NrFunkcji == 4 && r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie;
+  return DwiePolowy(stan.NrFunkcji) && r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie;
 }
 
 const TWspWykresu& Slot(const TStanRoboczy& r, int nr) {
@@ -71,7 +78,7 @@ void RysujPunkty(TWykres& w, const TWartosciWykresu& v, const TSiatkaUkladu& g, 
   const TObrazZnacznikow o{g, r.PozycjaObrazuX, r.PozycjaObrazuY};
   RysujZnacznikiZer(p, v.Znaczniki, o, w.Skala, tryb);
   RysujZnacznikOY(p, v.Znaczniki, o, w.Skala, tryb, w.Stan.NrFunkcji);
-  if (w.Stan.NrFunkcji == 2)
+  if (const TRegulyRodzaju* k = RegulyRodzaju(w.Stan.NrFunkcji); k && k->Wierzcholek)
     RysujWierzcholek(p, v.Znaczniki, o, w.Stan.Przesuwanie, tryb, Slot(r, nrWykresu).A);
 }
 
@@ -112,9 +119,10 @@ void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, 
                      int rodzaj) {
   if (z.JestDlaZera != TakNie::tak || !W(z.DlaZeraPx, o.Siatka.SiatkaGorna, o.Siatka.SiatkaDolna)) return;
   if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
-  const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
-                   : tryb == 0 ? QColor(kolor::srebrny)
-                               : QColor(kolor::bordowy);
+  const TRegulyRodzaju* reguly = RegulyRodzaju(rodzaj);
+  const QColor k = reguly && reguly->DwiePolowy ? KolorTrybu(tryb)
+                   : tryb == 0                  ? QColor(kolor::srebrny)
+                                                : QColor(kolor::bordowy);
   Kolory(p, k, k);
   Kolko(p, o, s.PrzecieciePxX, z.DlaZeraPx, 3);
 }
@@ -153,7 +161,7 @@ void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakN
 
 TWartosciWykresu RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
   TStanRoboczy& r = w.Roboczy;
-  const bool okrag = w.Stan.NrFunkcji == 4;
+  const bool okrag = DwiePolowy(w.Stan.NrFunkcji);
   const bool druga = DrugaPolowaOkregu(w.Stan, r);
   // An error in the middle of a circle must not leave the passes half done.
   struct Polowy {

@@ -177,6 +177,7 @@ struct TPrzeciecia {
   std::map<int, int> Szerokosci;
   int Rozmyte = 0;
 };
+#ifndef _WIN32  // poppler runs on the host only
 TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
   const fs::path wzor = pdf.parent_path() / "strona";
   const std::string polecenie =
@@ -211,6 +212,7 @@ TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
   }
   return w;
 }
+#endif
 
 struct TRysunekWektorowy {
   int rodzaj;
