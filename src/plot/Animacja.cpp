@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "plot/RegulyRodzajow.h"
 #include "ui/Zdarzenia.h"
 
 namespace grafinka {
@@ -51,22 +52,6 @@ void UstawKlatke(TStan& stan, TStanRoboczy& r, const TWspWykresu& nowe, int klat
 
 }  // namespace
 
-void ZapamietajWykres(const TStan& stan, TStanRoboczy& r, int n) {
-  if (n < 1 || n > 3) return;
-  Slot(r, n) = TWspWykresu{stan.WybraneA, stan.WybraneB, stan.WybraneC};
-}
-
-TLiczba WartoscKlatki(TLiczba nowa, int klatka, TLiczba krok) {
-  // Stays between the old and the new value, so it fits into 64 bits.
-  return TLiczba::surowa(nowa.n - static_cast<std::int64_t>(klatka) * krok.n);
-}
-
-TLiczba KrokAnimacji(TLiczba nowa, TLiczba stara) {
-  // A fiftieth of the change; the division keeps exact halves exact.
-  const long double d = static_cast<long double>(nowa.n) - static_cast<long double>(stara.n);
-  return TLiczba::surowa(ZaokraglijDoCalkowitej(d / 50.0L));
-}
-
 void Animuj(TStan& stan, TStanRoboczy& r, const TRysowanieWykresu& rysuj) {
   if (r.LicznikWykresow == 0) {
     ZapamietajWykres(stan, r, 1);
@@ -93,7 +78,7 @@ void Animuj(TStan& stan, TStanRoboczy& r, const TRysowanieWykresu& rysuj) {
   const TLiczba kb = KrokAnimacji(stan.WybraneB, Slot(r, 1).B);
   const TLiczba kc = KrokAnimacji(stan.WybraneC, Slot(r, 1).C);
 
-  if (stan.NrFunkcji == 1) {
+  if (const TRegulyRodzaju* k = RegulyRodzaju(stan.NrFunkcji); k && k->ObrotPrzesuniecie) {
     // The line turns about its point on OY, then moves parallel to itself.
     if (stan.WybraneA != Slot(r, 1).A) FazaLiniowa(stan, r, rysuj, &TStan::WybraneA, &TWspWykresu::A, ka);
     if (!Koniec(stan, r) && stan.WybraneB != Slot(r, 1).B)

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/Plotno.h"
+#include "plot/RegulyRodzajow.h"
 
 namespace grafinka {
 
@@ -39,31 +39,6 @@ int Piksel(long double v) {
 std::string Tekst(TLiczba v) { return TekstOgolny(v); }
 
 std::string Napis(std::string_view t) { return std::string(t.data(), t.size()); }
-
-bool W(int v, int od, int do_) { return od <= v && v <= do_; }
-
-// A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
-void Kolko(Plotno& p, const TObrazZnacznikow& o, int x, int y, int d) {
-  const int bx = x - o.PozycjaObrazuX, by = y - o.PozycjaObrazuY;
-  p.Elipsa(bx - d, by - d, bx + d, by + d);
-}
-
-void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
-  p.Pioro = TPioro{pioro, 1, StylPiora::ciagly};
-  p.Pedzel = TPedzel{pedzel, false};
-}
-
-// The label font of the drawing area, in green on a silver box.
-void OpisZielony(Plotno& p, const TObrazZnacznikow& o, int x, int y, const std::string& tekst) {
-  p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
-  p.Czcionka.Rozmiar = 10;
-  p.Czcionka.Wysokosc = 0;
-  p.Czcionka.Pogrubiona = false;
-  p.Czcionka.Kolor = QColor(kolor::zielony);
-  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
-  p.Tekst(x - o.PozycjaObrazuX, y - o.PozycjaObrazuY, QString::fromStdString(tekst));
-  p.Czcionka.Kolor = QColor(kolor::czarny);
-}
 
 void Liniowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
@@ -182,106 +157,61 @@ int ZnacznikPxY(const TSkala& s, TLiczba y) {
 
 void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& r, TTekstyPol& t) {
   if (x.n != 0) return;
-  if (rodzaj == 9) {
-    t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);  // settled by the final computation
-    return;
+  const TRegulyRodzaju* k = RegulyRodzaju(rodzaj);
+  const TPunktOY punkt = k ? k->PunktOY : TPunktOY::wartosc;
+  switch (punkt) {
+    case TPunktOY::nieMa:
+      t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);  // settled by the final computation
+      return;
+    case TPunktOY::zaden:
+      return;
+    case TPunktOY::wartosc:
+    case TPunktOY::bezTekstu:
+      r.JestDlaZera = TakNie::tak;
+      r.DlaZeraPx = pxY;
+      if (punkt == TPunktOY::wartosc) t[TPoleWyniku::DlaZeraE] = Tekst(y);
+      return;
   }
-  if (rodzaj == 11) return;
-  r.JestDlaZera = TakNie::tak;
-  r.DlaZeraPx = pxY;
-  if (rodzaj != 4) t[TPoleWyniku::DlaZeraE] = Tekst(y);
 }
 
 void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& r, TTekstyPol& t) {
-  switch (rodzaj) {
-    case 1:
-      Liniowa(w, r, s, t);
-      break;
-    case 2:
-      Kwadratowa(w, r, s, t);
-      break;
-    case 4:
-      r.Srodek = TPunktSwiata{w.A, w.B};
-      r.SrodekPxX = ZnacznikPxX(s, w.A);
-      r.SrodekPxY = ZnacznikPxY(s, w.B);
-      break;
-    case 9:
-      Potegowa(w, r, s, t);
-      break;
-    case 10:
-      r.JestZerowe1 = TakNie::nie;
-      r.JestZerowe2 = TakNie::nie;
-      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
-      break;
-    case 11:  // log_a 1 = 0 for every base
-      r.Zerowe1Px = ZnacznikPxX(s, TLiczba::surowa(10000));
-      r.JestZerowe1 = TakNie::tak;
-      r.JestZerowe2 = TakNie::nie;
-      t[TPoleWyniku::Zerowe1E] = Napis("1");
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
-      t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);
-      break;
-    default:  // the hyperbola has none
-      break;
-  }
+  const TRegulyRodzaju* k = RegulyRodzaju(rodzaj);
+  if (k && k->Charakterystyka) k->Charakterystyka(w, s, r, t);
 }
 
-void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb) {
-  const TSiatkaUkladu& g = o.Siatka;
-  const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
-  Kolory(p, k, k);
-  // The OX axis line stands for y = 0 only when the range holds 0; otherwise
-  // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
-  if (s.PrzeciecieY.n != 0) return;
-  const int oy = s.PrzecieciePxY;
-  if (z.JestZerowe1 == TakNie::tak && W(z.Zerowe1Px, g.SiatkaLewa, g.SiatkaPrawa))
-    Kolko(p, o, z.Zerowe1Px, oy, 3);
-  if (z.JestZerowe2 == TakNie::tak && W(z.Zerowe2Px, g.SiatkaLewa, g.SiatkaPrawa))
-    Kolko(p, o, z.Zerowe2Px, oy, 3);
+void CharakterystykaLiniowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t) {
+  Liniowa(w, z, s, t);
 }
 
-void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
-                     int rodzaj) {
-  if (z.JestDlaZera != TakNie::tak || !W(z.DlaZeraPx, o.Siatka.SiatkaGorna, o.Siatka.SiatkaDolna)) return;
-  if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
-  const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
-                   : tryb == 0 ? QColor(kolor::srebrny)
-                               : QColor(kolor::bordowy);
-  Kolory(p, k, k);
-  Kolko(p, o, s.PrzecieciePxX, z.DlaZeraPx, 3);
+void CharakterystykaKwadratowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t) {
+  Kwadratowa(w, z, s, t);
 }
 
-void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
-                      TLiczba a) {
-  if (!z.Wierzcholek || !(z.Wierzcholek->X < BrakWartosci && z.Wierzcholek->Y < BrakWartosci)) return;
-  const TSiatkaUkladu& g = o.Siatka;
-  const int px = z.WierzcholekPxX, py = z.WierzcholekPxY;
-  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
-  if (przesuwanie != TakNie::tak) return;
-  if (tryb == 0)
-    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
-  else
-    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, o, px, py, 4);
-  const bool xMiesci = px - g.SiatkaLewa > 20 && g.SiatkaPrawa - px > 50;
-  const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
-  if (xMiesci && g.SiatkaGorna < y && y < g.SiatkaDolna)
-    OpisZielony(p, o, px - 20, y, OpisWierzcholka(z.Wierzcholek->X, z.Wierzcholek->Y));
+void CharakterystykaOkregu(const TWspWykresu& w, const TSkala& s, TZnaczniki& r, TTekstyPol&) {
+  r.Srodek = TPunktSwiata{w.A, w.B};
+  r.SrodekPxX = ZnacznikPxX(s, w.A);
+  r.SrodekPxY = ZnacznikPxY(s, w.B);
 }
 
-void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb) {
-  if (!z.Srodek || !(z.Srodek->X < BrakWartosci && z.Srodek->Y < BrakWartosci)) return;
-  const TSiatkaUkladu& g = o.Siatka;
-  const int px = z.SrodekPxX, py = z.SrodekPxY;
-  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
-  if (tryb == 0)
-    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
-  else
-    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, o, px, py, 4);
-  if (przesuwanie == TakNie::tak && py + 10 < g.SiatkaDolna)
-    OpisZielony(p, o, px - 10, py + 10, OpisSrodka(z.Srodek->X, z.Srodek->Y));
+void CharakterystykaPotegowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t) {
+  Potegowa(w, z, s, t);
+}
+
+void CharakterystykaWykladniczej(const TWspWykresu&, const TSkala&, TZnaczniki& r, TTekstyPol& t) {
+  r.JestZerowe1 = TakNie::nie;
+  r.JestZerowe2 = TakNie::nie;
+  t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
+}
+
+void CharakterystykaLogarytmicznej(const TWspWykresu&, const TSkala& s, TZnaczniki& r, TTekstyPol& t) {
+  // log_a 1 = 0 for every base
+  r.Zerowe1Px = ZnacznikPxX(s, TLiczba::surowa(10000));
+  r.JestZerowe1 = TakNie::tak;
+  r.JestZerowe2 = TakNie::nie;
+  t[TPoleWyniku::Zerowe1E] = Napis("1");
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
+  t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);
 }
 
 namespace {

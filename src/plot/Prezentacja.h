@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "plot/Skala.h"  // RodzajTrygonometryczny
+#include "rodzaje/Rodzaje.h"
 #include "stan/Stan.h"
-#include "ui/Plotno.h"  // the palette
+#include "ui/Kolory.h"
 
 namespace grafinka {
 

@@ -75,6 +75,9 @@ struct TUstawienia {
 inline constexpr std::size_t RozmiarRekordu = 38072;
 // One record per kind.
 inline constexpr int LiczbaRodzajow = LiczbaRodzajowFunkcji;
+// Slot 0 of the table in memory: the working copy, no kind's record.
+inline constexpr int RekordRoboczy = 0;
+constexpr bool JestRekordem(int k) { return k == RekordRoboczy || JestRodzajem(k); }
 
 // Exact layout: little-endian, fields at their offsets, bytes past a text's
 // length and the fillers written as 0.
@@ -220,9 +223,9 @@ class TMagazynUstawien {
   TOperacjePliku& Op() const;
   std::filesystem::path plik_;
   TOperacjePliku* op_;
-  std::unique_ptr<std::array<TUstawienia, 12>> tabela_;
-  std::array<bool, 12> wczytany_{};
-  std::array<std::string, 12> uszkodzenie_{};
+  std::unique_ptr<std::array<TUstawienia, LiczbaRodzajow + 1>> tabela_;
+  std::array<bool, LiczbaRodzajow + 1> wczytany_{};
+  std::array<std::string, LiczbaRodzajow + 1> uszkodzenie_{};
   std::unique_ptr<Uchwyt> uchwyt_;
   std::function<void(const std::string&)> uwagaBezBlokady_;
   bool bezBlokadyZgloszono_ = false;

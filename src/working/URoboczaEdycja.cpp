@@ -11,6 +11,7 @@
 #include "ui/PoleEdycji.h"
 #include "ui/TabelaWartosci.h"
 #include "working/Katalog.h"
+#include "working/Kontrolki.h"
 #include "working/StrazZajetosci.h"
 #include "working/URobocza.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 const QString KomunikatFiltr =
     QString::fromUtf8("Możesz wpisać tylko cyfrę lub znaki minus i przecinek oraz użyć Backspace i Enter!");
-const QString KomunikatBladLiczby =
-    QString::fromUtf8("Wystąpił błąd w zapisie liczby - przyjęto wartość 0 !");
 const QString KomunikatNajpierwMoje = QString::fromUtf8("Najpierw wybierz \"Wartości a, b, c - moje\" !");
 const QString KomunikatNajpierwMoja = QString::fromUtf8("Najpierw wybierz \"Skala osi OX i OY - moja\" !");
 const QString KomunikatTrygEdycja =
@@ -33,7 +32,7 @@ const QString KomunikatZapisz = QString::fromUtf8(
     "zostały zapisane !");
 
 constexpr char16_t Backspace = 0x08;
-constexpr char16_t Enter = 0x0D;
+constexpr char16_t Enter = ZnakEnter;
 
 bool ZnakLiczby(QChar c) {
   return c == QChar(Backspace) || c == QChar(Enter) || c == u',' || c == u'-' || (c >= u'0' && c <= u'9');
@@ -57,52 +56,13 @@ bool SkrotEdycji(QChar c) {
 // Escape types nothing into a number: it is dropped without a word.
 bool Ucieczka(QChar c) { return c.unicode() == 0x1B; }
 
-const QString WypelniaczTabeli = QStringLiteral("   X");
-
 }  // namespace
-
-int TFRobocza::NrTabeli(const TabelaWartosci* t) const { return t == WspA ? 0 : t == WspB ? 1 : 2; }
-
-bool TFRobocza::RodzajUzywaTabeli(int rodzaj, int nrTabeli) const {
-  const TRodzajFunkcji* r = OpisRodzaju(rodzaj);
-  if (!r) return false;
-  return nrTabeli == 0 ? r->UzywaA : nrTabeli == 1 ? r->UzywaB : r->UzywaC;
-}
-
-PoleEdycji* TFRobocza::NastepnaGranica(PoleEdycji* f) const {
-  if (f == XminE) return XmaxE;
-  if (f == XmaxE) return YminE;
-  if (f == YminE) return YmaxE;
-  return XminE;
-}
-
-// --- Choosing a value --------------------------------------------------------
-
-void TFRobocza::WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja) {
-  Chron([&] {
-    if (przycisk == Qt::RightButton) {
-      static const char* const pomoc[3] = {"FInfWartA", "FInfWartB", "FInfWartC"};
-      app_.PokazPomoc(QString::fromLatin1(pomoc[NrTabeli(t)]));
-      return;
-    }
-    if (przycisk != Qt::LeftButton) return;
-    CzyscXY();
-    const int kol = t->KomorkaPod(pozycja);
-    // The header names the coefficient; it is no value to choose.
-    if (kol < 1) return;
-    const QString tekst = t->Tekst(kol);
-    if (tekst.isEmpty() || tekst == WypelniaczTabeli) return;
-    // A text that is no number (a lone "-") ends here in the error box.
-    const TLiczba w = ZamienNaLiczbe(tekst.toStdString());
-    (NrTabeli(t) == 0 ? S().WybraneA : NrTabeli(t) == 1 ? S().WybraneB : S().WybraneC) = w;
-  });
-}
 
 // --- Edit mode ---------------------------------------------------------------
 
 void TFRobocza::WylaczEdycje() {
-  for (TabelaWartosci* t : {WspA, WspB, WspC}) t->UstawEdycje(false);
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) f->setReadOnly(true);
+  tabele_->UstawEdycje(false);
+  granice_->UstawEdycje(false);
 }
 
 void TFRobocza::WlaczEdycje(int rodzaj) {
@@ -115,9 +75,8 @@ void TFRobocza::WlaczEdycje(int rodzaj) {
     PokazKomunikat(KomunikatNajpierwWybierz);
     return;
   }
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (int i = 0; i < 3; ++i) tabele[static_cast<std::size_t>(i)]->UstawEdycje(RodzajUzywaTabeli(rodzaj, i));
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) f->setReadOnly(false);
+  tabele_->UstawEdycje(true, rodzaj);
+  granice_->UstawEdycje(true);
 }
 
 void TFRobocza::EdytujMouseDown(Qt::MouseButton przycisk) {
@@ -156,7 +115,7 @@ void TFRobocza::SprawdzWejscie(QWidget* kontrolka) {
   const int k = S().NrFunkcji;
   if (RodzajTrygonometryczny(k)) return;
   if (auto* t = qobject_cast<TabelaWartosci*>(kontrolka)) {
-    if (RodzajUzywaTabeli(k, NrTabeli(t)) && WartAB->Indeks() != 0) {
+    if (TTabeleWspolczynnikow::RodzajUzywaTabeli(k, tabele_->NrTabeli(t)) && WartAB->Indeks() != 0) {
       PokazKomunikat(KomunikatNajpierwMoje);
       R().PoleDostepne = TakNie::nie;
     }
@@ -175,21 +134,12 @@ void TFRobocza::SprawdzZnak(QChar znak) {
     PokazKomunikat(KomunikatFiltr);
 }
 
-void TFRobocza::WspEnter(TabelaWartosci* t) {
-  Chron([&] {
-    if (R().TrybEdycji != TakNie::tak || fokusWraca_) return;
-    const TakNie dostep = R().PoleDostepne;
-    SprawdzWejscie(t);
-    if (R().PoleDostepne == TakNie::nie) OddajFokus(t->PoprzedniFokus(), dostep);
-  });
-}
-
 void TFRobocza::OddajFokus(QWidget* poprzedni, TakNie dostep) {
   if (!poprzedni) return;
   QWidget* cel = nullptr;
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE, WartXE})
+  for (PoleEdycji* f : {granice_->XminE, granice_->XmaxE, granice_->YminE, granice_->YmaxE, WartXE})
     if (poprzedni == f) cel = f;
-  for (TabelaWartosci* t : {WspA, WspB, WspC})
+  for (TabelaWartosci* t : tabele_->Tabele())
     if (poprzedni == t || t->isAncestorOf(poprzedni)) cel = t;
   if (!cel || !cel->isVisible() || !cel->isEnabled()) return;
   // Without a window manager the keys still reach that control after the
@@ -203,110 +153,6 @@ void TFRobocza::OddajFokus(QWidget* poprzedni, TakNie dostep) {
   cel->setFocus(Qt::OtherFocusReason);
 }
 
-bool TFRobocza::WspKeyPress(TabelaWartosci* /*t*/, QChar znak) {
-  bool przepusc = false;
-  Chron([&] {
-    CzyscXY();
-    if (R().TrybEdycji != TakNie::tak) {
-      przepusc = true;
-      return;
-    }
-    S().ZnakDozwolony = TakNie::nie;
-    if (R().PoleDostepne == TakNie::nie) return;
-    SprawdzZnak(znak);
-    przepusc = S().ZnakDozwolony == TakNie::tak;
-  });
-  return przepusc;
-}
-
-void TFRobocza::WspKeyUp(TabelaWartosci* t) {
-  Chron([&] {
-    if (R().TrybEdycji == TakNie::tak && S().ZnakDozwolony == TakNie::tak)
-      CzytajWspolczynniki(t, S().NrFunkcji);
-  });
-}
-
-void TFRobocza::GranicaEnter(PoleEdycji* f) {
-  Chron([&] {
-    if (!fokusWraca_) SprawdzWejscie(f);
-  });
-}
-
-bool TFRobocza::GranicaKeyPress(PoleEdycji* f, QChar znak) {
-  bool przepusc = false;
-  Chron([&] {
-    CzyscXY();
-    S().ZnakDozwolony = TakNie::nie;
-    if (R().PoleDostepne == TakNie::nie) return;
-    SprawdzZnak(znak);
-    przepusc = S().ZnakDozwolony == TakNie::tak;
-    if (przepusc && znak == QChar(Enter)) NastepnaGranica(f)->setFocus(Qt::OtherFocusReason);
-  });
-  return przepusc;
-}
-
-void TFRobocza::GranicaKeyUp(PoleEdycji* f) {
-  Chron([&] {
-    if (S().ZnakDozwolony == TakNie::tak) CzytajGranice(f, S().NrFunkcji);
-  });
-}
-
-void TFRobocza::GranicaMouseDown(PoleEdycji* f, Qt::MouseButton przycisk) {
-  Chron([&] {
-    if (przycisk != Qt::RightButton) return;
-    const char* pomoc = f == XminE   ? "FInfXmin"
-                        : f == XmaxE ? "FInfXmax"
-                        : f == YminE ? "FInfYmin"
-                                     : "FInfYmax";
-    app_.PokazPomoc(QString::fromLatin1(pomoc));
-  });
-}
-
-// --- Reading typed values ------------------------------------------------------
-
-void TFRobocza::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
-  const int nr = NrTabeli(t);
-  if (WartAB->Indeks() != 0 || !RodzajUzywaTabeli(rodzaj, nr)) return;
-  bool blad = false;
-  for (int i = 1; i <= 10 && !blad; ++i) {
-    const QString tekst = t->Tekst(i);
-    const auto ustaw = [&](TLiczba v) { M().UstawWartosc(rodzaj, nr, i - 1, v); };
-    if (tekst == QStringLiteral("-")) continue;
-    if (tekst.isEmpty()) {
-      ustaw(TLiczba{});
-      continue;
-    }
-    if (auto l = CzytajLiczbe(tekst.toStdString())) {
-      ustaw(*l);
-    } else {
-      ustaw(TLiczba{});
-      t->UstawTekst(i, QStringLiteral("0"));
-      blad = true;
-    }
-  }
-  if (blad) PokazKomunikat(KomunikatBladLiczby);
-}
-
-void TFRobocza::CzytajGranice(PoleEdycji* f, int rodzaj) {
-  if (SkalaOsiOXOY->Indeks() != 0 || RodzajTrygonometryczny(rodzaj)) return;
-  using G = TMagazynUstawien::TGranica;
-  const G g = f == XminE ? G::Xmin : f == XmaxE ? G::Xmax : f == YminE ? G::Ymin : G::Ymax;
-  const auto ustaw = [&](TLiczba v) { M().UstawGranice(rodzaj, g, v); };
-  const QString tekst = f->text();
-  if (tekst == QStringLiteral("-")) return;
-  if (tekst.isEmpty()) {
-    ustaw(TLiczba{});
-    return;
-  }
-  if (auto l = CzytajLiczbe(tekst.toStdString())) {
-    ustaw(*l);
-  } else {
-    ustaw(TLiczba{});
-    f->UstawTekstOdPoczatku(QStringLiteral("0"));
-    PokazKomunikat(KomunikatBladLiczby);
-  }
-}
-
 // --- Saving ------------------------------------------------------------------
 
 void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
@@ -316,8 +162,8 @@ void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
     TStrazZajetosci z(S());
     CzyscXY();
     const int k = S().NrFunkcji;
-    SprawdzGranice(app_.Skala(), k, XminE->text().toStdString(), XmaxE->text().toStdString(),
-                   YminE->text().toStdString(), YmaxE->text().toStdString());
+    const std::array<std::string, 4> g = granice_->Teksty();
+    SprawdzGranice(app_.Skala(), k, g[0], g[1], g[2], g[3]);
     if (app_.Skala().SkalaPoprawna == TakNie::nie) {
       PokazKomunikat(KomunikatZapisz);
       return;

@@ -61,10 +61,11 @@ void TFRobocza::UlozPelne() {
   resize(SzerokoscPelna, WysokoscPelna);
 
   // The selector offers every kind, in catalogue order.
-  WyborWykresu->clear();
-  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) WyborWykresu->addItem(NazwaFunkcji(k));
-  WyborWykresu->setMaxVisibleItems(LiczbaRodzajowFunkcji);
-  WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
+  PoleWyboru* wybor = wybor_->WyborWykresu;
+  wybor->clear();
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) wybor->addItem(NazwaFunkcji(k));
+  wybor->setMaxVisibleItems(LiczbaRodzajowFunkcji);
+  wybor->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
 
   PPasekDodatkowy = new TPanel(this, Szary, 3);
   PPasekDodatkowy->setGeometry(MiejscePaska);
@@ -78,8 +79,8 @@ void TFRobocza::UlozPelne() {
   SkalaOsiOXOY->setGeometry(506, 10, 150, 58);
   Podzialka->setGeometry(662, 10, 150, 58);
   const char* nazwy[4] = {"Xmin", "Xmax", "Ymin", "Ymax"};
-  PoleEdycji* granice[4] = {XminE, XmaxE, YminE, YmaxE};
-  const int szerPola = std::max(40, XminE->fontMetrics().horizontalAdvance(NajszerszaWartosc) + 8);
+  const std::array<PoleEdycji*, 4> granice = granice_->Pola();
+  const int szerPola = std::max(40, granice[0]->fontMetrics().horizontalAdvance(NajszerszaWartosc) + 8);
   for (int i = 0; i < 4; ++i) {
     const int xe = 506 + (34 + 2 + szerPola + 6) * i, ye = 78;
     auto* e = new QLabel(QString::fromLatin1(nazwy[i]), this);
@@ -89,8 +90,8 @@ void TFRobocza::UlozPelne() {
     QPalette p = e->palette();
     p.setColor(QPalette::WindowText, JasnyZolty);
     e->setPalette(p);
-    EtykietyGranic[static_cast<std::size_t>(i)] = e;
-    granice[i]->setGeometry(xe + 36, ye, szerPola, 23);
+    granice_->EtykietyGranic[static_cast<std::size_t>(i)] = e;
+    granice[static_cast<std::size_t>(i)]->setGeometry(xe + 36, ye, szerPola, 23);
   }
   const int srodek = 922;  // the middle column of the cross
   WGore1->move(srodek, 8);
@@ -106,8 +107,8 @@ void TFRobocza::UlozPelne() {
   // Saving stands apart from the two edit-mode buttons, flush with the group.
   Zapisz->move(x + 150 - Przycisk, 190);
 
-  TabelaWartosci* tabele[3] = {WspA, WspB, WspC};
-  for (int i = 0; i < 3; ++i) UlozTabele(tabele[i], x, 230 + 46 * i);
+  const std::array<TabelaWartosci*, 3> tabele = tabele_->Tabele();
+  for (int i = 0; i < 3; ++i) UlozTabele(tabele[static_cast<std::size_t>(i)], x, 230 + 46 * i);
 
   // Delta, p and q under the tables, each field as wide as the longest value.
   const TPolaWynikow& w = *wyniki_;

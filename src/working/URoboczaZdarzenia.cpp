@@ -48,14 +48,6 @@ bool ZapamietujeOpcje(int k) { return RodzajAlgebraiczny(k); }
 
 void Wpisz(PoleEdycji* f, const QString& t) { f->UstawTekstOdPoczatku(t); }
 
-void KolorTekstu(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Text, c);
-  w->setPalette(p);
-}
-
-std::string Utf8(const PoleEdycji* f) { return f->text().toStdString(); }
-
 }  // namespace
 
 TPodzialka TFRobocza::PodzialkaBiezaca() const {
@@ -67,6 +59,11 @@ TPodzialka TFRobocza::PodzialkaBiezaca() const {
     default:
       return TPodzialka::brak;
   }
+}
+
+void TFRobocza::UstawSkaleZPol(int rodzaj) {
+  const std::array<std::string, 4> g = granice_->Teksty();
+  UstawSkale(app_.Skala(), S(), rodzaj, g[0], g[1], g[2], g[3], PodzialkaBiezaca());
 }
 
 void TFRobocza::CzyscXY() {
@@ -106,20 +103,12 @@ void TFRobocza::WypelnijKatalogiem() {
   UstawProponowane(S(), k);
 
   TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
-  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
-  for (std::size_t i = 0; i < granice.size(); ++i) {
-    KolorTekstu(granice[i], sk.Kolor);
-    Wpisz(granice[i], sk.Teksty[i]);
-  }
+  granice_->UstawKolorTekstu(sk.Kolor);
+  granice_->Wpisz(sk.Teksty);
   if (sk.Opcja != SkalaOsiOXOY->Indeks()) SkalaOsiOXOY->UstawIndeks(sk.Opcja);
 
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (std::size_t t = 0; t < tabele.size(); ++t) {
-    tabele[t]->UstawKolorKomorek(QColor(kolor::podpowiedz), ws.Tabele[t].Kolor);
-    for (int c = 0; c < TabelaWartosci::LiczbaKolumn; ++c)
-      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
-  }
+  tabele_->Wypelnij(ws, true);
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
   ZastosujPolaWynikow(true);
@@ -175,10 +164,9 @@ void TFRobocza::FormActivate() {
     LiczbaWykresow->UstawIndeks(0);
     WylaczEdycje();
     // Written without raising the kind change.
-    WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+    wybor_->PokazRodzaj();
     S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-    UstawSkale(app_.Skala(), S(), S().NrFunkcji, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE),
-               PodzialkaBiezaca());
+    UstawSkaleZPol(S().NrFunkcji);
     R().TrybEdycji = TakNie::nie;
     R().LicznikWykresow = 0;
     R().FazaAktywacji = FazaT::koniec;
@@ -187,65 +175,27 @@ void TFRobocza::FormActivate() {
   });
 }
 
-// A keystroke may arrive while the change of the previous one is still being
-// shown (the frame wait processes events). Such keystrokes are not refused one
-// by one: the running change starts again with the text as it is then.
-// Keystrokes refused because something else runs are refused once, when the
-// typing has ended; a choice from the list is refused at once.
-void TFRobocza::WyborWykresuChange(bool pisanie) {
-  if (wZmianieRodzaju_) {
-    tekstZmienionyWTrakcie_ = true;
-    return;
-  }
-  if (S().Zajety == TakNie::tak) {
-    if (pisanie)
-      koniecPisania_->start(QApplication::keyboardInputInterval());
-    else
-      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-    return;
-  }
-  koniecPisania_->stop();
-  ZmienRodzaj();
-}
-
-// The selector names the kind on screen again, ready for typing on.
-void TFRobocza::OdmowWyboru() {
-  WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-  WyborWykresu->lineEdit()->end(false);
-}
-
-void TFRobocza::ZmienRodzaj() {
-  Chron([&] {
-    TStrazZajetosci z(S());
-    if (!z.Wzial()) return;
-    wZmianieRodzaju_ = true;
-    struct Koniec {
-      bool& flaga;
-      ~Koniec() { flaga = false; }
-    } koniec{wZmianieRodzaju_};
-    do {
-      tekstZmienionyWTrakcie_ = false;
-      R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
-      S().Przesuniety = TakNie::nie;
-      S().FazaWyboru = FazaT::poczatek;
-      S().UkladNarysowany = TakNie::nie;
-      CzyscObszar(S(), R(), Obszar());
-      CzyscWyniki();
-      RozpoznajFunkcje(S(), WyborWykresu->Tekst());
-      ZastosujWzor();
-      UstawZapamietaneOpcje();
-      WypelnijKatalogiem();
-      UstawPodzialkeStartowa();
-      LiczbaWykresow->UstawIndeks(0);
-      R().IleWykresow = IleWykresowT::jeden;
-      WylaczEdycje();
-      S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-      R().TrybEdycji = TakNie::nie;
-      R().LicznikWykresow = 0;
-      S().FazaWyboru = FazaT::koniec;
-      ZastosujPolaWynikow(false);
-    } while (tekstZmienionyWTrakcie_);
-  });
+// One change of kind to the kind named by `tekst`.
+void TFRobocza::ZmienRodzaj(const QString& tekst) {
+  R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
+  S().Przesuniety = TakNie::nie;
+  S().FazaWyboru = FazaT::poczatek;
+  S().UkladNarysowany = TakNie::nie;
+  CzyscObszar(S(), R(), Obszar());
+  CzyscWyniki();
+  RozpoznajFunkcje(S(), tekst);
+  ZastosujWzor();
+  UstawZapamietaneOpcje();
+  WypelnijKatalogiem();
+  UstawPodzialkeStartowa();
+  LiczbaWykresow->UstawIndeks(0);
+  R().IleWykresow = IleWykresowT::jeden;
+  WylaczEdycje();
+  S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+  R().TrybEdycji = TakNie::nie;
+  R().LicznikWykresow = 0;
+  S().FazaWyboru = FazaT::koniec;
+  ZastosujPolaWynikow(false);
 }
 
 // --- Option groups -----------------------------------------------------------
@@ -275,12 +225,7 @@ void TFRobocza::OdswiezWspolczynniki() {
   }
   // Only the values of the used tables; headers and colours stay.
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (std::size_t t = 0; t < tabele.size(); ++t) {
-    if (!ws.Tabele[t].Uzywana) continue;
-    for (int c = 1; c < TabelaWartosci::LiczbaKolumn; ++c)
-      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
-  }
+  tabele_->Wypelnij(ws, false);
 }
 
 void TFRobocza::WartABClick() {
@@ -301,8 +246,7 @@ void TFRobocza::OdswiezSkale() {
     return;
   }
   TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
-  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
-  for (std::size_t i = 0; i < granice.size(); ++i) Wpisz(granice[i], sk.Teksty[i]);
+  granice_->Wpisz(sk.Teksty);
 }
 
 void TFRobocza::SkalaOsiOXOYClick() {
@@ -343,7 +287,7 @@ void TFRobocza::PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga) {
   const int k = S().NrFunkcji;
   if (R().FazaAktywacji != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k))
     return;
-  UstawSkale(app_.Skala(), S(), k, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE), PodzialkaBiezaca());
+  UstawSkaleZPol(k);
   if (app_.Skala().BladSkali != TakNie::nie) {
     PokazKomunikat(KomunikatZlaSkala);
     return;

@@ -57,8 +57,9 @@ class PelnaRobocza : public Robocza {
   }
   // The limits -6, 6, -10, 10: into Xmin by a click, then on with Enter.
   static void WpiszGranice(TFRobocza& w) {
-    Kliknij(w.XminE);
-    const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+    Kliknij(w.Granice().XminE);
+    const std::array<PoleEdycji*, 4> pola = {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE,
+                                             w.Granice().YmaxE};
     const char* granice[] = {"-6", "6", "-10", "10"};
     for (std::size_t i = 0; i < 4; ++i) {
       ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
@@ -178,7 +179,7 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
     EXPECT_LE(w.PPasekDodatkowy->geometry().bottom(), w.PLiniowa->geometry().bottom());
     EXPECT_GT(w.PKolumnaDodatkowa->x(), w.Image1->geometry().right());
     std::vector<QWidget*> dodatkowe(ukryte.begin(), ukryte.end());
-    dodatkowe.insert(dodatkowe.end(), w.EtykietyGranic.begin(), w.EtykietyGranic.end());
+    dodatkowe.insert(dodatkowe.end(), w.Granice().EtykietyGranic.begin(), w.Granice().EtykietyGranic.end());
     dodatkowe.insert(dodatkowe.end(), {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3});
     for (QWidget* c : dodatkowe) {
       const bool naPanelu = std::any_of(tlo.begin(), tlo.end(), [&](QWidget* p) {
@@ -222,10 +223,11 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
   }
 
   // Each label stands just left of its field, on the same line.
-  const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+  const std::array<PoleEdycji*, 4> pola = {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE,
+                                           w.Granice().YmaxE};
   const char* etykiety[] = {"Xmin", "Xmax", "Ymin", "Ymax"};
   for (std::size_t i = 0; i < 4; ++i) {
-    QLabel* e = w.EtykietyGranic[i];
+    QLabel* e = w.Granice().EtykietyGranic[i];
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->text(), QString::fromLatin1(etykiety[i]));
     EXPECT_TRUE(e->isVisible());
@@ -238,8 +240,8 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
     EXPECT_GE(pola[i]->width(), pola[i]->fontMetrics().horizontalAdvance(QStringLiteral("-0,3333")) + 6);
   }
   // The proposed limits of kind 2.
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
-  EXPECT_EQ(w.YmaxE->text(), QStringLiteral("20"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().YmaxE->text(), QStringLiteral("20"));
 
   // Tables: header cell, values, a scroll bar that reaches the tenth value.
   const struct {
@@ -248,9 +250,9 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
     const char* pierwsza;
     const char* dziesiata;
   } tabele[] = {
-      {w.WspA, "   a", "40", "-5"},
-      {w.WspB, "   b", "0", "-50"},
-      {w.WspC, "   c", "0", "-20"},
+      {w.Tabele().WspA, "   a", "40", "-5"},
+      {w.Tabele().WspB, "   b", "0", "-50"},
+      {w.Tabele().WspC, "   c", "0", "-20"},
   };
   for (const auto& t : tabele) {
     SCOPED_TRACE(t.naglowek);
@@ -292,14 +294,14 @@ TEST_F(PelnaRobocza, TrygonometryczneUkrywaDokladnieDwadziesciaDwie) {
   for (QWidget* c : ukrytePelnej) oczekiwane.insert(Nazwa(c));
   for (QWidget* c : std::initializer_list<QWidget*>{pelna.PPasekDodatkowy, pelna.PKolumnaDodatkowa})
     oczekiwane.insert(Nazwa(c));
-  for (QLabel* e : pelna.EtykietyGranic) oczekiwane.insert(Nazwa(e));
+  for (QLabel* e : pelna.Granice().EtykietyGranic) oczekiwane.insert(Nazwa(e));
   const auto wPelnej = nazwy(Widoczne());
   app_.reset();
 
   TFRobocza& w = Otworz(1);
   EXPECT_EQ(w.PPasekDodatkowy, nullptr);
   EXPECT_EQ(w.PKolumnaDodatkowa, nullptr);
-  for (QLabel* e : w.EtykietyGranic) EXPECT_EQ(e, nullptr);
+  for (QLabel* e : w.Granice().EtykietyGranic) EXPECT_EQ(e, nullptr);
   for (int wizyta = 0; wizyta < 2; ++wizyta) {
     SCOPED_TRACE(wizyta);
     auto roznica = wPelnej;
@@ -312,11 +314,11 @@ TEST_F(PelnaRobocza, TrygonometryczneUkrywaDokladnieDwadziesciaDwie) {
     for (QWidget* c : W().Ukryte()) EXPECT_TRUE(c->isHidden()) << Nazwa(c);
     // Still shown maximised, unlike the full edition's fixed-size window.
     EXPECT_TRUE(W().isMaximized());
-    EXPECT_EQ(W().WyborWykresu->count(), 4);
+    EXPECT_EQ(W().Wybor().WyborWykresu->count(), 4);
     Przejdz(1);
   }
   // A kind change from the selector hides nothing more and shows nothing.
-  QLineEdit* e = W().WyborWykresu->lineEdit();
+  QLineEdit* e = W().Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Hiperbola"));
@@ -332,9 +334,9 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   QStringList oczekiwane;
   for (const char* n : Jedenascie) oczekiwane << U(n);
   QStringList lista;
-  for (int i = 0; i < w.WyborWykresu->count(); ++i) lista << w.WyborWykresu->itemText(i);
+  for (int i = 0; i < w.Wybor().WyborWykresu->count(); ++i) lista << w.Wybor().WyborWykresu->itemText(i);
   EXPECT_EQ(lista, oczekiwane);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), U("Funkcja liniowa"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), U("Funkcja liniowa"));
 
   const struct {
     int wiersz;
@@ -343,15 +345,15 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   } wybory[] = {{3, 4, 1}, {9, 10, 0}, {5, 6, -1}, {1, 2, 0}};
   for (const auto& p : wybory) {
     SCOPED_TRACE(p.k);
-    w.WyborWykresu->showPopup();
-    QAbstractItemView* v = w.WyborWykresu->view();
+    w.Wybor().WyborWykresu->showPopup();
+    QAbstractItemView* v = w.Wybor().WyborWykresu->view();
     ASSERT_TRUE(v->isVisible());
     const QModelIndex i = v->model()->index(p.wiersz, 0);
     // Every name fits in the list without scrolling.
     EXPECT_TRUE(v->viewport()->rect().contains(v->visualRect(i)));
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
     EXPECT_EQ(S().NrFunkcji, p.k);
-    EXPECT_EQ(w.WyborWykresu->Tekst(), U(Jedenascie[p.k - 1]));
+    EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), U(Jedenascie[p.k - 1]));
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == p.k) << k;
     EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
     for (QWidget* c : w.Ukryte()) EXPECT_TRUE(c->isVisible()) << Nazwa(c);
@@ -362,7 +364,7 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   app_.reset();
   TFRobocza& t = Otworz(5);
   lista.clear();
-  for (int i = 0; i < t.WyborWykresu->count(); ++i) lista << t.WyborWykresu->itemText(i);
+  for (int i = 0; i < t.Wybor().WyborWykresu->count(); ++i) lista << t.Wybor().WyborWykresu->itemText(i);
   EXPECT_EQ(lista, (QStringList{"Sinusoida", "Cosinusoida", "Funkcja tangens", "Fun. cotangens"}));
 }
 
@@ -387,7 +389,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   CzyscKomunikaty();
   ASSERT_EQ(w.WartAB->Indeks(), 0);
   ASSERT_EQ(w.SkalaOsiOXOY->Indeks(), 0);
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("0"));
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
   ASSERT_EQ(R().TrybEdycji, TakNie::tak);
 
@@ -395,7 +397,10 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
     TabelaWartosci* t;
     int kol;
     const char* tekst;
-  } komorki[] = {{w.WspA, 1, "2"}, {w.WspB, 3, "-3,5"}, {w.WspC, 10, "12"}, {w.WspA, 10, "0,25"}};
+  } komorki[] = {{w.Tabele().WspA, 1, "2"},
+                 {w.Tabele().WspB, 3, "-3,5"},
+                 {w.Tabele().WspC, 10, "12"},
+                 {w.Tabele().WspA, 10, "0,25"}};
   for (const auto& c : komorki) {
     NacisnijKomorke(c.t, c.kol);
     Pisz(QString::fromLatin1(c.tekst));
@@ -403,7 +408,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   }
 
   ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
-  EXPECT_EQ(QApplication::focusWidget(), w.XminE);
+  EXPECT_EQ(QApplication::focusWidget(), w.Granice().XminE);
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);  // nothing written before Zapisz
@@ -435,14 +440,14 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   TFRobocza& n = OtworzPelna(2);
   EXPECT_EQ(n.WartAB->Indeks(), 0);
   EXPECT_EQ(n.SkalaOsiOXOY->Indeks(), 0);
-  EXPECT_EQ(n.WspA->Tekst(1), QStringLiteral("2"));
-  EXPECT_EQ(n.WspA->Tekst(10), QStringLiteral("0,25"));
-  EXPECT_EQ(n.WspB->Tekst(3), QStringLiteral("-3,5"));
-  EXPECT_EQ(n.WspC->Tekst(10), QStringLiteral("12"));
-  EXPECT_EQ(n.XminE->text(), QStringLiteral("-6"));
-  EXPECT_EQ(n.XmaxE->text(), QStringLiteral("6"));
-  EXPECT_EQ(n.YminE->text(), QStringLiteral("-10"));
-  EXPECT_EQ(n.YmaxE->text(), QStringLiteral("10"));
+  EXPECT_EQ(n.Tabele().WspA->Tekst(1), QStringLiteral("2"));
+  EXPECT_EQ(n.Tabele().WspA->Tekst(10), QStringLiteral("0,25"));
+  EXPECT_EQ(n.Tabele().WspB->Tekst(3), QStringLiteral("-3,5"));
+  EXPECT_EQ(n.Tabele().WspC->Tekst(10), QStringLiteral("12"));
+  EXPECT_EQ(n.Granice().XminE->text(), QStringLiteral("-6"));
+  EXPECT_EQ(n.Granice().XmaxE->text(), QStringLiteral("6"));
+  EXPECT_EQ(n.Granice().YminE->text(), QStringLiteral("-10"));
+  EXPECT_EQ(n.Granice().YmaxE->text(), QStringLiteral("10"));
 }
 
 // The first load failed (another copy held the file for a moment); own
@@ -462,7 +467,7 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   CzyscKomunikaty();
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
   ASSERT_EQ(R().TrybEdycji, TakNie::tak);
-  NacisnijKomorke(w.WspA, 1);
+  NacisnijKomorke(w.Tabele().WspA, 1);
   Pisz(QStringLiteral("3"));
   ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
   QTest::mousePress(w.EditStop, Qt::LeftButton);
@@ -471,8 +476,8 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   QTest::mousePress(w.Zapisz, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstNiewczytany)});
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
-  EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("3"));
-  EXPECT_EQ(w.XmaxE->text(), QStringLiteral("6"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(1), QStringLiteral("3"));
+  EXPECT_EQ(w.Granice().XmaxE->text(), QStringLiteral("6"));
   EXPECT_EQ(App().Magazyn().Rekord(2).WartA[0], TLiczba::z(3));
   EXPECT_EQ(App().Magazyn().Rekord(2).Xmax, TLiczba::z(6));
   CzyscKomunikaty();
@@ -510,7 +515,7 @@ TEST_F(PelnaRobocza, PrawyPrzyciskNaTabeliOtwieraPomoc) {
         if (qobject_cast<QMenu*>(t) && t->isVisible()) menu = true;
       QTest::mouseClick(p->OKBtn, Qt::LeftButton);
     });
-    NacisnijKomorke(w.WspB, 4, Qt::RightButton);
+    NacisnijKomorke(w.Tabele().WspB, 4, Qt::RightButton);
   }
   EXPECT_EQ(tytul, U("Wartości \"b\""));
   EXPECT_TRUE(tekst.startsWith(U("W tej tabeli pokazane są wartości współczynnika b")))
@@ -519,7 +524,7 @@ TEST_F(PelnaRobocza, PrawyPrzyciskNaTabeliOtwieraPomoc) {
   EXPECT_EQ(S().WybraneB, TLiczba::z(3));
   EXPECT_EQ(R().TrybEdycji, TakNie::tak);
   EXPECT_EQ(S().LicznikRoboczej, 1);
-  EXPECT_TRUE(w.WspB->isVisible());
+  EXPECT_TRUE(w.Tabele().WspB->isVisible());
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
@@ -538,8 +543,11 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
   auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
   };
-  auto tabela = [](TabelaWartosci* TFRobocza::*t) {
-    return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 1, Qt::RightButton); };
+  auto granica = [](PoleEdycji* TGraniceOsi::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
+  };
+  auto tabela = [](TabelaWartosci* TTabeleWspolczynnikow::*t) {
+    return [t](TFRobocza& w) { NacisnijKomorke(w.Tabele().*t, 1, Qt::RightButton); };
   };
   // A group's caption, away from its items.
   auto grupa = [](GrupaOpcji* TFRobocza::*g) {
@@ -547,10 +555,10 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
         [g](TFRobocza& w) { QTest::mousePress(w.*g, Qt::RightButton, {}, QPoint((w.*g)->width() - 6, 6)); };
   };
   const TPomoc przypadki[] = {
-      {"WspA", tabela(&TFRobocza::WspA), "Wartości \"a\"", "W tej tabeli pokazane są wartości"},
-      {"WspC", tabela(&TFRobocza::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
-      {"XmaxE", p(&TFRobocza::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
-      {"YminE", p(&TFRobocza::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
+      {"WspA", tabela(&TTabeleWspolczynnikow::WspA), "Wartości \"a\"", "W tej tabeli pokazane są wartości"},
+      {"WspC", tabela(&TTabeleWspolczynnikow::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
+      {"XmaxE", granica(&TGraniceOsi::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
+      {"YminE", granica(&TGraniceOsi::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
       {"Edit3", wynik(&TPolaWynikow::Edit3), "Wartości charakterystyczne",
        "Pokazywane są tutaj dodatkowe wartości występujące we wzorze funkcji"},
       {"WartAB", grupa(&TFRobocza::WartAB), "Wartości a, b, c",
@@ -674,7 +682,7 @@ TEST_F(PelnaWykresy, PierwszyRysunekKwadratowejNaPlikuPierwszegoStartu) {
                              std::filesystem::copy_options::overwrite_existing);
   TFRobocza& w = OtworzPelna(1);
   Przejdz(2);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QString::fromUtf8("Fun. kwadratowa"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QString::fromUtf8("Fun. kwadratowa"));
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), 1);
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
@@ -691,16 +699,16 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   TFRobocza& w = OtworzPelna(1);
   KliknijOpcje(w.WartAB, 1);
   KliknijOpcje(w.SkalaOsiOXOY, 1);
-  ASSERT_EQ(w.XminE->text(), QStringLiteral("-2"));
-  ASSERT_EQ(w.YmaxE->text(), QStringLiteral("4"));
+  ASSERT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
+  ASSERT_EQ(w.Granice().YmaxE->text(), QStringLiteral("4"));
   // Choosing the scale option has drawn the axes already.
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);
   EXPECT_EQ(P(19, 300), qRgb(255, 255, 0));
   EXPECT_EQ(Ile(Czerwony), 0);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
-  NacisnijKomorke(w.WspA, 7);  // 2
-  NacisnijKomorke(w.WspB, 2);  // -3
+  NacisnijKomorke(w.Tabele().WspA, 7);  // 2
+  NacisnijKomorke(w.Tabele().WspB, 2);  // -3
   Rysuj();
   EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
   EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("1,5"));
@@ -708,7 +716,7 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   EXPECT_EQ(P("-0,4", "-3,8"), Czerwony);
 
   // y = -x - 3, reached by animation: the old line goes.
-  NacisnijKomorke(w.WspA, 4);  // -1
+  NacisnijKomorke(w.Tabele().WspA, 4);  // -1
   ZerujLicznikPauz();
   Rysuj();
   EXPECT_GT(LicznikPauz(), 0);
@@ -738,14 +746,14 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   EXPECT_EQ(Ile(Czerwony), 0);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
   Rysuj();
-  NacisnijKomorke(w.WspB, 5);  // 0
+  NacisnijKomorke(w.Tabele().WspB, 5);  // 0
   const struct {
     int kolumnaA;
     const char* y;  // at x = -0,7
     QRgb kolor;
   } wykresy[] = {{4, "0,7", Czerwony}, {6, "-0,7", Niebieski}, {7, "-1,4", Zielony}};
   for (const auto& g : wykresy) {
-    NacisnijKomorke(w.WspA, g.kolumnaA);
+    NacisnijKomorke(w.Tabele().WspA, g.kolumnaA);
     Rysuj();
   }
   EXPECT_EQ(R().LicznikWykresow, 3);
@@ -768,9 +776,9 @@ TEST_F(PelnaWykresy, OkragWJednakowejPodzialce) {
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);  // redrawn in "jednakowa"
   CzyscKomunikaty();
 
-  NacisnijKomorke(w.WspA, 2);  // 1
-  NacisnijKomorke(w.WspB, 1);  // 0
-  NacisnijKomorke(w.WspC, 8);  // 3
+  NacisnijKomorke(w.Tabele().WspA, 2);  // 1
+  NacisnijKomorke(w.Tabele().WspB, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspC, 8);  // 3
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   // (x - 1)² + y² = 9: as many pixels to the right as upwards.

@@ -32,7 +32,7 @@ TEST_P(RoboczaKalkulator, YPojawiaSiePoKazdymKlawiszu) {
   if (p.rodzaj < 5 || p.rodzaj > 8) ZmienRekord(p.rodzaj, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(p.rodzaj);
   PokazUkryte();
-  TabelaWartosci* tabele[] = {w.WspA, w.WspB, w.WspC};
+  TabelaWartosci* tabele[] = {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC};
   for (auto [t, kol] : p.klikniecia) NacisnijKomorke(tabele[t], kol);
   Kliknij(w.WartXE);
   w.WartYE->setText(QStringLiteral("stare"));
@@ -66,8 +66,8 @@ TEST_F(Robocza, BrakujacyWspolczynnikPoKazdymKlawiszu) {
   ZmienRekord(2, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(2);
   PokazUkryte();
-  NacisnijKomorke(w.WspA, 4);
-  NacisnijKomorke(w.WspB, 2);
+  NacisnijKomorke(w.Tabele().WspA, 4);
+  NacisnijKomorke(w.Tabele().WspB, 2);
   Kliknij(w.WartXE);
   w.WartYE->setText(QStringLiteral("stare"));
   Pisz("12");
@@ -75,7 +75,7 @@ TEST_F(Robocza, BrakujacyWspolczynnikPoKazdymKlawiszu) {
   EXPECT_EQ(Komunikaty(), (QStringList{c, c}));
   EXPECT_EQ(w.WartYE->text(), QStringLiteral("stare"));
   CzyscKomunikaty();
-  NacisnijKomorke(w.WspC, 3);
+  NacisnijKomorke(w.Tabele().WspC, 3);
   EXPECT_EQ(w.WartXE->text(), QString());
   Kliknij(w.WartXE);
   Pisz("1");
@@ -145,13 +145,14 @@ TEST_F(Robocza, PuszczenieKlawiszaBezJegoNacisnieciaNicNieUruchamia) {
 
   // The same for an axis-limit field, whose release reads the number back.
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
-  Kliknij(w.XminE);
+  Kliknij(w.Granice().XminE);
   Pisz("3");
-  w.XminE->setText(QStringLiteral("1,,2"));
+  w.Granice().XminE->setText(QStringLiteral("1,,2"));
   CzyscKomunikaty();
-  QTest::sendKeyEvent(QTest::Release, w.XminE, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Release, w.Granice().XminE, Qt::Key_Return, QStringLiteral("\r"),
+                      Qt::NoModifier);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("1,,2"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("1,,2"));
 }
 
 // Editing shortcuts work in the number fields without the key-filter message;
@@ -161,8 +162,8 @@ TEST_F(Robocza, SkrotyEdycjiWPolachLiczbBezKomunikatu) {
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(1);
   PokazUkryte();
-  NacisnijKomorke(w.WspA, 7);  // 2
-  NacisnijKomorke(w.WspB, 2);  // -3
+  NacisnijKomorke(w.Tabele().WspA, 7);  // 2
+  NacisnijKomorke(w.Tabele().WspB, 2);  // -3
   Kliknij(w.WartXE);
   QApplication::clipboard()->setText(QStringLiteral("1,5"));
   QTest::keyClick(w.WartXE, Qt::Key_V, Qt::ControlModifier);
@@ -202,13 +203,13 @@ TEST_F(Robocza, SkrotyEdycjiWPolachLiczbBezKomunikatu) {
   // In an axis-limit field in edit mode as well.
   KliknijOpcje(w.SkalaOsiOXOY, 0);
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
-  Kliknij(w.XminE);
+  Kliknij(w.Granice().XminE);
   CzyscKomunikaty();
-  QTest::keyClick(w.XminE, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.Granice().XminE, Qt::Key_A, Qt::ControlModifier);
   QApplication::clipboard()->setText(QStringLiteral("-7"));
-  QTest::keyClick(w.XminE, Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(w.XminE, Qt::Key_Escape);
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-7"));
+  QTest::keyClick(w.Granice().XminE, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.Granice().XminE, Qt::Key_Escape);
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-7"));
   EXPECT_EQ(Rekord(1).Xmin, TLiczba::z(-7));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
@@ -218,7 +219,7 @@ TEST_F(Robocza, DlugaWartoscYUcietaZWielokropkiem) {
   ZmienRekord(9, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(9);
   PokazUkryte();
-  NacisnijKomorke(w.WspA, 5);  // 3
+  NacisnijKomorke(w.Tabele().WspA, 5);  // 3
   Kliknij(w.WartXE);
   Pisz("-64,81");
   EXPECT_EQ(w.WartYE->text(), QStringLiteral("-272223,7826"));

@@ -33,7 +33,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
 
   for (QWidget* u : w.Ukryte()) EXPECT_TRUE(u->isHidden()) << u->toolTip().toStdString();
   for (QWidget* v : std::initializer_list<QWidget*>{
-           w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test, w.Zamknij, w.RysWykres, w.TempoE,
+           w.Wybor().WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test, w.Zamknij, w.RysWykres, w.TempoE,
            w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Label5, w.Label7, w.Image1})
     EXPECT_TRUE(v->isVisible()) << v->toolTip().toStdString();
   for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == 5) << k;
@@ -42,7 +42,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Poznaj wybraną funkcję"));
   EXPECT_EQ(w.size(), QSize(812, 591));
   EXPECT_EQ(w.Image1->geometry(), QRect(19, 120, 761, 436));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
 
   EXPECT_EQ(S().WybraneA, BrakWartosci);
   EXPECT_EQ(S().WybraneB, BrakWartosci);
@@ -59,10 +59,11 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(S().LicznikRoboczej, 1);
 
   for (int c = 0; c <= 10; ++c) {
-    EXPECT_EQ(w.WspA->Tekst(c), QStringLiteral("   X"));
-    EXPECT_EQ(w.WspC->Tekst(c), QStringLiteral("   X"));
+    EXPECT_EQ(w.Tabele().WspA->Tekst(c), QStringLiteral("   X"));
+    EXPECT_EQ(w.Tabele().WspC->Tekst(c), QStringLiteral("   X"));
   }
-  for (PoleEdycji* f : {w.XminE, w.XmaxE, w.YminE, w.YmaxE}) EXPECT_EQ(f->text(), QStringLiteral("    X"));
+  for (PoleEdycji* f : {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE, w.Granice().YmaxE})
+    EXPECT_EQ(f->text(), QStringLiteral("    X"));
   for (PoleEdycji* f : {w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
     EXPECT_EQ(f->text(), QStringLiteral("      X"));
   for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E})
@@ -71,8 +72,8 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), -1);
   EXPECT_EQ(w.Podzialka->Indeks(), -1);
   EXPECT_EQ(w.LiczbaWykresow->Indeks(), 0);
-  EXPECT_TRUE(w.XminE->isReadOnly());
-  EXPECT_FALSE(w.WspA->Edycja());
+  EXPECT_TRUE(w.Granice().XminE->isReadOnly());
+  EXPECT_FALSE(w.Tabele().WspA->Edycja());
 
   // The stored tempo 5 is the one in force.
   EXPECT_EQ(w.TempoE->Pozycja(), 5);
@@ -118,17 +119,17 @@ TEST_P(RoboczaOpcje, AktywacjaOdtwarzaOpcjeZRekorduIRysujeNic) {
 
   EXPECT_EQ(w.WartAB->Indeks(), p.opcjaWartosci);
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), p.opcjaSkali);
-  EXPECT_EQ(w.WspA->Tekst(0), QStringLiteral("   a"));
-  EXPECT_EQ(w.WspA->Tekst(1), p.a1);
-  EXPECT_EQ(w.WspB->Tekst(1), p.b1);
-  EXPECT_EQ(w.WspC->Tekst(1), p.c1);
-  EXPECT_EQ(w.XminE->text(), p.xmin);
+  EXPECT_EQ(w.Tabele().WspA->Tekst(0), QStringLiteral("   a"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(1), p.a1);
+  EXPECT_EQ(w.Tabele().WspB->Tekst(1), p.b1);
+  EXPECT_EQ(w.Tabele().WspC->Tekst(1), p.c1);
+  EXPECT_EQ(w.Granice().XminE->text(), p.xmin);
   EXPECT_EQ(w.Wyniki().Edit1->text(), p.edit1);
   EXPECT_EQ(w.Wyniki().DlaZeraE->text(), p.dlaZera);
   EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
   EXPECT_EQ(w.Wyniki().Panel1->isVisibleTo(&w), p.panele);
   EXPECT_TRUE(w.Wzory[p.rodzaj]->isVisibleTo(&w));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), NazwaFunkcji(p.rodzaj));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), NazwaFunkcji(p.rodzaj));
   EXPECT_EQ(App().Skala().BladSkali, p.bladSkali);
   // Handlers raised by the activation fill fields but never draw.
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -170,7 +171,7 @@ TEST_F(Robocza, PierwszaAktywacjaWczytujeWszystkieRekordyPozniejszeNie) {
 
 TEST_F(Robocza, PoleWyboruZNiepelnaNazwaCzysciObszarPrzyKazdymZnaku) {
   TFRobocza& w = Otworz(5);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   const QString cos = QStringLiteral("Cosinusoida");
@@ -184,7 +185,7 @@ TEST_F(Robocza, PoleWyboruZNiepelnaNazwaCzysciObszarPrzyKazdymZnaku) {
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), pelna && k == 6) << i << " " << k;
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(S().Wybrany[k], pelna && k == 6 ? TakNie::tak : TakNie::nie);
   }
-  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), cos);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
@@ -196,16 +197,16 @@ TEST_F(Robocza, DokladnaNazwaAlgebraicznaWybieraRodzaj) {
   TFRobocza& w = Otworz(5);
   S().WybraneA = TLiczba::z(1);
   w.WartXE->setText(QStringLiteral("5"));
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Hiperbola"));
   EXPECT_EQ(S().NrFunkcji, 3);
   EXPECT_TRUE(w.Wzory[3]->isVisible());
   EXPECT_FALSE(w.Wzory[5]->isVisible());
-  EXPECT_EQ(w.WspA->Tekst(0), QStringLiteral("   a"));
-  EXPECT_EQ(w.WspA->Tekst(2), QStringLiteral("5"));
-  EXPECT_EQ(w.WspB->Tekst(1), X4);
+  EXPECT_EQ(w.Tabele().WspA->Tekst(0), QStringLiteral("   a"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(2), QStringLiteral("5"));
+  EXPECT_EQ(w.Tabele().WspB->Tekst(1), X4);
   EXPECT_EQ(w.Wyniki().Edit1->text(), X7);
   EXPECT_EQ(w.Wyniki().Zerowe1E->text(), X7);
   EXPECT_EQ(w.WartXE->text(), QString());
@@ -218,19 +219,19 @@ TEST_F(Robocza, DokladnaNazwaAlgebraicznaWybieraRodzaj) {
   EXPECT_EQ(R().Opoznienie, 350);
   EXPECT_EQ(Rekord(3).Tempo, 3);
   // The kind change does not reset the selector's text nor hide anything more.
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Hiperbola"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Hiperbola"));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
 TEST_F(Robocza, PozycjaZListyWybieraRodzaj) {
   TFRobocza& w = Otworz(5);
-  w.WyborWykresu->showPopup();
-  QAbstractItemView* lista = w.WyborWykresu->view();
+  w.Wybor().WyborWykresu->showPopup();
+  QAbstractItemView* lista = w.Wybor().WyborWykresu->view();
   ASSERT_TRUE(lista->isVisible());
   const QModelIndex i = lista->model()->index(2, 0);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
   EXPECT_EQ(S().NrFunkcji, 7);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Funkcja tangens"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Funkcja tangens"));
   EXPECT_TRUE(w.Wzory[7]->isVisible());
 }
 
@@ -239,7 +240,7 @@ TEST_F(Robocza, PozycjaZListyWybieraRodzaj) {
 TEST_F(Robocza, SzybkiePisanieWPoluWyboruWybieraWpisanyRodzaj) {
   TFRobocza& w = Otworz(5);
   UstawTrybBezPauz(false);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   const QString cos = QStringLiteral("Cosinusoida");
@@ -250,13 +251,13 @@ TEST_F(Robocza, SzybkiePisanieWPoluWyboruWybieraWpisanyRodzaj) {
     QCoreApplication::postEvent(e, new QKeyEvent(QEvent::KeyRelease, k, m, QString(c)));
   }
   EXPECT_TRUE(QTest::qWaitFor([&] { return S().NrFunkcji == 6; }, 3000));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), cos);
   EXPECT_TRUE(w.Wzory[6]->isVisible());
   EXPECT_FALSE(w.Wzory[5]->isVisible());
   EXPECT_EQ(S().Zajety, TakNie::nie);
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 6);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), cos);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
@@ -265,16 +266,16 @@ TEST_F(Robocza, SzybkiePisanieWPoluWyboruWybieraWpisanyRodzaj) {
 TEST_F(Robocza, ZmianaRodzajuPodczasInnejCzynnosciOdmawianaRazPoPisaniu) {
   TFRobocza& w = Otworz(5);
   S().Zajety = TakNie::tak;
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Cosinusoida"));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
   EXPECT_EQ(e->cursorPosition(), 11);
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 5);
   EXPECT_TRUE(w.Wzory[5]->isVisible());
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
   EXPECT_EQ(e->cursorPosition(), 9);
   EXPECT_EQ(S().Zajety, TakNie::tak);
   S().Zajety = TakNie::nie;
@@ -282,7 +283,7 @@ TEST_F(Robocza, ZmianaRodzajuPodczasInnejCzynnosciOdmawianaRazPoPisaniu) {
 
 TEST_F(Robocza, RodzajWpisanyPodczasPrezentacjiNieZmieniaSie) {
   TFRobocza& w = Otworz(5);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   int pauzy = 0;
   QString tekstPoOdmowie;
   int kursorPoOdmowie = -1;
@@ -292,7 +293,7 @@ TEST_F(Robocza, RodzajWpisanyPodczasPrezentacjiNieZmieniaSie) {
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(e, QStringLiteral("Cosinusoida"));
     QTest::qWait(QApplication::keyboardInputInterval() + 100);
-    tekstPoOdmowie = w.WyborWykresu->Tekst();
+    tekstPoOdmowie = w.Wybor().WyborWykresu->Tekst();
     kursorPoOdmowie = e->cursorPosition();
   });
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
@@ -302,7 +303,7 @@ TEST_F(Robocza, RodzajWpisanyPodczasPrezentacjiNieZmieniaSie) {
   EXPECT_EQ(kursorPoOdmowie, 9);
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 5);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
   EXPECT_TRUE(w.Wzory[5]->isVisible());
   EXPECT_EQ(S().Zajety, TakNie::nie);
 }
@@ -366,14 +367,14 @@ TEST_F(Robocza, ZmianaSkaliPrzerysowujeUkladGdyObieFazySkonczone) {
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaSkali = 1; });  // own limits all 0
   TFRobocza& w = Otworz(1);
   PokazUkryte();
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
 
   // Own limits 0 and 0 are refused: message, the drawing stays.
   int kopie = w.Image1->LiczbaKopii();
   KliknijOpcje(w.SkalaOsiOXOY, 0);
   EXPECT_EQ(Komunikaty(), QStringList{ZlaSkala});
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("0"));
   EXPECT_EQ(Rekord(1).OpcjaSkali, 0);
   EXPECT_EQ(w.Image1->LiczbaKopii(), kopie);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -415,7 +416,7 @@ TEST_F(Robocza, ZmianaOpcjiPodczasAktywacjiNieRysuje) {
   App().PokazRobocza();
   EXPECT_GE(narysowane, 0);
   EXPECT_EQ(W().Image1->LiczbaKopii(), narysowane);
-  EXPECT_EQ(W().XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(W().Granice().XminE->text(), QStringLiteral("-2"));
 }
 
 TEST_F(Robocza, TempoWedlugTabeliIZerZachowujePoprzedniaPauze) {
@@ -544,8 +545,8 @@ struct Pomoc {
 };
 
 TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
-  auto tabela = [](TabelaWartosci* TFRobocza::*t) {
-    return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 2, Qt::RightButton); };
+  auto tabela = [](TabelaWartosci* TTabeleWspolczynnikow::*t) {
+    return [t](TFRobocza& w) { NacisnijKomorke(w.Tabele().*t, 2, Qt::RightButton); };
   };
   auto p = [](auto* TFRobocza::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.*k, Qt::RightButton); };
@@ -553,14 +554,18 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
   auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
   };
+  auto granica = [](PoleEdycji* TGraniceOsi::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
+  };
+  auto wybor = [](TFRobocza& w) { QTest::mousePress(w.Wybor().WyborWykresu, Qt::RightButton); };
   const Pomoc przypadki[] = {
-      {"WspA", tabela(&TFRobocza::WspA), QString::fromUtf8("Wartości \"a\"")},
-      {"WspB", tabela(&TFRobocza::WspB), QString::fromUtf8("Wartości \"b\"")},
-      {"WspC", tabela(&TFRobocza::WspC), QString::fromUtf8("Wartości \"c\"")},
-      {"XminE", p(&TFRobocza::XminE), QString::fromUtf8("Wpisz wartość minimalną osi OX")},
-      {"XmaxE", p(&TFRobocza::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
-      {"YminE", p(&TFRobocza::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
-      {"YmaxE", p(&TFRobocza::YmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OY")},
+      {"WspA", tabela(&TTabeleWspolczynnikow::WspA), QString::fromUtf8("Wartości \"a\"")},
+      {"WspB", tabela(&TTabeleWspolczynnikow::WspB), QString::fromUtf8("Wartości \"b\"")},
+      {"WspC", tabela(&TTabeleWspolczynnikow::WspC), QString::fromUtf8("Wartości \"c\"")},
+      {"XminE", granica(&TGraniceOsi::XminE), QString::fromUtf8("Wpisz wartość minimalną osi OX")},
+      {"XmaxE", granica(&TGraniceOsi::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
+      {"YminE", granica(&TGraniceOsi::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
+      {"YmaxE", granica(&TGraniceOsi::YmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OY")},
       {"Edit2", wynik(&TPolaWynikow::Edit2), QString::fromUtf8("Wartości charakterystyczne")},
       {"WartAB", p(&TFRobocza::WartAB), QString::fromUtf8("Wartości a, b, c")},
       {"SkalaOsiOXOY", p(&TFRobocza::SkalaOsiOXOY), QString::fromUtf8("Skala osi OX i OY")},
@@ -574,7 +579,7 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
       {"WDol1", p(&TFRobocza::WDol1), QString::fromUtf8("Przesuń wykres w dół")},
       {"LiczbaWykresow", p(&TFRobocza::LiczbaWykresow), QString()},
       {"Zapisz", p(&TFRobocza::Zapisz), QString()},
-      {"WyborWykresu", p(&TFRobocza::WyborWykresu), QString()},
+      {"WyborWykresu", wybor, QString()},
       {"WartXE", p(&TFRobocza::WartXE), QString()},
       {"WartYE", p(&TFRobocza::WartYE), QString()},
       {"Zadania", p(&TFRobocza::Zadania), QString()},
@@ -608,7 +613,7 @@ TEST_F(Robocza, PomocPrzyciskowStrzezonychNieOtwieraSiePodczasInnejCzynnosci) {
     EXPECT_TRUE(Modalne([&] { QTest::mousePress(b, Qt::RightButton); }).isEmpty())
         << b->toolTip().toStdString();
   // The tables open theirs at any time.
-  EXPECT_EQ(Modalne([&] { NacisnijKomorke(w.WspA, 1, Qt::RightButton); }),
+  EXPECT_EQ(Modalne([&] { NacisnijKomorke(w.Tabele().WspA, 1, Qt::RightButton); }),
             QStringList{QString::fromUtf8("Wartości \"a\"")});
 }
 
