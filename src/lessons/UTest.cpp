@@ -10,9 +10,10 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QStringList>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
+#include <memory>
 
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
@@ -156,7 +157,8 @@ void TSiatkaPytan::keyPressEvent(QKeyEvent* e) {
 void TSiatkaPytan::paintEvent(QPaintEvent* e) {
   QTableWidget::paintEvent(e);
   if (!hasFocus() || !FokusZKlawiatury(this) || currentRow() < 0) return;
-  const QRect r = visualRect(model()->index(currentRow(), 0)).united(visualRect(model()->index(currentRow(), 1)));
+  const QRect r =
+      visualRect(model()->index(currentRow(), 0)).united(visualRect(model()->index(currentRow(), 1)));
   QPainter p(viewport());
   RysujPierscien(p, QRectF(r), devicePixelRatioF());
 }
@@ -307,7 +309,8 @@ TFTest::TFTest(TAplikacjaOkien& app) : TOknoLekcji(nullptr, FlagiOknaDialogowego
   Button3->setAccessibleName(QString::fromUtf8("OK – potwierdź hasło"));
   Edit2->setAccessibleName(QString::fromUtf8("Punktów można uzyskać"));
   Wynik->setAccessibleName(QString::fromUtf8("Twój wynik"));
-  for (const TOpisOstrzezenia& o : Ostrzezenia) (this->*o.pole)->setAccessibleName(QString::fromUtf8(o.tekst));
+  for (const TOpisOstrzezenia& o : Ostrzezenia)
+    (this->*o.pole)->setAccessibleName(QString::fromUtf8(o.tekst));
   // The warnings lie over the grid: their buttons come before it.
   UstawKolejnosc({Button1, BEdytuj, Button4, Button2, BDrukuj, EHaslo, Button3, Button5, Button6, Button7,
                   Button8, Button9, Button10, PytaniaS});
@@ -382,6 +385,7 @@ void TFTest::FormActivate() {
   // previous opening's editing on.
   Edycja = TakNie::nie;
   PytaniaS->scrollToTop();
+  wczytane_.Zapomnij();
   try {
     WczytajTest();
   } catch (const EUszkodzonyRekord&) {
@@ -411,8 +415,10 @@ void TFTest::WczytajTest() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  wczytane_.Zapamietaj(m.Rekord(0));
   m.SprawdzOdczytany(app_.Stan().NrFunkcji);
-  TSiatkaTestu s = PytaniaS->Siatka();
+  // Every cell anew, column 1 empty.
+  TSiatkaTestu s;
   grafinka::WczytajTest(m.Rekord(0), s);
   PytaniaS->UstawSiatke(s);
 }
@@ -529,12 +535,13 @@ void TFTest::OcenTest() {
   Wynik->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Punkty));
 }
 
+// The right answers of the test the grid shows, as this opening read it from
+// the file: the table's copy may be another version (an import, another copy).
 void TFTest::PokazOdpowiedzi() {
-  TMagazynUstawien& m = app_.Magazyn();
-  const int k = app_.Stan().NrFunkcji;
-  m.Rekord(0) = m.Rekord(k);
+  auto r = std::make_unique<TUstawienia>();
+  wczytane_.Odczytaj(*r);
   TSiatkaTestu s = PytaniaS->Siatka();
-  grafinka::PokazOdpowiedzi(m.Rekord(0), s);
+  grafinka::PokazOdpowiedzi(*r, s);
   PytaniaS->UstawSiatke(s);
 }
 
@@ -550,12 +557,31 @@ void TFTest::ZapiszTest() {
     Uwaga3->raise();
     return;
   }
-  // The questions go into the record as the file holds it now; nothing else
-  // of it but the kind's tempo changes.
+  // The questions go into the record as the file holds it now, nothing else
+  // of it changes, and a change of them made since this opening read them is
+  // not overwritten without asking.
   const TSiatkaTestu siatka = PytaniaS->Siatka();
   const int k = app_.Stan().NrFunkcji;
-  app_.Magazyn().ZapiszTest(k, [&](TUstawienia& r) { ZapiszPytania(siatka, r); });
-  OstrzezPustymPytaniem(app_.Magazyn().Rekord(k));
+  TMagazynUstawien& m = app_.Magazyn();
+  const bool zapisany = m.ZapiszPytajac(
+      k, wczytane_,
+      [&] {
+        return m.ZapiszTest(
+            k, [&](TUstawienia& r) { ZapiszPytania(siatka, r); }, &wczytane_);
+      },
+      [](const std::string& t) { return ZapytajKomunikat(QString::fromStdString(t), OdpowiedziNaZmiane); },
+      [&] { WczytajPonownie(); });
+  if (zapisany) OstrzezPustymPytaniem(m.Rekord(k));
+}
+
+// The file's test replaces the teacher's in the grid, its right answers
+// marked, and editing goes on.
+void TFTest::WczytajPonownie() {
+  for (TPanel* p : {Uwaga1, Uwaga2, Uwaga3, Ostrzezenie, Informacja}) p->hide();
+  PytaniaS->ZatwierdzEdytor();
+  WczytajTest();
+  PoliczMozliwe();
+  PokazOdpowiedzi();
 }
 
 // The test ends at its first empty question: filled ones after it are saved

@@ -223,6 +223,9 @@ class TFRobocza : public QWidget {
   const TStan& S_() const;
   const TStanRoboczy& R_() const;
   void Nazwij();
+  // A save found them changed in the file: the file's own values, limits,
+  // options and tempo of kind k into the table and the controls.
+  void WczytajWlasne(int k);
   TMagazynUstawien& M();
   const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();
