@@ -4,6 +4,8 @@
 set -e
 cd "$(dirname "$0")"
 ./scripts/pakiety.sh
+# The layout gate first: it takes a second, the build takes minutes.
+./scripts/formatuj.sh --sprawdz
 echo "Grafinka: buduję (katalog build/)..."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build

@@ -17,10 +17,10 @@ void InicjujZasoby() {
 QString KatalogEtykiet() { return QStringLiteral(GRAFINKA_KATALOG_ETYKIET); }
 
 QStringList NazwyEtykiet() {
-  return {"SX.bmp",       "X.bmp",  "SY.bmp",   "Y.bmp",   "Pi0.bmp",
-          "PiPrzez2.bmp", "Pi.bmp", "Pi32.bmp", "Pi2.bmp", "Pi1.bmp",
+  return {"SX.bmp", "X.bmp", "SY.bmp", "Y.bmp", "Pi0.bmp", "PiPrzez2.bmp", "Pi.bmp", "Pi32.bmp", "Pi2.bmp",
+          "Pi1.bmp",
           // The x axis in degrees.
-          "St0.bmp",      "St90.bmp", "St180.bmp", "St270.bmp", "St360.bmp"};
+          "St0.bmp", "St90.bmp", "St180.bmp", "St270.bmp", "St360.bmp"};
 }
 
 }  // namespace grafinka

@@ -11,8 +11,8 @@
 
 #include "Pomiary.h"
 #include "stan/Stan.h"
-#include "ui/ObszarRysunku.h"
 #include "ui/Obrazki.h"
+#include "ui/ObszarRysunku.h"
 #include "ui/Plotno.h"
 
 #ifndef STOSUNEK_BITMAPY
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   if (STOSUNEK_BITMAPY != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(STOSUNEK_BITMAPY));
   return UruchomPomiary<QApplication>(argc, argv, [] {
     if (qApp->devicePixelRatio() != STOSUNEK_BITMAPY) {
-      fprintf(stderr, "the screen's ratio is %g, not %g\n", qApp->devicePixelRatio(), double(STOSUNEK_BITMAPY));
+      fprintf(stderr, "the screen's ratio is %g, not %g\n", qApp->devicePixelRatio(),
+              double(STOSUNEK_BITMAPY));
       return 1;
     }
     return 0;

@@ -97,7 +97,7 @@ void ObliczWartosciB(benchmark::State& state) {
   const Rodzaj& k = Rodzaje[state.range(0)];
   Srodowisko z(k);
   for (auto _ : state) {
-    TTekstyPol t = ObliczWartosci(z.st, z.r, z.s, 1);
+    TWartosciWykresu t = ObliczWartosci(z.st.NrFunkcji, z.r.WspWykresu[1], z.s);
     benchmark::DoNotOptimize(t);
   }
   state.SetLabel("kind " + std::to_string(k.nr));

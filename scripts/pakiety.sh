@@ -16,6 +16,8 @@ xvfb xdotool"
 # Qt's own dialogs in Polish (file, print, "already exists"); the build ships
 # a copy of qtbase_pl.qm for machines without it.
 PAKIETY="$PAKIETY qt6-translations-l10n"
+# The layout of the C++ files checked by ./test.sh (scripts/formatuj.sh).
+PAKIETY="$PAKIETY clang-format"
 if [ "$1" = "--xvfb" ]; then
   PAKIETY="$PAKIETY xvfb xauth openbox xdotool"
 fi

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 #include "Rysunki.h"
@@ -96,6 +97,25 @@ int main(int argc, char** argv) {
         for (auto& o : *lista) o.nazwa += przyrostek;
     }
     dobrze = Zapisz(png, arg[1], ".png", "PNG") && Zapisz(bmp, arg[2], ".bmp", "BMP");
+  }
+  // The title picture, the largest one, also at every other interface scale
+  // ("tytul@1.25x"): made as the program would make it at start, from the
+  // variant it would take (@2x up to 2, @3x above), converted and scaled
+  // smoothly, so the start decodes a picture of the screen's own size and
+  // scales nothing, and its pixels are the ones a scaling at start gave.
+  for (const double stosunek : {1.25, 1.5, 1.75, 2.25, 2.5, 2.75, 3.25, 3.5, 3.75, 4.0}) {
+    if (!dobrze) break;
+    const QString zrodlo = QDir(arg[1]).filePath(QStringLiteral("tytul@%1x.png").arg(stosunek <= 2 ? 2 : 3));
+    const QImage wariant = QImage(zrodlo).convertToFormat(QImage::Format_RGB32);
+    const QSize rozmiar(static_cast<int>(std::llround(740 * stosunek)),
+                        static_cast<int>(std::llround(547 * stosunek)));
+    const QString plik =
+        QDir(arg[1]).filePath(QStringLiteral("tytul@%1x.png").arg(QString::number(stosunek)));
+    if (wariant.isNull() ||
+        !wariant.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(plik, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
+      dobrze = false;
+    }
   }
   return dobrze ? 0 : 1;
 }

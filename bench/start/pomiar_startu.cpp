@@ -29,9 +29,11 @@ double Teraz() {
 }
 
 std::string Blok(xcb_connection_t* c, xcb_window_t korzen, int x, int y) {
-  xcb_get_image_reply_t* r = xcb_get_image_reply(
-      c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, korzen, static_cast<int16_t>(x), static_cast<int16_t>(y), 16, 16, ~0u),
-      nullptr);
+  xcb_get_image_reply_t* r =
+      xcb_get_image_reply(c,
+                          xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, korzen, static_cast<int16_t>(x),
+                                        static_cast<int16_t>(y), 16, 16, ~0u),
+                          nullptr);
   if (!r) return {};
   std::string w(reinterpret_cast<const char*>(xcb_get_image_data(r)), xcb_get_image_data_length(r));
   free(r);

@@ -61,12 +61,15 @@ bool ZnakHasla(QChar znak) {
 }
 
 // The picture buttons in their creation order (Panel1 comes after the first two).
+// A kind's button takes its name from the table of kinds and its picture by
+// the kind's number; the others name theirs.
 struct TOpisPrzyciskuObrazka {
   TPrzyciskMyszy* TFTytul::*pole;
   const char* nazwa;
   int x, y;
   const char* obrazek;
   void (TFTytul::*klik)();
+  int rodzaj = 0;  // NrFunkcji of a kind's button
 };
 
 namespace {
@@ -74,17 +77,21 @@ namespace {
 constexpr TOpisPrzyciskuObrazka PrzyciskiObrazkowe[] = {
     {&TFTytul::Zamknij, "Zamknij", 26, 7, "przycisk_zamknij.png", &TFTytul::ZamknijClick},
     {&TFTytul::OProgramie, "OProgramie", 132, 7, "przycisk_oprogramie.png", &TFTytul::OProgramieClick},
-    {&TFTytul::Sinusoida, "Sinusoida", 344, 7, "przycisk_5.png", &TFTytul::SinusoidaClick},
-    {&TFTytul::Cosinusoida, "Cosinusoida", 450, 7, "przycisk_6.png", &TFTytul::CosinusoidaClick},
-    {&TFTytul::Tangens, "Tangens", 556, 7, "przycisk_7.png", &TFTytul::TangensClick},
-    {&TFTytul::Cotangens, "Cotangens", 662, 7, "przycisk_8.png", &TFTytul::CotangensClick},
-    {&TFTytul::Liniowa, "Liniowa", 50, 365, "przycisk_1.png", &TFTytul::LiniowaClick},
-    {&TFTytul::Parabola, "Parabola", 140, 369, "przycisk_2.png", &TFTytul::ParabolaClick},
-    {&TFTytul::Hiperbola, "Hiperbola", 314, 365, "przycisk_3.png", &TFTytul::HiperbolaClick},
-    {&TFTytul::Elipsa, "Elipsa", 230, 371, "przycisk_4.png", &TFTytul::ElipsaClick},
-    {&TFTytul::Potegowa, "Potegowa", 394, 372, "przycisk_9.png", &TFTytul::PotegowaClick},
-    {&TFTytul::Wykladnicza, "Wykladnicza", 472, 380, "przycisk_10.png", &TFTytul::WykladniczaClick},
-    {&TFTytul::Logarytmiczna, "Logarytmiczna", 560, 384, "przycisk_11.png", &TFTytul::LogarytmicznaClick},
+    {&TFTytul::Sinusoida, nullptr, 344, 7, nullptr, &TFTytul::SinusoidaClick, NrRodzaju(TRodzaj::sinusoida)},
+    {&TFTytul::Cosinusoida, nullptr, 450, 7, nullptr, &TFTytul::CosinusoidaClick,
+     NrRodzaju(TRodzaj::cosinusoida)},
+    {&TFTytul::Tangens, nullptr, 556, 7, nullptr, &TFTytul::TangensClick, NrRodzaju(TRodzaj::tangens)},
+    {&TFTytul::Cotangens, nullptr, 662, 7, nullptr, &TFTytul::CotangensClick, NrRodzaju(TRodzaj::cotangens)},
+    {&TFTytul::Liniowa, nullptr, 50, 365, nullptr, &TFTytul::LiniowaClick, NrRodzaju(TRodzaj::liniowa)},
+    {&TFTytul::Parabola, nullptr, 140, 369, nullptr, &TFTytul::ParabolaClick, NrRodzaju(TRodzaj::kwadratowa)},
+    {&TFTytul::Hiperbola, nullptr, 314, 365, nullptr, &TFTytul::HiperbolaClick,
+     NrRodzaju(TRodzaj::hiperbola)},
+    {&TFTytul::Elipsa, nullptr, 230, 371, nullptr, &TFTytul::ElipsaClick, NrRodzaju(TRodzaj::okrag)},
+    {&TFTytul::Potegowa, nullptr, 394, 372, nullptr, &TFTytul::PotegowaClick, NrRodzaju(TRodzaj::potegowa)},
+    {&TFTytul::Wykladnicza, nullptr, 472, 380, nullptr, &TFTytul::WykladniczaClick,
+     NrRodzaju(TRodzaj::wykladnicza)},
+    {&TFTytul::Logarytmiczna, nullptr, 560, 384, nullptr, &TFTytul::LogarytmicznaClick,
+     NrRodzaju(TRodzaj::logarytmiczna)},
 };
 
 enum class TKrojEtykiety { zwykly, gruby, duzy };
@@ -189,7 +196,8 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   Zamknij->setAccessibleName(QStringLiteral("Koniec"));
   Zamknij->setAccessibleDescription(QStringLiteral("Zakończ program"));
   OProgramie->setAccessibleName(QStringLiteral("O programie"));
-  for (int k = 1; k <= 11; ++k) PrzyciskFlagi(k)->setAccessibleName(NazwaFunkcji(k));
+  for (const TRodzajFunkcji& r : TabelaRodzajow)
+    if (TPrzyciskMyszy* b = PrzyciskFlagi(r.Nr)) b->setAccessibleName(NazwaFunkcji(r.Nr));
   Edit1->setAccessibleName(QString::fromUtf8("Hasło"));
   Edit1->setAccessibleDescription(QString::fromUtf8(Etykiety[3].tekst));
   const std::vector<QWidget*> k = KolejnoscFokusu();
@@ -239,7 +247,10 @@ void TFTytul::UtworzObraz() {
 
 void TFTytul::UtworzPrzyciski(std::span<const TOpisPrzyciskuObrazka> opisy) {
   for (const TOpisPrzyciskuObrazka& o : opisy) {
-    TPrzyciskMyszy* b = UtworzPrzycisk(o.nazwa, o.x, o.y, QString::fromLatin1(o.obrazek));
+    const TRodzajFunkcji* r = OpisRodzaju(o.rodzaj);
+    TPrzyciskMyszy* b =
+        UtworzPrzycisk(r ? r->PrzyciskTytulu : o.nazwa, o.x, o.y,
+                       r ? QStringLiteral("przycisk_%1.png").arg(r->Nr) : QString::fromLatin1(o.obrazek));
     this->*o.pole = b;
     connect(b, &TPrzyciskMyszy::klikniety, this, Chronione(o.klik));
   }
@@ -322,7 +333,8 @@ void TFTytul::FormActivate() {
   for (TPrzyciskMyszy* b : PrzyciskiAlgebraiczne()) b->setVisible(algebraiczne);
   if (s.RoboczaZamknieta == TakNie::tak) {
     OProgramie->setEnabled(true);
-    for (int k = 1; k <= 11; ++k) PrzyciskFlagi(k)->setEnabled(true);
+    for (const TRodzajFunkcji& r : TabelaRodzajow)
+      if (TPrzyciskMyszy* b = PrzyciskFlagi(r.Nr)) b->setEnabled(true);
     BitBtn1->setEnabled(true);
   }
   przykryte_ = false;
@@ -354,7 +366,7 @@ void TFTytul::FormActivate() {
   } else {
     PHaslo->hide();
     // On the kind last chosen, else the first one offered.
-    TPrzyciskMyszy* b = s.NrFunkcji >= 1 && s.NrFunkcji <= 11 ? PrzyciskFlagi(s.NrFunkcji) : nullptr;
+    TPrzyciskMyszy* b = JestRodzajem(s.NrFunkcji) ? PrzyciskFlagi(s.NrFunkcji) : nullptr;
     if (!b || b->isHidden() || !b->isEnabled()) b = Sinusoida;
     b->setFocus(Qt::OtherFocusReason);
   }
@@ -383,65 +395,48 @@ void TFTytul::RysujNapisy() {
   Image1->setPixmap(QPixmap::fromImage(obraz_));
 }
 
-std::array<TPrzyciskMyszy*, 7> TFTytul::PrzyciskiAlgebraiczne() const {
-  return {Liniowa, Parabola, Hiperbola, Elipsa, Potegowa, Wykladnicza, Logarytmiczna};
+std::vector<TPrzyciskMyszy*> TFTytul::PrzyciskiAlgebraiczne() const {
+  std::vector<TPrzyciskMyszy*> w;
+  for (const TOpisPrzyciskuObrazka& o : PrzyciskiObrazkowe)
+    if (RodzajAlgebraiczny(o.rodzaj)) w.push_back(this->*o.pole);
+  return w;
 }
 
 TPrzyciskMyszy* TFTytul::PrzyciskFlagi(int n) const {
-  switch (n) {
-    case 1:
-      return Liniowa;
-    case 2:
-      return Parabola;
-    case 3:
-      return Hiperbola;
-    case 4:
-      return Elipsa;
-    case 5:
-      return Sinusoida;
-    case 6:
-      return Cosinusoida;
-    case 7:
-      return Tangens;
-    case 8:
-      return Cotangens;
-    case 9:
-      return Potegowa;
-    case 10:
-      return Wykladnicza;
-    case 11:
-      return Logarytmiczna;
-    case 12:
-      return Zamknij;
-    case 13:
-      return OProgramie;
-    default:
-      return nullptr;
-  }
+  if (n == FlagaZamknij) return Zamknij;
+  if (n == FlagaOProgramie) return OProgramie;
+  for (const TOpisPrzyciskuObrazka& o : PrzyciskiObrazkowe)
+    if (o.rodzaj != 0 && o.rodzaj == n) return this->*o.pole;
+  return nullptr;
 }
 
 void TFTytul::WybierzFlage(int n) {
   auto& w = app_.Stan().Wybrany;
-  for (int i = 1; i <= 13; ++i) w[i] = (i == n) ? TakNie::tak : TakNie::nie;
+  for (int i = 1; i <= FlagaOProgramie; ++i)
+    w[static_cast<std::size_t>(i)] = (i == n) ? TakNie::tak : TakNie::nie;
 }
 
 void TFTytul::ZastosujFlagi() {
   const auto& w = app_.Stan().Wybrany;
-  for (int i = 1; i <= 13; ++i) PrzyciskFlagi(i)->setEnabled(w[i] == TakNie::tak);
+  for (int i = 1; i <= FlagaOProgramie; ++i)
+    if (TPrzyciskMyszy* b = PrzyciskFlagi(i)) b->setEnabled(w[static_cast<std::size_t>(i)] == TakNie::tak);
 }
 
 void TFTytul::WlaczWszystkie() {
-  for (int i = 1; i <= 13; ++i) PrzyciskFlagi(i)->setEnabled(true);
+  for (int i = 1; i <= FlagaOProgramie; ++i)
+    if (TPrzyciskMyszy* b = PrzyciskFlagi(i)) b->setEnabled(true);
 }
 
-void TFTytul::PrzyciskRodzaju(int k) {
+void TFTytul::PrzyciskRodzaju(TRodzaj rodzaj) {
+  const int k = NrRodzaju(rodzaj);
   app_.Stan().NrFunkcji = k;
   WybierzFlage(k);
   ZastosujFlagi();
   app_.PokazRobocza();
   WlaczWszystkie();
   OProgramie->setEnabled(false);
-  for (int i = 1; i <= 11; ++i) PrzyciskFlagi(i)->setEnabled(false);
+  for (const TRodzajFunkcji& r : TabelaRodzajow)
+    if (TPrzyciskMyszy* b = PrzyciskFlagi(r.Nr)) b->setEnabled(false);
   BitBtn1->setEnabled(false);
   ZwolnijBufor();
 }
@@ -474,20 +469,20 @@ void TFTytul::ZmniejszBufor() {
   if (b && b->size().width() > 1) b->resize(QSize(1, 1));
 }
 
-void TFTytul::LiniowaClick() { PrzyciskRodzaju(1); }
-void TFTytul::ParabolaClick() { PrzyciskRodzaju(2); }
-void TFTytul::HiperbolaClick() { PrzyciskRodzaju(3); }
-void TFTytul::ElipsaClick() { PrzyciskRodzaju(4); }
-void TFTytul::SinusoidaClick() { PrzyciskRodzaju(5); }
-void TFTytul::CosinusoidaClick() { PrzyciskRodzaju(6); }
-void TFTytul::TangensClick() { PrzyciskRodzaju(7); }
-void TFTytul::CotangensClick() { PrzyciskRodzaju(8); }
-void TFTytul::PotegowaClick() { PrzyciskRodzaju(9); }
-void TFTytul::WykladniczaClick() { PrzyciskRodzaju(10); }
-void TFTytul::LogarytmicznaClick() { PrzyciskRodzaju(11); }
+void TFTytul::LiniowaClick() { PrzyciskRodzaju(TRodzaj::liniowa); }
+void TFTytul::ParabolaClick() { PrzyciskRodzaju(TRodzaj::kwadratowa); }
+void TFTytul::HiperbolaClick() { PrzyciskRodzaju(TRodzaj::hiperbola); }
+void TFTytul::ElipsaClick() { PrzyciskRodzaju(TRodzaj::okrag); }
+void TFTytul::SinusoidaClick() { PrzyciskRodzaju(TRodzaj::sinusoida); }
+void TFTytul::CosinusoidaClick() { PrzyciskRodzaju(TRodzaj::cosinusoida); }
+void TFTytul::TangensClick() { PrzyciskRodzaju(TRodzaj::tangens); }
+void TFTytul::CotangensClick() { PrzyciskRodzaju(TRodzaj::cotangens); }
+void TFTytul::PotegowaClick() { PrzyciskRodzaju(TRodzaj::potegowa); }
+void TFTytul::WykladniczaClick() { PrzyciskRodzaju(TRodzaj::wykladnicza); }
+void TFTytul::LogarytmicznaClick() { PrzyciskRodzaju(TRodzaj::logarytmiczna); }
 
 void TFTytul::OProgramieClick() {
-  WybierzFlage(12);
+  WybierzFlage(FlagaZamknij);
   ZastosujFlagi();
   app_.PokazOProgramie();
   WlaczWszystkie();
@@ -499,7 +494,7 @@ void TFTytul::ZamknijClick() {
     PokazKomunikat(TekstZamykania);
     app_.Zakoncz();
   } else {
-    WybierzFlage(12);
+    WybierzFlage(FlagaZamknij);
     ZastosujFlagi();
     s.BitmapWykresu = QImage();
     app_.Zakoncz();

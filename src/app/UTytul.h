@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lessons/PoleHasla.h"
+#include "rodzaje/Rodzaje.h"
 
 class QLabel;
 class QPushButton;
@@ -64,11 +65,12 @@ class TFTytul : public QWidget {
   void WybierzFlage(int n);
   void ZastosujFlagi();
   void WlaczWszystkie();
-  // Button of flag n (1..13): kinds 1..11, Zamknij, OProgramie.
+  // Button of flag n (1..13): kinds 1..11, Zamknij, OProgramie; nullptr for
+  // another number and for a kind without a button here.
   TPrzyciskMyszy* PrzyciskFlagi(int n) const;
   // Liniowa, Parabola, Hiperbola, Elipsa, Potegowa, Wykladnicza, Logarytmiczna
   // (kinds 1 to 4 and 9 to 11): shown only in the full edition.
-  std::array<TPrzyciskMyszy*, 7> PrzyciskiAlgebraiczne() const;
+  std::vector<TPrzyciskMyszy*> PrzyciskiAlgebraiczne() const;
   // Every control that Tab may reach, in the window's order.
   std::vector<QWidget*> KolejnoscFokusu() const;
 
@@ -114,7 +116,7 @@ class TFTytul : public QWidget {
   bool focusNextPrevChild(bool dalej) override;
 
  private:
-  void PrzyciskRodzaju(int k);
+  void PrzyciskRodzaju(TRodzaj rodzaj);
   // Gives back the buffer of the window's pixels while the working window covers it.
   void ZwolnijBufor();
   void ZmniejszBufor();

@@ -337,7 +337,8 @@ std::vector<TKolejnosc> KolejnosciGrup(const TUstawienia& r, int grupy, std::uin
   for (int g = 0; g < grupy; ++g) {
     // Each group differs from the ones before it (retried with the next numbers).
     for (std::uint64_t proba = 0;; ++proba) {
-      TLosowanie los{(static_cast<std::uint64_t>(ziarno) << 32) ^ (static_cast<std::uint64_t>(g) << 16) ^ proba};
+      TLosowanie los{(static_cast<std::uint64_t>(ziarno) << 32) ^ (static_cast<std::uint64_t>(g) << 16) ^
+                     proba};
       TKolejnosc k = wprost;
       los.Tasuj(k.Pytania);
       for (auto& o : k.Odpowiedzi) {
@@ -359,17 +360,18 @@ std::vector<TKolejnosc> KolejnosciGrup(const TUstawienia& r, int grupy, std::uin
 
 QStringList SkalaOcen(int mozliwe, const std::array<int, 5>& progi) {
   static const char* const oceny[] = {"niedostateczny (1)", "dopuszczający (2)", "dostateczny (3)",
-                                      "dobry (4)", "bardzo dobry (5)", "celujący (6)"};
+                                      "dobry (4)",          "bardzo dobry (5)",  "celujący (6)"};
   // The least points of each mark 2..6: the threshold's share, rounded up.
   std::array<int, 7> od{};
   od[0] = 0;
-  for (int i = 0; i < 5; ++i) od[static_cast<std::size_t>(i + 1)] = (progi[static_cast<std::size_t>(i)] * mozliwe + 99) / 100;
+  for (int i = 0; i < 5; ++i)
+    od[static_cast<std::size_t>(i + 1)] = (progi[static_cast<std::size_t>(i)] * mozliwe + 99) / 100;
   od[6] = std::max(od[5], od[6]);
   QStringList w;
   for (int m = 5; m >= 0; --m) {
     const int dol = od[static_cast<std::size_t>(m)];
     const int gora = m == 5 ? mozliwe : od[static_cast<std::size_t>(m + 1)] - 1;
-    QString zakres = dol > gora   ? QStringLiteral("–")
+    QString zakres = dol > gora    ? QStringLiteral("–")
                      : dol == gora ? QStringLiteral("%1 pkt").arg(dol)
                                    : QStringLiteral("%1–%2 pkt").arg(dol).arg(gora);
     w << QString::fromUtf8(oceny[m]) + QStringLiteral(": ") + zakres;
@@ -388,12 +390,18 @@ TGrupa KartaOdpowiedzi(int n, const QString& tytul, const QString& grupa, const 
   TGrupa g;
   g.NowaStrona = true;
   g.Wiersze.push_back({TStyl::Tytul, QStringLiteral("Karta odpowiedzi: ") + tytul, {}});
-  g.Wiersze.push_back({TStyl::Pole, QString::fromUtf8(dobre ? "Imię i nazwisko: KLUCZ" : "Imię i nazwisko:"), {}});
+  g.Wiersze.push_back(
+      {TStyl::Pole, QString::fromUtf8(dobre ? "Imię i nazwisko: KLUCZ" : "Imię i nazwisko:"), {}});
   g.Wiersze.push_back({TStyl::Pole, QStringLiteral("Klasa:"), {}});
   g.Wiersze.push_back({TStyl::Pole, QStringLiteral("Grupa: ") + grupa, {}});
-  g.Wiersze.push_back({TStyl::Pytanie, QString::fromUtf8("Przy każdym numerze pytania zamaluj kratkę wybranej odpowiedzi."), {}});
+  g.Wiersze.push_back({TStyl::Pytanie,
+                       QString::fromUtf8("Przy każdym numerze pytania zamaluj kratkę wybranej odpowiedzi."),
+                       {}});
   for (int q = 0; q < n; ++q)
-    g.Wiersze.push_back({TStyl::Kratki, QStringLiteral("%1.").arg(q + 1), {}, dobre ? (*dobre)[static_cast<std::size_t>(q)] : 0});
+    g.Wiersze.push_back({TStyl::Kratki,
+                         QStringLiteral("%1.").arg(q + 1),
+                         {},
+                         dobre ? (*dobre)[static_cast<std::size_t>(q)] : 0});
   g.Wiersze.push_back({TStyl::Pole, QString::fromUtf8("Uzyskane punkty:"), {}});
   return g;
 }
@@ -435,8 +443,9 @@ TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, const TOpcjeTestu& o) {
     gora.Wiersze.push_back({TStyl::Pole, QStringLiteral("Data:"), {}});
     gora.Wiersze.push_back(
         {TStyl::Pytanie,
-         QString::fromUtf8(o.Karta ? "Przy każdym pytaniu wybierz jedną odpowiedź i zaznacz ją na karcie odpowiedzi."
-                                   : "Przy każdym pytaniu zaznacz krzyżykiem jedną odpowiedź."),
+         QString::fromUtf8(
+             o.Karta ? "Przy każdym pytaniu wybierz jedną odpowiedź i zaznacz ją na karcie odpowiedzi."
+                     : "Przy każdym pytaniu zaznacz krzyżykiem jedną odpowiedź."),
          {}});
     gora.Wiersze.push_back({TStyl::Zwykly, QString::fromUtf8("Punktów można uzyskać: %1").arg(mozliwe), {}});
     d.Grupy.push_back(std::move(gora));
@@ -450,9 +459,10 @@ TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, const TOpcjeTestu& o) {
       for (int l = 0; l < 4; ++l) {
         const int zrodlo = odp[static_cast<std::size_t>(l)];
         if (Dobra(p) == zrodlo + 1) dobra = l + 1;
-        pg.Wiersze.push_back({TStyl::Odpowiedz,
-                              Litera(l + 1) + QStringLiteral(". ") + Tekst(p.Odpowiedzi[static_cast<std::size_t>(zrodlo)]),
-                              {}});
+        pg.Wiersze.push_back(
+            {TStyl::Odpowiedz,
+             Litera(l + 1) + QStringLiteral(". ") + Tekst(p.Odpowiedzi[static_cast<std::size_t>(zrodlo)]),
+             {}});
       }
       dobre[static_cast<std::size_t>(g)].push_back(dobra);
       d.Grupy.push_back(std::move(pg));
@@ -464,7 +474,8 @@ TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, const TOpcjeTestu& o) {
     TGrupa g;
     g.NowaStrona = true;
     g.Wiersze.push_back({TStyl::Tytul, QString::fromUtf8("Klucz odpowiedzi"), {}});
-    g.Wiersze.push_back({TStyl::Zwykly, grupy > 1 ? d.Tytul + QString::fromUtf8(", zestaw %1").arg(ziarno) : d.Tytul, {}});
+    g.Wiersze.push_back(
+        {TStyl::Zwykly, grupy > 1 ? d.Tytul + QString::fromUtf8(", zestaw %1").arg(ziarno) : d.Tytul, {}});
     if (grupy > 1) {
       QString naglowek = QStringLiteral("Pytanie");
       for (int k = 0; k < grupy; ++k) naglowek += QStringLiteral("\tGrupa ") + LiteraGrupy(k);
@@ -474,21 +485,28 @@ TDokument ArkuszTestu(int rodzaj, const TUstawienia& r, const TOpcjeTestu& o) {
       QString w = QStringLiteral("%1.").arg(q + 1);
       for (int k = 0; k < grupy; ++k) {
         const int dobra = dobre[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)];
-        w += (grupy > 1 ? QStringLiteral("\t") : QStringLiteral(" ")) + (dobra ? Litera(dobra) : QString::fromUtf8("brak"));
+        w += (grupy > 1 ? QStringLiteral("\t") : QStringLiteral(" ")) +
+             (dobra ? Litera(dobra) : QString::fromUtf8("brak"));
       }
       g.Wiersze.push_back({TStyl::Klucz, w, {}});
     }
     g.Wiersze.push_back({TStyl::Pytanie, QString::fromUtf8("Punktów można uzyskać: %1").arg(mozliwe), {}});
     g.Wiersze.push_back({TStyl::Pytanie, QStringLiteral("Skala ocen"), {}});
-    g.Wiersze.push_back({TStyl::Zwykly,
-                         QString::fromUtf8("Progi: %1%, %2%, %3%, %4% i %5% punktów na oceny od dopuszczającej do celującej.")
-                             .arg(o.Progi[0]).arg(o.Progi[1]).arg(o.Progi[2]).arg(o.Progi[3]).arg(o.Progi[4]),
-                         {}});
+    g.Wiersze.push_back(
+        {TStyl::Zwykly,
+         QString::fromUtf8("Progi: %1%, %2%, %3%, %4% i %5% punktów na oceny od dopuszczającej do celującej.")
+             .arg(o.Progi[0])
+             .arg(o.Progi[1])
+             .arg(o.Progi[2])
+             .arg(o.Progi[3])
+             .arg(o.Progi[4]),
+         {}});
     for (const QString& l : SkalaOcen(mozliwe, o.Progi)) g.Wiersze.push_back({TStyl::Klucz, l, {}});
     d.Grupy.push_back(std::move(g));
     if (o.Karta)
       for (int k = 0; k < grupy; ++k)
-        d.Grupy.push_back(KartaOdpowiedzi(n, d.Tytul, grupy > 1 ? LiteraGrupy(k) : QString(), &dobre[static_cast<std::size_t>(k)]));
+        d.Grupy.push_back(KartaOdpowiedzi(n, d.Tytul, grupy > 1 ? LiteraGrupy(k) : QString(),
+                                          &dobre[static_cast<std::size_t>(k)]));
   }
   return d;
 }
@@ -543,9 +561,8 @@ TDokument ArkuszZadan(int rodzaj, const QStringList& linie, bool klucz) {
   while (tresc > 0 && linie[tresc - 1].trimmed().isEmpty()) --tresc;
   DodajAkapity(d, linie, 0, tresc, false);
   if (klucz && odpowiedzi + 1 < koniec) {
-    d.Grupy.push_back({{{TStyl::Tytul, QString::fromUtf8("Odpowiedzi do zadań"), {}},
-                        {TStyl::Zwykly, d.Tytul, {}}},
-                       true});
+    d.Grupy.push_back(
+        {{{TStyl::Tytul, QString::fromUtf8("Odpowiedzi do zadań"), {}}, {TStyl::Zwykly, d.Tytul, {}}}, true});
     DodajAkapity(d, linie, odpowiedzi + 1, koniec, false);
   }
   return d;
@@ -632,12 +649,14 @@ bool Rozmiesc(const TDokument& d, const TSkladacz& s, bool kolumny,
       for (; j < d.Grupy.size() && d.Grupy[j].Kolumna && (j == i || !d.Grupy[j].NowaStrona); ++j)
         run.push_back(Uloz(d.Grupy[j], szerokoscKolumny));
       i = j;
-      run.erase(std::remove_if(run.begin(), run.end(), [](const TUlozonaGrupa& u) { return u.Elementy.empty(); }),
-                run.end());
+      run.erase(
+          std::remove_if(run.begin(), run.end(), [](const TUlozonaGrupa& u) { return u.Elementy.empty(); }),
+          run.end());
       const std::size_t n = run.size();
       auto wysokosc = [&](std::size_t a, std::size_t b, bool odGory) {
         qreal w = 0;
-        for (std::size_t k = a; k < b; ++k) w += (k > a || !odGory ? run[k].Elementy[0]->Odstep : 0) + run[k].Wysokosc;
+        for (std::size_t k = a; k < b; ++k)
+          w += (k > a || !odGory ? run[k].Elementy[0]->Odstep : 0) + run[k].Wysokosc;
         return w;
       };
       for (std::size_t a = 0; a < n;) {

@@ -46,7 +46,7 @@ enum class TStyl {
 struct TWiersz {
   TStyl Styl = TStyl::Zwykly;
   QString Tekst;
-  QImage Obraz;  // TStyl::Obraz only
+  QImage Obraz;        // TStyl::Obraz only
   int Zaznaczona = 0;  // TStyl::Kratki: the box filled in (1-4), 0 none
   // TStyl::Obraz: draws the picture as vector shapes in its logical pixels
   // (the painter scaled and clipped to them); the picture then gives only its size.
@@ -78,9 +78,9 @@ int PokazanePytania(const TUstawienia& r);
 
 struct TOpcjeTestu {
   bool Klucz = false;
-  int Grupy = 1;                       // 1 to 4 versions, "Grupa A" to "Grupa D"
-  std::optional<std::uint32_t> Ziarno;  // the groups' set; none: from the test's texts
-  bool Karta = false;                  // an answer sheet (and its overlay on the key)
+  int Grupy = 1;                                     // 1 to 4 versions, "Grupa A" to "Grupa D"
+  std::optional<std::uint32_t> Ziarno;               // the groups' set; none: from the test's texts
+  bool Karta = false;                                // an answer sheet (and its overlay on the key)
   std::array<int, 5> Progi = {40, 55, 75, 90, 100};  // % of the points for marks 2 to 6
 };
 

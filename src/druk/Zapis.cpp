@@ -144,7 +144,8 @@ class TPrzeksztalcenie {
         const qsizetype poczatek = z_.Tekst.size();
         Przetworz(od, d);
         QTextCharFormat f;
-        f.setVerticalAlignment(c == u'^' ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+        f.setVerticalAlignment(c == u'^' ? QTextCharFormat::AlignSuperScript
+                                         : QTextCharFormat::AlignSubScript);
         Zakres(poczatek, f);
         i = dalej;
       } else if (c == u'*') {

@@ -43,8 +43,8 @@ std::string Napis(std::string_view t) { return std::string(t.data(), t.size()); 
 bool W(int v, int od, int do_) { return od <= v && v <= do_; }
 
 // A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
-void Kolko(Plotno& p, const TStanRoboczy& r, int x, int y, int d) {
-  const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
+void Kolko(Plotno& p, const TObrazZnacznikow& o, int x, int y, int d) {
+  const int bx = x - o.PozycjaObrazuX, by = y - o.PozycjaObrazuY;
   p.Elipsa(bx - d, by - d, bx + d, by + d);
 }
 
@@ -54,18 +54,18 @@ void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
 }
 
 // The label font of the drawing area, in green on a silver box.
-void OpisZielony(Plotno& p, const TStanRoboczy& r, int x, int y, const std::string& tekst) {
+void OpisZielony(Plotno& p, const TObrazZnacznikow& o, int x, int y, const std::string& tekst) {
   p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
   p.Czcionka.Rozmiar = 10;
   p.Czcionka.Wysokosc = 0;
   p.Czcionka.Pogrubiona = false;
   p.Czcionka.Kolor = QColor(kolor::zielony);
   p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
-  p.Tekst(x - r.PozycjaObrazuX, y - r.PozycjaObrazuY, QString::fromStdString(tekst));
+  p.Tekst(x - o.PozycjaObrazuX, y - o.PozycjaObrazuY, QString::fromStdString(tekst));
   p.Czcionka.Kolor = QColor(kolor::czarny);
 }
 
-void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+void Liniowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
     r.JestZerowe1 = TakNie::nie;
     t[TPoleWyniku::Zerowe1E] = Napis(w.B.n != 0 ? TekstNieMaU8 : TekstOsOX);
@@ -84,7 +84,7 @@ void Liniowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol&
   t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
 }
 
-void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+void Kwadratowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
     // y = bx + c is drawn as a line: its zero, and no discriminant, p, q or vertex.
     Liniowa(TWspWykresu{w.B, w.C, TLiczba{}}, r, s, t);
@@ -92,7 +92,7 @@ void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyP
     t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
     for (TPoleWyniku p : {TPoleWyniku::Edit1, TPoleWyniku::Edit2, TPoleWyniku::Edit3})
       t[p] = Napis(TekstNieMaU8);
-    r.WierzcholekX = r.WierzcholekY = BrakWartosci;
+    r.Wierzcholek = TPunktSwiata{BrakWartosci, BrakWartosci};
     return;
   }
   const long double a = static_cast<long double>(w.A.n), b = static_cast<long double>(w.B.n),
@@ -137,16 +137,15 @@ void Kwadratowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyP
   try {
     const TLiczba wx = TLiczba::surowa(R(Dziel(b, 2.0L * a) * -10000.0L));
     const TLiczba wy = TLiczba::surowa(R(Dziel(-licznik, 4.0L * a)));
-    r.WierzcholekX = wx;
-    r.WierzcholekY = wy;
+    r.Wierzcholek = TPunktSwiata{wx, wy};
     r.WierzcholekPxX = ZnacznikPxX(s, wx);
     r.WierzcholekPxY = ZnacznikPxY(s, wy);
   } catch (const BladKroku&) {
-    r.WierzcholekX = r.WierzcholekY = BrakWartosci;
+    r.Wierzcholek = TPunktSwiata{BrakWartosci, BrakWartosci};
   }
 }
 
-void Potegowa(const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t) {
+void Potegowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   const std::int64_t a = w.A.n;
   r.JestZerowe2 = TakNie::nie;
   t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
@@ -181,7 +180,7 @@ int ZnacznikPxY(const TSkala& s, TLiczba y) {
   return s.PrzecieciePxY - Piksel(d * static_cast<long double>(s.SkalaY.n) / 1.0e8L);
 }
 
-void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, TTekstyPol& t) {
+void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& r, TTekstyPol& t) {
   if (x.n != 0) return;
   if (rodzaj == 9) {
     t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);  // settled by the final computation
@@ -193,8 +192,7 @@ void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, 
   if (rodzaj != 4) t[TPoleWyniku::DlaZeraE] = Tekst(y);
 }
 
-void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, const TSkala& s,
-                           TTekstyPol& t) {
+void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& r, TTekstyPol& t) {
   switch (rodzaj) {
     case 1:
       Liniowa(w, r, s, t);
@@ -203,8 +201,7 @@ void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, co
       Kwadratowa(w, r, s, t);
       break;
     case 4:
-      r.SrodekX = w.A;
-      r.SrodekY = w.B;
+      r.Srodek = TPunktSwiata{w.A, w.B};
       r.SrodekPxX = ZnacznikPxX(s, w.A);
       r.SrodekPxY = ZnacznikPxY(s, w.B);
       break;
@@ -230,56 +227,61 @@ void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, co
   }
 }
 
-void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb) {
+void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb) {
+  const TSiatkaUkladu& g = o.Siatka;
   const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
   Kolory(p, k, k);
   // The OX axis line stands for y = 0 only when the range holds 0; otherwise
   // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
   if (s.PrzeciecieY.n != 0) return;
   const int oy = s.PrzecieciePxY;
-  if (r.JestZerowe1 == TakNie::tak && W(r.Zerowe1Px, r.SiatkaLewa, r.SiatkaPrawa))
-    Kolko(p, r, r.Zerowe1Px, oy, 3);
-  if (r.JestZerowe2 == TakNie::tak && W(r.Zerowe2Px, r.SiatkaLewa, r.SiatkaPrawa))
-    Kolko(p, r, r.Zerowe2Px, oy, 3);
+  if (z.JestZerowe1 == TakNie::tak && W(z.Zerowe1Px, g.SiatkaLewa, g.SiatkaPrawa))
+    Kolko(p, o, z.Zerowe1Px, oy, 3);
+  if (z.JestZerowe2 == TakNie::tak && W(z.Zerowe2Px, g.SiatkaLewa, g.SiatkaPrawa))
+    Kolko(p, o, z.Zerowe2Px, oy, 3);
 }
 
-void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj) {
-  if (r.JestDlaZera != TakNie::tak || !W(r.DlaZeraPx, r.SiatkaGorna, r.SiatkaDolna)) return;
+void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
+                     int rodzaj) {
+  if (z.JestDlaZera != TakNie::tak || !W(z.DlaZeraPx, o.Siatka.SiatkaGorna, o.Siatka.SiatkaDolna)) return;
   if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
   const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
                    : tryb == 0 ? QColor(kolor::srebrny)
                                : QColor(kolor::bordowy);
   Kolory(p, k, k);
-  Kolko(p, r, s.PrzecieciePxX, r.DlaZeraPx, 3);
+  Kolko(p, o, s.PrzecieciePxX, z.DlaZeraPx, 3);
 }
 
-void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a) {
-  if (!(r.WierzcholekX < BrakWartosci && r.WierzcholekY < BrakWartosci)) return;
-  const int px = r.WierzcholekPxX, py = r.WierzcholekPxY;
-  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
+                      TLiczba a) {
+  if (!z.Wierzcholek || !(z.Wierzcholek->X < BrakWartosci && z.Wierzcholek->Y < BrakWartosci)) return;
+  const TSiatkaUkladu& g = o.Siatka;
+  const int px = z.WierzcholekPxX, py = z.WierzcholekPxY;
+  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
   if (przesuwanie != TakNie::tak) return;
   if (tryb == 0)
     Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
   else
     Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, r, px, py, 4);
-  const bool xMiesci = px - r.SiatkaLewa > 20 && r.SiatkaPrawa - px > 50;
+  Kolko(p, o, px, py, 4);
+  const bool xMiesci = px - g.SiatkaLewa > 20 && g.SiatkaPrawa - px > 50;
   const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
-  if (xMiesci && r.SiatkaGorna < y && y < r.SiatkaDolna)
-    OpisZielony(p, r, px - 20, y, OpisWierzcholka(r.WierzcholekX, r.WierzcholekY));
+  if (xMiesci && g.SiatkaGorna < y && y < g.SiatkaDolna)
+    OpisZielony(p, o, px - 20, y, OpisWierzcholka(z.Wierzcholek->X, z.Wierzcholek->Y));
 }
 
-void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb) {
-  if (!(r.SrodekX < BrakWartosci && r.SrodekY < BrakWartosci)) return;
-  const int px = r.SrodekPxX, py = r.SrodekPxY;
-  if (!W(px, r.SiatkaLewa, r.SiatkaPrawa) || !W(py, r.SiatkaGorna, r.SiatkaDolna)) return;
+void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb) {
+  if (!z.Srodek || !(z.Srodek->X < BrakWartosci && z.Srodek->Y < BrakWartosci)) return;
+  const TSiatkaUkladu& g = o.Siatka;
+  const int px = z.SrodekPxX, py = z.SrodekPxY;
+  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
   if (tryb == 0)
     Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
   else
     Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, r, px, py, 4);
-  if (przesuwanie == TakNie::tak && py + 10 < r.SiatkaDolna)
-    OpisZielony(p, r, px - 10, py + 10, OpisSrodka(r.SrodekX, r.SrodekY));
+  Kolko(p, o, px, py, 4);
+  if (przesuwanie == TakNie::tak && py + 10 < g.SiatkaDolna)
+    OpisZielony(p, o, px - 10, py + 10, OpisSrodka(z.Srodek->X, z.Srodek->Y));
 }
 
 namespace {

@@ -31,23 +31,32 @@ int ZnacznikPxY(const TSkala& s, TLiczba y);
 
 // The rule for a sample point that has a value: at x = 0 it gives the point on
 // OY (not for the power and logarithmic kinds; the circle writes no text).
-void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TStanRoboczy& r, TTekstyPol& t);
+void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& z, TTekstyPol& t);
 
 // The final computation of the kind for the coefficients of one slot, run
 // after the point loop: zeros and their markers' flags and pixels, Δ, p, q,
 // the vertex, the centre. A failing step keeps the fields after it unwritten.
-void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, TStanRoboczy& r, const TSkala& s, TTekstyPol& t);
+void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
 
-// Markers, in window coordinates shifted by PozycjaObrazuX/Y, kept inside the
-// grid box; the zeros only when the range holds y = 0, the point on OY only
-// when it holds x = 0 (the axes then stand for those lines).
-void RysujZnacznikiZer(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb);
-void RysujZnacznikOY(Plotno& p, const TStanRoboczy& r, const TSkala& s, int tryb, int rodzaj);
+// Where markers go: inside the grid box, at window pixel (x, y) painted at
+// (x - PozycjaObrazuX, y - PozycjaObrazuY).
+struct TObrazZnacznikow {
+  TSiatkaUkladu Siatka;
+  int PozycjaObrazuX = 0, PozycjaObrazuY = 0;
+};
+
+// Markers, kept inside the grid box; the zeros only when the range holds
+// y = 0, the point on OY only when it holds x = 0 (the axes then stand for
+// those lines).
+void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb);
+void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
+                     int rodzaj);
 // The vertex disc, only while a shift is drawn, with its label below (a >= 0)
 // or above (a < 0) where it fits.
-void RysujWierzcholek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb, TLiczba a);
+void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
+                      TLiczba a);
 // The centre disc at every draw; its label only while a shift is drawn.
-void RysujSrodek(Plotno& p, const TStanRoboczy& r, TakNie przesuwanie, int tryb);
+void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb);
 
 // "(-1,00 , 0,00)" and "(1 , 0)".
 std::string OpisWierzcholka(TLiczba x, TLiczba y);

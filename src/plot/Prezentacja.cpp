@@ -114,7 +114,7 @@ TUkladPrezentacji ObliczUkladPrezentacji(int nrFunkcji, int lewa, int prawa, int
   const int x0 = u.x0, y0 = u.y0, q = u.q;
   if (stopnie)
     u.Obrazki = {
-        {"St0.bmp", {x0 + 5, y0 + 9}},         {"St90.bmp", {x0 + q + 5, y0 + 9}},
+        {"St0.bmp", {x0 + 5, y0 + 9}},           {"St90.bmp", {x0 + q + 5, y0 + 9}},
         {"St180.bmp", {x0 + 2 * q + 5, y0 + 9}}, {"St270.bmp", {x0 + 3 * q + 5, y0 + 9}},
         {"St360.bmp", {x0 + 4 * q + 5, y0 + 9}},
     };

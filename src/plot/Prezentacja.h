@@ -48,11 +48,11 @@ struct TUkladPrezentacji {
   int NrFunkcji = 0;
   int xl = 0, xr = 0, yt = 0, yb = 0;
   int x0 = 0, y0 = 0;
-  long double Rs = 0;  // pixels per unit, four decimals
-  int r = 0;           // radius of the unit circle
-  int cx = 0, cy = 0;  // centre of the circle
-  long double dx = 0;  // graph advance per frame, four decimals
-  int q = 0;           // a quarter turn on the x axis
+  long double Rs = 0;    // pixels per unit, four decimals
+  int r = 0;             // radius of the unit circle
+  int cx = 0, cy = 0;    // centre of the circle
+  long double dx = 0;    // graph advance per frame, four decimals
+  int q = 0;             // a quarter turn on the x axis
   bool Stopnie = false;  // angles in degrees: the x axis labels and the zeros
   // The label pictures in drawing order: the five pi labels, "Pi1.bmp"
   // (sine and cosine only), "SX.bmp", "X.bmp", then "SY.bmp", "Y.bmp".

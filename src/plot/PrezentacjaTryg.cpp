@@ -30,7 +30,8 @@ void RysujKlatke(QImage& bitmapa, const TKlatka& f, TZapisRysunku* zapis) {
       bitmapa, f, [stosunek](const QString& nazwa) { return WczytajEtykiete(nazwa, stosunek); }, zapis);
 }
 
-void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj, TZapisRysunku* zapis) {
+void RysujKlatke(QImage& bitmapa, const TKlatka& f, const TWczytywanieObrazka& wczytaj,
+                 TZapisRysunku* zapis) {
   Plotno p(bitmapa, zapis);
   // A solid 1-pixel vertical line: its column and the rows y1..y2-1 it
   // paints (its end left out).
@@ -195,7 +196,7 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
 }
 
 WynikPrezentacji AnimujPrzeksztalcenie(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno,
-                                      const TPrzeksztalcenie& cel) {
+                                       const TPrzeksztalcenie& cel) {
   if (!RodzajTrygonometryczny(stan.NrFunkcji)) return WynikPrezentacji::zakonczona;
   auto przerwana = [&] { return Przerwane(stan, roboczy, okno); };
   if (przerwana()) return WynikPrezentacji::przerwana;

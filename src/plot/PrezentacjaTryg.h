@@ -75,6 +75,6 @@ WynikPrezentacji PrezentacjaTryg(TStan& stan, TStanRoboczy& roboczy, const TOkno
 // presentation does, and ending early in the same way. The result fields are
 // written once, at the end.
 WynikPrezentacji AnimujPrzeksztalcenie(TStan& stan, TStanRoboczy& roboczy, const TOknoPrezentacji& okno,
-                                      const TPrzeksztalcenie& cel);
+                                       const TPrzeksztalcenie& cel);
 
 }  // namespace grafinka

@@ -118,7 +118,7 @@ std::optional<long double> CzytajWspolczynnikPrzeksztalcenia(const QString& teks
 std::vector<long double> ZeraPrzeksztalcenia(int k, const TPrzeksztalcenie& p) {
   std::vector<long double> w;
   if (p.b == 0 || p.a == 0) return w;
-  const long double v = -p.d / p.a;  // f(u) = v
+  const long double v = -p.d / p.a;     // f(u) = v
   std::vector<long double> podstawowe;  // solutions u of one period of f
   switch (k) {
     case 5:
@@ -148,8 +148,9 @@ std::vector<long double> ZeraPrzeksztalcenia(int k, const TPrzeksztalcenie& p) {
   }
   std::sort(w.begin(), w.end());
   // A double root (v = ±1) is one zero.
-  w.erase(std::unique(w.begin(), w.end(), [](long double a, long double b) { return std::fabs(a - b) < 1e-9L; }),
-          w.end());
+  w.erase(
+      std::unique(w.begin(), w.end(), [](long double a, long double b) { return std::fabs(a - b) < 1e-9L; }),
+      w.end());
   return w;
 }
 
@@ -165,7 +166,8 @@ TCechyPrzeksztalcenia CechyPrzeksztalcenia(int k, const TPrzeksztalcenie& p, boo
                       QStringLiteral(">");
   } else {
     c.Amplituda = brak;
-    c.ZbiorWartosci = p.a == 0 ? QStringLiteral("{") + Liczba4(p.d) + QStringLiteral("}") : QStringLiteral("ℝ");
+    c.ZbiorWartosci =
+        p.a == 0 ? QStringLiteral("{") + Liczba4(p.d) + QStringLiteral("}") : QStringLiteral("ℝ");
   }
   if (p.a == 0) {
     c.MiejscaZerowe = p.d == 0 ? QStringLiteral("każda liczba") : QStringLiteral("nie ma");
@@ -187,7 +189,7 @@ std::vector<TPrzeksztalcenie> PrzejsciePrzeksztalcenia(const TPrzeksztalcenie& p
   std::vector<TPrzeksztalcenie> w;
   TPrzeksztalcenie biezace;
   long double TPrzeksztalcenie::*pola[] = {&TPrzeksztalcenie::a, &TPrzeksztalcenie::b, &TPrzeksztalcenie::c,
-                                          &TPrzeksztalcenie::d};
+                                           &TPrzeksztalcenie::d};
   for (auto pole : pola) {
     const long double od = biezace.*pole, doc = p.*pole;
     if (od == doc) continue;

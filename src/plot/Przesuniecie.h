@@ -7,14 +7,12 @@
 
 #include "liczba/Liczba.h"
 #include "plot/Animacja.h"
+#include "rodzaje/Rodzaje.h"  // RodzajPrzesuwalny
 #include "stan/Stan.h"
 
 namespace grafinka {
 
 enum class TKierunek { lewo, prawo, gora, dol };
-
-// Can the kind be shifted at all (1, 2 and 4)?
-constexpr bool RodzajPrzesuwalny(int rodzaj) { return rodzaj == 1 || rodzaj == 2 || rodzaj == 4; }
 
 // The coefficients of the graph moved by dx (left, right) or dy (up, down):
 // linear b; quadratic b and c (keeping the vertex height), or c; circle a or

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "liczba/Liczba.h"
+#include "rodzaje/Rodzaje.h"  // RodzajTrygonometryczny: the fixed trigonometric layout
 #include "stan/Stan.h"
 
 namespace grafinka {
@@ -38,9 +39,6 @@ struct TSkala {
 
   bool operator==(const TSkala&) const = default;
 };
-
-// Kinds 5..8 use the fixed trigonometric layout.
-constexpr bool RodzajTrygonometryczny(int rodzaj) { return rodzaj >= 5 && rodzaj <= 8; }
 
 // Checks the four field texts (UTF-8) and sets SkalaPoprawna: "nie" for an empty
 // text, both limits 0 on one axis, min > max, or a text that is not a number.

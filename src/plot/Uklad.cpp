@@ -59,8 +59,8 @@ void Etykieta(Plotno& p, const Przesuniecie& o, const char* plik, int x, int y) 
 struct TObrazOpisu {
   QImage pudelko;
   std::vector<std::pair<QPoint, QRgb>> poza;  // offsets from the box's top-left
-  QImage urzadzenia;  // on a scaled bitmap: every pixel drawn, the rest Znacznik
-  QPoint przesuniecie;  // its top-left in device pixels from the label's corner
+  QImage urzadzenia;                          // on a scaled bitmap: every pixel drawn, the rest Znacznik
+  QPoint przesuniecie;                        // its top-left in device pixels from the label's corner
 };
 
 constexpr QRgb Znacznik = 0xFF010203u;
@@ -231,16 +231,22 @@ void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const T
   if (pokazanie == TPokazanie::zPokazaniem) Pokaz(p, obszar);
 }
 
-void RysujSiatke(Plotno& p, TStanRoboczy& r, const TSkala& s) {
+TSiatkaUkladu SiatkaUkladu(const TSkala& s) {
   const int OX = s.PrzecieciePxX, OY = s.PrzecieciePxY;
-  r.SiatkaLewa = s.ZakresXmin.n >= 0 ? OX : OX - std::abs(Odcinek(s.PrzeciecieX, s.ZakresXmin, s.SkalaX));
-  r.SiatkaPrawa = s.ZakresXmax.n > 0 ? OX + Odcinek(s.ZakresXmax, s.PrzeciecieX, s.SkalaX) : OX;
-  r.SiatkaDolna = s.ZakresYmin.n >= 0 ? OY : OY + std::abs(Odcinek(s.PrzeciecieY, s.ZakresYmin, s.SkalaY));
-  r.SiatkaGorna = s.ZakresYmax.n > 0 ? OY - Odcinek(s.ZakresYmax, s.PrzeciecieY, s.SkalaY) : OY;
+  TSiatkaUkladu g;
+  g.SiatkaLewa = s.ZakresXmin.n >= 0 ? OX : OX - std::abs(Odcinek(s.PrzeciecieX, s.ZakresXmin, s.SkalaX));
+  g.SiatkaPrawa = s.ZakresXmax.n > 0 ? OX + Odcinek(s.ZakresXmax, s.PrzeciecieX, s.SkalaX) : OX;
+  g.SiatkaDolna = s.ZakresYmin.n >= 0 ? OY : OY + std::abs(Odcinek(s.PrzeciecieY, s.ZakresYmin, s.SkalaY));
+  g.SiatkaGorna = s.ZakresYmax.n > 0 ? OY - Odcinek(s.ZakresYmax, s.PrzeciecieY, s.SkalaY) : OY;
+  return g;
+}
 
+void RysujSiatke(Plotno& p, const TStanRoboczy& r, const TSkala& s) {
+  const int OX = s.PrzecieciePxX, OY = s.PrzecieciePxY;
+  const TSiatkaUkladu g = SiatkaUkladu(s);
   const Przesuniecie o(r);
-  const int L = r.SiatkaLewa - o.x, P = r.SiatkaPrawa - o.x;
-  const int D = r.SiatkaDolna - o.y, G = r.SiatkaGorna - o.y;
+  const int L = g.SiatkaLewa - o.x, P = g.SiatkaPrawa - o.x;
+  const int D = g.SiatkaDolna - o.y, G = g.SiatkaGorna - o.y;
   p.Pioro = TPioro{QColor(kolor::szary), 1, StylPiora::ciagly};
   p.PrzesunDo(L, D);
   p.LiniaDo(L, G);

@@ -47,8 +47,17 @@ enum class TPokazanie { zPokazaniem, bezPokazania };
 void RysujUklad(TStan& stan, TStanRoboczy& roboczy, const TSkala& skala, const TObszarRysunku& obszar,
                 TPokazanie pokazanie = TPokazanie::zPokazaniem);
 
+// The grid's outline in window pixels (top is the smaller y), from the scale
+// alone: the grid drawn by RysujSiatke, and the box that keeps a graph's dots
+// and markers inside it.
+struct TSiatkaUkladu {
+  int SiatkaLewa = 0, SiatkaPrawa = 0, SiatkaDolna = 0, SiatkaGorna = 0;
+  bool operator==(const TSiatkaUkladu&) const = default;
+};
+TSiatkaUkladu SiatkaUkladu(const TSkala& s);
+
 // The steps of RysujUklad, in window coordinates shifted by PozycjaObrazuX/Y.
-void RysujSiatke(Plotno& p, TStanRoboczy& roboczy, const TSkala& s);  // sets the grid box
+void RysujSiatke(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s);
 void RysujOpisy(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s);
 void RysujKreski(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s);
 void RysujOsX(Plotno& p, const TStanRoboczy& roboczy, const TSkala& s, const TStan& stan);

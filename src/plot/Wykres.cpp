@@ -11,9 +11,6 @@
 
 namespace grafinka {
 
-static_assert(RozmiarTablicyPunktow == 2 * RozmiarListySiatki - 1,
-              "the sample-point table holds every point of the largest grid");
-
 namespace {
 
 // Nearest integer, halves to even (v finite and within 64 bits).
@@ -43,23 +40,26 @@ void Wpisz(TWykres& w, const TTekstyPol& t) {
 }
 
 // Dots, zero markers, the marker on OY and (quadratic) the vertex.
-void RysujPunkty(TWykres& w, int tryb, int nrWykresu) {
+void RysujPunkty(TWykres& w, const TWartosciWykresu& v, const TSiatkaUkladu& g, int tryb, int nrWykresu) {
   const TStanRoboczy& r = w.Roboczy;
+  const TPunktyWykresu& pt = v.Punkty;
   Plotno p(PrzygotowanaBitmapa(w.Stan), ZapisWykresu(w.Stan));
   const QColor k = KolorTrybu(tryb);
   p.Pioro = TPioro{k, 1, StylPiora::ciagly};
   p.Pedzel = TPedzel{k, false};
   for (int i = 0; i < RozmiarTablicyPunktow; ++i) {
     const auto j = static_cast<std::size_t>(i);
-    if (r.PunktX[j].n == 0 || r.PunktJest[j] != TakNie::tak) continue;
-    const int x = r.PunktPxX[j], y = r.PunktPxY[j];
-    if (y < r.SiatkaGorna || y > r.SiatkaDolna || x < r.SiatkaLewa || x > r.SiatkaPrawa) continue;
+    if (pt.PunktX[j].n == 0 || pt.PunktJest[j] != TakNie::tak) continue;
+    const int x = pt.PunktPxX[j], y = pt.PunktPxY[j];
+    if (y < g.SiatkaGorna || y > g.SiatkaDolna || x < g.SiatkaLewa || x > g.SiatkaPrawa) continue;
     const int bx = x - r.PozycjaObrazuX, by = y - r.PozycjaObrazuY;
     p.Elipsa(bx - 3, by - 3, bx + 3, by + 3);
   }
-  RysujZnacznikiZer(p, r, w.Skala, tryb);
-  RysujZnacznikOY(p, r, w.Skala, tryb, w.Stan.NrFunkcji);
-  if (w.Stan.NrFunkcji == 2) RysujWierzcholek(p, r, w.Stan.Przesuwanie, tryb, Slot(r, nrWykresu).A);
+  const TObrazZnacznikow o{g, r.PozycjaObrazuX, r.PozycjaObrazuY};
+  RysujZnacznikiZer(p, v.Znaczniki, o, w.Skala, tryb);
+  RysujZnacznikOY(p, v.Znaczniki, o, w.Skala, tryb, w.Stan.NrFunkcji);
+  if (w.Stan.NrFunkcji == 2)
+    RysujWierzcholek(p, v.Znaczniki, o, w.Stan.Przesuwanie, tryb, Slot(r, nrWykresu).A);
 }
 
 void Pokaz(TWykres& w) {
@@ -81,10 +81,9 @@ QColor KolorTrybu(int tryb) {
   }
 }
 
-void UstalPunkty(TStanRoboczy& r, const TSkala& s) {
-  r.PunktX.fill(TLiczba{});
-  r.PunktPxX.fill(0);
-  if (s.LinieXPx[0] == 0) return;
+TPunktyWykresu UstalPunkty(const TSkala& s) {
+  TPunktyWykresu r;
+  if (s.LinieXPx[0] == 0) return r;
   std::size_t n = 0;
   r.PunktX[n] = s.LinieX[0];
   r.PunktPxX[n] = s.LinieXPx[0];
@@ -100,36 +99,32 @@ void UstalPunkty(TStanRoboczy& r, const TSkala& s) {
     r.PunktPxX[n] = pxg;
     ++n;
   }
+  return r;
 }
 
-TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrWykresu) {
-  TTekstyPol t;
-  const int rodzaj = stan.NrFunkcji;
-  const TWspWykresu w = Slot(r, nrWykresu);
-  UstalPunkty(r, s);
-  r.PunktPxY.fill(0);
+TWartosciWykresu ObliczWartosci(int rodzaj, const TWspWykresu& w, const TSkala& s, TRegulaWartosci polowa) {
+  TWartosciWykresu v{UstalPunkty(s), {}, {}};
+  TPunktyWykresu& r = v.Punkty;
+  TZnaczniki& z = v.Znaczniki;
   r.PunktJest.fill(TakNie::tak);
-  r.JestDlaZera = TakNie::nie;
+  z.JestDlaZera = z.JestZerowe1 = z.JestZerowe2 = TakNie::nie;
 
-  TRegulaWartosci regula = TRegulaWartosci::gornaPolowa;
-  if (rodzaj == 4 && r.DolnaPolowa == TakNie::nie && r.GornaPolowa == TakNie::tak)
-    regula = TRegulaWartosci::dolnaPolowa;
   const long double vy = static_cast<long double>(s.PrzeciecieY.n);
   const long double sy = static_cast<long double>(s.SkalaY.n);
   for (std::size_t i = 0; i < r.PunktPxX.size() && r.PunktPxX[i] != 0; ++i) {
-    const auto y = WartoscFunkcji(rodzaj, r.PunktX[i], w.A, w.B, w.C, regula);
+    const auto y = WartoscFunkcji(rodzaj, r.PunktX[i], w.A, w.B, w.C, polowa);
     if (!y) {
       r.PunktJest[i] = TakNie::nie;
       continue;
     }
     r.PunktPxY[i] = s.PrzecieciePxY - PikselOdcinka((static_cast<long double>(y->n) - vy) * sy / 1.0e8L);
-    RegulaPunktuOY(rodzaj, r.PunktX[i], *y, r.PunktPxY[i], r, t);
+    RegulaPunktuOY(rodzaj, r.PunktX[i], *y, r.PunktPxY[i], z, v.Teksty);
   }
-  ObliczCharakterystyke(rodzaj, w, r, s, t);
-  return t;
+  ObliczCharakterystyke(rodzaj, w, s, z, v.Teksty);
+  return v;
 }
 
-void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
+TWartosciWykresu RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
   TStanRoboczy& r = w.Roboczy;
   const bool okrag = w.Stan.NrFunkcji == 4;
   const bool druga = DrugaPolowaOkregu(w.Stan, r);
@@ -144,8 +139,19 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
 
   // The graph's own copy at the end shows the axes as well.
   if (!druga) RysujUklad(w.Stan, r, w.Skala, w.Obszar, TPokazanie::bezPokazania);
-  Wpisz(w, ObliczWartosci(w.Stan, r, w.Skala, nrWykresu));
-  RysujPunkty(w, tryb, nrWykresu);
+  const TSiatkaUkladu g = SiatkaUkladu(w.Skala);
+  TWartosciWykresu v = ObliczWartosci(w.Stan.NrFunkcji, Slot(r, nrWykresu), w.Skala,
+                                      druga ? TRegulaWartosci::dolnaPolowa : TRegulaWartosci::gornaPolowa);
+  if (const auto& p = v.Znaczniki.Wierzcholek) {
+    r.WierzcholekX = p->X;
+    r.WierzcholekY = p->Y;
+  }
+  if (const auto& p = v.Znaczniki.Srodek) {
+    r.SrodekX = p->X;
+    r.SrodekY = p->Y;
+  }
+  Wpisz(w, v.Teksty);
+  RysujPunkty(w, v, g, tryb, nrWykresu);
 
   if (okrag) {
     if (r.GornaPolowa == TakNie::nie && r.DolnaPolowa == TakNie::nie)
@@ -155,15 +161,17 @@ void RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
     // The lower half, over the upper one. Its values are computed by the inner
     // call's own first step: computing them here as well would only repeat the
     // same table and texts.
-    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) RysujFunkcje(w, tryb, nrWykresu);
+    if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie) v = RysujFunkcje(w, tryb, nrWykresu);
     {
       Plotno p(PrzygotowanaBitmapa(w.Stan), ZapisWykresu(w.Stan));
-      RysujSrodek(p, r, w.Stan.Przesuwanie, tryb);
+      RysujSrodek(p, v.Znaczniki, TObrazZnacznikow{g, r.PozycjaObrazuX, r.PozycjaObrazuY}, w.Stan.Przesuwanie,
+                  tryb);
     }
     if (r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::tak)
       r.GornaPolowa = r.DolnaPolowa = TakNie::nie;
   }
   if (!DrugaPolowaOkregu(w.Stan, r)) Pokaz(w);
+  return v;
 }
 
 }  // namespace grafinka

@@ -12,6 +12,7 @@
 
 #include "plot/Skala.h"
 #include "plot/Uklad.h"
+#include "plot/WykresWartosci.h"
 #include "stan/Stan.h"
 
 namespace grafinka {
@@ -30,6 +31,41 @@ struct TTekstyPol {
   }
 };
 
+// 2n - 1 sample points for the at most 50 vertical grid lines of a scale.
+inline constexpr int RozmiarTablicyPunktow = 2 * RozmiarListySiatki - 1;
+
+// Sample points of one graph, point 1 at index 0; a pixel x of 0 ends the
+// list. Room for every point of the largest grid a scale can hold.
+struct TPunktyWykresu {
+  std::array<TLiczba, RozmiarTablicyPunktow> PunktX{};
+  std::array<int, RozmiarTablicyPunktow> PunktPxX{};  // window pixels
+  std::array<int, RozmiarTablicyPunktow> PunktPxY{};
+  std::array<TakNie, RozmiarTablicyPunktow> PunktJest{};
+};
+
+// A point in world coordinates.
+struct TPunktSwiata {
+  TLiczba X{}, Y{};
+};
+
+// Markers of the characteristic values of one graph (window pixels). The
+// vertex and the centre are there for the kinds that have one (BrakWartosci
+// inside when its computation failed).
+struct TZnaczniki {
+  TakNie JestDlaZera = TakNie::puste, JestZerowe1 = TakNie::puste, JestZerowe2 = TakNie::puste;
+  int DlaZeraPx = 0, Zerowe1Px = 0, Zerowe2Px = 0;
+  std::optional<TPunktSwiata> Wierzcholek, Srodek;
+  int WierzcholekPxX = 0, WierzcholekPxY = 0, SrodekPxX = 0, SrodekPxY = 0;
+};
+
+// What one computation of a graph gives: its points, its markers and the
+// texts of the result fields.
+struct TWartosciWykresu {
+  TPunktyWykresu Punkty;
+  TZnaczniki Znaczniki;
+  TTekstyPol Teksty;
+};
+
 // Everything one graph drawing works on.
 struct TWykres {
   TStan& Stan;
@@ -45,15 +81,16 @@ QColor KolorTrybu(int tryb);
 
 // Sample points from the current grid: point 1 on the first vertical line,
 // then for every further line its midpoint with the previous one and the line
-// itself (2n - 1 points for n lines); the rest of the table is zeroed.
-void UstalPunkty(TStanRoboczy& r, const TSkala& s);
+// itself (2n - 1 points for n lines); the rest of the table is zero.
+TPunktyWykresu UstalPunkty(const TSkala& s);
 
-// Takes the coefficients of slot nrWykresu (1..3), builds the sample points,
-// computes every point's value and pixel (a point without a real value is
-// marked "nie"), applies the point rule on OY and the final computation of
-// the current kind. Nothing is drawn; the texts for the result fields are
-// returned. The circle's half follows GornaPolowa and DolnaPolowa.
-TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrWykresu);
+// The graph of kind `rodzaj` with the coefficients w: builds the sample
+// points, computes every point's value and pixel (a point without a real
+// value is marked "nie"), applies the point rule on OY and the final
+// computation of the kind. Nothing is drawn. The marker flags start "nie", as
+// the draw command leaves them; `polowa` is the circle's half.
+TWartosciWykresu ObliczWartosci(int rodzaj, const TWspWykresu& w, const TSkala& s,
+                                TRegulaWartosci polowa = TRegulaWartosci::gornaPolowa);
 
 // Draws the graph of slot nrWykresu in the colour of `tryb` (0 erases): the
 // coordinate system first (not for the lower half of a circle), the values
@@ -61,7 +98,8 @@ TTekstyPol ObliczWartosci(TStan& stan, TStanRoboczy& r, const TSkala& s, int nrW
 // copy onto the drawing area. A circle is drawn as its upper and then its
 // lower half inside one call, with a copy after each. A label bitmap that
 // cannot be loaded raises EBladPliku from the coordinate system; nothing of
-// the graph is drawn then.
-void RysujFunkcje(TWykres& w, int tryb, int nrWykresu);
+// the graph is drawn then. The vertex and the centre go into WierzcholekX/Y
+// and SrodekX/Y; returned is the last computation (a circle's lower half).
+TWartosciWykresu RysujFunkcje(TWykres& w, int tryb, int nrWykresu);
 
 }  // namespace grafinka

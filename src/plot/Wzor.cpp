@@ -68,7 +68,8 @@ QString WzorZWspolczynnikami(int k, const TWspWykresu& w) {
       return QStringLiteral("y = ") + Nawias(w.A) + QStringLiteral("^x");
     case 11: {
       const QString t = Tekst(w.A);
-      return QStringLiteral("y = log_") + (t.contains(u',') || w.A.n < 0 ? QLatin1Char('(') + t + QLatin1Char(')') : t) +
+      return QStringLiteral("y = log_") +
+             (t.contains(u',') || w.A.n < 0 ? QLatin1Char('(') + t + QLatin1Char(')') : t) +
              QStringLiteral(" x");
     }
     default:

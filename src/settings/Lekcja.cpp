@@ -12,10 +12,6 @@ namespace {
 // Zadania and Pytania occupy one stretch of the record.
 constexpr std::size_t OdLekcji = 364, DoLekcji = 38064;
 
-constexpr const char* Nazwy[] = {"Funkcja liniowa", "Fun. kwadratowa",  "Hiperbola",         "Okrąg",
-                                 "Sinusoida",       "Cosinusoida",      "Funkcja tangens",   "Fun. cotangens",
-                                 "Fun. potęgowa",   "Fun. wykładnicza", "Fun. logarytmiczna"};
-
 const std::string ZnacznikZadan = "--- ZADANIA ---";
 const std::string ZnacznikTestu = "--- TEST ---";
 const std::string PoczatekNaglowka = "=== RODZAJ";
@@ -122,7 +118,7 @@ struct Czytnik {
     if (cyfry.size() > 2) return 0;
     int k = 0;
     for (char c : cyfry) k = k * 10 + (c - '0');
-    return k <= LiczbaRodzajow ? k : 0;
+    return JestRodzajem(k) ? k : 0;
   }
 
   bool Pomijalna(std::string_view l) const { return l.empty() || l[0] == '#'; }
@@ -236,10 +232,8 @@ struct Czytnik {
 
 }  // namespace
 
-const char* NazwaRodzaju(int k) { return k >= 1 && k <= LiczbaRodzajow ? Nazwy[k - 1] : ""; }
-
 std::string TekstLekcji(int k, const TUstawienia& r) {
-  if (k < 1 || k > LiczbaRodzajow) throw ELekcja("nieznany rodzaj " + std::to_string(k));
+  if (!JestRodzajem(k)) throw ELekcja("nieznany rodzaj " + std::to_string(k));
   auto blad = [k](const std::string& opis) -> ELekcja {
     return ELekcja("rodzaj " + std::to_string(k) + ": " + opis +
                    "; tej lekcji nie da się zapisać jako tekst");
@@ -253,7 +247,7 @@ std::string TekstLekcji(int k, const TUstawienia& r) {
     return Win1250NaUtf8(b);
   };
   std::string w =
-      PoczatekNaglowka + " " + std::to_string(k) + ": " + Nazwy[k - 1] + " ===\n" + ZnacznikZadan + "\n";
+      PoczatekNaglowka + " " + std::to_string(k) + ": " + NazwaRodzaju(k) + " ===\n" + ZnacznikZadan + "\n";
   std::size_t ostatnia = r.Zadania.size();
   while (ostatnia > 0 && r.Zadania[ostatnia - 1].Dlugosc == 0) --ostatnia;
   for (std::size_t z = 0; z < ostatnia; ++z) {
@@ -267,7 +261,8 @@ std::string TekstLekcji(int k, const TUstawienia& r) {
   // empty one as "PYTANIE:" alone, with what the record keeps of it.
   auto pusty = [](const TPytanie& p) {
     return p.Tresc.Dlugosc == 0 && p.NrDobrej == 0 &&
-           std::all_of(p.Odpowiedzi.begin(), p.Odpowiedzi.end(), [](const TTekst<250>& o) { return o.Dlugosc == 0; });
+           std::all_of(p.Odpowiedzi.begin(), p.Odpowiedzi.end(),
+                       [](const TTekst<250>& o) { return o.Dlugosc == 0; });
   };
   std::size_t pytan = r.Pytania.size();
   while (pytan > 0 && pusty(r.Pytania[pytan - 1])) --pytan;
@@ -325,7 +320,9 @@ std::vector<TLekcja> CzytajLekcje(std::string_view tekst, const std::string& pli
     auto cyfry = Czytnik::Naglowek(l);
     if (!cyfry) c.Blad(nr, "niepoprawny nagłówek; wzór: „=== RODZAJ k ===” albo „=== RODZAJ k: nazwa ===”");
     const int k = Czytnik::Rodzaj(*cyfry);
-    if (k == 0) c.Blad(nr, "nieznany rodzaj " + std::string(*cyfry) + " (rodzaje to 1..11)");
+    if (k == 0)
+      c.Blad(nr, "nieznany rodzaj " + std::string(*cyfry) + " (rodzaje to 1.." +
+                     std::to_string(LiczbaRodzajowFunkcji) + ")");
     if (auto p = gdzie.find(k); p != gdzie.end())
       c.Blad(nr, "rodzaj " + std::to_string(k) + " już był w linii " + std::to_string(p->second));
     gdzie[k] = static_cast<int>(nr);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rodzaje/Rodzaje.h"  // NazwaRodzaju
 #include "settings/Ustawienia.h"
 
 namespace grafinka {
@@ -23,9 +24,6 @@ struct TLekcja {
   std::array<TTekst<250>, 100> Zadania;
   std::array<TPytanie, 10> Pytania;
 };
-
-// The kind's name as the kind selector shows it ("Sinusoida", "Okrąg", ...), UTF-8.
-const char* NazwaRodzaju(int k);
 
 // The lesson of kind k of the record: the header, the tasks up to the last
 // non-empty line, every question up to the last that holds anything, each in

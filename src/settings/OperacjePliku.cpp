@@ -3,14 +3,16 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "system/System.h"
 
 namespace grafinka {
 
-int TOperacjePliku::Otworz(const char* sciezka, int flagi, mode_t tryb) { return sys::open(sciezka, flagi, tryb); }
+int TOperacjePliku::Otworz(const char* sciezka, int flagi, mode_t tryb) {
+  return sys::open(sciezka, flagi, tryb);
+}
 
 ssize_t TOperacjePliku::Czytaj(int fd, void* bufor, std::size_t ile, off_t gdzie) {
   return sys::pread(fd, bufor, ile, gdzie);

@@ -46,7 +46,7 @@ TPreferencje CzytajPreferencje(const std::filesystem::path& plik) {
   TPreferencje p;
   const int fd = sys::open(plik.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return p;
-  sys::Stat st {};
+  sys::Stat st{};
   if (sys::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= static_cast<off_t>(NajwiekszyPlik)) {
     std::string tekst(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t jest = 0;
@@ -67,7 +67,7 @@ void ZapiszPreferencje(const std::filesystem::path& plik, const TPreferencje& p)
   TOperacjePliku& op = OperacjeSystemu();
   const std::filesystem::path folder = plik.parent_path().empty() ? "." : plik.parent_path();
   // Something other than a file or a link under that name is left alone.
-  sys::Stat st {};
+  sys::Stat st{};
   if (sys::lstat(plik.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
     throw BladZErrno(EISDIR);
   std::random_device los;

@@ -75,7 +75,8 @@ TUstawieniaSzkoly CzytajUstawieniaSzkoly(const fs::path& katalog) {
     const int e = errno;
     TUstawieniaSzkoly u;
     if (e != ENOENT && e != ENOTDIR)
-      u.uwagi.push_back(sys::Utf8(plik) + ": nie można odczytać (" + std::strerror(e) + "); ustawienia domyślne");
+      u.uwagi.push_back(sys::Utf8(plik) + ": nie można odczytać (" + std::strerror(e) +
+                        "); ustawienia domyślne");
     return u;
   }
   std::ostringstream tekst;
@@ -84,7 +85,8 @@ TUstawieniaSzkoly CzytajUstawieniaSzkoly(const fs::path& katalog) {
 }
 
 #ifndef _WIN32
-bool MozeEdytowac(const TUstawieniaSzkoly& u, uid_t uzytkownik, gid_t grupa, const std::vector<gid_t>& grupy) {
+bool MozeEdytowac(const TUstawieniaSzkoly& u, uid_t uzytkownik, gid_t grupa,
+                  const std::vector<gid_t>& grupy) {
   if (u.grupaEdycji.empty() || uzytkownik == 0) return true;
   const struct group* g = ::getgrnam(u.grupaEdycji.c_str());
   if (!g) return false;

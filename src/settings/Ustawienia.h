@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "liczba/Liczba.h"
+#include "rodzaje/Rodzaje.h"
 #include "settings/OperacjePliku.h"
 
 namespace grafinka {
@@ -72,7 +73,8 @@ struct TUstawienia {
 };
 
 inline constexpr std::size_t RozmiarRekordu = 38072;
-inline constexpr int LiczbaRodzajow = 11;
+// One record per kind.
+inline constexpr int LiczbaRodzajow = LiczbaRodzajowFunkcji;
 
 // Exact layout: little-endian, fields at their offsets, bytes past a text's
 // length and the fillers written as 0.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "liczba/Liczba.h"
+#include "rodzaje/Rodzaje.h"
 
 namespace grafinka {
 
@@ -20,11 +21,12 @@ enum class TakNie { puste, tak, nie };
 enum class IleWykresowT { puste, jeden, kilka };
 enum class FazaT { puste, poczatek, koniec };
 
+// The title window's button flags after the kinds' own 1..11.
+inline constexpr int FlagaZamknij = LiczbaRodzajowFunkcji + 1;
+inline constexpr int FlagaOProgramie = LiczbaRodzajowFunkcji + 2;
+
 inline constexpr int SzerokoscBitmapy = 761;
 inline constexpr int WysokoscBitmapy = 436;
-
-// 2n - 1 sample points for the at most 50 vertical grid lines of a scale.
-inline constexpr int RozmiarTablicyPunktow = 99;
 
 // Coefficients of one graph slot.
 struct TWspWykresu {
@@ -38,8 +40,8 @@ struct TStan {
   TakNie Zajety = TakNie::puste;
   TakNie RoboczaZamknieta = TakNie::nie;
   TakNie UkladNarysowany = TakNie::puste;
-  std::array<TakNie, 14> Wybrany{};  // flags 1..13; index 0 unused
-  std::string HasloTytulu;           // UTF-8
+  std::array<TakNie, FlagaOProgramie + 1> Wybrany{};  // flags 1..13; index 0 unused
+  std::string HasloTytulu;                            // UTF-8
   int LicznikTytulu = 0;
   int LicznikRoboczej = 0;
   int LewaKrawedz = 0, PrawaKrawedz = 0, DolnaKrawedz = 0, GornaKrawedz = 0;
@@ -96,23 +98,9 @@ struct TStanRoboczy {
   // running stops at its next frame; the next drawing starts afresh.
   bool PrzerwijRysowanie = false;
   TSterowaniePrezentacji Prezentacja;
-  // Grid box in window pixels (top is the smaller y), set by RysujSiatke.
-  int SiatkaLewa = 0, SiatkaPrawa = 0, SiatkaDolna = 0, SiatkaGorna = 0;
 
   // Graph slots 1..3 (index 0 unused): the coefficients each graph is drawn from.
   std::array<TWspWykresu, 4> WspWykresu{};
-
-  // Sample points of the graph drawn last, point 1 at index 0; a pixel x of 0
-  // ends the list. Room for every point of the largest grid a scale can hold.
-  std::array<TLiczba, RozmiarTablicyPunktow> PunktX{};
-  std::array<int, RozmiarTablicyPunktow> PunktPxX{};
-  std::array<int, RozmiarTablicyPunktow> PunktPxY{};
-  std::array<TakNie, RozmiarTablicyPunktow> PunktJest{};
-
-  // Markers of the characteristic values (window pixels).
-  TakNie JestDlaZera = TakNie::puste, JestZerowe1 = TakNie::puste, JestZerowe2 = TakNie::puste;
-  int DlaZeraPx = 0, Zerowe1Px = 0, Zerowe2Px = 0;
-  int WierzcholekPxX = 0, WierzcholekPxY = 0, SrodekPxX = 0, SrodekPxY = 0;
 };
 
 }  // namespace grafinka

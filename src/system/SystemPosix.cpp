@@ -28,19 +28,29 @@ auto Powtarzaj(F f) {
 }
 }  // namespace
 
-int open(const char* s, int flagi, int tryb) { return Powtarzaj([&] { return ::open(s, flagi, tryb); }); }
+int open(const char* s, int flagi, int tryb) {
+  return Powtarzaj([&] { return ::open(s, flagi, tryb); });
+}
 int close(int fd) {
   // On Linux the descriptor is released even when close reports an error.
   if (::close(fd) < 0 && errno != EINTR) return -1;
   return 0;
 }
-ssize read(int fd, void* b, std::size_t n) { return Powtarzaj([&] { return ::read(fd, b, n); }); }
-ssize write(int fd, const void* b, std::size_t n) { return Powtarzaj([&] { return ::write(fd, b, n); }); }
-ssize pread(int fd, void* b, std::size_t n, offset o) { return Powtarzaj([&] { return ::pread(fd, b, n, o); }); }
+ssize read(int fd, void* b, std::size_t n) {
+  return Powtarzaj([&] { return ::read(fd, b, n); });
+}
+ssize write(int fd, const void* b, std::size_t n) {
+  return Powtarzaj([&] { return ::write(fd, b, n); });
+}
+ssize pread(int fd, void* b, std::size_t n, offset o) {
+  return Powtarzaj([&] { return ::pread(fd, b, n, o); });
+}
 ssize pwrite(int fd, const void* b, std::size_t n, offset o) {
   return Powtarzaj([&] { return ::pwrite(fd, b, n, o); });
 }
-int fsync(int fd) { return Powtarzaj([&] { return ::fsync(fd); }); }
+int fsync(int fd) {
+  return Powtarzaj([&] { return ::fsync(fd); });
+}
 int fstat(int fd, Stat* st) { return ::fstat(fd, st); }
 int stat(const char* s, Stat* st) { return ::stat(s, st); }
 int lstat(const char* s, Stat* st) { return ::lstat(s, st); }

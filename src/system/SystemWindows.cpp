@@ -5,11 +5,13 @@
 // replacement is MoveFileExW with write-through, after the caller has closed
 // its own handle of the old file.
 #ifdef _WIN32
+// windows.h first: the shell headers below need its types.
 #include <windows.h>
-#include <shellapi.h>
-#include <shlobj.h>
+
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -124,8 +126,9 @@ int StatUchwytu(HANDLE h, Stat* st) {
 }
 
 int StatSciezki(const std::wstring& s, Stat* st) {
-  HANDLE h = ::CreateFileW(s.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE h =
+      ::CreateFileW(s.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (h == INVALID_HANDLE_VALUE) return Blad();
   const int w = StatUchwytu(h, st);
   const DWORD e = ::GetLastError();
@@ -142,15 +145,25 @@ int StatSciezki(const std::wstring& s, Stat* st) {
 int Otworz(const std::wstring& s, int flagi, int tryb) {
   DWORD dostep = 0;
   switch (flagi & (O_RDONLY | O_WRONLY | O_RDWR)) {
-    case O_WRONLY: dostep = GENERIC_WRITE; break;
-    case O_RDWR: dostep = GENERIC_READ | GENERIC_WRITE; break;
-    default: dostep = GENERIC_READ; break;
+    case O_WRONLY:
+      dostep = GENERIC_WRITE;
+      break;
+    case O_RDWR:
+      dostep = GENERIC_READ | GENERIC_WRITE;
+      break;
+    default:
+      dostep = GENERIC_READ;
+      break;
   }
   DWORD tworzenie = OPEN_EXISTING;
-  if ((flagi & O_CREAT) && (flagi & O_EXCL)) tworzenie = CREATE_NEW;
-  else if ((flagi & O_CREAT) && (flagi & O_TRUNC)) tworzenie = CREATE_ALWAYS;
-  else if (flagi & O_CREAT) tworzenie = OPEN_ALWAYS;
-  else if (flagi & O_TRUNC) tworzenie = TRUNCATE_EXISTING;
+  if ((flagi & O_CREAT) && (flagi & O_EXCL))
+    tworzenie = CREATE_NEW;
+  else if ((flagi & O_CREAT) && (flagi & O_TRUNC))
+    tworzenie = CREATE_ALWAYS;
+  else if (flagi & O_CREAT)
+    tworzenie = OPEN_ALWAYS;
+  else if (flagi & O_TRUNC)
+    tworzenie = TRUNCATE_EXISTING;
   DWORD atrybuty = FILE_ATTRIBUTE_NORMAL;
   if (flagi & O_DIRECTORY) {
     dostep = GENERIC_READ;
@@ -205,7 +218,8 @@ ssize read(int fd, void* b, std::size_t n) {
 
 ssize write(int fd, const void* b, std::size_t n) {
   DWORD w = 0;
-  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, nullptr)) return Blad();
+  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, nullptr))
+    return Blad();
   return w;
 }
 
@@ -226,7 +240,8 @@ ssize pwrite(int fd, const void* b, std::size_t n, offset o) {
   ov.Offset = static_cast<DWORD>(o);
   ov.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(o) >> 32);
   DWORD w = 0;
-  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, &ov)) return Blad();
+  if (!::WriteFile(Uchwyt(fd), b, static_cast<DWORD>(n > 0x40000000 ? 0x40000000 : n), &w, &ov))
+    return Blad();
   return w;
 }
 
@@ -324,8 +339,8 @@ int dostep(const wchar_t* s, int tryb) {
       return -1;
     }
     // Rights live in ACLs: an open for writing asks them.
-    HANDLE h = ::CreateFileW(s, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = ::CreateFileW(s, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return Blad();
     ::CloseHandle(h);
     return 0;
@@ -417,13 +432,17 @@ bool WGrupie(const std::string& nazwa) {
 
 std::string Utf8(const std::filesystem::path& p) {
   const std::wstring& w = p.native();
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+  const int n =
+      ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
   std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+  if (n > 0)
+    ::WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
   return s;
 }
 
-std::filesystem::path Sciezka(const std::string& utf8) { return std::filesystem::path(Szeroki(utf8.c_str())); }
+std::filesystem::path Sciezka(const std::string& utf8) {
+  return std::filesystem::path(Szeroki(utf8.c_str()));
+}
 
 std::vector<std::string> Argumenty(int, char**) {
   int n = 0;

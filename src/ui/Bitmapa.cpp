@@ -10,10 +10,10 @@
 #include <string>
 
 #include "liczba/Bledy.h"
-#include "ui/Pamiec.h"
-#include "ui/Srodowisko.h"
 #include "system/NazwaQt.h"
 #include "system/System.h"
+#include "ui/Pamiec.h"
+#include "ui/Srodowisko.h"
 
 namespace grafinka {
 namespace {
@@ -23,9 +23,9 @@ struct TZapamietana {
   decltype(sys::Stat::st_dev) urzadzenie;
   decltype(sys::Stat::st_ino) wezel;
   sys::offset rozmiar;
-  timespec zmiana;  // modification time
-  timespec status;  // status-change time: any write, chmod, chown, utimens or link change
-  decltype(sys::Stat::st_mode) tryb;      // a chmod within the same clock tick still shows here
+  timespec zmiana;                    // modification time
+  timespec status;                    // status-change time: any write, chmod, chown, utimens or link change
+  decltype(sys::Stat::st_mode) tryb;  // a chmod within the same clock tick still shows here
   uid_t wlasciciel;
   gid_t grupa;
   bool pewna;  // its status-change time lay before the clock tick of the read
@@ -131,7 +131,7 @@ QImage WczytajBitmape(const QString& nazwa, qreal stosunek) {
   QByteArray plik = sys::NazwaDlaSystemu(nazwa);
 
   // A label in use costs one stat: unchanged, its kept picture serves.
-  sys::Stat st {};
+  sys::Stat st{};
   if (sys::stat(plik.constData(), &st) != 0) {
     const int e = errno;
     if (e != ENOENT || ZapasoweObrazki().isEmpty() || nazwa.contains(QLatin1Char('/'))) BladOtwarcia(e);

@@ -2,8 +2,8 @@
 #include "ui/GrupaOpcji.h"
 
 #include <QButtonGroup>
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <algorithm>
 

@@ -25,8 +25,8 @@ inline constexpr QRgb niebieski = 0xFF0000FF;
 inline constexpr QRgb fuksja = 0xFFFF00FF;
 inline constexpr QRgb akwamaryna = 0xFF00FFFF;  // aqua
 inline constexpr QRgb bialy = 0xFFFFFFFF;
-inline constexpr QRgb podpowiedz = 0xFFFFFFE1;    // the classic tooltip background
-inline constexpr QRgb jasnozielony = 0xFFDEFDDB;  // selectors and help windows
+inline constexpr QRgb podpowiedz = 0xFFFFFFE1;     // the classic tooltip background
+inline constexpr QRgb jasnozielony = 0xFFDEFDDB;   // selectors and help windows
 inline constexpr QRgb bladoczerwony = 0xFFFF9C9C;  // a base graph under its transformation
 }  // namespace kolor
 

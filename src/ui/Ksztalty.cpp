@@ -72,7 +72,8 @@ int TZapisRysunku::DodajTekst(const QString& tekst, const TCzcionka& czcionka) {
 int TZapisRysunku::DodajObraz(const QImage& obraz, const QString& nazwa) {
   if (!Pelny()) return -1;
   // The same picture drawn again (a label in every frame) is kept once.
-  if (!obrazy_.empty() && obrazy_.back().nazwa == nazwa && obrazy_.back().obraz.cacheKey() == obraz.cacheKey())
+  if (!obrazy_.empty() && obrazy_.back().nazwa == nazwa &&
+      obrazy_.back().obraz.cacheKey() == obraz.cacheKey())
     return static_cast<int>(obrazy_.size()) - 1;
   obrazy_.push_back({obraz, nazwa});
   return static_cast<int>(obrazy_.size()) - 1;
@@ -217,10 +218,9 @@ bool EtykietaWektorowo(QPainter& p, const QString& nazwa, QPointF m, TWygladKszt
     int lewy, gora;
   };
   static const TOpis opisy[] = {
-      {"Pi0", "0", 1, 0},          {"PiPrzez2", "π/2", 1, 3},   {"Pi", "π", 1, 0},
-      {"Pi32", "3π/2", 1, 3},      {"Pi2", "2π", 5, 3},         {"Pi1", "1", 2, 2},
-      {"St0", "0°", 1, 0},         {"St90", "90°", 1, 0},       {"St180", "180°", 1, 0},
-      {"St270", "270°", 1, 0},     {"St360", "360°", 1, 0},
+      {"Pi0", "0", 1, 0},      {"PiPrzez2", "π/2", 1, 3}, {"Pi", "π", 1, 0},       {"Pi32", "3π/2", 1, 3},
+      {"Pi2", "2π", 5, 3},     {"Pi1", "1", 2, 2},        {"St0", "0°", 1, 0},     {"St90", "90°", 1, 0},
+      {"St180", "180°", 1, 0}, {"St270", "270°", 1, 0},   {"St360", "360°", 1, 0},
   };
   for (const TOpis& o : opisy)
     if (n.compare(QLatin1String(o.nazwa), Qt::CaseInsensitive) == 0) {

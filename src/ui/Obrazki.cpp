@@ -28,18 +28,30 @@ qreal StosunekPikseli() {
   return qGuiApp->devicePixelRatio();
 }
 
-QString NazwaWariantu(const QString& nazwa, int krotnosc) {
+QString NazwaWariantu(const QString& nazwa, qreal krotnosc) {
   const int kropka = nazwa.lastIndexOf(QLatin1Char('.'));
   const int ukosnik = nazwa.lastIndexOf(QLatin1Char('/'));
-  const QString przyrostek = QStringLiteral("@%1x").arg(krotnosc);
+  const QString przyrostek = QStringLiteral("@%1x").arg(QString::number(krotnosc));
   if (kropka <= ukosnik) return nazwa + przyrostek;
   return nazwa.left(kropka) + przyrostek + nazwa.mid(kropka);
 }
 
 namespace {
 
-// The variant for the ratio, decoded, with its device pixel ratio set.
+// The variant for the ratio, decoded, with its device pixel ratio set: one
+// made for exactly this ratio where the resource has it ("tytul@1.25x.png"),
+// else the best of @3x and @2x.
 QImage Dekoduj(const QString& sciezka, qreal stosunek) {
+  if (stosunek > 1 && stosunek != NajlepszaKrotnosc(stosunek)) {
+    const QString dokladny = NazwaWariantu(sciezka, stosunek);
+    if (QFile::exists(dokladny)) {
+      QImage i(dokladny);
+      if (!i.isNull()) {
+        i.setDevicePixelRatio(stosunek);
+        return i;
+      }
+    }
+  }
   for (int n = NajlepszaKrotnosc(stosunek); n >= 2; --n) {
     const QString wariant = NazwaWariantu(sciezka, n);
     if (!QFile::exists(wariant)) continue;
@@ -56,7 +68,7 @@ QImage Dekoduj(const QString& sciezka, qreal stosunek) {
 // start-up fills it before any environment exists.
 struct TPrzygotowany {
   QString sciezka;
-  int krotnosc;
+  qreal stosunek;
   std::future<QImage> obraz;
 };
 std::vector<TPrzygotowany>& Przygotowane() {
@@ -73,7 +85,7 @@ QImage ZPrzygotowanych(const QString& sciezka, qreal stosunek) {
       ++it;
       continue;
     }
-    if (it->krotnosc == NajlepszaKrotnosc(stosunek)) obraz = it->obraz.get();
+    if (it->stosunek == stosunek) obraz = it->obraz.get();
     it = p.erase(it);  // a future's end waits for its thread
   }
   return obraz.isNull() ? Dekoduj(sciezka, stosunek) : obraz;
@@ -82,8 +94,7 @@ QImage ZPrzygotowanych(const QString& sciezka, qreal stosunek) {
 }  // namespace
 
 void PrzygotujObrazZasobu(const QString& sciezka, qreal stosunek) {
-  Przygotowane().push_back(
-      {sciezka, NajlepszaKrotnosc(stosunek), std::async(std::launch::async, Dekoduj, sciezka, stosunek)});
+  Przygotowane().push_back({sciezka, stosunek, std::async(std::launch::async, Dekoduj, sciezka, stosunek)});
 }
 
 void PorzucPrzygotowaneObrazy() { Przygotowane().clear(); }  // a future's end waits for its thread
@@ -129,7 +140,8 @@ QSize RozmiarLogiczny(const QImage& obraz) {
   const qreal d = obraz.devicePixelRatio();
   if (d == 1 || d <= 0) return obraz.size();
   // W = round(w d), so W / d lies within 0.5 / d of w: for d > 1 less than a half.
-  return {static_cast<int>(std::lround(obraz.width() / d)), static_cast<int>(std::lround(obraz.height() / d))};
+  return {static_cast<int>(std::lround(obraz.width() / d)),
+          static_cast<int>(std::lround(obraz.height() / d))};
 }
 
 bool JestBitmapa(const QImage& obraz, int w, int h) {

@@ -14,11 +14,14 @@ namespace grafinka {
 // The device pixel ratio the program draws for (1 without a Qt application).
 qreal StosunekPikseli();
 
-// "SX.bmp", 2 -> "SX@2x.bmp"; ":/grafinka/tytul.png", 3 -> ":/grafinka/tytul@3x.png".
-QString NazwaWariantu(const QString& nazwa, int krotnosc);
+// "SX.bmp", 2 -> "SX@2x.bmp"; ":/grafinka/tytul.png", 3 -> ":/grafinka/tytul@3x.png",
+// 1.25 -> ":/grafinka/tytul@1.25x.png".
+QString NazwaWariantu(const QString& nazwa, qreal krotnosc);
 
 // A picture of the program's resource, in the variant for the ratio when it
-// exists (with its device pixel ratio set), otherwise the picture itself.
+// exists (with its device pixel ratio set), otherwise the picture itself. A
+// variant made for exactly the ratio (the title picture has one for every
+// interface scale) comes first, then @3x (ratios above 2) and @2x.
 QPixmap ObrazekZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());
 // The same as a QImage (for pictures drawn on before they are shown).
 QImage ObrazZasobu(const QString& sciezka, qreal stosunek = StosunekPikseli());

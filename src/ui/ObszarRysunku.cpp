@@ -30,9 +30,7 @@ void ObszarRysunku::Kopiuj(const QImage& obraz) {
   update();
 }
 
-QSize ObszarRysunku::sizeHint() const {
-  return obraz_.isNull() ? QSize(761, 436) : RozmiarLogiczny(obraz_);
-}
+QSize ObszarRysunku::sizeHint() const { return obraz_.isNull() ? QSize(761, 436) : RozmiarLogiczny(obraz_); }
 
 namespace {
 
@@ -51,7 +49,8 @@ void ObszarRysunku::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   // The picture is opaque: only what lies beside it gets the window colour.
   const QRect obrazek = obraz_.isNull() ? QRect() : QRect(QPoint(0, 0), RozmiarLogiczny(obraz_));
-  for (const QRect& reszta : e->region().subtracted(obrazek)) p.fillRect(reszta, palette().color(QPalette::Window));
+  for (const QRect& reszta : e->region().subtracted(obrazek))
+    p.fillRect(reszta, palette().color(QPalette::Window));
   const QRegion naObrazku = e->region() & obrazek;
   if (naObrazku.isEmpty()) return;
   const qreal dpr = obraz_.devicePixelRatio();
@@ -63,7 +62,8 @@ void ObszarRysunku::paintEvent(QPaintEvent* e) {
   if (dpr != 1 && urzadzenie.type() <= QTransform::TxScale && qFuzzyCompare(urzadzenie.m11(), dpr) &&
       qFuzzyCompare(urzadzenie.m22(), dpr)) {
     const QTransform wPikselach =
-        QTransform::fromTranslate(std::round(urzadzenie.dx()), std::round(urzadzenie.dy())) * urzadzenie.inverted();
+        QTransform::fromTranslate(std::round(urzadzenie.dx()), std::round(urzadzenie.dy())) *
+        urzadzenie.inverted();
     p.setWorldTransform(wPikselach);
     for (const QRect& r : naObrazku) {
       const QRect z = PikseleUrzadzenia(r, dpr) & obraz_.rect();

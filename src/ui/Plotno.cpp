@@ -775,7 +775,8 @@ void Plotno::NalozPiksele(int x, int y, QPoint przesuniecie, const QImage& obraz
     k.Indeks = zapis_->DodajObraz(obraz, QString());
     Zapisz(k);
   }
-  const QImage zrodlo = obraz.format() == QImage::Format_RGB32 ? obraz : obraz.convertToFormat(QImage::Format_RGB32);
+  const QImage zrodlo =
+      obraz.format() == QImage::Format_RGB32 ? obraz : obraz.convertToFormat(QImage::Format_RGB32);
   const long long X = Urz(x) + przesuniecie.x(), Y = Urz(y) + przesuniecie.y();
   const long long x1 = std::max<long long>(X, 0), y1 = std::max<long long>(Y, 0);
   const long long x2 = std::min<long long>(X + zrodlo.width(), obraz_.width());

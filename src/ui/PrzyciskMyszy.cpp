@@ -16,7 +16,6 @@
 
 namespace grafinka {
 
-
 TPrzyciskMyszy::TPrzyciskMyszy(QWidget* rodzic) : QWidget(rodzic) {
   WlaczDostepnosc();
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -50,7 +49,8 @@ void RysujPikselWPiksel(QPainter& p, QPoint miejsce, const QPixmap& obraz) {
   const QPointF urz = t.map(QPointF(miejsce));
   p.save();
   p.setWorldTransform(QTransform::fromTranslate(std::round(urz.x()), std::round(urz.y())) * t.inverted());
-  p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(obraz.size())), obraz, QRectF(QPointF(0, 0), QSizeF(obraz.size())));
+  p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(obraz.size())), obraz,
+               QRectF(QPointF(0, 0), QSizeF(obraz.size())));
   p.restore();
 }
 

@@ -29,9 +29,9 @@ class ZbieraczKomunikatow;
 //   least recently goes;
 // - all of them end with the environment that owns them.
 enum class TRodzajPamieci {
-  bitmapy,  // label bitmaps by bare file name (ui/Bitmapa.cpp)
-  stemple,  // small ellipses by size, pen, brush and ratio (ui/Plotno.cpp)
-  opisy,    // number labels by text, font and colours (plot/Uklad.cpp)
+  bitmapy,    // label bitmaps by bare file name (ui/Bitmapa.cpp)
+  stemple,    // small ellipses by size, pen, brush and ratio (ui/Plotno.cpp)
+  opisy,      // number labels by text, font and colours (plot/Uklad.cpp)
   skalowane,  // bitmaps scaled for a canvas, by the picture's identity and device size (ui/Plotno.cpp)
 };
 inline constexpr std::size_t LiczbaPamieci = 4;

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
@@ -181,8 +181,8 @@ bool TabelaWartosci::event(QEvent* e) {
     style()->drawControl(QStyle::CE_ShapedFrame, &o, &q, this);
   }
   QPainter p(this);
-  for (const QRect& pas : {QRect(0, 0, width(), f), QRect(0, height() - f, width(), f), QRect(0, 0, f, height()),
-                           QRect(width() - f, 0, f, height())})
+  for (const QRect& pas : {QRect(0, 0, width(), f), QRect(0, height() - f, width(), f),
+                           QRect(0, 0, f, height()), QRect(width() - f, 0, f, height())})
     p.drawImage(pas, ramka, pas);
   return wynik;
 }

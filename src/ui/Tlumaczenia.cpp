@@ -14,8 +14,8 @@ QString ZaladujTlumaczeniaQt(const QString& zapasowy, const QString& systemowy) 
   static std::unique_ptr<QTranslator> zainstalowany;
   if (zainstalowany) QCoreApplication::removeTranslator(zainstalowany.get());
   zainstalowany.reset();
-  const QString katalogi[] = {systemowy.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : systemowy,
-                              zapasowy};
+  const QString katalogi[] = {
+      systemowy.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : systemowy, zapasowy};
   for (const QString& k : katalogi) {
     if (k.isEmpty()) continue;
     auto t = std::make_unique<QTranslator>();

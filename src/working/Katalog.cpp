@@ -10,71 +10,50 @@ namespace grafinka {
 
 namespace {
 
-using G = TGrupaRodzaju;
-
-// Index 0 is a placeholder so that kind k sits at index k.
-const std::array<TRodzajFunkcji, 12> Rodzaje = {{
-    {0, "", "", "", "", false, false, false, G::algebraiczna},
-    {1, "Funkcja liniowa", "Liniowa", "LiniowaIm", "y = ax + b", true, true, false, G::algebraiczna},
-    {2, "Fun. kwadratowa", "Parabola", "ParabolaIm", "y = ax² + bx + c", true, true, true, G::algebraiczna},
-    {3, "Hiperbola", "Hiperbola", "HiperbolaIm", "xy = a", true, false, false, G::algebraiczna},
-    {4, "Okrąg", "Elipsa", "ElipsaIm", "(x − a)² + (y − b)² = c²", true, true, true, G::algebraiczna},
-    {5, "Sinusoida", "Sinusoida", "SinusoidaIm", "y = sin x", false, false, false, G::trygonometryczna},
-    {6, "Cosinusoida", "Cosinusoida", "CosinusoidaIm", "y = cos x", false, false, false, G::trygonometryczna},
-    {7, "Funkcja tangens", "Tangens", "TangensIm", "y = tg x", false, false, false, G::trygonometryczna},
-    {8, "Fun. cotangens", "Cotangens", "CotangensIm", "y = ctg x", false, false, false, G::trygonometryczna},
-    {9, "Fun. potęgowa", "Potegowa", "PotegowaIm", "y = xᵃ", true, false, false, G::algebraiczna},
-    {10, "Fun. wykładnicza", "Wykladnicza", "WykladniczaIm", "y = aˣ", true, false, false, G::algebraiczna},
-    {11, "Fun. logarytmiczna", "Logarytmiczna", "LogarytmicznaIm", "y = logₐ x", true, false, false,
-     G::algebraiczna},
-}};
-
-bool Trygonometryczny(int k) { return RodzajTrygonometryczny(k); }
-
 QString Tekst(TLiczba v) { return QString::fromStdString(TekstOgolny(v)); }
 
 }  // namespace
 
 QString WzorWykresu(int k, const TWspWykresu& w) {
   const QString z = WzorZWspolczynnikami(k, w);
-  if (!z.isEmpty() || k < 1 || k > LiczbaRodzajowFunkcji) return z;
-  return QString::fromUtf8(Rodzaje[static_cast<std::size_t>(k)].Wzor);
+  if (!z.isEmpty() || !JestRodzajem(k)) return z;
+  return QString::fromUtf8(OpisRodzaju(k)->Wzor);
 }
 
 QStringList WzoryRysunku(const TStan& stan, const TStanRoboczy& r, int pierwszy) {
   const int k = stan.NrFunkcji;
-  if (k < 1 || k > LiczbaRodzajowFunkcji) return {};
-  int ile = Trygonometryczny(k) ? 0
+  const TRodzajFunkcji* rodzaj = OpisRodzaju(k);
+  if (!rodzaj) return {};
+  int ile = rodzaj->Trygonometryczny()             ? 0
             : r.IleWykresow == IleWykresowT::kilka ? std::clamp(r.LicznikWykresow, 0, 3)
                                                    : std::min(r.LicznikWykresow, 1);
   // A shifted graph is shown alone.
   if (stan.Przesuniety == TakNie::tak) ile = std::min(ile, 1);
   pierwszy = std::clamp(pierwszy, 1, std::max(ile, 1));
-  if (ile == 0) return {QString::fromUtf8(Rodzaje[static_cast<std::size_t>(k)].Wzor)};
+  if (ile == 0) return {QString::fromUtf8(rodzaj->Wzor)};
   if (ile == pierwszy) return {WzorWykresu(k, r.WspWykresu[static_cast<std::size_t>(ile)])};
   static const char* const kolory[] = {"", "czerwony", "niebieski", "zielony"};
   QStringList w;
   for (int i = pierwszy; i <= ile; ++i)
-    w << QString::fromUtf8(kolory[i]) + QStringLiteral(": ") + WzorWykresu(k, r.WspWykresu[static_cast<std::size_t>(i)]);
+    w << QString::fromUtf8(kolory[i]) + QStringLiteral(": ") +
+             WzorWykresu(k, r.WspWykresu[static_cast<std::size_t>(i)]);
   return w;
 }
 
 const TRodzajFunkcji& RodzajFunkcji(int k) {
-  if (k < 1 || k > LiczbaRodzajowFunkcji) throw std::out_of_range("kind number");
-  return Rodzaje[k];
+  const TRodzajFunkcji* r = OpisRodzaju(k);
+  if (!r) throw std::out_of_range("kind number");
+  return *r;
 }
 
 QString ZasobWzoru(int k) { return QStringLiteral(":/grafinka/wzor_%1.png").arg(k); }
 
-QString NazwaFunkcji(int k) {
-  if (k < 1 || k > LiczbaRodzajowFunkcji) return QString();
-  return QString::fromUtf8(Rodzaje[k].Nazwa);
-}
+QString NazwaFunkcji(int k) { return QString::fromUtf8(NazwaRodzaju(k)); }
 
 int RozpoznajFunkcje(TStan& stan, const QString& tekst) {
   int znaleziony = 0;
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
-    bool rowny = tekst == QString::fromUtf8(Rodzaje[k].Nazwa);
+    bool rowny = tekst == QString::fromUtf8(NazwaRodzaju(k));
     stan.Wybrany[k] = rowny ? TakNie::tak : TakNie::nie;
     if (rowny && znaleziony == 0) znaleziony = k;
   }
@@ -85,7 +64,8 @@ int RozpoznajFunkcje(TStan& stan, const QString& tekst) {
 TWidokWzoru PokazWzor(const TStan& stan) {
   TWidokWzoru w;
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) w.Widoczny[k] = stan.Wybrany[k] == TakNie::tak;
-  w.PaneleSymboli = stan.Wybrany[2] == TakNie::tak;
+  for (const TRodzajFunkcji& r : TabelaRodzajow)
+    if (r.PolaDelty && stan.Wybrany[static_cast<std::size_t>(r.Nr)] == TakNie::tak) w.PaneleSymboli = true;
   return w;
 }
 
@@ -94,7 +74,7 @@ void UstawProponowane(TStan& stan, int k) {
   stan.ProponowaneB.fill(TLiczba{});
   stan.ProponowaneC.fill(TLiczba{});
   stan.ProponowanaSkala.fill(TLiczba{});
-  if (k < 1 || k > LiczbaRodzajowFunkcji || Trygonometryczny(k)) return;
+  if (!RodzajAlgebraiczny(k)) return;
   const TPropozycje& p = PropozycjeRodzaju(k);
   stan.ProponowaneA = p.A;
   stan.ProponowaneB = p.B;
@@ -104,7 +84,7 @@ void UstawProponowane(TStan& stan, int k) {
 
 TOpisSkali WypelnijSkale(int k, int opcja, const TUstawienia& rekord, const TStan& stan) {
   TOpisSkali o;
-  if (Trygonometryczny(k)) {
+  if (RodzajTrygonometryczny(k)) {
     o.Teksty.fill(WypelniaczX5);
     o.Kolor = KolorNieuzywany;
     o.Opcja = -1;
@@ -122,11 +102,10 @@ TOpisSkali WypelnijSkale(int k, int opcja, const TUstawienia& rekord, const TSta
 
 TOpisWspolczynnikow WypelnijWspolczynniki(int k, int opcja, const TUstawienia& rekord, const TStan& stan) {
   TOpisWspolczynnikow o;
-  const bool tryg = k < 1 || k > LiczbaRodzajowFunkcji || Trygonometryczny(k);
-  o.Opcja = Trygonometryczny(k) ? -1 : opcja;
+  const TRodzajFunkcji* r = OpisRodzaju(k);
+  o.Opcja = RodzajTrygonometryczny(k) ? -1 : opcja;
   const std::array<bool, 3> uzywa =
-      tryg ? std::array<bool, 3>{false, false, false}
-           : std::array<bool, 3>{Rodzaje[k].UzywaA, Rodzaje[k].UzywaB, Rodzaje[k].UzywaC};
+      r ? std::array<bool, 3>{r->UzywaA, r->UzywaB, r->UzywaC} : std::array<bool, 3>{false, false, false};
   const std::array<const std::array<TLiczba, 10>*, 3> moje = {&rekord.WartA, &rekord.WartB, &rekord.WartC};
   const std::array<const std::array<TLiczba, 10>*, 3> proponowane = {&stan.ProponowaneA, &stan.ProponowaneB,
                                                                      &stan.ProponowaneC};
@@ -155,9 +134,10 @@ TOpisWspolczynnikow WypelnijWspolczynniki(int k, int opcja, const TUstawienia& r
 
 TOpisPolWynikow UstawPolaWynikow(int k) {
   TOpisPolWynikow o;
-  if (k == 2) {
+  const TRodzajFunkcji* r = OpisRodzaju(k);
+  if (r && r->PolaDelty) {
     o.Edit1 = o.Edit2 = o.Edit3 = o.DlaZeraE = o.Zerowe1E = o.Zerowe2E = QString();
-  } else if (Trygonometryczny(k)) {
+  } else if (RodzajTrygonometryczny(k)) {
     o.Edit1 = o.Edit2 = o.Edit3 = o.DlaZeraE = o.Zerowe1E = o.Zerowe2E = WypelniaczX7;
   } else {
     o.Edit1 = o.Edit2 = o.Edit3 = WypelniaczX7;
@@ -168,9 +148,11 @@ TOpisPolWynikow UstawPolaWynikow(int k) {
 
 TOpisPolWynikow OznaczPolaWynikow(int k) {
   TOpisPolWynikow o;
-  if (k >= 1 && k <= LiczbaRodzajowFunkcji && k != 2 && k != 10) o.Edit1 = o.Edit2 = o.Edit3 = WypelniaczX7;
-  if (k == 3 || k == 4) o.Zerowe1E = o.Zerowe2E = o.DlaZeraE = WypelniaczX7;
-  if (Trygonometryczny(k)) o.Zerowe1E = o.Zerowe2E = o.DlaZeraE = QString();
+  const TRodzajFunkcji* r = OpisRodzaju(k);
+  if (!r) return o;
+  if (r->OznaczaPolaDelty) o.Edit1 = o.Edit2 = o.Edit3 = WypelniaczX7;
+  if (r->ZeraBezWartosci) o.Zerowe1E = o.Zerowe2E = o.DlaZeraE = WypelniaczX7;
+  if (r->Trygonometryczny()) o.Zerowe1E = o.Zerowe2E = o.DlaZeraE = QString();
   return o;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The function catalogue: the eleven kinds as data and the operations that
-// say what the working window's tables, fields and pictures show for a kind.
+// The function catalogue: the operations that say what the working window's
+// tables, fields and pictures show for a kind, read from the table of kinds.
 // No widgets here: each operation returns a plain description that the window
 // applies to its controls.
 #pragma once
@@ -15,24 +15,11 @@
 #include "plot/Propozycje.h"
 #include "plot/Skala.h"
 #include "plot/Wzor.h"
+#include "rodzaje/Rodzaje.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 
 namespace grafinka {
-
-enum class TGrupaRodzaju { algebraiczna, trygonometryczna };
-
-struct TRodzajFunkcji {
-  int Nr;                      // 1..11
-  const char* Nazwa;           // UTF-8, the kind selector's text
-  const char* PrzyciskTytulu;  // "Liniowa", "Parabola", ...
-  const char* ObrazWzoru;      // picture control: "LiniowaIm", ...
-  const char* Wzor;            // the formula it shows (UTF-8, for reading only)
-  bool UzywaA, UzywaB, UzywaC;
-  TGrupaRodzaju Grupa;
-};
-
-inline constexpr int LiczbaRodzajowFunkcji = 11;
 
 // Kind k (1..11); throws std::out_of_range for another number.
 const TRodzajFunkcji& RodzajFunkcji(int k);
@@ -69,14 +56,13 @@ QString NazwaFunkcji(int k);
 int RozpoznajFunkcje(TStan& stan, const QString& tekst);
 
 struct TWidokWzoru {
-  std::array<bool, 12> Widoczny{};  // picture of kind k at index k (0 unused)
-  bool PaneleSymboli = false;       // Panel1..Panel3 with the delta, p, q pictures
+  std::array<bool, LiczbaRodzajowFunkcji + 1> Widoczny{};  // picture of kind k at index k (0 unused)
+  bool PaneleSymboli = false;                              // Panel1..Panel3 with the delta, p, q pictures
 };
 TWidokWzoru PokazWzor(const TStan& stan);
 
 // Zeroes the proposals in `stan` and loads those of kind k (5..8 keep zeros).
 void UstawProponowane(TStan& stan, int k);
-
 
 // The four axis-limit fields XminE, XmaxE, YminE, YmaxE.
 struct TOpisSkali {

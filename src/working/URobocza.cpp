@@ -6,11 +6,11 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QPushButton>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -21,8 +21,8 @@
 #include "plot/Uklad.h"
 #include "settings/Ustawienia.h"
 #include "stan/Stan.h"
-#include "ui/GrupaOpcji.h"
 #include "ui/Fokus.h"
+#include "ui/GrupaOpcji.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"
@@ -33,69 +33,11 @@
 #include "ui/TabelaWartosci.h"
 #include "ui/Zdarzenia.h"
 #include "working/Katalog.h"
+#include "working/Kontrolki.h"
 
 namespace grafinka {
 
 namespace {
-
-const QColor TloSymboli(217, 204, 196);
-
-void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, tlo);
-  p.setColor(QPalette::Window, tlo);
-  p.setColor(QPalette::Text, tekst);
-  p.setColor(QPalette::WindowText, tekst);
-  p.setColor(QPalette::ButtonText, tekst);
-  w->setPalette(p);
-}
-
-PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int s, int h, const QColor& tlo, const QColor& tekst,
-                     bool tylkoOdczyt, const char* podpowiedz) {
-  auto* e = new PoleEdycji(rodzic);
-  e->setGeometry(x, y, s, h);
-  Koloruj(e, tlo, tekst);
-  e->setReadOnly(tylkoOdczyt);
-  // A field to type into is a Tab stop; a result field is read by a click.
-  e->setFocusPolicy(tylkoOdczyt ? Qt::ClickFocus : Qt::StrongFocus);
-  e->setContextMenuPolicy(Qt::NoContextMenu);
-  if (podpowiedz) e->setToolTip(QString::fromUtf8(podpowiedz));
-  return e;
-}
-
-TPrzyciskMyszy* NowyPrzycisk(QWidget* rodzic, int x, int y, const char* glif, const char* podpowiedz) {
-  auto* b = new TPrzyciskMyszy(rodzic);
-  b->setGeometry(x, y, 37, 34);
-  b->UstawObrazek(ObrazekZasobu(QStringLiteral(":/grafinka/%1.png").arg(QLatin1String(glif))));
-  b->setToolTip(QString::fromUtf8(podpowiedz));
-  b->setAccessibleName(b->toolTip());
-  // Reached by Tab; a click leaves the focus where it was, as before.
-  b->setFocusPolicy(Qt::TabFocus);
-  return b;
-}
-
-GrupaOpcji* NowaGrupa(QWidget* rodzic, int x, int y, const char* napis, const char* e0, const char* e1,
-                      const char* podpowiedz) {
-  auto* g = new GrupaOpcji(QString::fromUtf8(napis), {QString::fromUtf8(e0), QString::fromUtf8(e1)}, rodzic);
-  g->setGeometry(x, y, 150, 58);
-  g->UstawKolorTla(kolor::szary);
-  g->UstawKolorTekstu(kolor::podpowiedz);
-  g->setToolTip(QString::fromUtf8(podpowiedz));
-  g->setContextMenuPolicy(Qt::NoContextMenu);
-  g->setFocusPolicy(Qt::ClickFocus);
-  return g;
-}
-
-TabelaWartosci* NowaTabela(QWidget* rodzic, int x, int y, int s, const char* podpowiedz) {
-  auto* t = new TabelaWartosci(rodzic);
-  t->setGeometry(x, y, s, 42);
-  t->UstawKolorNaglowka(QColor(139, 177, 154));
-  t->UstawKolorKomorek(kolor::podpowiedz, kolor::czarny);
-  t->setToolTip(QString::fromUtf8(podpowiedz));
-  t->setFocusPolicy(Qt::StrongFocus);
-  t->setContextMenuPolicy(Qt::NoContextMenu);
-  return t;
-}
 
 // The picture the drawing area shows before anything is drawn.
 QImage ObrazPoczatkowy() {
@@ -117,7 +59,8 @@ int OpoznienieTempa(int pozycja, int poprzednie) {
   return 500 - 50 * pozycja;
 }
 
-TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
+TFRobocza::TFRobocza(TAplikacjaOkien& app)
+    : QWidget(nullptr), app_(app), wyniki_(std::make_unique<TPolaWynikow>(app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -130,8 +73,8 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app) : QWidget(nullptr), app_(app) {
   Zbuduj();
   ZbudujUkryte();
   PolaczZdarzenia();
-  PolaczRysunek();
-  PolaczPrezentacje();
+  menu_ = std::make_unique<TMenuRysunku>(*this, app_);
+  ZbudujPrzeksztalcenia();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   Nazwij();
 }
@@ -142,7 +85,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   // the full edition at the top of the column right of the drawing area.
   const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
                                                  WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
-                                                 RysujPrzeksztalcenie, ZamknijPrzeksztalcenia};
+                                                 RysujPrzeksztalcenie,  ZamknijPrzeksztalcenia};
   const bool pelna = app_.Edycja() == TEdycja::pelna;
   if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   auto opcje = [&k](const GrupaOpcji* g) {
@@ -165,7 +108,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
 // and an option group is one stop, at its chosen item.
 bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
   const int k = S_().NrFunkcji;
-  const bool algebraiczny = k >= 1 && k <= LiczbaRodzajowFunkcji && !RodzajTrygonometryczny(k);
+  const bool algebraiczny = RodzajAlgebraiczny(k);
   for (const TabelaWartosci* t : {WspA, WspB, WspC})
     if (w == t)
       return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
@@ -197,7 +140,7 @@ void TFRobocza::Nazwij() {
 
 QString TFRobocza::WzorRodzaju(const QString& wzorzec) const {
   const int k = S_().NrFunkcji;
-  return k >= 1 && k <= LiczbaRodzajowFunkcji ? wzorzec.arg(QString::fromUtf8(RodzajFunkcji(k).Wzor)) : QString();
+  return JestRodzajem(k) ? wzorzec.arg(QString::fromUtf8(OpisRodzaju(k)->Wzor)) : QString();
 }
 
 void TFRobocza::OpiszRysunek(const QString& tekst) {
@@ -236,9 +179,10 @@ TObszarRysunku TFRobocza::Obszar() {
 }
 
 std::array<QWidget*, 22> TFRobocza::Ukryte() const {
-  return {Zapisz, LiczbaWykresow, WartAB, SkalaOsiOXOY, Podzialka, WspA,  WspB,  WspC,
-          Edit1,  Edit2,          Edit3,  XminE,        XmaxE,     YminE, YmaxE, Czysc,
-          Edytuj, EditStop,       WLewo1, WPrawo1,      WGore1,    WDol1};
+  const TPolaWynikow& w = *wyniki_;
+  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, WspA,  WspB,  WspC,
+          w.Edit1, w.Edit2,        w.Edit3, XminE,        XmaxE,     YminE, YmaxE, Czysc,
+          Edytuj,  EditStop,       WLewo1,  WPrawo1,      WGore1,    WDol1};
 }
 
 void TFRobocza::Zbuduj() {
@@ -249,7 +193,7 @@ void TFRobocza::Zbuduj() {
 
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) {
     auto* im = new QLabel(p);
-    im->setGeometry(k == 1 ? 5 : 4, 4, 140, 100);
+    im->setGeometry(TenRodzaj(k, TRodzaj::liniowa) ? 5 : 4, 4, 140, 100);
     im->setPixmap(ObrazekZasobu(ZasobWzoru(k)));
     im->setObjectName(QString::fromUtf8(RodzajFunkcji(k).ObrazWzoru));
     im->hide();
@@ -297,12 +241,10 @@ void TFRobocza::Zbuduj() {
   TempoE->setFocusPolicy(Qt::StrongFocus);
   TempoE->setContextMenuPolicy(Qt::NoContextMenu);
 
-  DlaZeraE = NowePole(p, 348, 34, 80, 23, kolor::bordowy, kolor::bialy, true,
-                      "Współrzędna y punktu przecięcia się wykresu z osią OY");
-  Zerowe1E = NowePole(p, 348, 56, 80, 23, kolor::niebieski, kolor::bialy, true, "Miejsce zerowe");
-  Zerowe2E = NowePole(p, 348, 78, 80, 23, kolor::niebieski, kolor::bialy, true, "Miejsce zerowe");
+  wyniki_->ZbudujNaPasku(p);
   // Numbers longer than the fields are cut visibly, never to look like other numbers.
-  for (PoleEdycji* f : {WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) f->UstawSkracanie(true);
+  for (PoleEdycji* f : {WartYE, wyniki_->DlaZeraE, wyniki_->Zerowe1E, wyniki_->Zerowe2E})
+    f->UstawSkracanie(true);
 
   Image1 = new ObszarRysunku(this);
   Image1->setGeometry(19, 122, SzerokoscBitmapy, WysokoscBitmapy);
@@ -365,24 +307,7 @@ void TFRobocza::ZbudujUkryte() {
                         "...\"różna\" dostosuje wartości min i max do długości obu osi niezależnie");
 
   // Edit1..Edit3 with the delta, p, q symbol panels beside them.
-  std::array<TPanel**, 3> panele = {&Panel1, &Panel2, &Panel3};
-  std::array<QLabel**, 3> symbole = {&Image4, &Image8, &Image9};
-  std::array<PoleEdycji**, 3> pola = {&Edit1, &Edit2, &Edit3};
-  for (int i = 0; i < 3; ++i) {
-    int px = 500 + 100 * i;
-    auto* panel = new TPanel(this, TloSymboli, 0);
-    panel->setGeometry(px, 258, 15, 20);
-    auto* sym = new QLabel(panel);
-    sym->setGeometry(1, 1, 13, 18);
-    sym->setPixmap(ObrazekZasobu(QString::fromLatin1(ZasobySymboli[static_cast<std::size_t>(i)])));
-    panel->hide();
-    *panele[static_cast<std::size_t>(i)] = panel;
-    *symbole[static_cast<std::size_t>(i)] = sym;
-    *pola[static_cast<std::size_t>(i)] = NowePole(this, px + 17, 258, 80, 20, TloSymboli, kolor::czarny, true,
-                                                  "Wartość zależna od rodzaju funkcji");
-    (*pola[static_cast<std::size_t>(i)])->setFrame(false);
-    (*pola[static_cast<std::size_t>(i)])->UstawSkracanie(true);
-  }
+  wyniki_->ZbudujDodatkowe(this);
 }
 
 void TFRobocza::PolaczZdarzenia() {
@@ -410,9 +335,6 @@ void TFRobocza::PolaczZdarzenia() {
   connect(Zapisz, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { ZapiszMouseDown(b); });
   for (TPrzyciskMyszy* s : {WLewo1, WPrawo1, WGore1, WDol1})
     connect(s, &TPrzyciskMyszy::wcisniety, this, [this, s](Qt::MouseButton b) { StrzalkaMouseDown(s, b); });
-
-  for (PoleEdycji* e : {Edit1, Edit2, Edit3})
-    connect(e, &PoleEdycji::wcisniety, this, [this](Qt::MouseButton b) { EditMouseDown(b); });
 
   for (TabelaWartosci* t : {WspA, WspB, WspC}) {
     connect(t, &TabelaWartosci::wcisniety, this,

@@ -7,16 +7,18 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "plot/Przeksztalcenia.h"
 #include "plot/Skala.h"
+#include "plot/Wykres.h"
 #include "stan/Stan.h"
+#include "working/MenuRysunku.h"
+#include "working/PolaWynikow.h"
 
 class QCloseEvent;
 class QLabel;
-class QAction;
-class QMenu;
 class QComboBox;
 class QPushButton;
 class QTimer;
@@ -52,7 +54,8 @@ class TFRobocza : public QWidget {
 
   // --- Controls, by their names. Visible ones first. ---
   TPanel* PLiniowa;
-  std::array<QLabel*, 12> Wzory{};  // LiniowaIm .. LogarytmicznaIm at the kind's number; [0] unused
+  std::array<QLabel*, LiczbaRodzajowFunkcji + 1>
+      Wzory{};  // LiniowaIm .. LogarytmicznaIm at the kind's number; [0] unused
   PoleWyboru* WyborWykresu;
   PoleEdycji* WartXE;
   PoleEdycji* WartYE;
@@ -63,16 +66,9 @@ class TFRobocza : public QWidget {
   QLabel* Label5;
   QLabel* Label7;
   Suwak* TempoE;
-  PoleEdycji* DlaZeraE;
-  PoleEdycji* Zerowe1E;
-  PoleEdycji* Zerowe2E;
-  TPanel* Panel1;
-  TPanel* Panel2;
-  TPanel* Panel3;
-  QLabel* Image4;
-  QLabel* Image8;
-  QLabel* Image9;
   ObszarRysunku* Image1;
+  // DlaZeraE, Zerowe1E, Zerowe2E, Edit1..Edit3 and the symbols beside them.
+  TPolaWynikow& Wyniki() const { return *wyniki_; }
 
   // Hidden at every activation.
   TPrzyciskMyszy* Zapisz;
@@ -83,9 +79,6 @@ class TFRobocza : public QWidget {
   TabelaWartosci* WspA;
   TabelaWartosci* WspB;
   TabelaWartosci* WspC;
-  PoleEdycji* Edit1;
-  PoleEdycji* Edit2;
-  PoleEdycji* Edit3;
   PoleEdycji* XminE;
   PoleEdycji* XmaxE;
   PoleEdycji* YminE;
@@ -131,7 +124,6 @@ class TFRobocza : public QWidget {
   void ZamknijMouseDown(Qt::MouseButton przycisk);
   void RysWykresMouseDown(Qt::MouseButton przycisk);
   void FormClose();
-  void EditMouseDown(Qt::MouseButton przycisk);  // Edit1, Edit2, Edit3
   void PWartosciABCPopup();
   void PSkalaOsiPopup();
   void PPodzialkaOsiPopup();
@@ -156,19 +148,8 @@ class TFRobocza : public QWidget {
   void WartXEKeyUp();
   bool WartYEKeyPress(QChar znak);
 
-  // The drawing on paper and elsewhere (URoboczaRysunek.cpp): the right
-  // button on the drawing area (or Shift+F10, the Menu key while it has the
-  // focus) opens the menu; Ctrl+C, Ctrl+S, Ctrl+P do the same while no text
-  // is being edited. Nothing while Zajety.
-  void Image1MouseDown(Qt::MouseButton przycisk, QPoint pozycja);
-  void KopiujRysunekClick();
-  void ZapiszRysunekClick();
-  void DrukujRysunekClick();
-  // The drawing area's one menu: "Kopiuj rysunek", "Zapisz rysunek jako…",
-  // "Drukuj rysunek…", a separator, then the presentation's entries.
-  QMenu* PRysunek = nullptr;
-  // Marks an entry of PRysunek that acts while a drawing runs.
-  static void DostepnaWTrakcie(QAction* pozycja);
+  // The drawing area's menu with its entries and their handlers.
+  TMenuRysunku& Menu() const { return *menu_; }
 
   // Every control that Tab may reach, in the window's order (left to right,
   // top to bottom); Tab skips those hidden, disabled or not usable now.
@@ -179,23 +160,16 @@ class TFRobocza : public QWidget {
   void OpiszRysunek(const QString& tekst = {});
   // `wzorzec` with the current kind's formula for %1; empty without a kind.
   QString WzorRodzaju(const QString& wzorzec) const;
-  // Angles and the presentation's hold (URoboczaPrezentacja.cpp): in the same
-  // menu after a separator, "Kąty w stopniach" (checkable) and "Zatrzymaj" /
-  // "Wznów"; during a presentation only the latter is enabled, and Space,
-  // the arrows, Home and End act while the drawing area has the focus.
-  QAction* AKatyWStopniach = nullptr;
-  QAction* AZatrzymaj = nullptr;
   QLabel* OdczytPrezentacji = nullptr;  // the readout of a stopped presentation
-  void KatyWStopniachClick();
-  void ZatrzymajClick();
-  // A key pressed on the drawing area; false: not one of the presentation's.
-  bool Image1KeyDown(int klawisz);
+  // After "Kąty w stopniach": y, the transformations' proposals and features in the new unit.
+  void ZmienionaJednostkaKatow();
+  // The first graph slot still on the drawing area (for the printed caption).
+  int PierwszyWykres() const { return pierwszyWykres_; }
 
   // Transformations y = a·f(b·x + c) + d of the trigonometric kinds
   // (URoboczaPrzeksztalcenia.cpp): the menu entry "Przekształcenia…" opens
   // the panel (right of the toolbar; in the full edition in the coefficient
   // column), whose "Rysuj" draws the passage from y = f(x).
-  QAction* APrzeksztalcenia = nullptr;
   TPanel* PPrzeksztalcenia = nullptr;
   std::array<QComboBox*, 4> WspPrzeksztalcenia{};  // a, b, c, d
   QPushButton* RysujPrzeksztalcenie = nullptr;
@@ -205,6 +179,9 @@ class TFRobocza : public QWidget {
   void RysujPrzeksztalcenieClick();
   // The transformation drawn last, which the calculator then computes.
   const std::optional<TPrzeksztalcenie>& NarysowanePrzeksztalcenie() const { return przeksztalcenie_; }
+  // The markers of the graph drawn last; a press of RysWykres resets their flags.
+  const TZnaczniki& Znaczniki() const { return znaczniki_; }
+  TZnaczniki& Znaczniki() { return znaczniki_; }
 
   // --- Operations. ---
   void WylaczEdycje();
@@ -234,10 +211,6 @@ class TFRobocza : public QWidget {
   void ZbudujUkryte();
   void UlozPelne();  // URoboczaPelna.cpp
   void PolaczZdarzenia();
-  void PolaczRysunek();      // URoboczaRysunek.cpp
-  void PolaczPrezentacje();  // URoboczaPrezentacja.cpp
-  // Before the menu opens: the check of the angles and the text of the hold.
-  void UstawMenuRysunku();
   void PokazOdczyt(const QString& tekst);
   void WczytajPreferencje();
   bool preferencjeWczytane_ = false;
@@ -249,10 +222,7 @@ class TFRobocza : public QWidget {
   void PiszCechyPrzeksztalcenia();  // in the unit of the moment
   std::optional<TPrzeksztalcenie> CzytajPrzeksztalcenie();
   std::optional<TPrzeksztalcenie> przeksztalcenie_;
-  enum class TRysunek { kopiuj, zapisz, drukuj };
-  void Rysunek(TRysunek co);         // guarded
-  void WykonajRysunek(TRysunek co);  // with Zajety already taken
-  bool PoleMaFokus() const;
+  TZnaczniki znaczniki_;
 
   // Steps shared by activation and kind change.
   void ZastosujWzor();
@@ -265,7 +235,7 @@ class TFRobocza : public QWidget {
   void SprawdzPodzialke();
   void PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga);
   void CzyscXY();
-  void CzyscWyniki();  // WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E, Edit1..Edit3
+  void CzyscWyniki();  // WartXE, WartYE and the result fields
 
   // Edit mode.
   void SprawdzWejscie(QWidget* kontrolka);
@@ -295,10 +265,11 @@ class TFRobocza : public QWidget {
   void ZmienRodzaj();
 
   TAplikacjaOkien& app_;
+  std::unique_ptr<TPolaWynikow> wyniki_;
+  std::unique_ptr<TMenuRysunku> menu_;
   QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
   bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
   bool tekstZmienionyWTrakcie_ = false;
-  QString folderRysunkow_;        // where the last drawing was saved this session; empty before
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

@@ -64,9 +64,9 @@ const QString WypelniaczTabeli = QStringLiteral("   X");
 int TFRobocza::NrTabeli(const TabelaWartosci* t) const { return t == WspA ? 0 : t == WspB ? 1 : 2; }
 
 bool TFRobocza::RodzajUzywaTabeli(int rodzaj, int nrTabeli) const {
-  if (rodzaj < 1 || rodzaj > LiczbaRodzajowFunkcji) return false;
-  const TRodzajFunkcji& r = RodzajFunkcji(rodzaj);
-  return nrTabeli == 0 ? r.UzywaA : nrTabeli == 1 ? r.UzywaB : r.UzywaC;
+  const TRodzajFunkcji* r = OpisRodzaju(rodzaj);
+  if (!r) return false;
+  return nrTabeli == 0 ? r->UzywaA : nrTabeli == 1 ? r->UzywaB : r->UzywaC;
 }
 
 PoleEdycji* TFRobocza::NastepnaGranica(PoleEdycji* f) const {

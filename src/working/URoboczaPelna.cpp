@@ -110,10 +110,11 @@ void TFRobocza::UlozPelne() {
   for (int i = 0; i < 3; ++i) UlozTabele(tabele[i], x, 230 + 46 * i);
 
   // Delta, p and q under the tables, each field as wide as the longest value.
-  TPanel* panele[3] = {Panel1, Panel2, Panel3};
-  PoleEdycji* pola[3] = {Edit1, Edit2, Edit3};
+  const TPolaWynikow& w = *wyniki_;
+  TPanel* panele[3] = {w.Panel1, w.Panel2, w.Panel3};
+  PoleEdycji* pola[3] = {w.Edit1, w.Edit2, w.Edit3};
   const int szerDodatkowego =
-      std::max(80, Edit1->fontMetrics().horizontalAdvance(NajdluzszaWartoscDodatkowa) + 8);
+      std::max(80, w.Edit1->fontMetrics().horizontalAdvance(NajdluzszaWartoscDodatkowa) + 8);
   for (int i = 0; i < 3; ++i) {
     panele[i]->move(x, 370 + 24 * i);
     pola[i]->setGeometry(x + 17, 370 + 24 * i, szerDodatkowego, 20);

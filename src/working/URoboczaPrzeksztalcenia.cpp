@@ -180,13 +180,10 @@ void TFRobocza::RysujPrzeksztalcenieClick() {
     R().PrzerwijRysowanie = false;
     przeksztalcenie_.reset();
     CechyPrzeksztalcenia->clear();
-    auto piszWyniki = [this](const TWynikiPrezentacji& w) {
-      DlaZeraE->UstawTekstOdPoczatku(w.DlaZeraE);
-      Zerowe1E->UstawTekstOdPoczatku(w.Zerowe1E);
-      Zerowe2E->UstawTekstOdPoczatku(w.Zerowe2E);
-    };
+    auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };
     const WynikPrezentacji wynik = AnimujPrzeksztalcenie(
-        S(), R(), {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }, {}},
+        S(), R(),
+        {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }, {}},
         *p);
     if (wynik != WynikPrezentacji::zakonczona) return;
     przeksztalcenie_ = *p;

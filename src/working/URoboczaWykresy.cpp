@@ -61,16 +61,9 @@ void TFRobocza::RysujKolejny() {
 }
 
 void TFRobocza::RysujFunkcje(int tryb, int nrWykresu) {
-  TWykres w{S(), R(), app_.Skala(), Obszar(), [this](TPoleWyniku p, const std::string& t) {
-              PoleEdycji* f = p == TPoleWyniku::DlaZeraE   ? DlaZeraE
-                              : p == TPoleWyniku::Zerowe1E ? Zerowe1E
-                              : p == TPoleWyniku::Zerowe2E ? Zerowe2E
-                              : p == TPoleWyniku::Edit1    ? Edit1
-                              : p == TPoleWyniku::Edit2    ? Edit2
-                                                           : Edit3;
-              f->UstawTekstOdPoczatku(QString::fromStdString(t));
-            }};
-  grafinka::RysujFunkcje(w, tryb, nrWykresu);
+  TWykres w{S(), R(), app_.Skala(), Obszar(),
+            [this](TPoleWyniku p, const std::string& t) { wyniki_->Wpisz(p, QString::fromStdString(t)); }};
+  znaczniki_ = grafinka::RysujFunkcje(w, tryb, nrWykresu).Znaczniki;
 }
 
 void TFRobocza::Przesun(TKierunek k) {

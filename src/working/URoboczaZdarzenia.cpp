@@ -44,7 +44,7 @@ const QString KomunikatZlaSkala =
     QString::fromUtf8("Wartości wyznaczające skalę osi są zapisane nieprawidłowo ! Sprawdź i popraw !");
 
 // Options stored in a record exist for the algebraic kinds only.
-bool ZapamietujeOpcje(int k) { return k >= 1 && k <= 11 && !RodzajTrygonometryczny(k); }
+bool ZapamietujeOpcje(int k) { return RodzajAlgebraiczny(k); }
 
 void Wpisz(PoleEdycji* f, const QString& t) { f->UstawTekstOdPoczatku(t); }
 
@@ -75,8 +75,8 @@ void TFRobocza::CzyscXY() {
 }
 
 void TFRobocza::CzyscWyniki() {
-  for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E, Edit1, Edit2, Edit3})
-    Wpisz(f, QString());
+  CzyscXY();
+  wyniki_->Czysc();
 }
 
 // --- Catalogue steps --------------------------------------------------------
@@ -88,7 +88,7 @@ void TFRobocza::ZastosujWzor() {
   if (!RodzajTrygonometryczny(S().NrFunkcji)) PPrzeksztalcenia->hide();
   TWidokWzoru w = PokazWzor(S());
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) Wzory[k]->setVisible(w.Widoczny[k]);
-  for (TPanel* p : {Panel1, Panel2, Panel3}) p->setVisible(w.PaneleSymboli);
+  wyniki_->PokazSymbole(w.PaneleSymboli);
 }
 
 void TFRobocza::UstawZapamietaneOpcje() {
@@ -127,16 +127,7 @@ void TFRobocza::WypelnijKatalogiem() {
 
 void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {
   const int k = S().NrFunkcji;
-  TOpisPolWynikow o = wszystkie ? UstawPolaWynikow(k) : OznaczPolaWynikow(k);
-  auto zastosuj = [](PoleEdycji* f, const std::optional<QString>& t) {
-    if (t) Wpisz(f, *t);
-  };
-  zastosuj(Edit1, o.Edit1);
-  zastosuj(Edit2, o.Edit2);
-  zastosuj(Edit3, o.Edit3);
-  zastosuj(DlaZeraE, o.DlaZeraE);
-  zastosuj(Zerowe1E, o.Zerowe1E);
-  zastosuj(Zerowe2E, o.Zerowe2E);
+  wyniki_->Zastosuj(wszystkie ? UstawPolaWynikow(k) : OznaczPolaWynikow(k));
 }
 
 void TFRobocza::UstawPodzialkeStartowa() {
@@ -165,7 +156,8 @@ void TFRobocza::FormActivate() {
     R().IleWykresow = IleWykresowT::jeden;
     S().FazaWyboru = FazaT::koniec;
     R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
-    for (PoleEdycji* f : {WartXE, WartYE, DlaZeraE, Zerowe1E, Zerowe2E}) Wpisz(f, QString());
+    CzyscXY();
+    wyniki_->CzyscNaPasku();
     R().GornaPolowa = R().DolnaPolowa = TakNie::nie;
     Image1->setGeometry(LewaObszaru, GornaObszaru, SzerokoscBitmapy, WysokoscBitmapy);
 
@@ -330,7 +322,7 @@ void TFRobocza::SprawdzPodzialke() {
   if (RodzajTrygonometryczny(k)) {
     PokazKomunikat(KomunikatTrygWykresy);
     Podzialka->UstawIndeks(-1);
-  } else if (k == 4 && Podzialka->Indeks() == 0) {
+  } else if (RodzajPodzialkiJednakowej(k) && Podzialka->Indeks() == 0) {
     PokazKomunikat(KomunikatOkrag);
     Podzialka->UstawIndeks(1);
   }
@@ -431,7 +423,7 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
   Chron([&] {
     if (S().Zajety != TakNie::nie) return;
     // The markers of the characteristic values start afresh with every press (graphs' side).
-    R().JestDlaZera = R().JestZerowe1 = R().JestZerowe2 = TakNie::nie;
+    znaczniki_.JestDlaZera = znaczniki_.JestZerowe1 = znaczniki_.JestZerowe2 = TakNie::nie;
     if (przycisk != Qt::LeftButton) return;
     TStrazZajetosci z(S());
     R().PrzerwijRysowanie = false;
@@ -439,17 +431,13 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
       przeksztalcenie_.reset();
       CechyPrzeksztalcenia->clear();
       // Every left press runs the whole presentation; the axis limits play no part.
-      auto piszWyniki = [this](const TWynikiPrezentacji& w) {
-        // The fields are narrower than the numbers: they show the beginning.
-        Wpisz(DlaZeraE, w.DlaZeraE);
-        Wpisz(Zerowe1E, w.Zerowe1E);
-        Wpisz(Zerowe2E, w.Zerowe2E);
-      };
+      // The fields are narrower than the numbers: they show the beginning.
+      auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };
       OpiszRysunek(WzorRodzaju(QStringLiteral("Wykres funkcji %1, prezentacja trwa")));
-      PrezentacjaTryg(S(), R(),
-                      {Obszar(), piszWyniki,
-                       [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
-                       [this](const QString& t) { PokazOdczyt(t); }});
+      PrezentacjaTryg(
+          S(), R(),
+          {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); },
+           [this](const QString& t) { PokazOdczyt(t); }});
       OpiszRysunek(R().PrzerwijRysowanie || !isVisible()
                        ? QString()
                        : WzorRodzaju(QString::fromUtf8("Wykres funkcji %1, prezentacja zakończona")));
@@ -492,12 +480,6 @@ void TFRobocza::StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przy
                 : strzalka == WGore1  ? TKierunek::gora
                                       : TKierunek::dol);
     }
-  });
-}
-
-void TFRobocza::EditMouseDown(Qt::MouseButton przycisk) {
-  Chron([&] {
-    if (przycisk == Qt::RightButton) app_.PokazPomoc(QStringLiteral("FInfWartosciDodatkowe"));
   });
 }
 

@@ -169,10 +169,10 @@ TEST_F(KatalogRoboczy, PierwszyStartTworzyPrywatnyKatalogPlikZLekcjamiIObrazki) 
 
   const auto s = Stan(k);
   // The label bitmaps, their variants and the settings file; no temporary file left.
-  EXPECT_EQ(Nazwy(s), (std::vector<std::string>{"Pi.bmp", "Pi0.bmp", "Pi1.bmp", "Pi2.bmp", "Pi32.bmp",
-                                                "Pi32@3x.bmp", "Pi@1.5x.bmp", "PiPrzez2.bmp", "SX.bmp",
-                                                "SX@2x.bmp", "SY.bmp", "St0.bmp", "St180.bmp", "St270.bmp",
-                                                "St360.bmp", "St90.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
+  EXPECT_EQ(Nazwy(s), (std::vector<std::string>{
+                          "Pi.bmp", "Pi0.bmp", "Pi1.bmp", "Pi2.bmp", "Pi32.bmp", "Pi32@3x.bmp", "Pi@1.5x.bmp",
+                          "PiPrzez2.bmp", "SX.bmp", "SX@2x.bmp", "SY.bmp", "St0.bmp", "St180.bmp",
+                          "St270.bmp", "St360.bmp", "St90.bmp", "Ustawienia.rob", "X.bmp", "Y.bmp"}));
 #ifndef _WIN32  // Windows has no modes: the folder's ACL is the user's own
   for (const fs::path& p : {k, k.parent_path(), k.parent_path().parent_path()}) {
     struct stat st;
@@ -429,7 +429,8 @@ TEST_F(KatalogRoboczy, ZlaLekcjaNiePrzeszkadzaGdyPlikUstawienJuzJest) {
 
 TEST_F(KatalogRoboczy, DaneObokProgramuZainstalowanegoAlboWBudowie) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Linux layout (bin/../share/grafinka): the Windows edition keeps its data beside the program";
+  GTEST_SKIP()
+      << "Linux layout (bin/../share/grafinka): the Windows edition keeps its data beside the program";
 #else
   const fs::path prefiks = kat_.sciezka() / "usr";
   fs::create_directories(prefiks / "bin");

@@ -54,7 +54,8 @@ TEST_F(Dpr125, WykresRysujeSieNaUkladzieWspolrzednych) {
   ASSERT_EQ(b.devicePixelRatio(), 1.25);
   EXPECT_EQ(b.size(), QSize(951, 545));
   EXPECT_EQ(RozmiarLogiczny(b), QSize(SzerokoscBitmapy, WysokoscBitmapy));
-  for (QPoint p : {QPoint(0, 0), QPoint(950, 0), QPoint(0, 544), QPoint(950, 544), QPoint(475, 2), QPoint(2, 272)})
+  for (QPoint p :
+       {QPoint(0, 0), QPoint(950, 0), QPoint(0, 544), QPoint(950, 544), QPoint(475, 2), QPoint(2, 272)})
     EXPECT_EQ(b.pixel(p) | 0xFF000000u, Zolty) << p.x() << "," << p.y();
   EXPECT_GT(IlePikseli(b, Niebieski), 800);  // the x axis and its labels
   EXPECT_GT(IlePikseli(b, Bordowy), 500);    // the y axis and its labels
@@ -75,7 +76,8 @@ TEST_F(Dpr125, TabeleWspolczynnikowMajaRamkeZeWszystkichStron) {
     const int W = o.width() - 1, H = o.height() - 1;
     for (QPoint p : {QPoint(W / 2, 0), QPoint(W / 3, 0), QPoint(W / 2, H), QPoint(W / 3, H), QPoint(0, H / 2),
                      QPoint(0, H / 3), QPoint(W, H / 2), QPoint(W, H / 3), QPoint(W, H)})
-      EXPECT_EQ(o.pixel(p) | 0xFF000000u, ramka) << t->toolTip().toStdString() << " at " << p.x() << "," << p.y();
+      EXPECT_EQ(o.pixel(p) | 0xFF000000u, ramka)
+          << t->toolTip().toStdString() << " at " << p.x() << "," << p.y();
   }
 }
 

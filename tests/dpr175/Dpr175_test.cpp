@@ -50,7 +50,8 @@ TEST_F(Dpr175, ObszarRysunkuKopiujePikselWPiksel) {
     a->Kopiuj(bitmapa);
     const QImage ekran = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(ekran.devicePixelRatio(), D);
-    const int x0 = static_cast<int>(std::round(miejsce.x() * D)), y0 = static_cast<int>(std::round(miejsce.y() * D));
+    const int x0 = static_cast<int>(std::round(miejsce.x() * D)),
+              y0 = static_cast<int>(std::round(miejsce.y() * D));
     int zle = 0;
     for (int y = 0; y < bitmapa.height(); ++y)
       for (int x = 0; x < bitmapa.width(); ++x)
@@ -150,7 +151,7 @@ TEST_F(Dpr175, LinieSiatkiMajaJednakowaSzerokosc) {
   const QImage& b = S().BitmapWykresu;
   ASSERT_EQ(b.devicePixelRatio(), D);
   // A row a little under the top of the grid, clear of the axes' labels.
-  const int wiersz = U(R().SiatkaGorna - 120 + 3);
+  const int wiersz = U(SiatkaUkladu(app_->Skala()).SiatkaGorna - 120 + 3);
   std::vector<std::pair<int, int>> odcinki;
   for (int x = 0; x < b.width(); ++x) {
     if ((b.pixel(x, wiersz) | 0xFF000000u) != (kolor::szary | 0xFF000000u)) continue;

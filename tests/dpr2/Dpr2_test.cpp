@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/UTytul.h"
 #include "assets/Zasoby.h"
 #include "liczba/Bledy.h"
-#include "wspolne/Powloka.h"
 #include "plot/Prezentacja.h"
 #include "plot/PrezentacjaTryg.h"
 #include "plot/Skala.h"
@@ -21,10 +21,10 @@
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 #include "ui/PrzyciskMyszy.h"
-#include "app/UTytul.h"
 #include "working/URobocza.h"
 #include "wspolne/Etykiety.h"
 #include "wspolne/Pomoc.h"
+#include "wspolne/Powloka.h"
 
 namespace grafinka::test {
 namespace {
@@ -138,15 +138,24 @@ TEST_F(Dpr2, UkladWspolrzednychWDwaRazyWiekszychPikselach) {
     QRgb kolor;
     const char* co;
   } proby[] = {
-      {1, 200, Zolty, "frame, left"},        {759, 200, Zolty, "frame, right"},
-      {2, 200, Srebrny, "inside the frame"}, {300, 300, Srebrny, "background"},
-      {16, 248, Niebieski, "x axis start"},  {500, 248, Niebieski, "x axis"},
-      {366, 100, Bordowy, "y axis"},         {366, 435, Bordowy, "y axis, bottom"},
-      {56, 300, Szary, "grid line x=75"},    {56, 253, Szary, "grid line up to OY+4"},
-      {56, 252, Niebieski, "tick x=75, bottom"}, {56, 243, Niebieski, "tick top"},
-      {56, 242, Szary, "grid line from OY-5"}, {100, 61, Szary, "grid line y=181"},
-      {360, 61, Szary, "grid line y=181 to OX-5"}, {361, 61, Bordowy, "tick y=181"},
-      {371, 61, Szary, "grid line y=181 from OX+5"}, {365, 100, Srebrny, "left of the y axis"},
+      {1, 200, Zolty, "frame, left"},
+      {759, 200, Zolty, "frame, right"},
+      {2, 200, Srebrny, "inside the frame"},
+      {300, 300, Srebrny, "background"},
+      {16, 248, Niebieski, "x axis start"},
+      {500, 248, Niebieski, "x axis"},
+      {366, 100, Bordowy, "y axis"},
+      {366, 435, Bordowy, "y axis, bottom"},
+      {56, 300, Szary, "grid line x=75"},
+      {56, 253, Szary, "grid line up to OY+4"},
+      {56, 252, Niebieski, "tick x=75, bottom"},
+      {56, 243, Niebieski, "tick top"},
+      {56, 242, Szary, "grid line from OY-5"},
+      {100, 61, Szary, "grid line y=181"},
+      {360, 61, Szary, "grid line y=181 to OX-5"},
+      {361, 61, Bordowy, "tick y=181"},
+      {371, 61, Szary, "grid line y=181 from OX+5"},
+      {365, 100, Srebrny, "left of the y axis"},
       {21, 300, Szary, "grid box left side"},
   };
   for (const auto& p : proby) EXPECT_TRUE(Blok(b, p.x, p.y, p.kolor)) << p.co;
@@ -163,7 +172,8 @@ TEST_F(Dpr2, UkladWspolrzednychWDwaRazyWiekszychPikselach) {
   const struct {
     QRect pole;  // logical, bitmap coordinates
     QRgb kolor;
-  } opisy[] = {{QRect(373, 228, 12, 16), Niebieski}, {QRect(17, 228, 14, 16), Niebieski},
+  } opisy[] = {{QRect(373, 228, 12, 16), Niebieski},
+               {QRect(17, 228, 14, 16), Niebieski},
                {QRect(373, 53, 12, 16), Bordowy}};
   for (const auto& o : opisy) {
     const QRect a1 = Atrament(jeden, o.pole, o.kolor);

@@ -175,7 +175,8 @@ TEST(ArkuszTestu, GrupyRozneAKluczKazdejZgodnyZJejArkuszem) {
       if (!wKluczu && w.Styl == TStyl::Pytanie && t.find("Pytanie numer") != std::string::npos)
         arkusze.back().push_back({t, {}});
       if (!wKluczu && w.Styl == TStyl::Odpowiedz) arkusze.back().back().second.push_back(t);
-      if (wKluczu && w.Styl == TStyl::Klucz && t.find('\t') != std::string::npos && t[0] != 'P') klucz.push_back(t);
+      if (wKluczu && w.Styl == TStyl::Klucz && t.find('\t') != std::string::npos && t[0] != 'P')
+        klucz.push_back(t);
     }
   ASSERT_EQ(arkusze.size(), 3u);
   ASSERT_EQ(klucz.size(), 10u);
@@ -184,7 +185,8 @@ TEST(ArkuszTestu, GrupyRozneAKluczKazdejZgodnyZJejArkuszem) {
       const auto& [pytanie, odp] = arkusze[g][q];
       ASSERT_EQ(odp.size(), 4u);
       // "3. Pytanie numer 7?" -> its right answer is "dobra 7/..."
-      const std::string nr = pytanie.substr(pytanie.find("numer ") + 6, pytanie.find('?') - pytanie.find("numer ") - 6);
+      const std::string nr =
+          pytanie.substr(pytanie.find("numer ") + 6, pytanie.find('?') - pytanie.find("numer ") - 6);
       const char litera = klucz[q][klucz[q].size() - 1 - 2 * (2 - g)];
       const std::string zaznaczona = odp[static_cast<std::size_t>(litera - 'A')];
       EXPECT_EQ(zaznaczona.substr(0, 3 + 6 + nr.size() + 1), std::string(1, litera) + ". dobra " + nr + "/")
@@ -209,19 +211,20 @@ TEST(ArkuszTestu, DziesiecPytanNaJednejStronieKartaIJejNakladka) {
   o.Karta = true;
   ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "k.pdf");
   ASSERT_EQ(test::StronyPdf("k.pdf"), 2);
-  EXPECT_TRUE(WKolejnosci(TekstPdf("k.pdf", 2), {"Karta odpowiedzi: Test: Sinusoida", "Imię i nazwisko:", "Klasa:",
-                                                  "Grupa:", "1.", "A", "B", "C", "D", "10."}));
+  EXPECT_TRUE(WKolejnosci(TekstPdf("k.pdf", 2), {"Karta odpowiedzi: Test: Sinusoida", "Imię i nazwisko:",
+                                                 "Klasa:", "Grupa:", "1.", "A", "B", "C", "D", "10."}));
   o.Klucz = true;
   o.Progi = {50, 60, 70, 80, 95};
   ZapiszPdf(ArkuszTestu(5, DziesiecPytan(), o), "kk.pdf");
   ASSERT_EQ(test::StronyPdf("kk.pdf"), 4);
-  EXPECT_TRUE(WKolejnosci(TekstPdf("kk.pdf", 3), {"Klucz odpowiedzi", "Skala ocen", "50%, 60%, 70%, 80% i 95%",
-                                                   "celujący (6): 10 pkt", "bardzo dobry (5): 8–9 pkt"}));
+  EXPECT_TRUE(
+      WKolejnosci(TekstPdf("kk.pdf", 3), {"Klucz odpowiedzi", "Skala ocen", "50%, 60%, 70%, 80% i 95%",
+                                          "celujący (6): 10 pkt", "bardzo dobry (5): 8–9 pkt"}));
   EXPECT_TRUE(Zawiera(TekstPdf("kk.pdf", 4), "KLUCZ"));
   // The overlay's grid stands where the sheet's does, to the point.
   auto Ramki = [](int strona) {
-    const std::string polecenie =
-        "pdftotext -bbox -f " + std::to_string(strona) + " -l " + std::to_string(strona) + " kk.pdf - 2>/dev/null";
+    const std::string polecenie = "pdftotext -bbox -f " + std::to_string(strona) + " -l " +
+                                  std::to_string(strona) + " kk.pdf - 2>/dev/null";
     FILE* p = popen(polecenie.c_str(), "r");
     std::string w, wiersz;
     char bufor[512];
@@ -237,9 +240,10 @@ TEST(ArkuszTestu, DziesiecPytanNaJednejStronieKartaIJejNakladka) {
 }
 
 TEST(ArkuszTestu, SkalaOcenZProgow) {
-  EXPECT_EQ(SkalaOcen(10, {40, 55, 75, 90, 100}),
-            (QStringList{"celujący (6): 10 pkt", "bardzo dobry (5): 9 pkt", "dobry (4): 8 pkt",
-                         "dostateczny (3): 6–7 pkt", "dopuszczający (2): 4–5 pkt", "niedostateczny (1): 0–3 pkt"}));
+  EXPECT_EQ(
+      SkalaOcen(10, {40, 55, 75, 90, 100}),
+      (QStringList{"celujący (6): 10 pkt", "bardzo dobry (5): 9 pkt", "dobry (4): 8 pkt",
+                   "dostateczny (3): 6–7 pkt", "dopuszczający (2): 4–5 pkt", "niedostateczny (1): 0–3 pkt"}));
   // Few points: a mark no score reaches has none.
   EXPECT_EQ(SkalaOcen(2, {40, 55, 75, 90, 100}),
             (QStringList{"celujący (6): 2 pkt", "bardzo dobry (5): –", "dobry (4): –", "dostateczny (3): –",

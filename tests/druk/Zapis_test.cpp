@@ -58,17 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // pi, alone or with numbers and operators; never inside a word
         TPrzypadek{"pi/2, 2pi, 3pi/2, k*pi", "π/2, 2π, 3π/2, k·π"},
-        TPrzypadek{"pierwiastek, pisz, wpisz, najpierw, pionowa, Pi", "pierwiastek, pisz, wpisz, najpierw, pionowa, Pi"},
+        TPrzypadek{"pierwiastek, pisz, wpisz, najpierw, pionowa, Pi",
+                   "pierwiastek, pisz, wpisz, najpierw, pionowa, Pi"},
         // powers: a digit, a letter, a decimal, a bracketed group (brackets dropped)
         TPrzypadek{"y = 40x^2", "y = 40x^{2}"},
         TPrzypadek{"x^(n+1), x^(-2), x^(1/4)", "x^{n+1}, x^{−2}, x^{1/4}"},
         TPrzypadek{"2^x. 0,5^0,5 i a^x, sin^2 x", "2^{x}. 0,5^{0,5} i a^{x}, sin^{2} x"},
         TPrzypadek{"(x - 1)^2 + (y + 2)^2 = 9", "(x − 1)^{2} + (y + 2)^{2} = 9"},
-        TPrzypadek{"e^(2pi)", "e^{2π}"},
-        TPrzypadek{"x^ y, x^()", "x^ y, x^()"},
+        TPrzypadek{"e^(2pi)", "e^{2π}"}, TPrzypadek{"x^ y, x^()", "x^ y, x^()"},
         // roots: the radicand under a bar, converted itself
-        TPrzypadek{"pierw(3)/2", "√‾{3}/2"},
-        TPrzypadek{"(-1 - pierw(x^2 + 1))", "(−1 − √‾{x^{2} + 1})"},
+        TPrzypadek{"pierw(3)/2", "√‾{3}/2"}, TPrzypadek{"(-1 - pierw(x^2 + 1))", "(−1 − √‾{x^{2} + 1})"},
         TPrzypadek{"pierw(3, pierw(), pierw4, najpierw(x)", "pierw(3, pierw(), pierw4, najpierw(x)"},
         TPrzypadek{"pierw4(x), pierw3(8) = 2", "^{4}√‾{x}, ^{3}√‾{8} = 2"},
         // subscripts of logarithms
@@ -79,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadek{"x < 0; y > 1, (0; 1)", "x < 0; y > 1, (0; 1)"},
         // minus: before and between numbers, before a letter in a formula;
         // the hyphen inside a word and a row of hyphens stay
-        TPrzypadek{"y = -2x + 3, x - 3, tg(-x), -0,5, od -2 do 2", "y = −2x + 3, x − 3, tg(−x), −0,5, od −2 do 2"},
+        TPrzypadek{"y = -2x + 3, x - 3, tg(-x), -0,5, od -2 do 2",
+                   "y = −2x + 3, x − 3, tg(−x), −0,5, od −2 do 2"},
         TPrzypadek{"biało-czerwony, --- TEST ---, x-y", "biało-czerwony, --- TEST ---, x−y"},
         // products, ellipsis, comparisons, infinity; degrees kept
         TPrzypadek{"a*b, 3,14159...", "a·b, 3,14159…"},

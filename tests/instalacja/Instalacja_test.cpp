@@ -199,7 +199,8 @@ TEST_F(Instalacja, WpisyMenuIMetainfoPrzechodzaWalidatoryPulpitu) {
     for (const char* klucz : {"\nName=", "\nGenericName[pl]=", "\nComment[pl]=", "\nComment=",
                               "\nCategories=Education;Math;\n", "\nKeywords[pl]=", "\nIcon=grafinka\n"})
       EXPECT_NE(t.find(klucz), std::string::npos) << p << ": " << klucz;
-    // The window's class as the platform gives it is the program's own name (WM_CLASS "grafinka", "Grafinka").
+    // The window's class as the platform gives it is the program's own name (WM_CLASS "grafinka",
+    // "Grafinka").
     const auto exec = t.find("\nExec=");
     ASSERT_NE(exec, std::string::npos);
     const std::string program = t.substr(exec + 6, t.find('\n', exec + 1) - exec - 6);
@@ -234,14 +235,15 @@ TEST_F(Instalacja, StronyPodrecznikaCzytajaSieBezOstrzezen) {
       const std::vector<std::string> musi =
           narzedzie ? std::vector<std::string>{"pokaz FILE [--klucz]", "haslo --zeruj", "drukuj", "--version",
                                                "/etc/grafinka/grafinka.conf"}
-                    : std::vector<std::string>{"--katalog", "--skala", "/etc/grafinka/lekcje/", "grafinka.conf",
-                                               ".Ustawienia.rob.blokada"};
+                    : std::vector<std::string>{"--katalog", "--skala", "/etc/grafinka/lekcje/",
+                                               "grafinka.conf", ".Ustawienia.rob.blokada"};
       for (std::string m : musi) {
         if (std::string(j.naglowek) == "NAZWA" && m.starts_with("pokaz FILE")) m = "pokaz PLIK [--klucz]";
         EXPECT_NE(w.wyjscie.find(m), std::string::npos) << m;
       }
       if (std::string(j.naglowek) == "NAME") {
-        EXPECT_NE(w.wyjscie.find(narzedzie ? "man -L pl grafinka-plik" : "man -L pl grafinka"), std::string::npos);
+        EXPECT_NE(w.wyjscie.find(narzedzie ? "man -L pl grafinka-plik" : "man -L pl grafinka"),
+                  std::string::npos);
       }
     }
   }
@@ -487,8 +489,8 @@ class TKonto {
   gid_t Gid() const { return gid_; }
   // argv run as this user, with the groups the system gives the user.
   std::vector<std::string> Jako(std::vector<std::string> argv) const {
-    argv.insert(argv.begin(), {"setpriv", "--reuid=" + std::to_string(uid_), "--regid=" + std::to_string(gid_),
-                               "--init-groups"});
+    argv.insert(argv.begin(), {"setpriv", "--reuid=" + std::to_string(uid_),
+                               "--regid=" + std::to_string(gid_), "--init-groups"});
     return argv;
   }
 
@@ -599,8 +601,8 @@ TEST_F(Pracownia, UczenNaWspolnymKatalogu) {
   program_.Zakoncz();
   EXPECT_NE(Tresc(dom_ / "u1").find("lekcje tylko do odczytu"), std::string::npos) << Tresc(dom_ / "u1");
 
-  const std::string odmowa = "Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy „" +
-                             nauczyciele.Nazwa() + "”).";
+  const std::string odmowa =
+      "Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy „" + nauczyciele.Nazwa() + "”).";
   for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
            {"pokaz", plik.string(), "--klucz"},
            {"eksportuj", plik.string(), "5"},
@@ -678,7 +680,8 @@ TEST_F(Pracownia, SzkieletKontaIResetRoota) {
 TEST_F(Instalacja, LekcjeSzkolyPrzetrwajaAktualizacjeIUsuniecie) {
   if (::geteuid() != 0) GTEST_SKIP() << "dpkg --root needs root";
   const fs::path korzen = katalog_->sciezka() / "dpkg";
-  for (const char* k : {"var/lib/dpkg/info", "var/lib/dpkg/updates", "var/lib/dpkg/triggers", "etc/grafinka/lekcje"})
+  for (const char* k :
+       {"var/lib/dpkg/info", "var/lib/dpkg/updates", "var/lib/dpkg/triggers", "etc/grafinka/lekcje"})
     fs::create_directories(korzen / k);
   std::ofstream(korzen / "var/lib/dpkg/status") << "";
   std::ofstream(korzen / "etc/grafinka/lekcje/05-sinusoida.txt") << LekcjaSzkoly;
@@ -687,8 +690,8 @@ TEST_F(Instalacja, LekcjeSzkolyPrzetrwajaAktualizacjeIUsuniecie) {
   std::vector<fs::path> pakiety;
   for (const char* rewizja : {"1", "2"}) {
     const fs::path out = katalog_->sciezka() / ("rewizja" + std::string(rewizja));
-    const TWynik w = Wykonaj({"cpack", "--config", GRAFINKA_BUDOWA "/CPackConfig.cmake", "-B", out.string(), "-D",
-                              std::string("CPACK_DEBIAN_PACKAGE_RELEASE=") + rewizja},
+    const TWynik w = Wykonaj({"cpack", "--config", GRAFINKA_BUDOWA "/CPackConfig.cmake", "-B", out.string(),
+                              "-D", std::string("CPACK_DEBIAN_PACKAGE_RELEASE=") + rewizja},
                              {"HOME=" + katalog_->sciezka().string()});
     ASSERT_EQ(w.kod, 0) << w.wyjscie;
     for (const auto& e : fs::directory_iterator(out))

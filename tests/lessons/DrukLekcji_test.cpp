@@ -177,7 +177,6 @@ TEST_F(DrukLekcji, ZadaniaTakJakJePokazujePole) {
 #endif
 }
 
-
 TEST_F(DrukLekcji, OdpowiedziDoZadanDopieroPoHasle) {
 #ifdef _WIN32
   GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine";

@@ -205,7 +205,8 @@ TEST(GotoweLekcje, KazdaLekcjaMaZadaniaZOdpowiedziamiIDziesiecPelnychPytan) {
 // Checked with Qt's own converters, independent of the settings layer's.
 TEST(GotoweLekcje, KazdyZnakJestWUtf8IIstniejeWWindows1250) {
 #ifdef _WIN32
-  GTEST_SKIP() << "the check uses Qt's ICU Windows-1250 codec, which Qt for Windows is built without (the program has its own table)";
+  GTEST_SKIP() << "the check uses Qt's ICU Windows-1250 codec, which Qt for Windows is built without (the "
+                  "program has its own table)";
 #else
   const std::vector<fs::path> pliki = PlikiLekcji();
   ASSERT_FALSE(pliki.empty());

@@ -70,7 +70,8 @@ class TylkoDoOdczytu : public test::Robocza {
       r.Zadania[0].UstawUtf8("Narysuj sinusoidę.");
       for (int q = 0; q < 10; ++q) {
         r.Pytania[q].Tresc.UstawUtf8("Pytanie " + std::to_string(q + 1));
-        for (int o = 0; o < 4; ++o) r.Pytania[q].Odpowiedzi[o].UstawUtf8("odpowiedź " + std::to_string(o + 1));
+        for (int o = 0; o < 4; ++o)
+          r.Pytania[q].Odpowiedzi[o].UstawUtf8("odpowiedź " + std::to_string(o + 1));
         r.Pytania[q].NrDobrej = 1 + q % 4;
       }
     });
@@ -210,7 +211,8 @@ TEST_F(TylkoDoOdczytu, PozaGrupaEdycjiBezHaslaIKlucza) {
   QApplication::setActiveWindow(&W());
   TFLiniowaZadania& z2 = App().FLiniowaZadania();
   WOknie(z2, W().Zadania, z2.OKBtn, [&] {
-    EXPECT_TRUE(z2.Memox->toPlainText().startsWith(QString::fromUtf8("Narysuj sinusoidę.\nODPOWIEDZI\nOdpowiedź: 2pi.")));
+    EXPECT_TRUE(z2.Memox->toPlainText().startsWith(
+        QString::fromUtf8("Narysuj sinusoidę.\nODPOWIEDZI\nOdpowiedź: 2pi.")));
   });
 }
 

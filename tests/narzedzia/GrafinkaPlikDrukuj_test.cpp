@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <QImage>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 #include "settings/Ustawienia.h"
 #include "wspolne/Etykiety.h"
@@ -167,7 +167,8 @@ TEST(GrafinkaPlikDrukuj, IstniejacyPlikTylkoZNadpisz) {
 
 TEST(GrafinkaPlikDrukuj, BledyKod1BezCzesciowegoPliku) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku); a folder made unwritable by chattr or mode";
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested "
+                  "through TOperacjePliku); a folder made unwritable by chattr or mode";
 #else
   test::KatalogTymczasowy kat;
   PrzygotujPlik("");
@@ -311,7 +312,6 @@ TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
   EXPECT_TRUE(Zawiera(druga, "3. Jeden, bo cos 2π = 1.")) << druga;
 }
 
-
 // A settings file with the shipped lessons.
 void PlikZGotowymiLekcjami() {
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
@@ -335,18 +335,18 @@ TEST(GrafinkaPlikDrukuj, GotoweTestyNaJednejStronieKartaDodajeStrone) {
     EXPECT_EQ(test::StronyPdf("k.pdf"), 2);
     EXPECT_TRUE(Zawiera(test::TekstPdf("k.pdf", 2), "Karta odpowiedzi"));
   }
-  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--grupy", "4", "--zestaw", "12", "--karta", "--klucz",
-                                 "--progi", "30,50,70,85,98", "-o", "g.pdf"});
+  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "--grupy", "4", "--zestaw", "12", "--karta",
+                                 "--klucz", "--progi", "30,50,70,85,98", "-o", "g.pdf"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   // Four sheets, the answer sheet, the key, the four overlays.
   ASSERT_EQ(test::StronyPdf("g.pdf"), 10);
   for (int g = 0; g < 4; ++g)
-    EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", g + 1), std::string("Grupa ") + char('A' + g) + " (zestaw 12)"));
+    EXPECT_TRUE(
+        Zawiera(test::TekstPdf("g.pdf", g + 1), std::string("Grupa ") + char('A' + g) + " (zestaw 12)"));
   const std::string klucz = test::TekstPdf("g.pdf", 6);
   EXPECT_TRUE(Zawiera(klucz, "30%, 50%, 70%, 85% i 98%")) << klucz;
   EXPECT_TRUE(Zawiera(test::TekstPdf("g.pdf", 10), "Grupa: D")) << test::TekstPdf("g.pdf", 10);
 }
-
 
 // A booklet: each kind's tasks, then its test, each part from a new page
 // under its own header, the pages numbered through.
@@ -361,7 +361,8 @@ TEST(GrafinkaPlikDrukuj, ZeszytKilkuRodzajowWKolejnosci) {
       const std::string t = test::TekstPdf("c.pdf", 1);
       czesci.push_back({t.substr(0, t.find('\n')), test::StronyPdf("c.pdf")});
     }
-  Wynik w = UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "6", "7", "8", "--zadania", "--test", "-o", "z.pdf"});
+  Wynik w =
+      UruchomGrafinkaPlik({"drukuj", "U.rob", "5", "6", "7", "8", "--zadania", "--test", "-o", "z.pdf"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   EXPECT_EQ(w.wyjscie, "Zapisano zeszyt (zadania i test) rodzajów 5, 6, 7, 8 do pliku z.pdf.\n");
   int strona = 1, razem = 0;
@@ -401,11 +402,11 @@ int CzerwonePiksele(const std::string& pdf) {
 
 struct TRysunekNarzedzia {
   const char* nazwa;
-  std::vector<std::string> argumenty;  // after "drukuj U.rob"
+  std::vector<std::string> argumenty;        // after "drukuj U.rob"
   std::function<void(TUstawienia&)> rekord;  // the kind's stored choices
   const char* wyjscie;
   std::vector<const char*> teksty, brak;  // in the PDF's text, and not
-  bool wykres;                             // red graph dots on the page
+  bool wykres;                            // red graph dots on the page
 };
 
 void PrintTo(const TRysunekNarzedzia& p, std::ostream* o) { *o << p.nazwa; }

@@ -214,7 +214,8 @@ TEST(GrafinkaPlik, PokazKluczTylkoZHaslem) {
   std::filesystem::copy_file("Z.rob", "B.rob");
   ASSERT_EQ(UruchomGrafinkaPlik({"haslo", "Z.rob"}, "ab1\nab1\n").kod, 0);
   const char* const BezHasla =
-      "Uwaga: plik nie ma hasła, więc klucz odpowiedzi jego testów może zobaczyć każdy, kto może go czytać.\n";
+      "Uwaga: plik nie ma hasła, więc klucz odpowiedzi jego testów może zobaczyć każdy, kto może go "
+      "czytać.\n";
   struct Przypadek {
     std::vector<std::string> a;
     std::string wejscie;
@@ -261,19 +262,21 @@ TEST(GrafinkaPlik, HasloZerujTylkoRoot) {
   ::chmod("U.rob", 0666);
   const bool root = geteuid() == 0;
   const Wynik n = root ? test::UruchomProgram("/usr/bin/setpriv",
-                                             {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                              GRAFINKA_BUDOWA "/grafinka-plik", "haslo", "--zeruj", "U.rob"})
+                                              {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                               GRAFINKA_BUDOWA "/grafinka-plik", "haslo", "--zeruj", "U.rob"})
                        : UruchomGrafinkaPlik({"haslo", "--zeruj", "U.rob"});
   EXPECT_EQ(n.kod, 1);
-  EXPECT_TRUE(Zawiera(n.bledy, "U.rob: haslo --zeruj może wykonać tylko administrator (root); plik nie "
-                               "został zmieniony"))
+  EXPECT_TRUE(Zawiera(n.bledy,
+                      "U.rob: haslo --zeruj może wykonać tylko administrator (root); plik nie "
+                      "został zmieniony"))
       << n.bledy;
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
   if (!root) GTEST_SKIP() << "clearing is root's: not root here";
   Wynik w = UruchomGrafinkaPlik({"haslo", "--zeruj", "U.rob"});
   EXPECT_EQ(w.kod, 0) << w.bledy;
-  EXPECT_TRUE(Zawiera(w.bledy, "grafinka-plik: uwaga: hasło nauczyciela pliku U.rob zostanie usunięte bez "
-                               "pytania o nie"))
+  EXPECT_TRUE(Zawiera(w.bledy,
+                      "grafinka-plik: uwaga: hasło nauczyciela pliku U.rob zostanie usunięte bez "
+                      "pytania o nie"))
       << w.bledy;
   EXPECT_EQ(w.wyjscie, "Usunięto hasło nauczyciela z U.rob.\n");
   EXPECT_TRUE(Zawiera(UruchomGrafinkaPlik({"pokaz", "U.rob"}).wyjscie, "Hasło nauczyciela: nie ustawione\n"));
@@ -330,8 +333,9 @@ TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
     SCOPED_TRACE(a[0] + " " + a.back());
     const Wynik w = uruchom(a, "a\na\n");
     EXPECT_EQ(w.kod, 1) << w.bledy;
-    EXPECT_TRUE(Zawiera(w.bledy, "U.rob: Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy "
-                                 "„grupa-ktorej-nie-ma-25”). Plik nie został zmieniony ani odczytany."))
+    EXPECT_TRUE(Zawiera(w.bledy,
+                        "U.rob: Lekcje i hasło może tu zmieniać tylko nauczyciel (członek grupy "
+                        "„grupa-ktorej-nie-ma-25”). Plik nie został zmieniony ani odczytany."))
         << w.bledy;
     EXPECT_EQ(w.wyjscie, "");
   }
@@ -405,7 +409,8 @@ TEST(GrafinkaPlik, EksportZPustymPytaniemWSrodkuWracaBezZmian) {
   Wynik w = UruchomGrafinkaPlik({"eksportuj", "A.rob", "5"});
   ASSERT_EQ(w.kod, 0) << w.bledy;
   EXPECT_EQ(w.bledy, "");
-  EXPECT_TRUE(Zawiera(w.wyjscie, "DOBRA: B\n\nPYTANIE:\nA: odp 1\nB: odp 2\nC: odp 3\nD: odp 4\n\nPYTANIE: Pytanie 4\n"))
+  EXPECT_TRUE(Zawiera(w.wyjscie,
+                      "DOBRA: B\n\nPYTANIE:\nA: odp 1\nB: odp 2\nC: odp 3\nD: odp 4\n\nPYTANIE: Pytanie 4\n"))
       << w.wyjscie;
   EXPECT_TRUE(Zawiera(w.wyjscie, "PYTANIE: Pytanie 10\n")) << w.wyjscie;
   std::ofstream("lekcja.txt") << w.wyjscie;
@@ -470,7 +475,8 @@ Wynik ZUsterka(const char* zmienna, int e, const std::vector<std::string>& a,
 // not write at the same time; a lock held elsewhere is refused as before.
 TEST(GrafinkaPlik, SystemPlikowBezBlokadPrzetrwany) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku)";
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested "
+                  "through TOperacjePliku)";
 #else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
@@ -530,7 +536,8 @@ TEST(GrafinkaPlik, NiepotwierdzonyKatalogToOstrzezenieNieBlad) {
 // Each failure is explained by its real cause, with the classic text after it.
 TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku)";
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested "
+                  "through TOperacjePliku)";
 #else
   test::KatalogTymczasowy kat;
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
@@ -590,7 +597,8 @@ TEST(GrafinkaPlik, KomunikatPodajePrawdziwaPrzyczyne) {
 // failed utworz --nadpisz leaves the teacher's file whole.
 TEST(GrafinkaPlik, NieudaneUtworzNieZostawiaNiczego) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested through TOperacjePliku)";
+  GTEST_SKIP() << "Linux only: LD_PRELOAD fault injection (Windows has no preloading; its half is tested "
+                  "through TOperacjePliku)";
 #else
   test::KatalogTymczasowy kat;
   Wynik w = ZUsterka("GRAFINKA_USTERKA_FSYNC", ENOSPC, {"utworz", "U.rob"});

@@ -40,17 +40,17 @@ TEST_P(WartosciCharakterystyczne, TekstyIFlagiZnacznikow) {
   const Przypadek& p = GetParam();
   Skala(p.rodzaj, p.xmin, p.xmax, p.ymin, p.ymax);
   Slot(1, L(p.a), L(p.b), L(p.c));
-  roboczy.JestZerowe1 = roboczy.JestZerowe2 = TakNie::nie;  // as the draw command leaves them
-  const TTekstyPol t = ObliczWartosci(stan, roboczy, skala, 1);
+  const TWartosciWykresu v = Oblicz(1);  // the flags start as the draw command leaves them
+  const TTekstyPol& t = v.Teksty;
   EXPECT_EQ(Pole(t, TPoleWyniku::DlaZeraE), p.pola.dlaZera);
   EXPECT_EQ(Pole(t, TPoleWyniku::Zerowe1E), p.pola.zerowe1);
   EXPECT_EQ(Pole(t, TPoleWyniku::Zerowe2E), p.pola.zerowe2);
   EXPECT_EQ(Pole(t, TPoleWyniku::Edit1), p.pola.e1);
   EXPECT_EQ(Pole(t, TPoleWyniku::Edit2), p.pola.e2);
   EXPECT_EQ(Pole(t, TPoleWyniku::Edit3), p.pola.e3);
-  EXPECT_EQ(roboczy.JestDlaZera, p.dlaZera);
-  EXPECT_EQ(roboczy.JestZerowe1, p.zerowe1);
-  EXPECT_EQ(roboczy.JestZerowe2, p.zerowe2);
+  EXPECT_EQ(v.Znaczniki.JestDlaZera, p.dlaZera);
+  EXPECT_EQ(v.Znaczniki.JestZerowe1, p.zerowe1);
+  EXPECT_EQ(v.Znaczniki.JestZerowe2, p.zerowe2);
 }
 
 const TakNie T = TakNie::tak, N = TakNie::nie;
@@ -397,14 +397,14 @@ TEST_F(WykresTest, MiejscaZnacznikowPotegowejILogarytmicznej) {
   Rysuj(1, 1);
   // a = 0: the maroon marker at height 1 on OY, no zero marker.
   SprawdzKropke(skala.PrzecieciePxX, PxY("1"), Bordowy);
-  EXPECT_EQ(roboczy.DlaZeraPx, PxY("1"));
+  EXPECT_EQ(wynik.Znaczniki.DlaZeraPx, PxY("1"));
 
   Slot(1, L("2"));
   Rysuj(1, 1);
   // a = 2: blue first, then maroon over it at the crossing point.
   SprawdzKropke(skala.PrzecieciePxX, skala.PrzecieciePxY, Bordowy);
-  EXPECT_EQ(roboczy.Zerowe1Px, skala.PrzecieciePxX);
-  EXPECT_EQ(roboczy.DlaZeraPx, skala.PrzecieciePxY);
+  EXPECT_EQ(wynik.Znaczniki.Zerowe1Px, skala.PrzecieciePxX);
+  EXPECT_EQ(wynik.Znaczniki.DlaZeraPx, skala.PrzecieciePxY);
 
   Skala(11, "0", "8", "-2", "2");
   Slot(1, L("1"));  // no point has a value, the zero is still marked
@@ -424,8 +424,8 @@ TEST_F(WykresTest, ZnacznikiZerParabolyIIchKolejnosc) {
   SprawdzKropke(skala.PrzecieciePxX, PxY("6"), Bordowy);
   // Drawn by the draw command: no vertex disc.
   const int wx = PxX("0,5"), wy = PxY("6,25");
-  EXPECT_EQ(roboczy.WierzcholekPxX, wx);
-  EXPECT_EQ(roboczy.WierzcholekPxY, wy);
+  EXPECT_EQ(wynik.Znaczniki.WierzcholekPxX, wx);
+  EXPECT_EQ(wynik.Znaczniki.WierzcholekPxY, wy);
   EXPECT_NE(W(wx, wy), Zielony);
 }
 
@@ -516,7 +516,7 @@ TEST_F(WykresTest, OpisSrodkaTylkoPodczasPrzesuwania) {
 }
 
 // Index of the sample point at world x, or -1.
-int Punkt(const TStanRoboczy& r, const char* x) {
+int Punkt(const TPunktyWykresu& r, const char* x) {
   for (int i = 0; i < RozmiarTablicyPunktow && r.PunktPxX[i] != 0; ++i)
     if (r.PunktX[i] == L(x)) return i;
   return -1;
@@ -531,32 +531,32 @@ TEST_F(WykresTest, ZnacznikiLezaNaKropkachSwoichPunktow) {
   ASSERT_EQ(skala.PrzeciecieY, L("1"));
   Slot(1, L("5"), L("5"), L("2"));
   Rysuj(1, 1);
-  const int srodek = Punkt(roboczy, "5"), lewy = Punkt(roboczy, "3");
+  const int srodek = Punkt(wynik.Punkty, "5"), lewy = Punkt(wynik.Punkty, "3");
   ASSERT_GE(srodek, 0);
   ASSERT_GE(lewy, 0);
   // (3, 5) is on both halves; the lower pass left its pixel in the table.
-  EXPECT_EQ(roboczy.SrodekPxX, roboczy.PunktPxX[srodek]);
-  EXPECT_EQ(roboczy.SrodekPxY, roboczy.PunktPxY[lewy]);
-  SprawdzKropke(roboczy.PunktPxX[lewy], roboczy.SrodekPxY, Czerwony);
-  EXPECT_EQ(W(roboczy.SrodekPxX, roboczy.SrodekPxY), Zielony);
+  EXPECT_EQ(wynik.Znaczniki.SrodekPxX, wynik.Punkty.PunktPxX[srodek]);
+  EXPECT_EQ(wynik.Znaczniki.SrodekPxY, wynik.Punkty.PunktPxY[lewy]);
+  SprawdzKropke(wynik.Punkty.PunktPxX[lewy], wynik.Znaczniki.SrodekPxY, Czerwony);
+  EXPECT_EQ(W(wynik.Znaczniki.SrodekPxX, wynik.Znaczniki.SrodekPxY), Zielony);
 
   // The zero 1,5 of y = 2x - 3 on OX from 0,5: the blue marker covers the dot at 1,5.
   Skala(1, "0,5", "4,5", "-5", "5");
   Slot(1, L("2"), L("-3"));
   Rysuj(1, 1);
-  const int zero = Punkt(roboczy, "1,5");
+  const int zero = Punkt(wynik.Punkty, "1,5");
   ASSERT_GE(zero, 0);
-  EXPECT_EQ(roboczy.Zerowe1Px, roboczy.PunktPxX[zero]);
-  EXPECT_EQ(roboczy.PunktPxY[zero], skala.PrzecieciePxY);
-  SprawdzKropke(roboczy.Zerowe1Px, skala.PrzecieciePxY, Niebieski);
+  EXPECT_EQ(wynik.Znaczniki.Zerowe1Px, wynik.Punkty.PunktPxX[zero]);
+  EXPECT_EQ(wynik.Punkty.PunktPxY[zero], skala.PrzecieciePxY);
+  SprawdzKropke(wynik.Znaczniki.Zerowe1Px, skala.PrzecieciePxY, Niebieski);
 
   // y = 1 of the power kind with a = 0 on OY from 0,5: the maroon marker at height 1.
   Skala(9, "-2", "2", "0,5", "8");
   ASSERT_EQ(skala.PrzeciecieY, L("0,5"));
   Slot(1, L("0"));
   Rysuj(1, 1);
-  EXPECT_EQ(roboczy.DlaZeraPx, roboczy.PunktPxY[Punkt(roboczy, "1")]);
-  SprawdzKropke(skala.PrzecieciePxX, roboczy.DlaZeraPx, Bordowy);
+  EXPECT_EQ(wynik.Znaczniki.DlaZeraPx, wynik.Punkty.PunktPxY[Punkt(wynik.Punkty, "1")]);
+  SprawdzKropke(skala.PrzecieciePxX, wynik.Znaczniki.DlaZeraPx, Bordowy);
 }
 
 // The vertex (-0,5; 8,4) on a scale of 3,75 px per unit lies 31,5 px above
@@ -571,17 +571,17 @@ TEST_F(WykresTest, KolkoWierzcholkaNaSrodkuKropkiPrzyDokladnejPolowiePiksela) {
   roboczy.LicznikWykresow = 1;
   TWykres w = Wykres();
   Przesun(stan, roboczy, TKierunek::lewo, skala.SkokX, skala.SkokY,
-          [&](int t, int n) { RysujFunkcje(w, t, n); });
+          [&](int t, int n) { wynik = RysujFunkcje(w, t, n); });
   ASSERT_EQ(roboczy.WierzcholekY, L("8,4"));
-  const int i = Punkt(roboczy, "-0,5");
+  const int i = Punkt(wynik.Punkty, "-0,5");
   ASSERT_GE(i, 0);
-  EXPECT_EQ(roboczy.PunktPxY[i], skala.PrzecieciePxY - 32);
-  EXPECT_EQ(roboczy.WierzcholekPxX, roboczy.PunktPxX[i]);
-  EXPECT_EQ(roboczy.WierzcholekPxY, roboczy.PunktPxY[i]);
+  EXPECT_EQ(wynik.Punkty.PunktPxY[i], skala.PrzecieciePxY - 32);
+  EXPECT_EQ(wynik.Znaczniki.WierzcholekPxX, wynik.Punkty.PunktPxX[i]);
+  EXPECT_EQ(wynik.Znaczniki.WierzcholekPxY, wynik.Punkty.PunktPxY[i]);
   // The black outline runs 4 px above and 3 px below the dot's centre.
-  EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i] - 4), Czarny);
-  EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i] + 3), Czarny);
-  EXPECT_EQ(W(roboczy.PunktPxX[i], roboczy.PunktPxY[i]), Zielony);
+  EXPECT_EQ(W(wynik.Punkty.PunktPxX[i], wynik.Punkty.PunktPxY[i] - 4), Czarny);
+  EXPECT_EQ(W(wynik.Punkty.PunktPxX[i], wynik.Punkty.PunktPxY[i] + 3), Czarny);
+  EXPECT_EQ(W(wynik.Punkty.PunktPxX[i], wynik.Punkty.PunktPxY[i]), Zielony);
 }
 
 TEST(ZnacznikPx, ZnacznikiBioraWartoscWPunkciePrzeciecia) {

@@ -11,8 +11,8 @@
 
 #include "WykresPomoc.h"
 #include "plot/Animacja.h"
-#include "plot/Przesuniecie.h"
 #include "plot/PrezentacjaTryg.h"
+#include "plot/Przesuniecie.h"
 #include "ui/Obrazki.h"
 #include "ui/Zdarzenia.h"
 

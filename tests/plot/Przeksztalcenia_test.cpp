@@ -24,9 +24,9 @@ struct TPrzypadek {
   double a, b, c, d;
 };
 const TPrzypadek Tablica[] = {
-    {5, 2, 1, 0, 0},      {5, -1, 2, PI / 4, 1},  {5, 0.5, 3, -PI / 2, -2}, {6, 3, 0.5, PI / 2, 2},
-    {6, -2, 2, -PI / 4, -1}, {6, 2, 2, PI / 4, 1}, {7, 2, 0.5, PI / 4, 0},   {7, -1, 2, 0, 1},
-    {8, 3, 1, -PI / 4, -2}, {8, 0.5, 3, PI / 2, 1},
+    {5, 2, 1, 0, 0},         {5, -1, 2, PI / 4, 1},  {5, 0.5, 3, -PI / 2, -2}, {6, 3, 0.5, PI / 2, 2},
+    {6, -2, 2, -PI / 4, -1}, {6, 2, 2, PI / 4, 1},   {7, 2, 0.5, PI / 4, 0},   {7, -1, 2, 0, 1},
+    {8, 3, 1, -PI / 4, -2},  {8, 0.5, 3, PI / 2, 1},
 };
 
 TUkladPrezentacji Uklad(int k) { return ObliczUkladPrezentacji(k, 40, 730, 180, 555, 19, 120); }
@@ -141,8 +141,8 @@ TEST(Przeksztalcenia, CzytanieWspolczynnikow) {
   const struct {
     const char* t;
     double v;
-  } dobre[] = {{"2", 2}, {"-0,5", -0.5}, {"π/4", PI / 4}, {"-π/2", -PI / 2}, {"2π", 2 * PI}, {"3π/4", 0.75 * PI},
-               {" π ", PI}};
+  } dobre[] = {{"2", 2},       {"-0,5", -0.5},      {"π/4", PI / 4}, {"-π/2", -PI / 2},
+               {"2π", 2 * PI}, {"3π/4", 0.75 * PI}, {" π ", PI}};
   for (const auto& c : dobre) {
     const auto v = CzytajWspolczynnikPrzeksztalcenia(QString::fromUtf8(c.t));
     ASSERT_TRUE(v.has_value()) << c.t;

@@ -59,13 +59,15 @@ TEST(StopnieUklad, ObrazkiMieszczaSieINieZakrywajaInnych) {
         const QImage o(QDir(KatalogEtykiet()).filePath(plik));
         ASSERT_FALSE(o.isNull()) << plik.toStdString();
         EXPECT_EQ(o.height() % skala, 0);
-        prostokaty.push_back({m.Plik, QRect(m.Miejsce.x, m.Miejsce.y, o.width() / skala, o.height() / skala)});
+        prostokaty.push_back(
+            {m.Plik, QRect(m.Miejsce.x, m.Miejsce.y, o.width() / skala, o.height() / skala)});
       }
       for (std::size_t i = 0; i < 5; ++i) {
         const auto& [nazwa, p] = prostokaty[i];
         EXPECT_TRUE(QRect(4, 4, 761 - 8, 436 - 8).contains(p)) << nazwa;
         for (std::size_t j = 0; j < prostokaty.size(); ++j)
-          if (j != i) EXPECT_FALSE(p.intersects(prostokaty[j].second)) << nazwa << " / " << prostokaty[j].first;
+          if (j != i)
+            EXPECT_FALSE(p.intersects(prostokaty[j].second)) << nazwa << " / " << prostokaty[j].first;
       }
     }
   }
@@ -114,12 +116,16 @@ TEST(StopnieKalkulator, TablicaWartosci) {
     const char* x;
     const char* y;
   } tablica[] = {
-      {5, "30", "0,5"},     {5, "45", "0,7071"},  {5, "60", "0,866"},   {5, "90", "1"},     {5, "180", "0"},
-      {5, "270", "-1"},     {5, "360", "0"},      {5, "150", "0,5"},    {5, "-30", "-0,5"}, {5, "390", "0,5"},
-      {5, "0", "0"},        {5, "30,5", "0,5075"}, {6, "60", "0,5"},    {6, "90", "0"},     {6, "180", "-1"},
-      {6, "0", "1"},        {6, "45", "0,7071"},  {7, "45", "1"},       {7, "90", "brak"},  {7, "270", "brak"},
-      {7, "-90", "brak"},   {7, "180", "0"},      {7, "60", "1,7321"},  {7, "135", "-1"},   {8, "0", "brak"},
-      {8, "180", "brak"},   {8, "90", "0"},       {8, "45", "1"},       {8, "30", "1,7321"}, {7, "89,9999", "572957,7951"},
+      {5, "30", "0,5"},  {5, "45", "0,7071"}, {5, "60", "0,866"},
+      {5, "90", "1"},    {5, "180", "0"},     {5, "270", "-1"},
+      {5, "360", "0"},   {5, "150", "0,5"},   {5, "-30", "-0,5"},
+      {5, "390", "0,5"}, {5, "0", "0"},       {5, "30,5", "0,5075"},
+      {6, "60", "0,5"},  {6, "90", "0"},      {6, "180", "-1"},
+      {6, "0", "1"},     {6, "45", "0,7071"}, {7, "45", "1"},
+      {7, "90", "brak"}, {7, "270", "brak"},  {7, "-90", "brak"},
+      {7, "180", "0"},   {7, "60", "1,7321"}, {7, "135", "-1"},
+      {8, "0", "brak"},  {8, "180", "brak"},  {8, "90", "0"},
+      {8, "45", "1"},    {8, "30", "1,7321"}, {7, "89,9999", "572957,7951"},
   };
   for (const auto& c : tablica) {
     SCOPED_TRACE(std::to_string(c.k) + " " + c.x);
@@ -144,18 +150,14 @@ TEST(OdczytKlatki, Tabela) {
     int k, i;
     const char* tekst;
   } tablica[] = {
-      {5, 5, "α = π/10 = 18°, sin α = 0,309"},
-      {5, 50, "α = π = 180°, sin α = 0"},
-      {6, 50, "α = π = 180°, cos α = -1"},
-      {6, 1, "α = 0,0628 = 3,5982°, cos α = 0,998"},
-      {7, 25, "α = π/2 = 90°, tg α nie istnieje"},
-      {7, 75, "α = 3π/2 = 270°, tg α nie istnieje"},
-      {7, 100, "α = 2π = 360°, tg α = 0"},
-      {8, 10, "α = π/5 = 36°, ctg α = 1,3764"},
-      {8, 100, "α = 2π = 360°, ctg α nie istnieje"},
-      {8, 25, "α = π/2 = 90°, ctg α = 0"},
+      {5, 5, "α = π/10 = 18°, sin α = 0,309"},       {5, 50, "α = π = 180°, sin α = 0"},
+      {6, 50, "α = π = 180°, cos α = -1"},           {6, 1, "α = 0,0628 = 3,5982°, cos α = 0,998"},
+      {7, 25, "α = π/2 = 90°, tg α nie istnieje"},   {7, 75, "α = 3π/2 = 270°, tg α nie istnieje"},
+      {7, 100, "α = 2π = 360°, tg α = 0"},           {8, 10, "α = π/5 = 36°, ctg α = 1,3764"},
+      {8, 100, "α = 2π = 360°, ctg α nie istnieje"}, {8, 25, "α = π/2 = 90°, ctg α = 0"},
   };
-  for (const auto& c : tablica) EXPECT_EQ(TekstOdczytu(c.k, c.i), QString::fromUtf8(c.tekst)) << c.k << " " << c.i;
+  for (const auto& c : tablica)
+    EXPECT_EQ(TekstOdczytu(c.k, c.i), QString::fromUtf8(c.tekst)) << c.k << " " << c.i;
   EXPECT_TRUE(TekstOdczytu(1, 5).isEmpty());
 }
 

@@ -163,10 +163,10 @@ TEST_F(UkladTest, OsieRamkaISiatkaPierwszegoPrzykladu) {
   }
 
   // Grid box 40..730 x 181..555; its gray sides over the frame's bottom rows.
-  EXPECT_EQ(roboczy.SiatkaLewa, 40);
-  EXPECT_EQ(roboczy.SiatkaPrawa, 730);
-  EXPECT_EQ(roboczy.SiatkaGorna, 181);
-  EXPECT_EQ(roboczy.SiatkaDolna, 555);
+  EXPECT_EQ(SiatkaUkladu(skala).SiatkaLewa, 40);
+  EXPECT_EQ(SiatkaUkladu(skala).SiatkaPrawa, 730);
+  EXPECT_EQ(SiatkaUkladu(skala).SiatkaGorna, 181);
+  EXPECT_EQ(SiatkaUkladu(skala).SiatkaDolna, 555);
   EXPECT_EQ(W(600, 181), Szary);
   EXPECT_EQ(W(730, 300), Szary);
   EXPECT_EQ(W(600, 555), Szary);
@@ -206,8 +206,8 @@ TEST_F(UkladTest, OpisyStojaNaSwoichMiejscach) {
 TEST_F(UkladTest, JednakowaZwezaProstokatSiatkiNieOs) {
   Skala({"-2", "2", "-4", "4"}, TPodzialka::Jednakowa);
   RysujUklad(stan, roboczy, skala, obszar);
-  EXPECT_EQ(roboczy.SiatkaLewa, 291);
-  EXPECT_EQ(roboczy.SiatkaPrawa, 479);
+  EXPECT_EQ(SiatkaUkladu(skala).SiatkaLewa, 291);
+  EXPECT_EQ(SiatkaUkladu(skala).SiatkaPrawa, 479);
   EXPECT_EQ(W(291, 300), Szary);
   EXPECT_EQ(W(479, 300), Szary);
   EXPECT_EQ(W(290, 300), Srebrny);
@@ -246,10 +246,10 @@ TEST_F(UkladTest, ProstokatSiatkiZGranic) {
     SCOPED_TRACE(std::string(c.g.xmin) + ".." + c.g.xmax + " x " + c.g.ymin + ".." + c.g.ymax);
     Skala(c.g, c.p);
     RysujUklad(stan, roboczy, skala, obszar);
-    EXPECT_EQ(roboczy.SiatkaLewa, c.lewa);
-    EXPECT_EQ(roboczy.SiatkaPrawa, c.prawa);
-    EXPECT_EQ(roboczy.SiatkaDolna, c.dolna);
-    EXPECT_EQ(roboczy.SiatkaGorna, c.gorna);
+    EXPECT_EQ(SiatkaUkladu(skala).SiatkaLewa, c.lewa);
+    EXPECT_EQ(SiatkaUkladu(skala).SiatkaPrawa, c.prawa);
+    EXPECT_EQ(SiatkaUkladu(skala).SiatkaDolna, c.dolna);
+    EXPECT_EQ(SiatkaUkladu(skala).SiatkaGorna, c.gorna);
   }
 }
 

@@ -50,7 +50,7 @@ class WykresTest : public ::testing::Test {
     stan.NrFunkcji = k;
     UstawSkale(skala, stan, k, xmin, xmax, ymin, ymax, p);
     ASSERT_EQ(skala.BladSkali, TakNie::nie);
-    // The grid box as the coordinate system sets it, for computations without drawing.
+    // The coordinate system under every graph a test then draws.
     TWykres w = Wykres();
     RysujUklad(stan, roboczy, skala, w.Obszar);
     kopie = 0;
@@ -67,7 +67,12 @@ class WykresTest : public ::testing::Test {
 
   void Rysuj(int tryb, int nr) {
     TWykres w = Wykres();
-    RysujFunkcje(w, tryb, nr);
+    wynik = RysujFunkcje(w, tryb, nr);
+  }
+
+  // The values of slot nr for the current kind, nothing drawn.
+  TWartosciWykresu Oblicz(int nr) const {
+    return ObliczWartosci(stan.NrFunkcji, roboczy.WspWykresu[nr], skala);
   }
 
   // Window pixel -> bitmap pixel (the area sits at 19, 120).
@@ -102,6 +107,7 @@ class WykresTest : public ::testing::Test {
   TObszarRysunku obszar;
   int kopie = 0;
   std::map<TPoleWyniku, std::string> pola;
+  TWartosciWykresu wynik;  // of the last Rysuj
 };
 
 }  // namespace grafinka::test

@@ -6,11 +6,11 @@
 #include <QFile>
 
 #include "WykresPomoc.h"
-#include "ui/Obrazki.h"
 #include "liczba/Bledy.h"
 #include "plot/Kalkulator.h"
 #include "plot/WykresKolejny.h"
 #include "plot/WykresWartosci.h"
+#include "ui/Obrazki.h"
 
 using namespace grafinka;
 using namespace grafinka::test;
@@ -124,31 +124,31 @@ TEST_F(WykresTest, WykresPrzyKazdymStosunkuZostawiaUklad) {
 
 TEST_F(WykresTest, PunktyNaLiniachSiatkiIWPolowieMiedzyNimi) {
   Skala(1, "-5", "5", "-5", "5");
-  UstalPunkty(roboczy, skala);
+  const TPunktyWykresu punkty = UstalPunkty(skala);
   int n = 0;
-  while (n < RozmiarTablicyPunktow && roboczy.PunktPxX[n] != 0) ++n;
+  while (n < RozmiarTablicyPunktow && punkty.PunktPxX[n] != 0) ++n;
   EXPECT_EQ(n, 41);  // 21 grid lines at every 0,5
-  EXPECT_EQ(roboczy.PunktX[0], L("-5"));
-  EXPECT_EQ(roboczy.PunktPxX[0], 40);
-  EXPECT_EQ(roboczy.PunktX[1], L("-4,75"));
-  EXPECT_EQ(roboczy.PunktX[20], L("0"));
-  EXPECT_EQ(roboczy.PunktPxX[20], skala.PrzecieciePxX);
-  EXPECT_EQ(roboczy.PunktX[40], L("5"));
-  EXPECT_EQ(roboczy.PunktPxX[40], 730);
+  EXPECT_EQ(punkty.PunktX[0], L("-5"));
+  EXPECT_EQ(punkty.PunktPxX[0], 40);
+  EXPECT_EQ(punkty.PunktX[1], L("-4,75"));
+  EXPECT_EQ(punkty.PunktX[20], L("0"));
+  EXPECT_EQ(punkty.PunktPxX[20], skala.PrzecieciePxX);
+  EXPECT_EQ(punkty.PunktX[40], L("5"));
+  EXPECT_EQ(punkty.PunktPxX[40], 730);
   for (int i = 1; i < n; i += 2) {
     // Midpoint pixel: half the distance rounded to even, from the left line.
-    const int l = roboczy.PunktPxX[i - 1], p = roboczy.PunktPxX[i + 1];
+    const int l = punkty.PunktPxX[i - 1], p = punkty.PunktPxX[i + 1];
     const int pol = (p - l) % 2 == 0 ? (p - l) / 2 : ((p - l) / 2 % 2 == 0 ? (p - l) / 2 : (p - l) / 2 + 1);
-    EXPECT_EQ(roboczy.PunktPxX[i], l + pol) << i;
+    EXPECT_EQ(punkty.PunktPxX[i], l + pol) << i;
   }
 }
 
 TEST_F(WykresTest, SrodkiZaokraglajaPolowkiDoParzystej) {
   Skala(1, "-2", "2", "-4", "4");  // lines 40, 75, 109, ... (steps 35 and 34)
-  UstalPunkty(roboczy, skala);
-  EXPECT_EQ(roboczy.PunktPxX[1], 58);  // 40 + round(17,5) = 40 + 18
-  EXPECT_EQ(roboczy.PunktPxX[3], 92);  // 75 + 17
-  EXPECT_EQ(roboczy.PunktX[1], L("-1,9"));
+  const TPunktyWykresu punkty = UstalPunkty(skala);
+  EXPECT_EQ(punkty.PunktPxX[1], 58);  // 40 + round(17,5) = 40 + 18
+  EXPECT_EQ(punkty.PunktPxX[3], 92);  // 75 + 17
+  EXPECT_EQ(punkty.PunktX[1], L("-1,9"));
 }
 
 TEST(UstalPunkty, NajwiekszaSiatkaWypelniaTabeleDokladnie) {
@@ -157,15 +157,32 @@ TEST(UstalPunkty, NajwiekszaSiatkaWypelniaTabeleDokladnie) {
     s.LinieXPx[i] = 40 + 14 * i;
     s.LinieX[i] = TLiczba::surowa(1000LL * i);
   }
-  TStanRoboczy r;
-  r.PunktPxX.fill(-1);
-  UstalPunkty(r, s);
+  TPunktyWykresu r = UstalPunkty(s);
   EXPECT_EQ(r.PunktPxX[RozmiarTablicyPunktow - 1], 40 + 14 * 49);
   EXPECT_EQ(r.PunktX[RozmiarTablicyPunktow - 1], TLiczba::surowa(49000));
   EXPECT_EQ(r.PunktPxX[RozmiarTablicyPunktow - 2], 40 + 14 * 48 + 7);
   // Without a grid there are no points.
-  UstalPunkty(r, TSkala{});
+  r = UstalPunkty(TSkala{});
   EXPECT_EQ(r.PunktPxX[0], 0);
+}
+
+// Before the first graph: no sample point (a pixel x of 0 at point 1 already
+// ends the list), no marker flag set, every pixel 0, no grid box.
+TEST(WynikiWykresu, PusteNaStarcie) {
+  const TPunktyWykresu r;
+  EXPECT_EQ(r.PunktX.size(), static_cast<std::size_t>(RozmiarTablicyPunktow));
+  for (int i = 0; i < RozmiarTablicyPunktow; ++i) {
+    EXPECT_EQ(r.PunktX[i].n, 0) << i;
+    EXPECT_EQ(r.PunktPxX[i], 0) << i;
+    EXPECT_EQ(r.PunktPxY[i], 0) << i;
+    EXPECT_EQ(r.PunktJest[i], TakNie::puste) << i;
+  }
+  const TZnaczniki z;
+  for (TakNie f : {z.JestDlaZera, z.JestZerowe1, z.JestZerowe2}) EXPECT_EQ(f, TakNie::puste);
+  for (int px :
+       {z.DlaZeraPx, z.Zerowe1Px, z.Zerowe2Px, z.WierzcholekPxX, z.WierzcholekPxY, z.SrodekPxX, z.SrodekPxY})
+    EXPECT_EQ(px, 0);
+  EXPECT_EQ(TSiatkaUkladu{}, (TSiatkaUkladu{0, 0, 0, 0}));
 }
 
 // --- Values of a graph -----------------------------------------------------------
@@ -173,32 +190,33 @@ TEST(UstalPunkty, NajwiekszaSiatkaWypelniaTabeleDokladnie) {
 TEST_F(WykresTest, WartosciIPikseleProstej) {
   Skala(1, "-5", "5", "-5", "5");
   Slot(1, L("2"), L("-3"));
-  TTekstyPol t = ObliczWartosci(stan, roboczy, skala, 1);
+  const TWartosciWykresu v = Oblicz(1);
+  const TTekstyPol& t = v.Teksty;
   for (int i = 0; i < 41; ++i) {
     SCOPED_TRACE(i);
-    const TLiczba x = roboczy.PunktX[i];
+    const TLiczba x = v.Punkty.PunktX[i];
     const TLiczba y = TLiczba::surowa(2 * x.n - 30000);
-    EXPECT_EQ(roboczy.PunktJest[i], TakNie::tak);
-    EXPECT_EQ(roboczy.PunktPxY[i], PikselY(skala, y));
+    EXPECT_EQ(v.Punkty.PunktJest[i], TakNie::tak);
+    EXPECT_EQ(v.Punkty.PunktPxY[i], PikselY(skala, y));
   }
-  EXPECT_EQ(roboczy.JestDlaZera, TakNie::tak);
-  EXPECT_EQ(roboczy.DlaZeraPx, PxY("-3"));
+  EXPECT_EQ(v.Znaczniki.JestDlaZera, TakNie::tak);
+  EXPECT_EQ(v.Znaczniki.DlaZeraPx, PxY("-3"));
   EXPECT_EQ(t[TPoleWyniku::DlaZeraE], "-3");
 }
 
 TEST_F(WykresTest, PunktyBezWartosciSaOznaczone) {
   Skala(3, "-2", "2", "-20", "20");
   Slot(1, L("2"));
-  ObliczWartosci(stan, roboczy, skala, 1);
+  TWartosciWykresu v = Oblicz(1);
   for (int i = 0; i < 41; ++i)
-    EXPECT_EQ(roboczy.PunktJest[i], roboczy.PunktX[i].n == 0 ? TakNie::nie : TakNie::tak) << i;
-  EXPECT_EQ(roboczy.JestDlaZera, TakNie::nie);
+    EXPECT_EQ(v.Punkty.PunktJest[i], v.Punkty.PunktX[i].n == 0 ? TakNie::nie : TakNie::tak) << i;
+  EXPECT_EQ(v.Znaczniki.JestDlaZera, TakNie::nie);
 
   Skala(11, "-2", "2", "-2", "2");
   Slot(1, L("2"));
-  ObliczWartosci(stan, roboczy, skala, 1);
+  v = Oblicz(1);
   for (int i = 0; i < 41; ++i)
-    EXPECT_EQ(roboczy.PunktJest[i], roboczy.PunktX[i].n <= 0 ? TakNie::nie : TakNie::tak) << i;
+    EXPECT_EQ(v.Punkty.PunktJest[i], v.Punkty.PunktX[i].n <= 0 ? TakNie::nie : TakNie::tak) << i;
 }
 
 // --- Drawing ------------------------------------------------------------------------
@@ -273,7 +291,7 @@ TEST_F(WykresTest, HiperbolaBezKropkiIZnacznikaWZerze) {
     RysujUklad(s2, r2, skala, obszar);
     osie = s2.BitmapWykresu;
   }
-  for (int y = roboczy.SiatkaGorna; y <= roboczy.SiatkaDolna; ++y)
+  for (int y = SiatkaUkladu(skala).SiatkaGorna; y <= SiatkaUkladu(skala).SiatkaDolna; ++y)
     for (int dx = -4; dx <= 4; ++dx) {
       const int x = skala.PrzecieciePxX + dx - 19;
       EXPECT_EQ(stan.BitmapWykresu.pixel(x, y - 120), osie.pixel(x, y - 120)) << dx << "," << y;

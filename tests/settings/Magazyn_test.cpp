@@ -72,8 +72,8 @@ std::string Blad(const std::function<void()>& f, int* kod = nullptr) {
 bool UchwytOtwarty() {
 #ifdef _WIN32
   // No /proc/self/fd: a handle of ours shows as a refused exclusive open.
-  HANDLE h = ::CreateFileW((std::filesystem::current_path() / Nazwa).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = ::CreateFileW((std::filesystem::current_path() / Nazwa).c_str(), GENERIC_READ, 0, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
   ::CloseHandle(h);
   return false;
@@ -329,7 +329,8 @@ TEST(Magazyn, ZapisRekorduJedenZawieraHasloZTabeli) {
 
 TEST(Magazyn, ZablokowanyPrzezInnaKopieProgramu) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Linux only: the other copy is a forked child; Windows: ZapisAtomowy.BlokadaWykluczaDrugiMagazynTegoSamegoProcesu";
+  GTEST_SKIP() << "Linux only: the other copy is a forked child; Windows: "
+                  "ZapisAtomowy.BlokadaWykluczaDrugiMagazynTegoSamegoProcesu";
 #else
   KatalogTymczasowy kat;
   Plik przed = PlikRekordow(11);
@@ -540,7 +541,8 @@ TEST(Magazyn, LekcjeTylkoDoOdczytuCzytaSieANicNieZapisuje) {
           [&] { m.ZerujPlik(); },
           [&] { m.UtworzNowy(); },
       };
-      for (const auto& f : zapisy) sprawdz(Blad(f) == "File access denied" || Blad(f) == "File exists", "a write");
+      for (const auto& f : zapisy)
+        sprawdz(Blad(f) == "File access denied" || Blad(f) == "File exists", "a write");
       sprawdz(m.Rekord(2) == Rozpoznawalny(2), "the table after refused saves");
     });
     EXPECT_EQ(wynik, "OK");
@@ -562,10 +564,8 @@ TEST(Magazyn, PlikBezOdczytuIZapisuOdmowiony) {
   std::filesystem::permissions(kat.sciezka(), std::filesystem::perms::all);
   chmod(Nazwa, Root() ? 0600 : 0);
   const std::function<void()> operacje[] = {
-      [] { TMagazynUstawien().WczytajHaslo(); },
-      [] { TMagazynUstawien().WczytajWszystkie(); },
-      [] { TMagazynUstawien().ZapiszFunkcje(1); },
-      [] { TMagazynUstawien().ZapiszHaslo("a"); },
+      [] { TMagazynUstawien().WczytajHaslo(); },   [] { TMagazynUstawien().WczytajWszystkie(); },
+      [] { TMagazynUstawien().ZapiszFunkcje(1); }, [] { TMagazynUstawien().ZapiszHaslo("a"); },
       [] { TMagazynUstawien().ZerujPlik(); },
   };
   for (const auto& o : operacje) EXPECT_EQ(JakoNobody(o), "File access denied");

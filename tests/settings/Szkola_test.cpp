@@ -13,7 +13,8 @@ namespace {
 
 TEST(Szkola, KatalogSzkolyObokInstalacji) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Linux layout: on Windows the school's folder is %ProgramData%\\Grafinka wherever the program is";
+  GTEST_SKIP()
+      << "Linux layout: on Windows the school's folder is %ProgramData%\\Grafinka wherever the program is";
 #else
   EXPECT_EQ(KatalogSzkoly("/usr/bin"), "/etc/grafinka");
   EXPECT_EQ(KatalogSzkoly("/tmp/korzen/usr/bin"), "/tmp/korzen/etc/grafinka");
@@ -41,7 +42,8 @@ TEST(Szkola, PlikKonfiguracjiCzytaSieZUwagami) {
   const TUstawieniaSzkoly w = CzytajUstawieniaSzkolyZTekstu("edycja = wszyscy\nkatalog=klasa\n");
   EXPECT_EQ(w.grupaEdycji, "");
   EXPECT_FALSE(w.katalog);
-  EXPECT_EQ(w.uwagi, std::vector<std::string>{"grafinka.conf:2: katalog= musi być pełną ścieżką (pominięto)"});
+  EXPECT_EQ(w.uwagi,
+            std::vector<std::string>{"grafinka.conf:2: katalog= musi być pełną ścieżką (pominięto)"});
   // No file: the defaults, silently.
   test::KatalogTymczasowy kat;
   const TUstawieniaSzkoly d = CzytajUstawieniaSzkoly(kat.sciezka() / "brak");
@@ -60,7 +62,7 @@ TEST(Szkola, EdytujeGrupaIRoot) {
   TUstawieniaSzkoly u;
   EXPECT_TRUE(MozeEdytowac(u, 1000, 1000, {}));  // everybody
   u.grupaEdycji = g->gr_name;
-  EXPECT_TRUE(MozeEdytowac(u, 1000, 0, {}));       // primary group
+  EXPECT_TRUE(MozeEdytowac(u, 1000, 0, {}));         // primary group
   EXPECT_TRUE(MozeEdytowac(u, 1000, 1000, {5, 0}));  // supplementary
   EXPECT_FALSE(MozeEdytowac(u, 1000, 1000, {5}));
   EXPECT_TRUE(MozeEdytowac(u, 0, 1000, {}));  // root

@@ -47,9 +47,6 @@ const TFlaga<TStanRoboczy> FlagiRoboczej[] = {
     {"GornaPolowa", &TStanRoboczy::GornaPolowa, TakNie::puste},
     {"DolnaPolowa", &TStanRoboczy::DolnaPolowa, TakNie::puste},
     {"PoleDostepne", &TStanRoboczy::PoleDostepne, TakNie::puste},
-    {"JestDlaZera", &TStanRoboczy::JestDlaZera, TakNie::puste},
-    {"JestZerowe1", &TStanRoboczy::JestZerowe1, TakNie::puste},
-    {"JestZerowe2", &TStanRoboczy::JestZerowe2, TakNie::puste},
 };
 
 template <typename S>
@@ -58,7 +55,7 @@ struct TLiczbowe {
   int S::*pole;
 };
 
-// Counters, the plot frame and the grid box start at 0: the title window and
+// Counters and the plot frame start at 0: the title window and
 // the first coordinate system set them.
 const TLiczbowe<TStan> LiczboweStanu[] = {
     {"NrFunkcji", &TStan::NrFunkcji},
@@ -75,17 +72,6 @@ const TLiczbowe<TStanRoboczy> LiczboweRoboczej[] = {
     {"Opoznienie", &TStanRoboczy::Opoznienie},
     {"PozycjaObrazuX", &TStanRoboczy::PozycjaObrazuX},
     {"PozycjaObrazuY", &TStanRoboczy::PozycjaObrazuY},
-    {"SiatkaLewa", &TStanRoboczy::SiatkaLewa},
-    {"SiatkaPrawa", &TStanRoboczy::SiatkaPrawa},
-    {"SiatkaDolna", &TStanRoboczy::SiatkaDolna},
-    {"SiatkaGorna", &TStanRoboczy::SiatkaGorna},
-    {"DlaZeraPx", &TStanRoboczy::DlaZeraPx},
-    {"Zerowe1Px", &TStanRoboczy::Zerowe1Px},
-    {"Zerowe2Px", &TStanRoboczy::Zerowe2Px},
-    {"WierzcholekPxX", &TStanRoboczy::WierzcholekPxX},
-    {"WierzcholekPxY", &TStanRoboczy::WierzcholekPxY},
-    {"SrodekPxX", &TStanRoboczy::SrodekPxX},
-    {"SrodekPxY", &TStanRoboczy::SrodekPxY},
 };
 
 template <typename S>
@@ -149,18 +135,10 @@ TEST(StanStartowy, RoboczejFlagiLiczbyIPunkty) {
   EXPECT_FALSE(r.PrzerwijRysowanie);
 }
 
-// No graph slot and no sample point is filled before the first drawing; a
-// pixel x of 0 at point 1 already ends the list.
-TEST(StanStartowy, RoboczejSlotyIPunktyWykresuPuste) {
+// No graph slot is filled before the first drawing.
+TEST(StanStartowy, RoboczejSlotyWykresuPuste) {
   const TStanRoboczy r;
   for (std::size_t k = 0; k < r.WspWykresu.size(); ++k) EXPECT_EQ(r.WspWykresu[k], TWspWykresu{}) << k;
-  EXPECT_EQ(r.PunktX.size(), static_cast<std::size_t>(RozmiarTablicyPunktow));
-  for (int i = 0; i < RozmiarTablicyPunktow; ++i) {
-    EXPECT_EQ(r.PunktX[i].n, 0) << i;
-    EXPECT_EQ(r.PunktPxX[i], 0) << i;
-    EXPECT_EQ(r.PunktPxY[i], 0) << i;
-    EXPECT_STREQ(Nazwa(r.PunktJest[i]), "puste") << i;
-  }
 }
 
 // A value-initialised flag (the arrays above) is "never set" and equals

@@ -63,7 +63,8 @@ timespec Dawno() {
 void UstawCzas(const char* nazwa, timespec t) {
 #ifdef _WIN32
   // 100 ns since 1601.
-  const std::uint64_t u = (std::uint64_t(t.tv_sec) + 11644473600ULL) * 10000000ULL + std::uint64_t(t.tv_nsec) / 100;
+  const std::uint64_t u =
+      (std::uint64_t(t.tv_sec) + 11644473600ULL) * 10000000ULL + std::uint64_t(t.tv_nsec) / 100;
   const FILETIME f{static_cast<DWORD>(u), static_cast<DWORD>(u >> 32)};
   HANDLE h = ::CreateFileW(QString::fromUtf8(nazwa).toStdWString().c_str(), FILE_WRITE_ATTRIBUTES,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,

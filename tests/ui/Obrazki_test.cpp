@@ -14,7 +14,8 @@ namespace {
 // set; 1.25 is the automatic scale of 1024 x 768 and 1280 x 800 screens,
 // where a bitmap rounded up to 952 device columns read back as 762 logical
 // ones, looked foreign and was made anew before every drawing.
-const qreal Stosunki[] = {1, 1.1, 1.125, 1.2, 1.25, 1.3, 1.5, 1.6, 1.75, 2, 2.25, 2.5, 2.75, 3, 3.25, 3.5, 3.75, 4};
+const qreal Stosunki[] = {1, 1.1,  1.125, 1.2,  1.25, 1.3,  1.5, 1.6,  1.75,
+                          2, 2.25, 2.5,   2.75, 3,    3.25, 3.5, 3.75, 4};
 const QSize Rozmiary[] = {{761, 436}, {1024, 617}, {37, 34}, {1, 1}};
 
 TEST(Obrazki, BitmapaZnaSwojRozmiarLogicznyPrzyKazdymStosunku) {

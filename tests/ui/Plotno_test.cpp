@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <cmath>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include "ui/Obrazki.h"
@@ -437,7 +437,8 @@ TEST(Plotno, InneFormatyStajaSieRgb32APracePainteraWidacPoZakoncz) {
 
 // The runs of a colour along one row (or column) of device pixels, from `od`
 // to `do_` (exclusive): where each starts and how long it is.
-std::vector<std::pair<int, int>> Odcinki(const QImage& i, int stale, bool wiersz, QRgb kolor, int od, int do_) {
+std::vector<std::pair<int, int>> Odcinki(const QImage& i, int stale, bool wiersz, QRgb kolor, int od,
+                                         int do_) {
   std::vector<std::pair<int, int>> w;
   for (int k = od; k < do_; ++k) {
     if ((wiersz ? i.pixel(k, stale) : i.pixel(stale, k)) != kolor) continue;
@@ -489,7 +490,8 @@ TEST(Plotno, JednopikseloweLinieMajaJednakowaSzerokoscPrzyKazdymStosunku) {
     EXPECT_EQ(Odcinki(obraz, U(55), false, kolor, U(25), obraz.height()),
               (std::vector<std::pair<int, int>>{{U(30), T}, {U(50), T}}))
         << "outline's top and bottom";
-    EXPECT_EQ(Odcinki(obraz, U(31), true, kolor, U(76), U(84)), (std::vector<std::pair<int, int>>{{U(80), T}}))
+    EXPECT_EQ(Odcinki(obraz, U(31), true, kolor, U(76), U(84)),
+              (std::vector<std::pair<int, int>>{{U(80), T}}))
         << "dotted line";
     for (int y = U(31); y < U(56); ++y) {
       const auto ukos = Odcinki(obraz, y, true, kolor, U(84), obraz.width());

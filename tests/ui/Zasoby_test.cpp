@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "Zasoby.h"
+#include "ui/Obrazki.h"
 #include "wspolne/Pomoc.h"
 
 namespace {
@@ -61,6 +62,31 @@ TEST(Zasoby, KazdyObrazJestWZasobachWRozmiarzeMiejscaWOknie) {
     EXPECT_EQ(obraz.size(), QSize(o.w, o.h)) << o.nazwa.toStdString();
   }
   EXPECT_TRUE(Zasob("nie_ma_takiego").isNull());
+}
+
+// At every interface scale other than 1, 2 and 3 the title picture comes
+// made for the screen's own pixels, exactly the pixels the start used to get
+// by scaling the @2x (up to 2) or @3x picture; a ratio without its own
+// variant still gets the best of those.
+TEST(Zasoby, ObrazTytuluPrzyKazdejSkaliTakiJakPrzeskalowany) {
+  InicjujZasoby();
+  const QString tytul = QStringLiteral(":/grafinka/tytul.png");
+  for (const qreal d : {1.25, 1.5, 1.75, 2.25, 2.5, 2.75, 3.25, 3.5, 3.75, 4.0}) {
+    SCOPED_TRACE(d);
+    const QImage obraz = grafinka::ObrazZasobu(tytul, d);
+    EXPECT_EQ(obraz.devicePixelRatio(), d);
+    const QSize rozmiar = grafinka::RozmiarUrzadzenia(740, 547, d);
+    ASSERT_EQ(obraz.size(), rozmiar);
+    const QImage zrodlo = Zasob(d <= 2 ? "tytul@2x" : "tytul@3x").convertToFormat(QImage::Format_RGB32);
+    const QImage przeskalowany = zrodlo.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_TRUE(obraz.convertToFormat(QImage::Format_RGB32) == przeskalowany);
+  }
+  for (const auto& [d, krotnosc] : {std::pair{1.1, 2}, {2.0, 2}, {3.0, 3}, {4.5, 3}}) {
+    SCOPED_TRACE(d);
+    const QImage obraz = grafinka::ObrazZasobu(tytul, d);
+    EXPECT_EQ(obraz.devicePixelRatio(), krotnosc);
+    EXPECT_EQ(obraz.size(), QSize(740, 547) * krotnosc);
+  }
 }
 
 TEST(Zasoby, WzoryZoltoNaZielonymWZoltejRamce) {
@@ -126,9 +152,9 @@ TEST(Zasoby, ObrazkiRodzajowPokazujaRozneWykresy) {
 }
 
 TEST(Etykiety, NieprzezroczysteBitmapyNaSrebrnymTle) {
-  const QStringList pliki = {"SX.bmp",   "X.bmp",     "SY.bmp",    "Y.bmp",    "Pi0.bmp",
-                             "PiPrzez2.bmp", "Pi.bmp", "Pi32.bmp", "Pi2.bmp", "Pi1.bmp",
-                             "St0.bmp",  "St90.bmp",  "St180.bmp", "St270.bmp", "St360.bmp"};
+  const QStringList pliki = {"SX.bmp",       "X.bmp",    "SY.bmp",    "Y.bmp",     "Pi0.bmp",
+                             "PiPrzez2.bmp", "Pi.bmp",   "Pi32.bmp",  "Pi2.bmp",   "Pi1.bmp",
+                             "St0.bmp",      "St90.bmp", "St180.bmp", "St270.bmp", "St360.bmp"};
   EXPECT_EQ(grafinka::NazwyEtykiet(), pliki);
   EXPECT_TRUE(QDir::isAbsolutePath(KatalogEtykiet()));
   for (const QString& plik : pliki) {

@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -26,9 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QStringList PozycjeMenu = {QStringLiteral("Kopiuj rysunek"), QString::fromUtf8("Zapisz rysunek jako…"),
-                                 QString::fromUtf8("Drukuj rysunek…"), QStringLiteral("Kąty w stopniach"),
-                                 QStringLiteral("Przekształcenia…"),   QStringLiteral("Zatrzymaj")};
+const QStringList PozycjeMenu = {
+    QStringLiteral("Kopiuj rysunek"),     QString::fromUtf8("Zapisz rysunek jako…"),
+    QString::fromUtf8("Drukuj rysunek…"), QStringLiteral("Kąty w stopniach"),
+    QStringLiteral("Przekształcenia…"),   QStringLiteral("Zatrzymaj")};
 
 TEST_F(Druk, ZapisanyIKopiowanyRysunekToDokladnieBitmapa) {
   Otworz(5);
@@ -182,8 +183,11 @@ TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
       "pdftoppm -r 300 -f 1 -l 1 '" + pdf.string() + "' '" + wzor.string() + "' 2>/dev/null";
   TPrzeciecia w;
   if (std::system(polecenie.c_str()) != 0) return w;
-  const QImage s = QImage(QString::fromStdString(wzor.string() + "-1.ppm")).convertToFormat(QImage::Format_RGB32);
-  auto szary = [](QRgb k) { return std::abs(qRed(k) - qGreen(k)) <= 4 && std::abs(qGreen(k) - qBlue(k)) <= 4; };
+  const QImage s =
+      QImage(QString::fromStdString(wzor.string() + "-1.ppm")).convertToFormat(QImage::Format_RGB32);
+  auto szary = [](QRgb k) {
+    return std::abs(qRed(k) - qGreen(k)) <= 4 && std::abs(qGreen(k) - qBlue(k)) <= 4;
+  };
   for (int y = 0; y < s.height(); y += 5) {
     const auto* linia = reinterpret_cast<const QRgb*>(s.constScanLine(y));
     for (int x = 0; x < s.width();) {
@@ -302,7 +306,7 @@ TEST_F(Druk, ZapisWFolderzeBezPrawaKomunikatIProgramDziala) {
 
 TEST_F(Druk, MenuRysunkuWKolejnosciZSeparatoremPrzedPozycjamiPrezentacji) {
   Otworz(5);
-  const QList<QAction*> a = W().PRysunek->actions();
+  const QList<QAction*> a = W().Menu().PRysunek->actions();
   ASSERT_EQ(a.size(), 7);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i]->text(), PozycjeMenu[i]);
   EXPECT_TRUE(a[3]->isSeparator());

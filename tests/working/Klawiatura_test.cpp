@@ -121,8 +121,9 @@ TEST_P(Klawiatura, CalaLekcjaZKlawiatury) {
   // The working window: the presentation from the draw button.
   ASSERT_EQ(QApplication::focusWidget(), w.RysWykres);
   K(Qt::Key_Space);
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("0"));
-  EXPECT_EQ(w.Image1->accessibleDescription(), QString::fromUtf8("Wykres funkcji y = sin x, prezentacja zakończona"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Image1->accessibleDescription(),
+            QString::fromUtf8("Wykres funkcji y = sin x, prezentacja zakończona"));
   EXPECT_EQ(S().Zajety, TakNie::nie);
   // Back to the x field; y shows at once.
   WsteczTab(5);
@@ -231,8 +232,8 @@ TEST_P(Klawiatura, KolejnoscTabWKazdymOknie) {
   const bool pelna = GetParam() == TEdycja::pelna;
   Start(GetParam());
   TFTytul& t = App().FTytul();
-  std::vector<std::string> tytul = {"Koniec", "O programie", "Sinusoida", "Cosinusoida", "Funkcja tangens",
-                                    "Fun. cotangens"};
+  std::vector<std::string> tytul = {"Koniec",      "O programie",     "Sinusoida",
+                                    "Cosinusoida", "Funkcja tangens", "Fun. cotangens"};
   if (pelna)
     for (const char* n : {"Funkcja liniowa", "Fun. kwadratowa", "Hiperbola", "Okrąg", "Fun. potęgowa",
                           "Fun. wykładnicza", "Fun. logarytmiczna"})
@@ -248,7 +249,7 @@ TEST_P(Klawiatura, KolejnoscTabWKazdymOknie) {
   QTest::mouseClick(t.PrzyciskFlagi(pelna ? 1 : 5), Qt::LeftButton);
   QApplication::setActiveWindow(&W());
   QApplication::processEvents();
-  std::vector<std::string> robocza = {"Wybierz funkcję", "Wpisz wartość x", "Tempo animacji",
+  std::vector<std::string> robocza = {"Wybierz funkcję",      "Wpisz wartość x",          "Tempo animacji",
                                       "Instrukcje i zadania", "Sprawdź swoje wiadomości", "Zamknij",
                                       "Rysuj wykres"};
   if (pelna) {
@@ -264,8 +265,8 @@ TEST_P(Klawiatura, KolejnoscTabWKazdymOknie) {
                           "Przesuń wykres w dół", "Obszar rysunku"})
       robocza.push_back(n);
     robocza.push_back(opcja(W().WartAB));
-    for (const char* n : {"Edycja - możliwa", "Edycja - stop", "Zapisz ustawienia", "Wartości \"a\"",
-                          "Wartości \"b\""})
+    for (const char* n :
+         {"Edycja - możliwa", "Edycja - stop", "Zapisz ustawienia", "Wartości \"a\"", "Wartości \"b\""})
       robocza.push_back(n);
     robocza.push_back(opcja(W().LiczbaWykresow));
     robocza.push_back("Czyść obszar wykresu");
@@ -302,7 +303,8 @@ TEST_P(Klawiatura, KolejnoscTabWKazdymOknie) {
     });
     K(Qt::Key_Return);
   }
-  EXPECT_EQ(test, (std::vector<std::string>{"ZAMKNIJ", "EDYTUJ", "ZAPISZ", "SPRAWDŹ", "DRUKUJ", "Odpowiedzi"}));
+  EXPECT_EQ(test,
+            (std::vector<std::string>{"ZAMKNIJ", "EDYTUJ", "ZAPISZ", "SPRAWDŹ", "DRUKUJ", "Odpowiedzi"}));
   // F1 opens the help window where the right button would (the full
   // edition's controls have them); that window has one control.
   if (pelna) {
@@ -342,7 +344,8 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
           w->objectName() == "PierscienFokusu")
         continue;
       // Parts of a control: a selector's line edit, a table's cell editor.
-      if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractItemView*>(w->parentWidget()) ||
+      if (qobject_cast<QComboBox*>(w->parentWidget()) ||
+          qobject_cast<QAbstractItemView*>(w->parentWidget()) ||
           (w->parentWidget() && qobject_cast<QAbstractItemView*>(w->parentWidget()->parentWidget())))
         continue;
       ++sprawdzone;
@@ -366,8 +369,8 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
       {W().Test, "Sprawdź swoje wiadomości"},
       {W().Zamknij, "Zamknij"},
       {W().Image1, "Obszar rysunku"},
-      {W().DlaZeraE, "Współrzędna y punktu przecięcia się wykresu z osią OY"},
-      {W().Zerowe1E, "Miejsce zerowe"},
+      {W().Wyniki().DlaZeraE, "Współrzędna y punktu przecięcia się wykresu z osią OY"},
+      {W().Wyniki().Zerowe1E, "Miejsce zerowe"},
       {App().FTest().PytaniaS, "Odpowiedzi"},
   };
   for (const TNazwa& n : nazwy) EXPECT_EQ(Nazwa(n.w), QString::fromUtf8(n.nazwa));
@@ -396,8 +399,10 @@ TEST_P(Klawiatura, KazdaKontrolkaMaNazwe) {
   QApplication::setActiveWindow(&W());
   EXPECT_EQ(W().Image1->accessibleDescription(), QStringLiteral("Nic nie narysowano"));
   QTest::mousePress(W().RysWykres, Qt::LeftButton);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().DlaZeraE)->text(QAccessible::Value), QStringLiteral("0"));
-  EXPECT_EQ(W().Image1->accessibleDescription(), QString::fromUtf8("Wykres funkcji y = sin x, prezentacja zakończona"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W().Wyniki().DlaZeraE)->text(QAccessible::Value),
+            QStringLiteral("0"));
+  EXPECT_EQ(W().Image1->accessibleDescription(),
+            QString::fromUtf8("Wykres funkcji y = sin x, prezentacja zakończona"));
 }
 
 }  // namespace

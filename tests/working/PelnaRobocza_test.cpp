@@ -160,7 +160,8 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
         EXPECT_EQ(c->size(), QSize(37, 34));
       }
     }
-    for (TPanel* p : {w.Panel1, w.Panel2, w.Panel3}) EXPECT_EQ(p->isVisible(), k == 2);
+    for (TPanel* p : {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3})
+      EXPECT_EQ(p->isVisible(), k == 2);
 
     // Nothing on the window lies over anything else, apart from the two
     // panels that the extra controls stand on; all of it within the designed
@@ -199,7 +200,7 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
     EXPECT_GT(w.PKolumnaDodatkowa->x(), w.Image1->geometry().right());
     std::vector<QWidget*> dodatkowe(ukryte.begin(), ukryte.end());
     dodatkowe.insert(dodatkowe.end(), w.EtykietyGranic.begin(), w.EtykietyGranic.end());
-    dodatkowe.insert(dodatkowe.end(), {w.Panel1, w.Panel2, w.Panel3});
+    dodatkowe.insert(dodatkowe.end(), {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3});
     for (QWidget* c : dodatkowe) {
       const bool naPanelu = std::any_of(tlo.begin(), tlo.end(), [&](QWidget* p) {
         return p->geometry().adjusted(3, 3, -3, -3).contains(c->geometry());
@@ -284,8 +285,9 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
   }
 
   // Delta, p and q just left of Edit1, Edit2, Edit3.
-  const std::array<std::pair<TPanel*, PoleEdycji*>, 3> symbole = {
-      {{w.Panel1, w.Edit1}, {w.Panel2, w.Edit2}, {w.Panel3, w.Edit3}}};
+  const std::array<std::pair<TPanel*, PoleEdycji*>, 3> symbole = {{{w.Wyniki().Panel1, w.Wyniki().Edit1},
+                                                                   {w.Wyniki().Panel2, w.Wyniki().Edit2},
+                                                                   {w.Wyniki().Panel3, w.Wyniki().Edit3}}};
   for (const auto& [p, e] : symbole) {
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->y(), e->y());
@@ -374,7 +376,7 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == p.k) << k;
     EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
     for (QWidget* c : w.Ukryte()) EXPECT_TRUE(c->isVisible()) << Nazwa(c);
-    EXPECT_EQ(w.Panel1->isVisible(), p.k == 2);
+    EXPECT_EQ(w.Wyniki().Panel1->isVisible(), p.k == 2);
   }
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
@@ -602,6 +604,9 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
   auto p = [](auto* TFRobocza::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.*k, Qt::RightButton); };
   };
+  auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
+  };
   auto tabela = [](TabelaWartosci* TFRobocza::*t) {
     return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 1, Qt::RightButton); };
   };
@@ -615,7 +620,7 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
       {"WspC", tabela(&TFRobocza::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
       {"XmaxE", p(&TFRobocza::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
       {"YminE", p(&TFRobocza::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
-      {"Edit3", p(&TFRobocza::Edit3), "Wartości charakterystyczne",
+      {"Edit3", wynik(&TPolaWynikow::Edit3), "Wartości charakterystyczne",
        "Pokazywane są tutaj dodatkowe wartości występujące we wzorze funkcji"},
       {"WartAB", grupa(&TFRobocza::WartAB), "Wartości a, b, c",
        "A, b, c są wielkościami znajdującymi się we wzorze funkcji"},
@@ -766,8 +771,8 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   NacisnijKomorke(w.WspA, 7);  // 2
   NacisnijKomorke(w.WspB, 2);  // -3
   Rysuj();
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-3"));
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("1,5"));
   EXPECT_EQ(P("1", "-1"), Czerwony);
   EXPECT_EQ(P("-0,4", "-3,8"), Czerwony);
 
@@ -777,8 +782,8 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   Rysuj();
   EXPECT_GT(LicznikPauz(), 0);
   EXPECT_EQ(S().WybraneA, L("-1"));
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-3"));
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("-3"));
   EXPECT_EQ(P("-0,6", "-2,4"), Czerwony);
   EXPECT_NE(P("1", "-1"), Czerwony);
 
@@ -787,12 +792,12 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   ASSERT_EQ(App().Skala().SkokY, L("0,4"));
   QTest::mousePress(w.WLewo1, Qt::LeftButton);
   EXPECT_EQ(S().WybraneB, L("-3,2"));
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-3,2"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3,2"));
   QTest::mousePress(w.WGore1, Qt::LeftButton);
   EXPECT_EQ(S().WybraneB, L("-2,8"));
   EXPECT_EQ(S().WybraneA, L("-1"));
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-2,8"));
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("-2,8"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-2,8"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("-2,8"));
   EXPECT_EQ(S().Przesuniety, TakNie::tak);
   EXPECT_EQ(P("-1", "-1,8"), Czerwony);
 

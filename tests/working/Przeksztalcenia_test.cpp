@@ -21,19 +21,20 @@ const QString Przeksztalcenia = QStringLiteral("Przekształcenia…");
 class PanelPrzeksztalcen : public Druk {
  protected:
   void Ustaw(const QStringList& wartosci) {
-    for (int i = 0; i < 4; ++i) W().WspPrzeksztalcenia[static_cast<std::size_t>(i)]->setCurrentText(wartosci[i]);
+    for (int i = 0; i < 4; ++i)
+      W().WspPrzeksztalcenia[static_cast<std::size_t>(i)]->setCurrentText(wartosci[i]);
   }
   QImage Klatka(const TPrzeksztalcenie& krok, const TPrzeksztalcenie& cel) {
-    const TUkladPrezentacji u = ObliczUkladPrezentacji(S().NrFunkcji, S().LewaKrawedz, S().PrawaKrawedz,
-                                                       S().GornaKrawedz, S().DolnaKrawedz, R().PozycjaObrazuX,
-                                                       R().PozycjaObrazuY, S().KatyWStopniach);
+    const TUkladPrezentacji u =
+        ObliczUkladPrezentacji(S().NrFunkcji, S().LewaKrawedz, S().PrawaKrawedz, S().GornaKrawedz,
+                               S().DolnaKrawedz, R().PozycjaObrazuX, R().PozycjaObrazuY, S().KatyWStopniach);
     QImage obraz(S().BitmapWykresu.size(), S().BitmapWykresu.format());
     obraz.setDevicePixelRatio(S().BitmapWykresu.devicePixelRatio());
     RysujKlatke(obraz, KlatkaPrzeksztalcenia(u, krok, cel));
     return obraz;
   }
   QStringList Pola() {
-    return {W().DlaZeraE->text(), W().Zerowe1E->text(), W().Zerowe2E->text()};
+    return {W().Wyniki().DlaZeraE->text(), W().Wyniki().Zerowe1E->text(), W().Wyniki().Zerowe2E->text()};
   }
 };
 
@@ -48,8 +49,8 @@ TEST_F(PanelPrzeksztalcen, ZamknietyNicNieZmieniaMenuGoOtwiera) {
   // Tab goes through the panel after the toolbar's draw button.
   QApplication::setActiveWindow(&W());
   W().RysWykres->setFocus(Qt::TabFocusReason);
-  for (QWidget* nastepny : {static_cast<QWidget*>(W().WspPrzeksztalcenia[0]),
-                            static_cast<QWidget*>(W().WspPrzeksztalcenia[1])}) {
+  for (QWidget* nastepny :
+       {static_cast<QWidget*>(W().WspPrzeksztalcenia[0]), static_cast<QWidget*>(W().WspPrzeksztalcenia[1])}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(nastepny->hasFocus() || nastepny->isAncestorOf(QApplication::focusWidget()));
   }
@@ -82,8 +83,9 @@ TEST_F(PanelPrzeksztalcen, PrzejscieKlatkaPoKlatceWynikiIKalkulator) {
   EXPECT_EQ(Pola(), (QStringList{"2,4142", QString::fromStdString(TekstOgolny(5 * pi / 24)),
                                  QString::fromStdString(TekstOgolny(13 * pi / 24))}));
   EXPECT_EQ(W().CechyPrzeksztalcenia->text(),
-            QStringLiteral("Okres: π   Amplituda: 2\nZbiór wartości: <-1; 3>\nMiejsca zerowe: 5π/24; 13π/24; 29π/24; "
-                           "37π/24"));
+            QStringLiteral(
+                "Okres: π   Amplituda: 2\nZbiór wartości: <-1; 3>\nMiejsca zerowe: 5π/24; 13π/24; 29π/24; "
+                "37π/24"));
   // The calculator computes the graph drawn: y(0) = 2·cos(π/4) + 1.
   Kliknij(W().WartXE);
   QTest::keyClick(W().WartXE, Qt::Key_0);

@@ -453,9 +453,9 @@ TEST_F(Robocza, BladPlikuWZapiszZwalniaZajety) {
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Tekst, QStringLiteral("File not found"));
   EXPECT_EQ(S().Zajety, TakNie::nie);
   // The toolbar still works.
-  w.Zerowe1E->setText(QStringLiteral("1"));
+  w.Wyniki().Zerowe1E->setText(QStringLiteral("1"));
   QTest::mousePress(w.Czysc, Qt::LeftButton);
-  EXPECT_EQ(w.Zerowe1E->text(), QString());
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QString());
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   ASSERT_TRUE(w.isVisible());
 
   for (QWidget* u : w.Ukryte()) EXPECT_TRUE(u->isHidden()) << u->toolTip().toStdString();
-  for (QWidget* v : std::initializer_list<QWidget*>{w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test,
-                                                    w.Zamknij, w.RysWykres, w.TempoE, w.DlaZeraE, w.Zerowe1E,
-                                                    w.Zerowe2E, w.Label5, w.Label7, w.Image1})
+  for (QWidget* v : std::initializer_list<QWidget*>{
+           w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test, w.Zamknij, w.RysWykres, w.TempoE,
+           w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Label5, w.Label7, w.Image1})
     EXPECT_TRUE(v->isVisible()) << v->toolTip().toStdString();
   for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == 5) << k;
-  EXPECT_FALSE(w.Panel1->isVisible());
+  EXPECT_FALSE(w.Wyniki().Panel1->isVisible());
 
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Poznaj wybraną funkcję"));
   EXPECT_EQ(w.size(), QSize(812, 591));
@@ -63,8 +63,9 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
     EXPECT_EQ(w.WspC->Tekst(c), QStringLiteral("   X"));
   }
   for (PoleEdycji* f : {w.XminE, w.XmaxE, w.YminE, w.YmaxE}) EXPECT_EQ(f->text(), QStringLiteral("    X"));
-  for (PoleEdycji* f : {w.Edit1, w.Edit2, w.Edit3}) EXPECT_EQ(f->text(), QStringLiteral("      X"));
-  for (PoleEdycji* f : {w.WartXE, w.WartYE, w.DlaZeraE, w.Zerowe1E, w.Zerowe2E})
+  for (PoleEdycji* f : {w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
+    EXPECT_EQ(f->text(), QStringLiteral("      X"));
+  for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E})
     EXPECT_EQ(f->text(), QString());
   EXPECT_EQ(w.WartAB->Indeks(), -1);
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), -1);
@@ -122,10 +123,10 @@ TEST_P(RoboczaOpcje, AktywacjaOdtwarzaOpcjeZRekorduIRysujeNic) {
   EXPECT_EQ(w.WspB->Tekst(1), p.b1);
   EXPECT_EQ(w.WspC->Tekst(1), p.c1);
   EXPECT_EQ(w.XminE->text(), p.xmin);
-  EXPECT_EQ(w.Edit1->text(), p.edit1);
-  EXPECT_EQ(w.DlaZeraE->text(), p.dlaZera);
+  EXPECT_EQ(w.Wyniki().Edit1->text(), p.edit1);
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), p.dlaZera);
   EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
-  EXPECT_EQ(w.Panel1->isVisibleTo(&w), p.panele);
+  EXPECT_EQ(w.Wyniki().Panel1->isVisibleTo(&w), p.panele);
   EXPECT_TRUE(w.Wzory[p.rodzaj]->isVisibleTo(&w));
   EXPECT_EQ(w.WyborWykresu->Tekst(), NazwaFunkcji(p.rodzaj));
   EXPECT_EQ(App().Skala().BladSkali, p.bladSkali);
@@ -205,8 +206,8 @@ TEST_F(Robocza, DokladnaNazwaAlgebraicznaWybieraRodzaj) {
   EXPECT_EQ(w.WspA->Tekst(0), QStringLiteral("   a"));
   EXPECT_EQ(w.WspA->Tekst(2), QStringLiteral("5"));
   EXPECT_EQ(w.WspB->Tekst(1), X4);
-  EXPECT_EQ(w.Edit1->text(), X7);
-  EXPECT_EQ(w.Zerowe1E->text(), X7);
+  EXPECT_EQ(w.Wyniki().Edit1->text(), X7);
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), X7);
   EXPECT_EQ(w.WartXE->text(), QString());
   EXPECT_EQ(S().WybraneA, BrakWartosci);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -381,7 +382,7 @@ TEST_F(Robocza, ZmianaSkaliPrzerysowujeUkladGdyObieFazySkonczone) {
   CzyscKomunikaty();
   S().WybraneA = TLiczba::z(2);
   R().LicznikWykresow = 2;
-  w.Zerowe2E->setText(QStringLiteral("1"));
+  w.Wyniki().Zerowe2E->setText(QStringLiteral("1"));
   KliknijOpcje(w.SkalaOsiOXOY, 1);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   EXPECT_EQ(w.Image1->LiczbaKopii(), kopie + 1);
@@ -389,8 +390,8 @@ TEST_F(Robocza, ZmianaSkaliPrzerysowujeUkladGdyObieFazySkonczone) {
   EXPECT_EQ(S().WybraneA, BrakWartosci);
   EXPECT_EQ(R().LicznikWykresow, 0);
   EXPECT_EQ(R().ZmianaSkali, TakNie::nie);
-  EXPECT_EQ(w.Zerowe2E->text(), QString());
-  EXPECT_EQ(w.Edit1->text(), X7);
+  EXPECT_EQ(w.Wyniki().Zerowe2E->text(), QString());
+  EXPECT_EQ(w.Wyniki().Edit1->text(), X7);
   EXPECT_EQ(App().Skala().PrzecieciePxX, 385);
   EXPECT_EQ(Rekord(1).OpcjaSkali, 1);
 
@@ -478,12 +479,15 @@ TEST_F(Robocza, CzyscCzysciWszystkiePolaWynikow) {
     SCOPED_TRACE(p.rodzaj);
     TFRobocza& w = Otworz(p.rodzaj);
     PokazUkryte();
-    for (PoleEdycji* f : {w.WartXE, w.WartYE, w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3})
+    for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E,
+                          w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
       f->setText(QStringLiteral("1,5"));
     S().UkladNarysowany = TakNie::tak;
     QTest::mousePress(w.Czysc, Qt::LeftButton);
     QStringList pola;
-    for (PoleEdycji* f : {w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3}) pola << f->text();
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1,
+                          w.Wyniki().Edit2, w.Wyniki().Edit3})
+      pola << f->text();
     EXPECT_EQ(pola, p.poCzyszczeniu);
     EXPECT_EQ(w.WartXE->text(), QString());
     EXPECT_EQ(w.WartYE->text(), QString());
@@ -546,6 +550,9 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
   auto p = [](auto* TFRobocza::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.*k, Qt::RightButton); };
   };
+  auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
+  };
   const Pomoc przypadki[] = {
       {"WspA", tabela(&TFRobocza::WspA), QString::fromUtf8("Wartości \"a\"")},
       {"WspB", tabela(&TFRobocza::WspB), QString::fromUtf8("Wartości \"b\"")},
@@ -554,7 +561,7 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
       {"XmaxE", p(&TFRobocza::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
       {"YminE", p(&TFRobocza::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
       {"YmaxE", p(&TFRobocza::YmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OY")},
-      {"Edit2", p(&TFRobocza::Edit2), QString::fromUtf8("Wartości charakterystyczne")},
+      {"Edit2", wynik(&TPolaWynikow::Edit2), QString::fromUtf8("Wartości charakterystyczne")},
       {"WartAB", p(&TFRobocza::WartAB), QString::fromUtf8("Wartości a, b, c")},
       {"SkalaOsiOXOY", p(&TFRobocza::SkalaOsiOXOY), QString::fromUtf8("Skala osi OX i OY")},
       {"Podzialka", p(&TFRobocza::Podzialka), QString::fromUtf8("Podziałka osi")},
@@ -575,9 +582,9 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
       {"Zamknij", p(&TFRobocza::Zamknij), QString()},
       {"RysWykres", p(&TFRobocza::RysWykres), QString()},
       {"TempoE", p(&TFRobocza::TempoE), QString()},
-      {"DlaZeraE", p(&TFRobocza::DlaZeraE), QString()},
-      {"Zerowe1E", p(&TFRobocza::Zerowe1E), QString()},
-      {"Zerowe2E", p(&TFRobocza::Zerowe2E), QString()},
+      {"DlaZeraE", wynik(&TPolaWynikow::DlaZeraE), QString()},
+      {"Zerowe1E", wynik(&TPolaWynikow::Zerowe1E), QString()},
+      {"Zerowe2E", wynik(&TPolaWynikow::Zerowe2E), QString()},
   };
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(1);
@@ -642,7 +649,7 @@ TEST_F(Robocza, UkryteKontrolkiNieNachodzaNaSiebieAniNaPasekNarzedzi) {
   const auto ukryte = w.Ukryte();
   std::vector<QWidget*> k(ukryte.begin(), ukryte.end());
   // Edit1..Edit3 come with their symbol panels.
-  k.insert(k.end(), {w.Panel1, w.Panel2, w.Panel3});
+  k.insert(k.end(), {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3});
   auto prostokat = [&](QWidget* x) { return QRect(x->mapTo(&w, QPoint(0, 0)), x->size()); };
   for (std::size_t i = 0; i < k.size(); ++i) {
     EXPECT_TRUE(QRect(0, 0, 812, 591).contains(prostokat(k[i]))) << k[i]->toolTip().toStdString();
@@ -659,7 +666,7 @@ TEST_F(Robocza, PodzialkaSuwakaTempaWidocznaNadPolemWyniku) {
   TFRobocza& w = Otworz(5);
   const QImage obraz = w.grab().toImage();
   const QRect suwak(w.TempoE->mapTo(&w, QPoint(0, 0)), w.TempoE->size());
-  const int dolWidoczny = std::min(suwak.bottom(), w.DlaZeraE->mapTo(&w, QPoint(0, 0)).y() - 1);
+  const int dolWidoczny = std::min(suwak.bottom(), w.Wyniki().DlaZeraE->mapTo(&w, QPoint(0, 0)).y() - 1);
   int najwiecejKresek = 0;
   for (int y = suwak.top(); y <= dolWidoczny; ++y) {
     int kreski = 0;
@@ -683,7 +690,8 @@ TEST_F(Robocza, TabNieUruchamiaSprawdzenWejscia) {
   PokazUkryte();
   QTest::mousePress(w.Edytuj, Qt::LeftButton);  // refused: the fields' checks would speak up
   CzyscKomunikaty();
-  for (QWidget* start : std::initializer_list<QWidget*>{w.WartXE, w.WartYE, w.TempoE, w.DlaZeraE, w.Edit1}) {
+  for (QWidget* start :
+       std::initializer_list<QWidget*>{w.WartXE, w.WartYE, w.TempoE, w.Wyniki().DlaZeraE, w.Wyniki().Edit1}) {
     Kliknij(start);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     for (int i = 0; i < 3; ++i) {

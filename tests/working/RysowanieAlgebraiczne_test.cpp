@@ -78,9 +78,9 @@ TEST_F(RysowanieAlgebraiczne, WpisanaLiniowaRysujeOsiePotemPytaPotemRysuje) {
   NacisnijKomorke(w.WspB, 2);  // -3
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("-3"));
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("1,5"));
-  EXPECT_EQ(w.Zerowe2E->text(), QStringLiteral("nie ma"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("1,5"));
+  EXPECT_EQ(w.Wyniki().Zerowe2E->text(), QStringLiteral("nie ma"));
   Kropka(PxX("1"), PxY("-1"), Czerwony);
   Kropka(PxX("-0,4"), PxY("-3,8"), Czerwony);
   Kropka(PxX("0"), PxY("-3"), Bordowy);
@@ -222,7 +222,7 @@ TEST_F(RysowanieAlgebraiczne, TrybJednegoAnimujeIPomijaNacisnieciaWTrakcie) {
   EXPECT_EQ(S().WybraneB, TLiczba{});  // the arrow did not shift
   EXPECT_EQ(S().Zajety, TakNie::nie);
   Kropka(PxX("1"), PxY("5"), Czerwony);
-  EXPECT_EQ(w.Edit1->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Wyniki().Edit1->text(), QStringLiteral("0"));
 
   // The same coefficients again: nothing redrawn.
   ZerujLicznikPauz();
@@ -277,8 +277,8 @@ TEST_F(RysowanieAlgebraiczne, StrzalkiPrzesuwajaParaboleIOpisujaWierzcholek) {
   EXPECT_EQ(S().Przesuniety, TakNie::tak);
   EXPECT_EQ(S().Przesuwanie, TakNie::nie);
   EXPECT_EQ(S().Zajety, TakNie::nie);
-  EXPECT_EQ(w.DlaZeraE->text(), QStringLiteral("0,4"));
-  EXPECT_EQ(w.Edit2->text(), QStringLiteral("-0,2"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("0,4"));
+  EXPECT_EQ(w.Wyniki().Edit2->text(), QStringLiteral("-0,2"));
   EXPECT_EQ(P(PxX("-0,2"), PxY("0")), Zielony);
   int zielone = 0;  // the label below the vertex
   for (int y = PxY("0") + 10; y < PxY("0") + 24; ++y)
@@ -405,8 +405,8 @@ TEST_F(RysowanieAlgebraiczne, ZnacznikTylkoGdzieJegoPunktLezyWZakresie) {
   NacisnijKomorke(w.WspB, 1);
   Rysuj();
   ASSERT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
-  EXPECT_EQ(w.Zerowe1E->text(), QStringLiteral("-3"));
-  EXPECT_EQ(w.Zerowe2E->text(), QStringLiteral("nie ma"));
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Wyniki().Zerowe2E->text(), QStringLiteral("nie ma"));
   Kropka(PxX("-4"), PxY("-1"), Czerwony);  // the graph is drawn
   // Around the place where a zero marker would sit the picture is the axes' own.
   const int x0 = PxX("-3") - 19, y0 = App().Skala().PrzecieciePxY - 120;
@@ -436,7 +436,9 @@ TEST_F(RysowanieAlgebraiczne, KwadratowaZAZeroPokazujeWartosciProstej) {
   Rysuj();
   const auto pola = [&] {
     QStringList l;
-    for (PoleEdycji* f : {w.DlaZeraE, w.Zerowe1E, w.Zerowe2E, w.Edit1, w.Edit2, w.Edit3}) l << f->text();
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Wyniki().Edit1,
+                          w.Wyniki().Edit2, w.Wyniki().Edit3})
+      l << f->text();
     return l;
   };
   ASSERT_EQ(pola(), (QStringList{"-4", "-2", "2", "16", "0", "-4"}));

@@ -52,7 +52,9 @@ class Rysowanie : public Robocza {
     });
   }
 
-  QStringList Pola() { return {W().DlaZeraE->text(), W().Zerowe1E->text(), W().Zerowe2E->text()}; }
+  QStringList Pola() {
+    return {W().Wyniki().DlaZeraE->text(), W().Wyniki().Zerowe1E->text(), W().Wyniki().Zerowe2E->text()};
+  }
   QRgb P(int x, int y) { return W().Image1->Obraz().pixel(x, y); }  // area pixels
 };
 
@@ -77,7 +79,7 @@ TEST_F(Rysowanie, KazdyRodzajPrzebiegaStoKlatekIWypelniaPola) {
     SCOPED_TRACE(p.rodzaj);
     TFRobocza& w = OtworzZTempem(p.rodzaj, 8);  // 100 ms
     // Stale texts from before are replaced.
-    for (PoleEdycji* f : {w.DlaZeraE, w.Zerowe1E, w.Zerowe2E}) f->setText("stare");
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E}) f->setText("stare");
     ZerujLicznikPauz();
     std::vector<QStringList> wTrakcie;
     std::vector<TakNie> zajety;
@@ -94,7 +96,8 @@ TEST_F(Rysowanie, KazdyRodzajPrzebiegaStoKlatekIWypelniaPola) {
     EXPECT_EQ(zajety, std::vector<TakNie>(LiczbaKlatek, TakNie::tak));
     EXPECT_EQ(S().Zajety, TakNie::nie);
     EXPECT_EQ(Pola(), p.koniec);
-    for (PoleEdycji* f : {w.DlaZeraE, w.Zerowe1E, w.Zerowe2E}) EXPECT_EQ(f->cursorPosition(), 0);
+    for (PoleEdycji* f : {w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E})
+      EXPECT_EQ(f->cursorPosition(), 0);
     EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
     ASSERT_EQ(wTrakcie.size(), std::size_t(LiczbaKlatek));
@@ -320,7 +323,7 @@ TEST_F(Rysowanie, BrakObrazkaKonczyPrzebiegBledemPliku) {
     Rysuj();
     EXPECT_EQ(LicznikPauz(), LiczbaKlatek);
     EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
-    EXPECT_FALSE(w.Zerowe2E->text().isEmpty());
+    EXPECT_FALSE(w.Wyniki().Zerowe2E->text().isEmpty());
     EXPECT_EQ(S().Zajety, TakNie::nie);
     w.close();
     app_.reset();
@@ -351,7 +354,7 @@ TEST_F(Rysowanie, ZamkniecieWTrakcieKonczyPrzebiegWJednejKlatce) {
     EXPECT_EQ(S().Zajety, TakNie::nie);
     EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
     // Zerowe2E gets the end texts only after a finished run.
-    EXPECT_EQ(w.Zerowe2E->text(), QString());
+    EXPECT_EQ(w.Wyniki().Zerowe2E->text(), QString());
     EXPECT_EQ(w.isVisible(), p.tytulowe);
     if (!p.tytulowe) {
       // Closing cleared the area; it shows no frame.
@@ -409,14 +412,14 @@ TEST_F(Rysowanie, InnyPrzyciskIZajetoscTylkoOdswiezajaIleWykresow) {
     SCOPED_TRACE(static_cast<int>(p.przycisk));
     S().Zajety = p.zajety;
     R().IleWykresow = IleWykresowT::puste;
-    R().JestDlaZera = TakNie::tak;
+    w.Znaczniki().JestDlaZera = TakNie::tak;
     Rysuj(p.przycisk);
     EXPECT_EQ(LicznikPauz(), 0);
     EXPECT_EQ(w.Image1->LiczbaKopii(), kopie);
     EXPECT_EQ(S().Zajety, p.zajety);
     EXPECT_EQ(R().IleWykresow, IleWykresowT::jeden);  // the group's item 0
     // The markers are reset only by a press that got past the busy test.
-    EXPECT_EQ(R().JestDlaZera, p.zajety == TakNie::nie ? TakNie::nie : TakNie::tak);
+    EXPECT_EQ(w.Znaczniki().JestDlaZera, p.zajety == TakNie::nie ? TakNie::nie : TakNie::tak);
   }
   S().Zajety = TakNie::nie;
 }
@@ -590,7 +593,7 @@ TEST_F(Rysowanie, UcietaLiczbaKonczySieWielokropkiemIJestCalaWPodpowiedzi) {
   TFRobocza& w = OtworzZTempem(6, 10);
   Rysuj();
   ASSERT_EQ(Pola(), (QStringList{"1", PiPrzez2, TrzyPiPrzez2}));
-  for (PoleEdycji* f : {w.Zerowe1E, w.Zerowe2E}) {
+  for (PoleEdycji* f : {w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E}) {
     const QString widoczny = f->TekstPokazany();
     SCOPED_TRACE(widoczny.toStdString());
     ASSERT_TRUE(widoczny.endsWith(QChar(0x2026)));
@@ -610,13 +613,13 @@ TEST_F(Rysowanie, UcietaLiczbaKonczySieWielokropkiemIJestCalaWPodpowiedzi) {
     wzor.setCursorPosition(0);
     EXPECT_NE(f->grab().toImage(), wzor.grab().toImage());
   }
-  EXPECT_EQ(w.DlaZeraE->TekstPokazany(), QStringLiteral("1"));
-  EXPECT_EQ(w.DlaZeraE->toolTip(),
+  EXPECT_EQ(w.Wyniki().DlaZeraE->TekstPokazany(), QStringLiteral("1"));
+  EXPECT_EQ(w.Wyniki().DlaZeraE->toolTip(),
             QString::fromUtf8("Współrzędna y punktu przecięcia się wykresu z osią OY"));
   // With the focus the whole number is there to be selected and copied.
-  Kliknij(w.Zerowe2E);
-  QTest::keyClick(w.Zerowe2E, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(w.Zerowe2E, Qt::Key_C, Qt::ControlModifier);
+  Kliknij(w.Wyniki().Zerowe2E);
+  QTest::keyClick(w.Wyniki().Zerowe2E, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.Wyniki().Zerowe2E, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), TrzyPiPrzez2);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }

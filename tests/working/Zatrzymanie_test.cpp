@@ -29,9 +29,9 @@ class Zatrzymanie : public Druk {
  protected:
   // Frame i of the presentation of kind k, drawn on its own from frame 1 on.
   QImage Klatka(int k, int i) {
-    const TUkladPrezentacji u = ObliczUkladPrezentacji(k, S().LewaKrawedz, S().PrawaKrawedz, S().GornaKrawedz,
-                                                       S().DolnaKrawedz, R().PozycjaObrazuX,
-                                                       R().PozycjaObrazuY, S().KatyWStopniach);
+    const TUkladPrezentacji u =
+        ObliczUkladPrezentacji(k, S().LewaKrawedz, S().PrawaKrawedz, S().GornaKrawedz, S().DolnaKrawedz,
+                               R().PozycjaObrazuX, R().PozycjaObrazuY, S().KatyWStopniach);
     TPrzebiegPrezentacji p(u);
     for (int j = 1; j < i; ++j) p.Klatka(j);
     QImage obraz(S().BitmapWykresu.size(), S().BitmapWykresu.format());
@@ -40,8 +40,8 @@ class Zatrzymanie : public Druk {
     return obraz;
   }
   QStringList Pola() {
-    return {App().FRobocza().DlaZeraE->text(), App().FRobocza().Zerowe1E->text(),
-            App().FRobocza().Zerowe2E->text()};
+    return {App().FRobocza().Wyniki().DlaZeraE->text(), App().FRobocza().Wyniki().Zerowe1E->text(),
+            App().FRobocza().Wyniki().Zerowe2E->text()};
   }
   QLabel* Odczyt() { return W().OdczytPrezentacji; }
   void Typ(const char* x) {

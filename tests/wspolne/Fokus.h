@@ -78,7 +78,8 @@ inline void SprawdzPierscien(QWidget* w) {
     if (!obraz.rect().contains(bok.zewnatrz)) continue;
     const QPoint lg = (QPointF(bok.zewnatrz) / d).toPoint();
     QWidget* obok = okno->childAt(lg);
-    if (obok && obok != w->parentWidget() && !obok->isAncestorOf(w) && obok->objectName() != "PierscienFokusu")
+    if (obok && obok != w->parentWidget() && !obok->isAncestorOf(w) &&
+        obok->objectName() != "PierscienFokusu")
       continue;
     EXPECT_GE(Kontrast(Qt::black, QColor(obraz.pixel(bok.zewnatrz))), 3.0);
   }

@@ -44,7 +44,8 @@ TWynikNarzedzia UruchomProgram(const std::string& program, std::vector<std::stri
 // A test that reads a PDF back with poppler's tools: they run on the Linux
 // host, which a program under Wine cannot start and wait for.
 #ifdef _WIN32
-#define GRAFINKA_PDF_NA_HOSCIE() GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine"
+#define GRAFINKA_PDF_NA_HOSCIE() \
+  GTEST_SKIP() << "pdftotext, pdfinfo and pdffonts run on the host, not under Wine"
 #else
 #define GRAFINKA_PDF_NA_HOSCIE() (void)0
 #endif

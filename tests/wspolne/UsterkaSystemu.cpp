@@ -91,7 +91,6 @@ int fcntl64(int fd, int polecenie, ...) {
   return Fcntl("fcntl64", fd, polecenie, argument);
 }
 
-
 int fsync(int fd) {
   if (int e = Usterka("GRAFINKA_USTERKA_FSYNC")) {
     errno = e;

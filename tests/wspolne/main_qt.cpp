@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   // Under Wine the QT_* variables of the test's environment come this way
   // (scripts/windows/wine.sh); on Windows itself they arrive as they are.
   for (const QString& z : qEnvironmentVariable("GRAFINKA_ZMIENNE_QT").split(u';', Qt::SkipEmptyParts))
-    if (const qsizetype r = z.indexOf(u'='); r > 0) qputenv(z.left(r).toUtf8().constData(), z.mid(r + 1).toUtf8());
+    if (const qsizetype r = z.indexOf(u'='); r > 0)
+      qputenv(z.left(r).toUtf8().constData(), z.mid(r + 1).toUtf8());
 #endif
   if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!std::getenv("XDG_RUNTIME_DIR")) {

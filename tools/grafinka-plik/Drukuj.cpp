@@ -11,6 +11,7 @@
 #include "Wypisz.h"
 #include "druk/Dokument.h"
 #include "druk/ZapisPliku.h"
+#include "rodzaje/Rodzaje.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "system/System.h"
@@ -96,14 +97,14 @@ int Drukuj(const std::vector<std::string>& a) {
         int poprzedni = 0;
         for (int k = 0; k < 5; ++k) {
           const std::size_t przecinek = k < 4 ? v.find(',', od) : v.size();
-          if (przecinek == std::string::npos || !liczba(v.substr(od, przecinek - od), 1, 100, n) || n <= poprzedni)
+          if (przecinek == std::string::npos || !liczba(v.substr(od, przecinek - od), 1, 100, n) ||
+              n <= poprzedni)
             return Zle("progi „" + v + "” to nie pięć rosnących liczb 1..100 po przecinku");
           opcje.Progi[static_cast<std::size_t>(k)] = poprzedni = n;
           od = przecinek + 1;
         }
       }
-    }
-    else if (x == "-o") {
+    } else if (x == "-o") {
       if (i + 1 >= a.size() || a[i + 1].empty()) return Zle("po -o podaj nazwę pliku PDF");
       if (!wyjscie.empty()) return Zle("plik wyjściowy podano dwa razy");
       wyjscie = a[++i];
@@ -118,7 +119,7 @@ int Drukuj(const std::vector<std::string>& a) {
   for (std::size_t i = 1; i < pozycyjne.size(); ++i) {
     const std::string& r = pozycyjne[i];
     if (r.empty() || r.size() > 2 || r.find_first_not_of("0123456789") != std::string::npos ||
-        (rodzaj = std::stoi(r)) < 1 || rodzaj > LiczbaRodzajow)
+        !JestRodzajem(rodzaj = std::stoi(r)))
       return Zle("rodzaj „" + r + "” nie jest liczbą 1..11");
     rodzaje.push_back(rodzaj);
   }
@@ -128,7 +129,7 @@ int Drukuj(const std::vector<std::string>& a) {
   if (klucz && !test && !zadania) return Zle("--klucz należy do testu albo zadań, nie do rysunku");
   if (uklad)
     for (int k : rodzaje)
-      if (k >= 5 && k <= 8)
+      if (RodzajTrygonometryczny(k))
         return Zle("--uklad jest dla rodzajów 1..4 i 9..11; rodzaje 5..8 mają swój pokaz (--rysunek)");
   if (!test && opcjeTestu) return Zle("--grupy, --zestaw, --karta i --progi należą do testu, nie do zadań");
   if (wyjscie.empty()) return Zle("brak pliku wyjściowego (-o WYJSCIE.pdf)");
@@ -202,9 +203,11 @@ int Drukuj(const std::vector<std::string>& a) {
         try {
           czesci.push_back(ArkuszRysunkuRodzaju(k, rekord, uklad));
         } catch (const EBladPliku& e) {
-          return Blad(plik + ", rodzaj " + std::to_string(k) +
-                      ": nie można wczytać obrazków etykiet osi (SX.bmp, X.bmp...) ani z bieżącego katalogu, ani "
-                      "z katalogu pliku (" + e.what() + "); pliku PDF nie zapisano");
+          return Blad(
+              plik + ", rodzaj " + std::to_string(k) +
+              ": nie można wczytać obrazków etykiet osi (SX.bmp, X.bmp...) ani z bieżącego katalogu, ani "
+              "z katalogu pliku (" +
+              e.what() + "); pliku PDF nie zapisano");
         }
       }
     }
@@ -219,10 +222,11 @@ int Drukuj(const std::vector<std::string>& a) {
     return Blad(plik + ", rodzaj " + std::to_string(rodzaj) + ": " + e.what() + "; pliku PDF nie zapisano");
   }
   std::string co = (rysunek || uklad) && !test && !zadania ? (uklad ? "układ współrzędnych" : "rysunek")
-                   : zadania && test ? (klucz ? "zadania z odpowiedziami i test z kluczem odpowiedzi" : "zadania i test")
-                   : zadania       ? (klucz ? "zadania z odpowiedziami" : "zadania")
-                   : klucz         ? "test z kluczem odpowiedzi"
-                                   : "test";
+                   : zadania && test
+                       ? (klucz ? "zadania z odpowiedziami i test z kluczem odpowiedzi" : "zadania i test")
+                   : zadania ? (klucz ? "zadania z odpowiedziami" : "zadania")
+                   : klucz   ? "test z kluczem odpowiedzi"
+                             : "test";
   if ((rysunek || uklad) && (test || zadania)) co += uklad ? " z układem współrzędnych" : " z rysunkiem";
   if (rodzaje.size() == 1) {
     std::cout << "Zapisano " << co << " rodzaju " << rodzaje[0] << " (" << NazwaRodzaju(rodzaje[0])

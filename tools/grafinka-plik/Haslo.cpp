@@ -62,7 +62,6 @@ void Pisz(const std::string& t) {
   }
 }
 
-
 #ifdef _WIN32
 // A Windows console: its input mode without echo, the line read as UTF-16 so
 // that Polish letters arrive whatever the code page; Ctrl+C puts echo back.
@@ -82,7 +81,8 @@ std::optional<std::string> PodajHaslo(const std::string& zacheta) {
   konsola = ::GetStdHandle(STD_INPUT_HANDLE);
   if (!::GetConsoleMode(konsola, &trybKonsoli)) return CzytajLinie();
   ::SetConsoleCtrlHandler(PrzywrocKonsole, TRUE);
-  ::SetConsoleMode(konsola, (trybKonsoli | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT) & ~DWORD(ENABLE_ECHO_INPUT));
+  ::SetConsoleMode(konsola,
+                   (trybKonsoli | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT) & ~DWORD(ENABLE_ECHO_INPUT));
   Pisz(zacheta);
   std::wstring linia;
   bool koniec = false;

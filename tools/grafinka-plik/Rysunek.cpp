@@ -49,7 +49,7 @@ druk::TDokument ArkuszRysunkuRodzaju(int k, const TUstawienia& rekord, bool bezW
                PodzialkaStartowa(k));
     if (skala.BladSkali == TakNie::tak)
       throw EBladRysunku("zapisana skala (" + TekstOgolny(g[0]) + "; " + TekstOgolny(g[1]) + ") × (" +
-                  TekstOgolny(g[2]) + "; " + TekstOgolny(g[3]) + ") nie daje układu współrzędnych");
+                         TekstOgolny(g[2]) + "; " + TekstOgolny(g[3]) + ") nie daje układu współrzędnych");
     RysujUklad(stan, roboczy, skala, obszar);
     if (!bezWykresu) {
       const bool moje = rekord.OpcjaWartosci == 0;

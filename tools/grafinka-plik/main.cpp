@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <sstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "Haslo.h"
 #include "OpisBledu.h"
 #include "Wypisz.h"
+#include "rodzaje/Rodzaje.h"
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
 #include "system/System.h"
@@ -106,8 +107,6 @@ bool SprawdzHaslo(const std::string& plik, const std::string& haslo) {
   return false;
 }
 
-bool CzyRodzajAlgebraiczny(int k) { return k < 5 || k > 8; }
-
 std::string Lista(const std::array<TLiczba, 10>& w) {
   std::string s;
   for (std::size_t i = 0; i < w.size(); ++i) s += (i ? "; " : "") + TekstOgolny(w[i]);
@@ -123,15 +122,16 @@ std::string Opcja(std::int32_t v, const char* zero, const char* jeden) {
 
 void PokazRodzaj(std::ostream& o, int k, const TUstawienia& r, bool klucz) {
   o << "=== Rodzaj " << k << ": " << NazwaRodzaju(k) << " ===\n";
-  if (CzyRodzajAlgebraiczny(k)) {
+  const TRodzajFunkcji* rodzaj = OpisRodzaju(k);
+  if (RodzajAlgebraiczny(k)) {
     o << "Własne wartości a: " << Lista(r.WartA) << "\n";
-    if (k == 1 || k == 2 || k == 4) o << "Własne wartości b: " << Lista(r.WartB) << "\n";
-    if (k == 2 || k == 4) o << "Własne wartości c: " << Lista(r.WartC) << "\n";
+    if (rodzaj->UzywaB) o << "Własne wartości b: " << Lista(r.WartB) << "\n";
+    if (rodzaj->UzywaC) o << "Własne wartości c: " << Lista(r.WartC) << "\n";
     o << "Własna skala: Xmin = " << TekstOgolny(r.Xmin) << ", Xmax = " << TekstOgolny(r.Xmax)
       << ", Ymin = " << TekstOgolny(r.Ymin) << ", Ymax = " << TekstOgolny(r.Ymax) << "\n";
   }
   o << "Tempo: " << r.Tempo << "\n";
-  if (CzyRodzajAlgebraiczny(k)) {
+  if (RodzajAlgebraiczny(k)) {
     o << "Opcja wartości: " << Opcja(r.OpcjaWartosci, "moje", "proponowane") << "\n";
     o << "Opcja skali: " << Opcja(r.OpcjaSkali, "moja", "proponowana") << "\n";
   }
@@ -322,7 +322,7 @@ bool CzytajRodzaj(const std::string& t, int& k) {
   for (char c : t)
     if (c < '0' || c > '9') return false;
   k = std::stoi(t);
-  return k >= 1 && k <= LiczbaRodzajow;
+  return JestRodzajem(k);
 }
 
 int Eksportuj(const std::vector<std::string>& a) {
@@ -377,8 +377,9 @@ bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
   // A pipe with no writer would wait for ever, a device never ends: neither is opened.
   if (sys::Stat przed; sys::stat(sys::Sciezka(lekcja).c_str(), &przed) == 0 &&
                        (!S_ISREG(przed.st_mode) || sys::PlikJadra(sys::Sciezka(lekcja).c_str()))) {
-    Blad(lekcja + ": to nie jest zwykły plik (to katalog, urządzenie, potok albo plik systemowy), więc nie "
-                  "może być plikiem lekcji");
+    Blad(lekcja +
+         ": to nie jest zwykły plik (to katalog, urządzenie, potok albo plik systemowy), więc nie "
+         "może być plikiem lekcji");
     return false;
   }
   int fd = sys::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

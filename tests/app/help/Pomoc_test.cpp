@@ -151,7 +151,8 @@ TEST_F(Pomoc, PrzyciskZamknijZamykaOknoPomocy) {
 
 TEST_F(Pomoc, OknoOProgramie) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Windows: FreeType without fontconfig lays the About text out 6 px taller (420 for 414); reported, not yet matched";
+  GTEST_SKIP() << "Windows: FreeType without fontconfig lays the About text out 6 px taller (420 for 414); "
+                  "reported, not yet matched";
 #else
   TAplikacjaGrafinki& app = Uruchom();
   TFOProgramie& o = app.FOProgramie();
@@ -169,9 +170,10 @@ TEST_F(Pomoc, OknoOProgramie) {
   EXPECT_TRUE(tekst.contains(QStringLiteral("Grafinka")));
   // What a teacher must know: the password can be changed, and what it guards.
   EXPECT_FALSE(tekst.contains(QStringLiteral("nie da się zmienić")));
-  for (const char* fraza : {"„grafinka-plik haslo” je zmienia", "drukowany klucz odpowiedzi, ale nie sam plik",
-                            "tylko do odczytu", "Shift+F10", "Escape", "„Kąty w stopniach”", "„Przekształcenia…”",
-                            "--skala", "kopiuje rysunek", "drukuje"})
+  for (const char* fraza :
+       {"„grafinka-plik haslo” je zmienia", "drukowany klucz odpowiedzi, ale nie sam plik",
+        "tylko do odczytu", "Shift+F10", "Escape", "„Kąty w stopniach”", "„Przekształcenia…”", "--skala",
+        "kopiuje rysunek", "drukuje"})
     EXPECT_TRUE(tekst.contains(QString::fromUtf8(fraza))) << fraza;
 
   int potrzeba = 0, jest = 0;
