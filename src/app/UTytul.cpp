@@ -204,9 +204,16 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
   for (std::size_t i = 1; i < k.size(); ++i) QWidget::setTabOrder(k[i - 1], k[i]);
 
   // Taken last: the start-up decodes it meanwhile (PrzygotujObrazZasobu).
+  WczytajObraz();
+  Image1->setPixmap(QPixmap::fromImage(obraz_));
+
+  FormCreate();
+}
+
+void TFTytul::WczytajObraz() {
   obraz_ = ObrazZasobu(QStringLiteral(":/grafinka/tytul.png")).convertToFormat(QImage::Format_RGB32);
-  // At 1.25, 1.75 or 3.5 scaled once to the screen's own pixels: drawn one for
-  // one, and the larger variant not kept beside it.
+  // A ratio without a picture of its own is scaled once to the screen's own
+  // pixels: drawn one for one, and the larger variant not kept beside it.
   const qreal d = StosunekPikseli();
   if (!obraz_.isNull() && obraz_.devicePixelRatio() != d && d > 1) {
     obraz_ = obraz_.scaled(RozmiarUrzadzenia(740, 547, d), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -217,9 +224,6 @@ TFTytul::TFTytul(TAplikacjaGrafinki& app)
     obraz_ = QImage(740, 547, QImage::Format_RGB32);
     obraz_.fill(kolor::zielony);
   }
-  Image1->setPixmap(QPixmap::fromImage(obraz_));
-
-  FormCreate();
 }
 
 std::vector<QWidget*> TFTytul::KolejnoscFokusu() const {
@@ -375,6 +379,7 @@ void TFTytul::FormActivate() {
 }
 
 void TFTytul::RysujNapisy() {
+  if (obraz_.isNull()) WczytajObraz();
   QPainter p(&obraz_);
   QFont f(QStringLiteral("Times New Roman"));
   f.setPixelSize(40);  // 30 points on a 96-dpi screen
@@ -441,14 +446,25 @@ void TFTytul::PrzyciskRodzaju(TRodzaj rodzaj) {
   ZwolnijBufor();
 }
 
+bool TFTytul::Przykryte() const {
+  // Not while the working window is minimised and this one shows. Asked only
+  // once the working window exists: asking makes it.
+  if (!przykryte_) return false;
+  const QWidget& robocza = app_.FRobocza();
+  return robocza.isVisible() && !robocza.isMinimized();
+}
+
 bool TFTytul::event(QEvent* e) {
+  // Shown again (the working window minimised): the picture comes back
+  // before the window's children are painted.
+  if (e->type() == QEvent::Paint && obraz_.isNull() && !Przykryte()) RysujNapisy();
   const bool wynik = QWidget::event(e);
   // After a paint while covered (the look of a window left inactive, an
   // expose) the buffer goes again.
-  if (e->type() == QEvent::UpdateRequest && przykryte_) {
-    // Not while the working window is minimised and this one shows.
-    const QWidget& robocza = app_.FRobocza();
-    if (robocza.isVisible() && !robocza.isMinimized()) ZmniejszBufor();
+  if (e->type() == QEvent::UpdateRequest && Przykryte()) {
+    ZmniejszBufor();
+    // Back from being shown while the working window was minimised.
+    if (!obraz_.isNull()) ZwolnijObraz();
   }
   return wynik;
 }
@@ -456,17 +472,26 @@ bool TFTytul::event(QEvent* e) {
 void TFTytul::ZwolnijBufor() {
   // Covered by the working window and changed by nothing until it closes, the
   // title window needs no screen-sized buffer of its pixels (33 MB on 4K at
-  // 3.5): the disabled look is painted first, then the buffer shrinks; the
-  // next paint (an expose, the return to this window) sizes it again and
-  // repaints the whole window.
-  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+  // 3.5) nor its picture (20 MB): the disabled look is painted first, then
+  // both go; the next paint while shown (an expose, the return to this
+  // window) decodes the picture again, sizes the buffer and repaints the
+  // whole window.
   przykryte_ = true;
+  // Before that paint, so that clearing the picture costs no second one; a
+  // covered window's paint is not seen.
+  ZwolnijObraz();
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
   ZmniejszBufor();
 }
 
 void TFTytul::ZmniejszBufor() {
   QBackingStore* b = backingStore();
   if (b && b->size().width() > 1) b->resize(QSize(1, 1));
+}
+
+void TFTytul::ZwolnijObraz() {
+  obraz_ = QImage();
+  Image1->setPixmap(QPixmap());
 }
 
 void TFTytul::LiniowaClick() { PrzyciskRodzaju(TRodzaj::liniowa); }

@@ -120,8 +120,13 @@ class TFTytul : public QWidget {
   // Gives back the buffer of the window's pixels while the working window covers it.
   void ZwolnijBufor();
   void ZmniejszBufor();
-  // Whether the working window, opened from here, covers this window.
+  void ZwolnijObraz();
+  // Whether the working window, opened from here, covers this window now.
+  bool Przykryte() const;
   bool przykryte_ = false;
+  // The title picture for the screen's ratio, without the texts.
+  void WczytajObraz();
+  // The texts drawn into the picture (made again first if it was dropped).
   void RysujNapisy();
   TPrzyciskMyszy* UtworzPrzycisk(const char* nazwa, int x, int y, const QString& obrazek);
   // The constructor's steps; the controls themselves stand in tables in the source.

@@ -14,6 +14,10 @@ class TPrzyciskMyszy;
 class GrupaOpcji;
 class TabelaWartosci;
 
+// A typed number that does not read as one, in a table or a limit field.
+inline constexpr const char* TekstBladLiczby = "Wystąpił błąd w zapisie liczby - przyjęto wartość 0 !";
+inline constexpr char16_t ZnakEnter = 0x0D;
+
 void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst);
 PoleEdycji* NowePole(QWidget* rodzic, int x, int y, int s, int h, const QColor& tlo, const QColor& tekst,
                      bool tylkoOdczyt, const char* podpowiedz);

@@ -60,7 +60,10 @@ int OpoznienieTempa(int pozycja, int poprzednie) {
 }
 
 TFRobocza::TFRobocza(TAplikacjaOkien& app)
-    : QWidget(nullptr), app_(app), wyniki_(std::make_unique<TPolaWynikow>(app)) {
+    : QWidget(nullptr),
+      app_(app),
+      wyniki_(std::make_unique<TPolaWynikow>(app)),
+      granice_(std::make_unique<TGraniceOsi>(*this, app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -94,7 +97,8 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   // The full edition's strip beside the toolbar, the drawing area, then the column right of it.
   opcje(SkalaOsiOXOY);
   opcje(Podzialka);
-  k.insert(k.end(), {XminE, XmaxE, YminE, YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
+  const TGraniceOsi& g = *granice_;
+  k.insert(k.end(), {g.XminE, g.XmaxE, g.YminE, g.YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
   if (pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   opcje(WartAB);
   k.insert(k.end(), {Edytuj, EditStop, Zapisz, WspA, WspB, WspC});
@@ -113,7 +117,7 @@ bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
     if (w == t)
       return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
              (R_().TrybEdycji != TakNie::tak || WartAB->Indeks() == 0);
-  for (const PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE})
+  for (const PoleEdycji* f : granice_->Pola())
     if (w == f) return algebraiczny && SkalaOsiOXOY->Indeks() == 0;
   for (const GrupaOpcji* g : {SkalaOsiOXOY, Podzialka, WartAB, LiczbaWykresow})
     for (int i = 0; i < g->LiczbaElementow(); ++i)
@@ -180,8 +184,9 @@ TObszarRysunku TFRobocza::Obszar() {
 
 std::array<QWidget*, 22> TFRobocza::Ukryte() const {
   const TPolaWynikow& w = *wyniki_;
-  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, WspA,  WspB,  WspC,
-          w.Edit1, w.Edit2,        w.Edit3, XminE,        XmaxE,     YminE, YmaxE, Czysc,
+  const TGraniceOsi& g = *granice_;
+  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, WspA,    WspB,    WspC,
+          w.Edit1, w.Edit2,        w.Edit3, g.XminE,      g.XmaxE,   g.YminE, g.YmaxE, Czysc,
           Edytuj,  EditStop,       WLewo1,  WPrawo1,      WGore1,    WDol1};
 }
 
@@ -288,14 +293,7 @@ void TFRobocza::ZbudujUkryte() {
   WspB = NowaTabela(this, 655, 42, 150, "Wartości \"b\"");
   WspC = NowaTabela(this, 500, 88, 151, "Wartości \"c\"");
 
-  XminE = NowePole(this, 652, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość minimalną osi OX");
-  XmaxE = NowePole(this, 692, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość maksymalną osi OX");
-  YminE = NowePole(this, 732, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość minimalną osi OY");
-  YmaxE = NowePole(this, 772, 88, 40, 23, kolor::podpowiedz, kolor::czarny, true,
-                   "Wpisz wartość maksymalną osi OY");
+  granice_->Zbuduj(this);
 
   LiczbaWykresow = NowaGrupa(this, 500, 134, "Wykresy", "jeden", "kilka",
                              "...pokazywanych(animacja działa po wyborze \"jeden\")");
@@ -342,12 +340,6 @@ void TFRobocza::PolaczZdarzenia() {
     connect(t, &TabelaWartosci::wejscie, this, [this, t] { WspEnter(t); });
     connect(t, &TabelaWartosci::klawiszPuszczony, this, [this, t](int) { WspKeyUp(t); });
     t->UstawFiltr([this, t](QChar c) { return WspKeyPress(t, c); });
-  }
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) {
-    connect(f, &PoleEdycji::wejscie, this, [this, f] { GranicaEnter(f); });
-    connect(f, &PoleEdycji::klawiszPuszczony, this, [this, f](int) { GranicaKeyUp(f); });
-    connect(f, &PoleEdycji::wcisniety, this, [this, f](Qt::MouseButton b) { GranicaMouseDown(f, b); });
-    f->UstawFiltr([this, f](QChar c) { return GranicaKeyPress(f, c); });
   }
 
   WartXE->UstawFiltr([this](QChar c) { return WartXEKeyPress(c); });

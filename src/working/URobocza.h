@@ -14,6 +14,7 @@
 #include "plot/Skala.h"
 #include "plot/Wykres.h"
 #include "stan/Stan.h"
+#include "working/GraniceOsi.h"
 #include "working/MenuRysunku.h"
 #include "working/PolaWynikow.h"
 
@@ -69,6 +70,8 @@ class TFRobocza : public QWidget {
   ObszarRysunku* Image1;
   // DlaZeraE, Zerowe1E, Zerowe2E, Edit1..Edit3 and the symbols beside them.
   TPolaWynikow& Wyniki() const { return *wyniki_; }
+  // XminE, XmaxE, YminE, YmaxE.
+  TGraniceOsi& Granice() const { return *granice_; }
 
   // Hidden at every activation.
   TPrzyciskMyszy* Zapisz;
@@ -79,10 +82,6 @@ class TFRobocza : public QWidget {
   TabelaWartosci* WspA;
   TabelaWartosci* WspB;
   TabelaWartosci* WspC;
-  PoleEdycji* XminE;
-  PoleEdycji* XmaxE;
-  PoleEdycji* YminE;
-  PoleEdycji* YmaxE;
   TPrzyciskMyszy* Czysc;
   TPrzyciskMyszy* Edytuj;
   TPrzyciskMyszy* EditStop;
@@ -95,8 +94,7 @@ class TFRobocza : public QWidget {
   std::array<QWidget*, 22> Ukryte() const;
 
   // Full edition only (nullptr in the other): the grey panels behind the 22
-  // controls, beside the toolbar and right of the drawing area, and the labels
-  // Xmin, Xmax, Ymin, Ymax of the axis-limit fields.
+  // controls, beside the toolbar and right of the drawing area.
   // Designed client sizes; the full edition's fits a 1024 x 768 screen.
   static constexpr int SzerokoscTrygonometryczna = 812;
   static constexpr int WysokoscTrygonometryczna = 591;
@@ -109,7 +107,6 @@ class TFRobocza : public QWidget {
   static constexpr int WysokoscTresci = 556;
   TPanel* PPasekDodatkowy = nullptr;
   TPanel* PKolumnaDodatkowa = nullptr;
-  std::array<QLabel*, 4> EtykietyGranic{};
 
   // --- Handlers (each runs inside the error boundary). ---
   void WyborWykresuChange(bool pisanie);
@@ -135,11 +132,6 @@ class TFRobocza : public QWidget {
   void WspEnter(TabelaWartosci* t);
   bool WspKeyPress(TabelaWartosci* t, QChar znak);  // false discards the character
   void WspKeyUp(TabelaWartosci* t);
-  // Axis-limit fields (XminEEnter, XminEKeyPress, XminEKeyUp, XminEMouseDown, ...).
-  void GranicaEnter(PoleEdycji* f);
-  bool GranicaKeyPress(PoleEdycji* f, QChar znak);
-  void GranicaKeyUp(PoleEdycji* f);
-  void GranicaMouseDown(PoleEdycji* f, Qt::MouseButton przycisk);
   void EdytujMouseDown(Qt::MouseButton przycisk);
   void EditStopMouseDown(Qt::MouseButton przycisk);
   void ZapiszMouseDown(Qt::MouseButton przycisk);
@@ -193,6 +185,8 @@ class TFRobocza : public QWidget {
   bool focusNextPrevChild(bool dalej) override;
 
  private:
+  // The entry check and key filter of edit mode, shared with the window's value controls.
+  friend class TGraniceOsi;
   // The first graph slot still on the drawing area (for the printed caption).
   int pierwszyWykres_ = 1;
   TStan& S();
@@ -244,12 +238,12 @@ class TFRobocza : public QWidget {
   void OddajFokus(QWidget* poprzedni, TakNie dostep);
   void SprawdzZnak(QChar znak);
   void CzytajWspolczynniki(TabelaWartosci* t, int rodzaj);
-  void CzytajGranice(PoleEdycji* f, int rodzaj);
   int NrTabeli(const TabelaWartosci* t) const;  // 0 a, 1 b, 2 c
   bool RodzajUzywaTabeli(int rodzaj, int nrTabeli) const;
-  PoleEdycji* NastepnaGranica(PoleEdycji* f) const;
 
   TPodzialka PodzialkaBiezaca() const;
+  // The scale of kind `rodzaj` from the four limit fields and the axis division.
+  void UstawSkaleZPol(int rodzaj);
 
   // Graphs of the algebraic kinds (URoboczaWykresy.cpp): the draw command's
   // branch for kinds other than 5..8, the coefficient check, the next graph,
@@ -266,6 +260,7 @@ class TFRobocza : public QWidget {
 
   TAplikacjaOkien& app_;
   std::unique_ptr<TPolaWynikow> wyniki_;
+  std::unique_ptr<TGraniceOsi> granice_;
   std::unique_ptr<TMenuRysunku> menu_;
   QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
   bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)

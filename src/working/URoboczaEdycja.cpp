@@ -11,6 +11,7 @@
 #include "ui/PoleEdycji.h"
 #include "ui/TabelaWartosci.h"
 #include "working/Katalog.h"
+#include "working/Kontrolki.h"
 #include "working/StrazZajetosci.h"
 #include "working/URobocza.h"
 
@@ -20,8 +21,7 @@ namespace {
 
 const QString KomunikatFiltr =
     QString::fromUtf8("Możesz wpisać tylko cyfrę lub znaki minus i przecinek oraz użyć Backspace i Enter!");
-const QString KomunikatBladLiczby =
-    QString::fromUtf8("Wystąpił błąd w zapisie liczby - przyjęto wartość 0 !");
+const QString KomunikatBladLiczby = QString::fromUtf8(TekstBladLiczby);
 const QString KomunikatNajpierwMoje = QString::fromUtf8("Najpierw wybierz \"Wartości a, b, c - moje\" !");
 const QString KomunikatNajpierwMoja = QString::fromUtf8("Najpierw wybierz \"Skala osi OX i OY - moja\" !");
 const QString KomunikatTrygEdycja =
@@ -33,7 +33,7 @@ const QString KomunikatZapisz = QString::fromUtf8(
     "zostały zapisane !");
 
 constexpr char16_t Backspace = 0x08;
-constexpr char16_t Enter = 0x0D;
+constexpr char16_t Enter = ZnakEnter;
 
 bool ZnakLiczby(QChar c) {
   return c == QChar(Backspace) || c == QChar(Enter) || c == u',' || c == u'-' || (c >= u'0' && c <= u'9');
@@ -69,13 +69,6 @@ bool TFRobocza::RodzajUzywaTabeli(int rodzaj, int nrTabeli) const {
   return nrTabeli == 0 ? r->UzywaA : nrTabeli == 1 ? r->UzywaB : r->UzywaC;
 }
 
-PoleEdycji* TFRobocza::NastepnaGranica(PoleEdycji* f) const {
-  if (f == XminE) return XmaxE;
-  if (f == XmaxE) return YminE;
-  if (f == YminE) return YmaxE;
-  return XminE;
-}
-
 // --- Choosing a value --------------------------------------------------------
 
 void TFRobocza::WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja) {
@@ -102,7 +95,7 @@ void TFRobocza::WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint
 
 void TFRobocza::WylaczEdycje() {
   for (TabelaWartosci* t : {WspA, WspB, WspC}) t->UstawEdycje(false);
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) f->setReadOnly(true);
+  granice_->UstawEdycje(false);
 }
 
 void TFRobocza::WlaczEdycje(int rodzaj) {
@@ -117,7 +110,7 @@ void TFRobocza::WlaczEdycje(int rodzaj) {
   }
   std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
   for (int i = 0; i < 3; ++i) tabele[static_cast<std::size_t>(i)]->UstawEdycje(RodzajUzywaTabeli(rodzaj, i));
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE}) f->setReadOnly(false);
+  granice_->UstawEdycje(true);
 }
 
 void TFRobocza::EdytujMouseDown(Qt::MouseButton przycisk) {
@@ -187,7 +180,7 @@ void TFRobocza::WspEnter(TabelaWartosci* t) {
 void TFRobocza::OddajFokus(QWidget* poprzedni, TakNie dostep) {
   if (!poprzedni) return;
   QWidget* cel = nullptr;
-  for (PoleEdycji* f : {XminE, XmaxE, YminE, YmaxE, WartXE})
+  for (PoleEdycji* f : {granice_->XminE, granice_->XmaxE, granice_->YminE, granice_->YmaxE, WartXE})
     if (poprzedni == f) cel = f;
   for (TabelaWartosci* t : {WspA, WspB, WspC})
     if (poprzedni == t || t->isAncestorOf(poprzedni)) cel = t;
@@ -226,42 +219,6 @@ void TFRobocza::WspKeyUp(TabelaWartosci* t) {
   });
 }
 
-void TFRobocza::GranicaEnter(PoleEdycji* f) {
-  Chron([&] {
-    if (!fokusWraca_) SprawdzWejscie(f);
-  });
-}
-
-bool TFRobocza::GranicaKeyPress(PoleEdycji* f, QChar znak) {
-  bool przepusc = false;
-  Chron([&] {
-    CzyscXY();
-    S().ZnakDozwolony = TakNie::nie;
-    if (R().PoleDostepne == TakNie::nie) return;
-    SprawdzZnak(znak);
-    przepusc = S().ZnakDozwolony == TakNie::tak;
-    if (przepusc && znak == QChar(Enter)) NastepnaGranica(f)->setFocus(Qt::OtherFocusReason);
-  });
-  return przepusc;
-}
-
-void TFRobocza::GranicaKeyUp(PoleEdycji* f) {
-  Chron([&] {
-    if (S().ZnakDozwolony == TakNie::tak) CzytajGranice(f, S().NrFunkcji);
-  });
-}
-
-void TFRobocza::GranicaMouseDown(PoleEdycji* f, Qt::MouseButton przycisk) {
-  Chron([&] {
-    if (przycisk != Qt::RightButton) return;
-    const char* pomoc = f == XminE   ? "FInfXmin"
-                        : f == XmaxE ? "FInfXmax"
-                        : f == YminE ? "FInfYmin"
-                                     : "FInfYmax";
-    app_.PokazPomoc(QString::fromLatin1(pomoc));
-  });
-}
-
 // --- Reading typed values ------------------------------------------------------
 
 void TFRobocza::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
@@ -287,26 +244,6 @@ void TFRobocza::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
   if (blad) PokazKomunikat(KomunikatBladLiczby);
 }
 
-void TFRobocza::CzytajGranice(PoleEdycji* f, int rodzaj) {
-  if (SkalaOsiOXOY->Indeks() != 0 || RodzajTrygonometryczny(rodzaj)) return;
-  using G = TMagazynUstawien::TGranica;
-  const G g = f == XminE ? G::Xmin : f == XmaxE ? G::Xmax : f == YminE ? G::Ymin : G::Ymax;
-  const auto ustaw = [&](TLiczba v) { M().UstawGranice(rodzaj, g, v); };
-  const QString tekst = f->text();
-  if (tekst == QStringLiteral("-")) return;
-  if (tekst.isEmpty()) {
-    ustaw(TLiczba{});
-    return;
-  }
-  if (auto l = CzytajLiczbe(tekst.toStdString())) {
-    ustaw(*l);
-  } else {
-    ustaw(TLiczba{});
-    f->UstawTekstOdPoczatku(QStringLiteral("0"));
-    PokazKomunikat(KomunikatBladLiczby);
-  }
-}
-
 // --- Saving ------------------------------------------------------------------
 
 void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
@@ -316,8 +253,8 @@ void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
     TStrazZajetosci z(S());
     CzyscXY();
     const int k = S().NrFunkcji;
-    SprawdzGranice(app_.Skala(), k, XminE->text().toStdString(), XmaxE->text().toStdString(),
-                   YminE->text().toStdString(), YmaxE->text().toStdString());
+    const std::array<std::string, 4> g = granice_->Teksty();
+    SprawdzGranice(app_.Skala(), k, g[0], g[1], g[2], g[3]);
     if (app_.Skala().SkalaPoprawna == TakNie::nie) {
       PokazKomunikat(KomunikatZapisz);
       return;

@@ -78,8 +78,8 @@ void TFRobocza::UlozPelne() {
   SkalaOsiOXOY->setGeometry(506, 10, 150, 58);
   Podzialka->setGeometry(662, 10, 150, 58);
   const char* nazwy[4] = {"Xmin", "Xmax", "Ymin", "Ymax"};
-  PoleEdycji* granice[4] = {XminE, XmaxE, YminE, YmaxE};
-  const int szerPola = std::max(40, XminE->fontMetrics().horizontalAdvance(NajszerszaWartosc) + 8);
+  const std::array<PoleEdycji*, 4> granice = granice_->Pola();
+  const int szerPola = std::max(40, granice[0]->fontMetrics().horizontalAdvance(NajszerszaWartosc) + 8);
   for (int i = 0; i < 4; ++i) {
     const int xe = 506 + (34 + 2 + szerPola + 6) * i, ye = 78;
     auto* e = new QLabel(QString::fromLatin1(nazwy[i]), this);
@@ -89,8 +89,8 @@ void TFRobocza::UlozPelne() {
     QPalette p = e->palette();
     p.setColor(QPalette::WindowText, JasnyZolty);
     e->setPalette(p);
-    EtykietyGranic[static_cast<std::size_t>(i)] = e;
-    granice[i]->setGeometry(xe + 36, ye, szerPola, 23);
+    granice_->EtykietyGranic[static_cast<std::size_t>(i)] = e;
+    granice[static_cast<std::size_t>(i)]->setGeometry(xe + 36, ye, szerPola, 23);
   }
   const int srodek = 922;  // the middle column of the cross
   WGore1->move(srodek, 8);

@@ -21,15 +21,12 @@ namespace {
 const QString KomunikatSkali =
     QString::fromUtf8("Wartości wyznaczające skalę osi są zapisane nieprawidłowo ! Sprawdź i popraw !");
 
-std::string Utf8(const PoleEdycji* f) { return f->text().toStdString(); }
-
 }  // namespace
 
 void TFRobocza::RysujAlgebraicznie() {
   if (S().UkladNarysowany == TakNie::nie) {
     // The first press draws the axes only and forgets any picked coefficients.
-    UstawSkale(app_.Skala(), S(), S().NrFunkcji, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE),
-               PodzialkaBiezaca());
+    UstawSkaleZPol(S().NrFunkcji);
     if (app_.Skala().BladSkali == TakNie::tak) {
       PokazKomunikat(KomunikatSkali);
       return;

@@ -48,14 +48,6 @@ bool ZapamietujeOpcje(int k) { return RodzajAlgebraiczny(k); }
 
 void Wpisz(PoleEdycji* f, const QString& t) { f->UstawTekstOdPoczatku(t); }
 
-void KolorTekstu(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Text, c);
-  w->setPalette(p);
-}
-
-std::string Utf8(const PoleEdycji* f) { return f->text().toStdString(); }
-
 }  // namespace
 
 TPodzialka TFRobocza::PodzialkaBiezaca() const {
@@ -67,6 +59,11 @@ TPodzialka TFRobocza::PodzialkaBiezaca() const {
     default:
       return TPodzialka::brak;
   }
+}
+
+void TFRobocza::UstawSkaleZPol(int rodzaj) {
+  const std::array<std::string, 4> g = granice_->Teksty();
+  UstawSkale(app_.Skala(), S(), rodzaj, g[0], g[1], g[2], g[3], PodzialkaBiezaca());
 }
 
 void TFRobocza::CzyscXY() {
@@ -106,11 +103,8 @@ void TFRobocza::WypelnijKatalogiem() {
   UstawProponowane(S(), k);
 
   TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
-  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
-  for (std::size_t i = 0; i < granice.size(); ++i) {
-    KolorTekstu(granice[i], sk.Kolor);
-    Wpisz(granice[i], sk.Teksty[i]);
-  }
+  granice_->UstawKolorTekstu(sk.Kolor);
+  granice_->Wpisz(sk.Teksty);
   if (sk.Opcja != SkalaOsiOXOY->Indeks()) SkalaOsiOXOY->UstawIndeks(sk.Opcja);
 
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
@@ -177,8 +171,7 @@ void TFRobocza::FormActivate() {
     // Written without raising the kind change.
     WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
     S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-    UstawSkale(app_.Skala(), S(), S().NrFunkcji, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE),
-               PodzialkaBiezaca());
+    UstawSkaleZPol(S().NrFunkcji);
     R().TrybEdycji = TakNie::nie;
     R().LicznikWykresow = 0;
     R().FazaAktywacji = FazaT::koniec;
@@ -301,8 +294,7 @@ void TFRobocza::OdswiezSkale() {
     return;
   }
   TOpisSkali sk = WypelnijSkale(k, SkalaOsiOXOY->Indeks(), RekordBiezacy(), S());
-  std::array<PoleEdycji*, 4> granice = {XminE, XmaxE, YminE, YmaxE};
-  for (std::size_t i = 0; i < granice.size(); ++i) Wpisz(granice[i], sk.Teksty[i]);
+  granice_->Wpisz(sk.Teksty);
 }
 
 void TFRobocza::SkalaOsiOXOYClick() {
@@ -343,7 +335,7 @@ void TFRobocza::PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga) {
   const int k = S().NrFunkcji;
   if (R().FazaAktywacji != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k))
     return;
-  UstawSkale(app_.Skala(), S(), k, Utf8(XminE), Utf8(XmaxE), Utf8(YminE), Utf8(YmaxE), PodzialkaBiezaca());
+  UstawSkaleZPol(k);
   if (app_.Skala().BladSkali != TakNie::nie) {
     PokazKomunikat(KomunikatZlaSkala);
     return;

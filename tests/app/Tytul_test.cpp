@@ -238,6 +238,38 @@ TEST_F(Tytul, NapisyNaObrazieTytulowym) {
   EXPECT_EQ(app.FTytul().ObrazTytulu(), po);
 }
 
+// Covered by the working window the title window keeps no picture; shown
+// again (the working window minimised, then closed) it paints the same one.
+TEST_F(Tytul, ZakrytyNieTrzymaObrazuAPokazanyMaTenSam) {
+  TAplikacjaGrafinki& app = Uruchom();
+  TFTytul& t = app.FTytul();
+  const QImage obraz = t.ObrazTytulu().copy();
+  ASSERT_FALSE(obraz.isNull());
+  auto pokazany = [&] { return t.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  ASSERT_EQ(pokazany(), obraz);
+
+  QTest::mouseClick(t.Sinusoida, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(t.ObrazTytulu().isNull());
+  EXPECT_TRUE(t.Image1->pixmap().isNull());
+
+  app.FRobocza().showMinimized();
+  ASSERT_TRUE(app.FRobocza().isMinimized());
+  t.repaint();
+  EXPECT_EQ(t.ObrazTytulu(), obraz);
+  EXPECT_EQ(pokazany(), obraz);
+
+  app.FRobocza().showNormal();
+  t.update();
+  QApplication::processEvents();
+  EXPECT_TRUE(t.ObrazTytulu().isNull()) << "covered again";
+
+  app.FRobocza().close();
+  QApplication::processEvents();
+  EXPECT_EQ(t.ObrazTytulu(), obraz);
+  EXPECT_EQ(pokazany(), obraz);
+}
+
 // The key filter of Edit1, one character at a time from the text "ab".
 TEST_F(Tytul, FiltrKlawiszyHasla) {
   struct Przypadek {

@@ -57,8 +57,9 @@ class PelnaRobocza : public Robocza {
   }
   // The limits -6, 6, -10, 10: into Xmin by a click, then on with Enter.
   static void WpiszGranice(TFRobocza& w) {
-    Kliknij(w.XminE);
-    const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+    Kliknij(w.Granice().XminE);
+    const std::array<PoleEdycji*, 4> pola = {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE,
+                                             w.Granice().YmaxE};
     const char* granice[] = {"-6", "6", "-10", "10"};
     for (std::size_t i = 0; i < 4; ++i) {
       ASSERT_EQ(QApplication::focusWidget(), pola[i]) << granice[i];
@@ -199,7 +200,7 @@ TEST_F(PelnaRobocza, DwadziesciaDwieKontrolkiWidoczneIRozlozoneBezNakladania) {
     EXPECT_LE(w.PPasekDodatkowy->geometry().bottom(), w.PLiniowa->geometry().bottom());
     EXPECT_GT(w.PKolumnaDodatkowa->x(), w.Image1->geometry().right());
     std::vector<QWidget*> dodatkowe(ukryte.begin(), ukryte.end());
-    dodatkowe.insert(dodatkowe.end(), w.EtykietyGranic.begin(), w.EtykietyGranic.end());
+    dodatkowe.insert(dodatkowe.end(), w.Granice().EtykietyGranic.begin(), w.Granice().EtykietyGranic.end());
     dodatkowe.insert(dodatkowe.end(), {w.Wyniki().Panel1, w.Wyniki().Panel2, w.Wyniki().Panel3});
     for (QWidget* c : dodatkowe) {
       const bool naPanelu = std::any_of(tlo.begin(), tlo.end(), [&](QWidget* p) {
@@ -243,10 +244,11 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
   }
 
   // Each label stands just left of its field, on the same line.
-  const std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+  const std::array<PoleEdycji*, 4> pola = {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE,
+                                           w.Granice().YmaxE};
   const char* etykiety[] = {"Xmin", "Xmax", "Ymin", "Ymax"};
   for (std::size_t i = 0; i < 4; ++i) {
-    QLabel* e = w.EtykietyGranic[i];
+    QLabel* e = w.Granice().EtykietyGranic[i];
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->text(), QString::fromLatin1(etykiety[i]));
     EXPECT_TRUE(e->isVisible());
@@ -259,8 +261,8 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
     EXPECT_GE(pola[i]->width(), pola[i]->fontMetrics().horizontalAdvance(QStringLiteral("-0,3333")) + 6);
   }
   // The proposed limits of kind 2.
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
-  EXPECT_EQ(w.YmaxE->text(), QStringLiteral("20"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().YmaxE->text(), QStringLiteral("20"));
 
   // Tables: header cell, values, a scroll bar that reaches the tenth value.
   const struct {
@@ -313,14 +315,14 @@ TEST_F(PelnaRobocza, TrygonometryczneUkrywaDokladnieDwadziesciaDwie) {
   for (QWidget* c : ukrytePelnej) oczekiwane.insert(Nazwa(c));
   for (QWidget* c : std::initializer_list<QWidget*>{pelna.PPasekDodatkowy, pelna.PKolumnaDodatkowa})
     oczekiwane.insert(Nazwa(c));
-  for (QLabel* e : pelna.EtykietyGranic) oczekiwane.insert(Nazwa(e));
+  for (QLabel* e : pelna.Granice().EtykietyGranic) oczekiwane.insert(Nazwa(e));
   const auto wPelnej = nazwy(Widoczne());
   app_.reset();
 
   TFRobocza& w = Otworz(1);
   EXPECT_EQ(w.PPasekDodatkowy, nullptr);
   EXPECT_EQ(w.PKolumnaDodatkowa, nullptr);
-  for (QLabel* e : w.EtykietyGranic) EXPECT_EQ(e, nullptr);
+  for (QLabel* e : w.Granice().EtykietyGranic) EXPECT_EQ(e, nullptr);
   for (int wizyta = 0; wizyta < 2; ++wizyta) {
     SCOPED_TRACE(wizyta);
     auto roznica = wPelnej;
@@ -408,7 +410,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   CzyscKomunikaty();
   ASSERT_EQ(w.WartAB->Indeks(), 0);
   ASSERT_EQ(w.SkalaOsiOXOY->Indeks(), 0);
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("0"));
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
   ASSERT_EQ(R().TrybEdycji, TakNie::tak);
 
@@ -424,7 +426,7 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   }
 
   ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
-  EXPECT_EQ(QApplication::focusWidget(), w.XminE);
+  EXPECT_EQ(QApplication::focusWidget(), w.Granice().XminE);
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);  // nothing written before Zapisz
@@ -460,10 +462,10 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   EXPECT_EQ(n.WspA->Tekst(10), QStringLiteral("0,25"));
   EXPECT_EQ(n.WspB->Tekst(3), QStringLiteral("-3,5"));
   EXPECT_EQ(n.WspC->Tekst(10), QStringLiteral("12"));
-  EXPECT_EQ(n.XminE->text(), QStringLiteral("-6"));
-  EXPECT_EQ(n.XmaxE->text(), QStringLiteral("6"));
-  EXPECT_EQ(n.YminE->text(), QStringLiteral("-10"));
-  EXPECT_EQ(n.YmaxE->text(), QStringLiteral("10"));
+  EXPECT_EQ(n.Granice().XminE->text(), QStringLiteral("-6"));
+  EXPECT_EQ(n.Granice().XmaxE->text(), QStringLiteral("6"));
+  EXPECT_EQ(n.Granice().YminE->text(), QStringLiteral("-10"));
+  EXPECT_EQ(n.Granice().YmaxE->text(), QStringLiteral("10"));
 }
 
 // The first load failed (another copy held the file for a moment); own
@@ -480,7 +482,7 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstNiewczytany)});
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
   EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("3"));
-  EXPECT_EQ(w.XmaxE->text(), QStringLiteral("6"));
+  EXPECT_EQ(w.Granice().XmaxE->text(), QStringLiteral("6"));
   EXPECT_EQ(App().Magazyn().Rekord(2).WartA[0], TLiczba::z(3));
   EXPECT_EQ(App().Magazyn().Rekord(2).Xmax, TLiczba::z(6));
   CzyscKomunikaty();
@@ -607,6 +609,9 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
   auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
   };
+  auto granica = [](PoleEdycji* TGraniceOsi::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
+  };
   auto tabela = [](TabelaWartosci* TFRobocza::*t) {
     return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 1, Qt::RightButton); };
   };
@@ -618,8 +623,8 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
   const TPomoc przypadki[] = {
       {"WspA", tabela(&TFRobocza::WspA), "Wartości \"a\"", "W tej tabeli pokazane są wartości"},
       {"WspC", tabela(&TFRobocza::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
-      {"XmaxE", p(&TFRobocza::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
-      {"YminE", p(&TFRobocza::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
+      {"XmaxE", granica(&TGraniceOsi::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
+      {"YminE", granica(&TGraniceOsi::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
       {"Edit3", wynik(&TPolaWynikow::Edit3), "Wartości charakterystyczne",
        "Pokazywane są tutaj dodatkowe wartości występujące we wzorze funkcji"},
       {"WartAB", grupa(&TFRobocza::WartAB), "Wartości a, b, c",
@@ -760,8 +765,8 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   TFRobocza& w = OtworzPelna(1);
   KliknijOpcje(w.WartAB, 1);
   KliknijOpcje(w.SkalaOsiOXOY, 1);
-  ASSERT_EQ(w.XminE->text(), QStringLiteral("-2"));
-  ASSERT_EQ(w.YmaxE->text(), QStringLiteral("4"));
+  ASSERT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
+  ASSERT_EQ(w.Granice().YmaxE->text(), QStringLiteral("4"));
   // Choosing the scale option has drawn the axes already.
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);
   EXPECT_EQ(P(19, 300), qRgb(255, 255, 0));

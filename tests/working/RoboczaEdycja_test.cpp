@@ -139,16 +139,16 @@ TEST_F(RoboczaEdycja, BackspaceDoPustejKomorkiZapisujeZero) {
 TEST_F(RoboczaEdycja, BezMoichWartosciTabelaOddajeFokusPoluZKlawiszami) {
   TFRobocza& w = OtworzWEdycji(1, 0);
   ASSERT_TRUE(w.WspA->Edycja());
-  Kliknij(w.XminE);
+  Kliknij(w.Granice().XminE);
   ASSERT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   NacisnijKomorke(w.WspA, 1);
   EXPECT_EQ(Komunikaty(), QStringList{NajpierwMoje});
-  EXPECT_EQ(QApplication::focusWidget(), w.XminE);
+  EXPECT_EQ(QApplication::focusWidget(), w.Granice().XminE);
   EXPECT_EQ(R().PoleDostepne, TakNie::tak);
   CzyscKomunikaty();
-  w.XminE->selectAll();
+  w.Granice().XminE->selectAll();
   Pisz("-3");
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-3"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-3"));
   EXPECT_EQ(Rekord(1).Xmin, L(-3));
   EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("-6"));
   EXPECT_EQ(WartA()[0], L(1));
@@ -160,24 +160,24 @@ TEST_F(RoboczaEdycja, BezMoichWartosciTabelaOddajeFokusPoluZKlawiszami) {
 
 TEST_F(RoboczaEdycja, PolaGranicCzytaneIEnterPrzechodziDalej) {
   TFRobocza& w = OtworzWEdycji();
-  Kliknij(w.XminE);
-  w.XminE->selectAll();
+  Kliknij(w.Granice().XminE);
+  w.Granice().XminE->selectAll();
   Pisz("-");
   EXPECT_EQ(Rekord(1).Xmin, L(-2));
   Pisz("3");
   EXPECT_EQ(Rekord(1).Xmin, L(-3));
   Klawisz(Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), w.XmaxE);
-  Kliknij(w.YmaxE);
+  EXPECT_EQ(QApplication::focusWidget(), w.Granice().XmaxE);
+  Kliknij(w.Granice().YmaxE);
   Klawisz(Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), w.XminE);
-  Kliknij(w.YminE);
-  w.YminE->selectAll();
+  EXPECT_EQ(QApplication::focusWidget(), w.Granice().XminE);
+  Kliknij(w.Granice().YminE);
+  w.Granice().YminE->selectAll();
   Klawisz(Qt::Key_Backspace);
   EXPECT_EQ(Rekord(1).Ymin, L(0));
   Pisz("1,2,");
   EXPECT_EQ(Komunikaty(), QStringList{BladLiczby});
-  EXPECT_EQ(w.YminE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Granice().YminE->text(), QStringLiteral("0"));
   EXPECT_EQ(Rekord(1).Ymin, L(0));
 }
 
@@ -185,12 +185,12 @@ TEST_F(RoboczaEdycja, PoleGranicyPrzyProponowanejSkaliOdrzucaKlawiszePozaEdycja)
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaSkali = 1; });
   TFRobocza& w = Otworz(1);
   PokazUkryte();
-  Kliknij(w.XminE);
+  Kliknij(w.Granice().XminE);
   EXPECT_EQ(Komunikaty(), QStringList{NajpierwMoja});
   CzyscKomunikaty();
   Pisz("5");
   EXPECT_TRUE(Komunikaty().isEmpty());
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
   EXPECT_EQ(Rekord(1).Xmin, L(0));
 }
 
@@ -273,8 +273,8 @@ TEST_P(RoboczaWlaczenie, EdytujWlaczaTabeleRodzajuLubOdmawia) {
   EXPECT_EQ(w.WspA->Edycja(), p.a);
   EXPECT_EQ(w.WspB->Edycja(), p.b);
   EXPECT_EQ(w.WspC->Edycja(), p.c);
-  EXPECT_EQ(w.XminE->isReadOnly(), !p.pola);
-  EXPECT_EQ(w.YmaxE->isReadOnly(), !p.pola);
+  EXPECT_EQ(w.Granice().XminE->isReadOnly(), !p.pola);
+  EXPECT_EQ(w.Granice().YmaxE->isReadOnly(), !p.pola);
   // Even a refused edit mode is on, and the next draw starts with new axes.
   EXPECT_EQ(R().TrybEdycji, TakNie::tak);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -284,7 +284,8 @@ TEST_P(RoboczaWlaczenie, EdytujWlaczaTabeleRodzajuLubOdmawia) {
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) EXPECT_FALSE(t->Edycja());
-  for (PoleEdycji* f : {w.XminE, w.XmaxE, w.YminE, w.YmaxE}) EXPECT_TRUE(f->isReadOnly());
+  for (PoleEdycji* f : {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE, w.Granice().YmaxE})
+    EXPECT_TRUE(f->isReadOnly());
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);
   EXPECT_EQ(S().Zajety, TakNie::nie);
 }
@@ -323,7 +324,8 @@ TEST_F(RoboczaEdycja, ZapiszZBlednymiGranicamiNieDotykaPliku) {
       {"Ymin i Ymax zerowe", {"-2", "2", "0", "0"}},
       {"dwa przecinki", {"1,,2", "2", "-4", "4"}},
   };
-  std::array<PoleEdycji*, 4> pola = {w.XminE, w.XmaxE, w.YminE, w.YmaxE};
+  std::array<PoleEdycji*, 4> pola = {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE,
+                                     w.Granice().YmaxE};
   for (const auto& p : przypadki) {
     for (std::size_t i = 0; i < 4; ++i) pola[i]->setText(QString::fromLatin1(p.granice[i]));
     CzyscKomunikaty();
@@ -352,8 +354,8 @@ TEST_F(RoboczaEdycja, WpisaneWartosciTrafiajaDoPlikuPrzezZapisz) {
   TFRobocza& w = OtworzWEdycji();
   NacisnijKomorke(w.WspB, 2);
   Pisz("-7,25");
-  Kliknij(w.XmaxE);
-  w.XmaxE->selectAll();
+  Kliknij(w.Granice().XmaxE);
+  w.Granice().XmaxE->selectAll();
   Pisz("6");
   {
     TMagazynUstawien m("Ustawienia.rob");

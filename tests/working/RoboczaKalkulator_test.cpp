@@ -145,13 +145,14 @@ TEST_F(Robocza, PuszczenieKlawiszaBezJegoNacisnieciaNicNieUruchamia) {
 
   // The same for an axis-limit field, whose release reads the number back.
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
-  Kliknij(w.XminE);
+  Kliknij(w.Granice().XminE);
   Pisz("3");
-  w.XminE->setText(QStringLiteral("1,,2"));
+  w.Granice().XminE->setText(QStringLiteral("1,,2"));
   CzyscKomunikaty();
-  QTest::sendKeyEvent(QTest::Release, w.XminE, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Release, w.Granice().XminE, Qt::Key_Return, QStringLiteral("\r"),
+                      Qt::NoModifier);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("1,,2"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("1,,2"));
 }
 
 // Editing shortcuts work in the number fields without the key-filter message;
@@ -202,13 +203,13 @@ TEST_F(Robocza, SkrotyEdycjiWPolachLiczbBezKomunikatu) {
   // In an axis-limit field in edit mode as well.
   KliknijOpcje(w.SkalaOsiOXOY, 0);
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
-  Kliknij(w.XminE);
+  Kliknij(w.Granice().XminE);
   CzyscKomunikaty();
-  QTest::keyClick(w.XminE, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.Granice().XminE, Qt::Key_A, Qt::ControlModifier);
   QApplication::clipboard()->setText(QStringLiteral("-7"));
-  QTest::keyClick(w.XminE, Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(w.XminE, Qt::Key_Escape);
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-7"));
+  QTest::keyClick(w.Granice().XminE, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w.Granice().XminE, Qt::Key_Escape);
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-7"));
   EXPECT_EQ(Rekord(1).Xmin, TLiczba::z(-7));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }

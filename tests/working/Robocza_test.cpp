@@ -62,7 +62,8 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
     EXPECT_EQ(w.WspA->Tekst(c), QStringLiteral("   X"));
     EXPECT_EQ(w.WspC->Tekst(c), QStringLiteral("   X"));
   }
-  for (PoleEdycji* f : {w.XminE, w.XmaxE, w.YminE, w.YmaxE}) EXPECT_EQ(f->text(), QStringLiteral("    X"));
+  for (PoleEdycji* f : {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE, w.Granice().YmaxE})
+    EXPECT_EQ(f->text(), QStringLiteral("    X"));
   for (PoleEdycji* f : {w.Wyniki().Edit1, w.Wyniki().Edit2, w.Wyniki().Edit3})
     EXPECT_EQ(f->text(), QStringLiteral("      X"));
   for (PoleEdycji* f : {w.WartXE, w.WartYE, w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E})
@@ -71,7 +72,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), -1);
   EXPECT_EQ(w.Podzialka->Indeks(), -1);
   EXPECT_EQ(w.LiczbaWykresow->Indeks(), 0);
-  EXPECT_TRUE(w.XminE->isReadOnly());
+  EXPECT_TRUE(w.Granice().XminE->isReadOnly());
   EXPECT_FALSE(w.WspA->Edycja());
 
   // The stored tempo 5 is the one in force.
@@ -122,7 +123,7 @@ TEST_P(RoboczaOpcje, AktywacjaOdtwarzaOpcjeZRekorduIRysujeNic) {
   EXPECT_EQ(w.WspA->Tekst(1), p.a1);
   EXPECT_EQ(w.WspB->Tekst(1), p.b1);
   EXPECT_EQ(w.WspC->Tekst(1), p.c1);
-  EXPECT_EQ(w.XminE->text(), p.xmin);
+  EXPECT_EQ(w.Granice().XminE->text(), p.xmin);
   EXPECT_EQ(w.Wyniki().Edit1->text(), p.edit1);
   EXPECT_EQ(w.Wyniki().DlaZeraE->text(), p.dlaZera);
   EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
@@ -366,14 +367,14 @@ TEST_F(Robocza, ZmianaSkaliPrzerysowujeUkladGdyObieFazySkonczone) {
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaSkali = 1; });  // own limits all 0
   TFRobocza& w = Otworz(1);
   PokazUkryte();
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
 
   // Own limits 0 and 0 are refused: message, the drawing stays.
   int kopie = w.Image1->LiczbaKopii();
   KliknijOpcje(w.SkalaOsiOXOY, 0);
   EXPECT_EQ(Komunikaty(), QStringList{ZlaSkala});
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("0"));
   EXPECT_EQ(Rekord(1).OpcjaSkali, 0);
   EXPECT_EQ(w.Image1->LiczbaKopii(), kopie);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -415,7 +416,7 @@ TEST_F(Robocza, ZmianaOpcjiPodczasAktywacjiNieRysuje) {
   App().PokazRobocza();
   EXPECT_GE(narysowane, 0);
   EXPECT_EQ(W().Image1->LiczbaKopii(), narysowane);
-  EXPECT_EQ(W().XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(W().Granice().XminE->text(), QStringLiteral("-2"));
 }
 
 TEST_F(Robocza, TempoWedlugTabeliIZerZachowujePoprzedniaPauze) {
@@ -553,14 +554,17 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
   auto wynik = [](PoleEdycji* TPolaWynikow::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.Wyniki().*k, Qt::RightButton); };
   };
+  auto granica = [](PoleEdycji* TGraniceOsi::*k) {
+    return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
+  };
   const Pomoc przypadki[] = {
       {"WspA", tabela(&TFRobocza::WspA), QString::fromUtf8("Wartości \"a\"")},
       {"WspB", tabela(&TFRobocza::WspB), QString::fromUtf8("Wartości \"b\"")},
       {"WspC", tabela(&TFRobocza::WspC), QString::fromUtf8("Wartości \"c\"")},
-      {"XminE", p(&TFRobocza::XminE), QString::fromUtf8("Wpisz wartość minimalną osi OX")},
-      {"XmaxE", p(&TFRobocza::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
-      {"YminE", p(&TFRobocza::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
-      {"YmaxE", p(&TFRobocza::YmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OY")},
+      {"XminE", granica(&TGraniceOsi::XminE), QString::fromUtf8("Wpisz wartość minimalną osi OX")},
+      {"XmaxE", granica(&TGraniceOsi::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
+      {"YminE", granica(&TGraniceOsi::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
+      {"YmaxE", granica(&TGraniceOsi::YmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OY")},
       {"Edit2", wynik(&TPolaWynikow::Edit2), QString::fromUtf8("Wartości charakterystyczne")},
       {"WartAB", p(&TFRobocza::WartAB), QString::fromUtf8("Wartości a, b, c")},
       {"SkalaOsiOXOY", p(&TFRobocza::SkalaOsiOXOY), QString::fromUtf8("Skala osi OX i OY")},

@@ -484,7 +484,10 @@ TEST_F(Rysowanie, OdrzuconeGraniceCzekajaNaPoprawe) {
   const struct {
     PoleEdycji* pole;
     const char* tekst;
-  } granice[] = {{w.XminE, "-3"}, {w.XmaxE, "3"}, {w.YminE, "-2"}, {w.YmaxE, "2"}};
+  } granice[] = {{w.Granice().XminE, "-3"},
+                 {w.Granice().XmaxE, "3"},
+                 {w.Granice().YminE, "-2"},
+                 {w.Granice().YmaxE, "2"}};
   for (const auto& g : granice) {
     Kliknij(g.pole);
     g.pole->selectAll();
@@ -537,7 +540,7 @@ TEST_F(Rysowanie, NieudanaPierwszaAktywacjaNiePsujeKolejnych) {
   EXPECT_EQ(S().LicznikRoboczej, 2);
   EXPECT_EQ(w.TempoE->Pozycja(), 8);
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), 1);
-  EXPECT_EQ(w.XminE->text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-2"));
 
   // With the records in place the option's redraw draws the axes.
   PokazUkryte();
