@@ -64,6 +64,10 @@ QAbstractButton* Wykonaj(QMessageBox& okno) {
 }
 
 QWidget* Wlasciciel() {
+  // A modal window (a lesson window, a dialog) owns the boxes its handlers
+  // raise: over another owner, a window manager would raise that one above
+  // it, hiding what the box speaks of.
+  if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible()) return m;
   QWidget* wlasciciel = OknoKomunikatow() ? OknoKomunikatow()() : nullptr;
   if (!wlasciciel || !wlasciciel->isVisible()) wlasciciel = QApplication::activeWindow();
   return wlasciciel;

@@ -42,7 +42,8 @@ void PokazBlad(const QString& tekst);
 // only by an answer (no Escape, no close box); -1 when the program's loop ends
 // under it.
 int ZapytajKomunikat(const QString& tekst, std::span<const char* const> odpowiedzi);
-// The window the modal boxes belong to (nullptr: the active one): a box is
+// The window the modal boxes belong to when no modal window is open (that one
+// owns them), nullptr for the active one: a box is
 // shown over it, and it is brought back to the front when the box closes, so
 // a box raised while a newly shown window is not yet active leaves that
 // window on top, not the one under it.

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -102,6 +103,14 @@ TEST(Komunikat, OknoKomunikatowWracaNaWierzch) {
   };
   EXPECT_EQ(rodzicOkna(), &nowe);
   EXPECT_EQ(QApplication::activeWindow(), &nowe);
+  // A modal window open (a lesson window over the working window) owns the
+  // box, or the window manager would raise the other one over it.
+  QDialog modalne;
+  modalne.setWindowModality(Qt::ApplicationModal);
+  modalne.show();
+  QApplication::processEvents();
+  EXPECT_EQ(rodzicOkna(), &modalne);
+  modalne.hide();
   // Without an owner (or with one not shown) the box goes over the active window.
   nowe.hide();
   QApplication::setActiveWindow(&pod);

@@ -539,7 +539,7 @@ TEST_P(PelnaDrugaKopia, ZapisPoNieudanymWczytaniuIZmianieInnejKopiiPyta) {
     EXPECT_EQ(w.WartAB->Indeks(), 0);
     EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("0"));
     EXPECT_EQ(w.WspB->Tekst(1), QStringLiteral("5"));
-    EXPECT_EQ(w.XmaxE->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.Granice().XmaxE->text(), QStringLiteral("8"));
     EXPECT_EQ(App().Magazyn().Rekord(2).WartA[0], TLiczba::z(0));
     EXPECT_EQ(App().Magazyn().Rekord(2).Xmax, TLiczba::z(8));
   } else {
