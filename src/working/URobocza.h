@@ -220,8 +220,9 @@ class TFRobocza : public QWidget {
 
   // Steps shared by activation and kind change.
   void ZastosujWzor();
-  void UstawZapamietaneOpcje();   // step 9 of the activation
-  void WypelnijKatalogiem();      // step 10
+  void UstawZapamietaneOpcje();  // step 9 of the activation
+  // Step 10; the result fields too unless told otherwise (they describe the drawing).
+  void WypelnijKatalogiem(bool polaWynikow = true);
   void UstawPodzialkeStartowa();  // step 11 (first half)
   void ZastosujPolaWynikow(bool wszystkie);
   void OdswiezWspolczynniki();

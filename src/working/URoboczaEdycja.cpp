@@ -277,7 +277,7 @@ void TFRobocza::WczytajWlasne(int k) {
   M().Zamknij();
   M().PrzyjmijWlasne(k, M().Rekord(0));
   UstawZapamietaneOpcje();
-  WypelnijKatalogiem();
+  WypelnijKatalogiem(false);
   S().UkladNarysowany = TakNie::nie;
 }
 

@@ -98,7 +98,7 @@ void TFRobocza::UstawZapamietaneOpcje() {
   R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
 }
 
-void TFRobocza::WypelnijKatalogiem() {
+void TFRobocza::WypelnijKatalogiem(bool polaWynikow) {
   const int k = S().NrFunkcji;
   UstawProponowane(S(), k);
 
@@ -116,7 +116,7 @@ void TFRobocza::WypelnijKatalogiem() {
   }
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
-  ZastosujPolaWynikow(true);
+  if (polaWynikow) ZastosujPolaWynikow(true);
 }
 
 void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {

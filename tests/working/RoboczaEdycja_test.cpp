@@ -7,6 +7,7 @@
 
 #include "lessons/UTest.h"
 #include "ui/Komunikat.h"
+#include "working/PolaWynikow.h"
 
 namespace grafinka::test {
 namespace {
@@ -424,10 +425,13 @@ TEST_P(TempoDrugiejKopii, ZapiszPytaPrzedNadpisaniemTempa) {
   const auto poTescie = CzytajBajty("Ustawienia.rob");
   ASSERT_EQ(poTescie[4 * RozmiarRekordu + 352], 9);
   ASSERT_EQ(poTescie[4 * RozmiarRekordu + 25464 + 1], 'P');  // the test is saved
+  // A drawing's results stay as they are whatever the answer.
+  w.Wyniki().Zerowe1E->setText(QStringLiteral("0; 3,1416"));
   CzyscKomunikaty();
   komunikaty_.Odpowiadaj({odpowiedz});
   QTest::mousePress(w.Zapisz, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), QStringList{PytanieOTempo});
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("0; 3,1416"));
   EXPECT_EQ(w.TempoE->Pozycja(), odpowiedz == 0 ? 9 : 4);
   EXPECT_EQ(Rekord(5).Tempo, odpowiedz == 0 ? 9 : 4);
   const auto po = CzytajBajty("Ustawienia.rob");
