@@ -17,6 +17,10 @@ case "$1" in
   *) echo "Użycie: ./windows.sh [--testy]" >&2; exit 2 ;;
 esac
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
+# The tests' run is a gate: every warning an error. The zip and installer alone
+# are made for users, whom a warning must not stop (GRAFINKA_WERROR).
+WERROR=OFF
+if [ -n "$TESTY" ]; then WERROR=ON; fi
 
 ./scripts/windows/pakiety.sh
 QT=$(./scripts/windows/qt.sh)
@@ -25,7 +29,7 @@ QT=$(./scripts/windows/qt.sh)
 # so is the Linux tool the smoke run compares the Windows one with.
 echo "Grafinka (Windows): generator obrazków dla tego komputera (build-windows/host)..."
 cmake -S . -B build-windows/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRAFINKA_TESTY=OFF \
-  -DGRAFINKA_BENCH=OFF >/dev/null
+  -DGRAFINKA_BENCH=OFF -DGRAFINKA_WERROR=$WERROR >/dev/null
 cmake --build build-windows/host --target grafinka_generator_obrazow grafinka-plik
 
 echo "Grafinka (Windows): buduję programy i testy (build-windows/x64)..."
@@ -33,7 +37,7 @@ cmake -S . -B build-windows/x64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$ZRODLA/cmake/mingw-w64-x86_64.cmake" -DGRAFINKA_QT_WINDOWS="$QT" \
   -DCMAKE_PREFIX_PATH="$QT" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
   -DGRAFINKA_GENERATOR_OBRAZOW="$ZRODLA/build-windows/host/assets/grafinka_generator_obrazow" \
-  -DGRAFINKA_BENCH=OFF -DGRAFINKA_TESTY=ON \
+  -DGRAFINKA_BENCH=OFF -DGRAFINKA_TESTY=ON -DGRAFINKA_WERROR=$WERROR \
   -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/env;GRAFINKA_QT_WINDOWS=$QT;$ZRODLA/scripts/windows/wine.sh" >/dev/null
 cmake --build build-windows/x64
 

@@ -18,6 +18,8 @@ xvfb xdotool"
 PAKIETY="$PAKIETY qt6-translations-l10n"
 # The layout of the C++ files checked by ./test.sh (scripts/formatuj.sh).
 PAKIETY="$PAKIETY clang-format"
+# The fuzz programs ./test.sh builds: clang with its libFuzzer and sanitizer runtimes.
+PAKIETY="$PAKIETY clang libclang-rt-14-dev"
 if [ "$1" = "--xvfb" ]; then
   PAKIETY="$PAKIETY xvfb xauth openbox xdotool"
 fi

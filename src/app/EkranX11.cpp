@@ -53,7 +53,7 @@ using TOdpowiedz = std::unique_ptr<T, TZwolnij>;
 xcb_atom_t Atom(xcb_connection_t* c, const char* nazwa) {
   TOdpowiedz<xcb_intern_atom_reply_t> a(xcb_intern_atom_reply(
       c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(nazwa)), nazwa), nullptr));
-  return a ? a->atom : XCB_ATOM_NONE;
+  return a ? a->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 QRect Zapytaj(xcb_connection_t* c, int numerEkranu) {

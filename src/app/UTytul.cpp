@@ -411,7 +411,7 @@ TPrzyciskMyszy* TFTytul::PrzyciskFlagi(int n) const {
   if (n == FlagaZamknij) return Zamknij;
   if (n == FlagaOProgramie) return OProgramie;
   for (const TOpisPrzyciskuObrazka& o : PrzyciskiObrazkowe)
-    if (o.rodzaj != 0 && o.rodzaj == n) return this->*o.pole;
+    if (JestRodzajem(o.rodzaj) && o.rodzaj == n) return this->*o.pole;
   return nullptr;
 }
 

@@ -50,7 +50,7 @@ struct TWiersz {
   int Zaznaczona = 0;  // TStyl::Kratki: the box filled in (1-4), 0 none
   // TStyl::Obraz: draws the picture as vector shapes in its logical pixels
   // (the painter scaled and clipped to them); the picture then gives only its size.
-  std::function<void(QPainter&)> Wektor;
+  std::function<void(QPainter&)> Wektor = {};  // "= {}": a row's braces may leave it out
 };
 
 struct TGrupa {
@@ -59,7 +59,7 @@ struct TGrupa {
   // May go into one of two columns when one column would need more pages.
   bool Kolumna = false;
   // The running header from this group's page on; empty: the document's.
-  QString Naglowek;
+  QString Naglowek = {};
 };
 
 struct TDokument {

@@ -65,7 +65,11 @@ std::string Staloprzecinkowy(const Cyfry& c) {
 
 std::string Wykladniczy(const Cyfry& c) {
   std::string w(1, c.d[0]);
-  if (c.d.size() > 1) w += "," + c.d.substr(1);
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "," + std::string.
+  if (c.d.size() > 1) {
+    w += ',';
+    w += c.d.substr(1);
+  }
   return w + "E" + std::to_string(c.wykladnik);
 }
 
@@ -132,7 +136,9 @@ std::string TekstStaly(TLiczba x, int d) {
     Cyfry c = CyfryLicznika(m);
     ZaokraglijCyfry(c, Znaczace);
     UsunZeraKoncowe(c);
-    return (ujemna ? "-" : "") + Wykladniczy(c);
+    std::string w = ujemna ? "-" : "";
+    w += Wykladniczy(c);
+    return w;
   };
   int calk = cyfryCalkowite(u);
   if (calk > Znaczace) return wykladniczo(u);

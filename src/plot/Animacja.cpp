@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "plot/RegulyRodzajow.h"
 #include "ui/Zdarzenia.h"
 
 namespace grafinka {
@@ -93,7 +94,7 @@ void Animuj(TStan& stan, TStanRoboczy& r, const TRysowanieWykresu& rysuj) {
   const TLiczba kb = KrokAnimacji(stan.WybraneB, Slot(r, 1).B);
   const TLiczba kc = KrokAnimacji(stan.WybraneC, Slot(r, 1).C);
 
-  if (stan.NrFunkcji == 1) {
+  if (const TRegulyRodzaju* k = RegulyRodzaju(stan.NrFunkcji); k && k->ObrotPrzesuniecie) {
     // The line turns about its point on OY, then moves parallel to itself.
     if (stan.WybraneA != Slot(r, 1).A) FazaLiniowa(stan, r, rysuj, &TStan::WybraneA, &TWspWykresu::A, ka);
     if (!Koniec(stan, r) && stan.WybraneB != Slot(r, 1).B)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plot/RegulyRodzajow.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
@@ -182,49 +183,61 @@ int ZnacznikPxY(const TSkala& s, TLiczba y) {
 
 void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& r, TTekstyPol& t) {
   if (x.n != 0) return;
-  if (rodzaj == 9) {
-    t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);  // settled by the final computation
-    return;
+  const TRegulyRodzaju* k = RegulyRodzaju(rodzaj);
+  const TPunktOY punkt = k ? k->PunktOY : TPunktOY::wartosc;
+  switch (punkt) {
+    case TPunktOY::nieMa:
+      t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);  // settled by the final computation
+      return;
+    case TPunktOY::zaden:
+      return;
+    case TPunktOY::wartosc:
+    case TPunktOY::bezTekstu:
+      r.JestDlaZera = TakNie::tak;
+      r.DlaZeraPx = pxY;
+      if (punkt == TPunktOY::wartosc) t[TPoleWyniku::DlaZeraE] = Tekst(y);
+      return;
   }
-  if (rodzaj == 11) return;
-  r.JestDlaZera = TakNie::tak;
-  r.DlaZeraPx = pxY;
-  if (rodzaj != 4) t[TPoleWyniku::DlaZeraE] = Tekst(y);
 }
 
 void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& r, TTekstyPol& t) {
-  switch (rodzaj) {
-    case 1:
-      Liniowa(w, r, s, t);
-      break;
-    case 2:
-      Kwadratowa(w, r, s, t);
-      break;
-    case 4:
-      r.Srodek = TPunktSwiata{w.A, w.B};
-      r.SrodekPxX = ZnacznikPxX(s, w.A);
-      r.SrodekPxY = ZnacznikPxY(s, w.B);
-      break;
-    case 9:
-      Potegowa(w, r, s, t);
-      break;
-    case 10:
-      r.JestZerowe1 = TakNie::nie;
-      r.JestZerowe2 = TakNie::nie;
-      t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
-      break;
-    case 11:  // log_a 1 = 0 for every base
-      r.Zerowe1Px = ZnacznikPxX(s, TLiczba::surowa(10000));
-      r.JestZerowe1 = TakNie::tak;
-      r.JestZerowe2 = TakNie::nie;
-      t[TPoleWyniku::Zerowe1E] = Napis("1");
-      t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
-      t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);
-      break;
-    default:  // the hyperbola has none
-      break;
-  }
+  const TRegulyRodzaju* k = RegulyRodzaju(rodzaj);
+  if (k && k->Charakterystyka) k->Charakterystyka(w, s, r, t);
+}
+
+void CharakterystykaLiniowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t) {
+  Liniowa(w, z, s, t);
+}
+
+void CharakterystykaKwadratowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t) {
+  Kwadratowa(w, z, s, t);
+}
+
+void CharakterystykaOkregu(const TWspWykresu& w, const TSkala& s, TZnaczniki& r, TTekstyPol&) {
+  r.Srodek = TPunktSwiata{w.A, w.B};
+  r.SrodekPxX = ZnacznikPxX(s, w.A);
+  r.SrodekPxY = ZnacznikPxY(s, w.B);
+}
+
+void CharakterystykaPotegowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t) {
+  Potegowa(w, z, s, t);
+}
+
+void CharakterystykaWykladniczej(const TWspWykresu&, const TSkala&, TZnaczniki& r, TTekstyPol& t) {
+  r.JestZerowe1 = TakNie::nie;
+  r.JestZerowe2 = TakNie::nie;
+  t[TPoleWyniku::Zerowe1E] = Napis(TekstNieMaU8);
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
+}
+
+void CharakterystykaLogarytmicznej(const TWspWykresu&, const TSkala& s, TZnaczniki& r, TTekstyPol& t) {
+  // log_a 1 = 0 for every base
+  r.Zerowe1Px = ZnacznikPxX(s, TLiczba::surowa(10000));
+  r.JestZerowe1 = TakNie::tak;
+  r.JestZerowe2 = TakNie::nie;
+  t[TPoleWyniku::Zerowe1E] = Napis("1");
+  t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
+  t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);
 }
 
 void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb) {
@@ -245,9 +258,10 @@ void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, 
                      int rodzaj) {
   if (z.JestDlaZera != TakNie::tak || !W(z.DlaZeraPx, o.Siatka.SiatkaGorna, o.Siatka.SiatkaDolna)) return;
   if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
-  const QColor k = rodzaj == 4 ? KolorTrybu(tryb)
-                   : tryb == 0 ? QColor(kolor::srebrny)
-                               : QColor(kolor::bordowy);
+  const TRegulyRodzaju* reguly = RegulyRodzaju(rodzaj);
+  const QColor k = reguly && reguly->DwiePolowy ? KolorTrybu(tryb)
+                   : tryb == 0                  ? QColor(kolor::srebrny)
+                                                : QColor(kolor::bordowy);
   Kolory(p, k, k);
   Kolko(p, o, s.PrzecieciePxX, z.DlaZeraPx, 3);
 }

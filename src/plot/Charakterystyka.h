@@ -37,6 +37,14 @@ void RegulaPunktuOY(int rodzaj, TLiczba x, TLiczba y, int pxY, TZnaczniki& z, TT
 // after the point loop: zeros and their markers' flags and pixels, Δ, p, q,
 // the vertex, the centre. A failing step keeps the fields after it unwritten.
 void ObliczCharakterystyke(int rodzaj, const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+// The final computations of the kinds that have one, as the rows of
+// plot/RegulyRodzajow name them.
+void CharakterystykaLiniowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaKwadratowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaOkregu(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaPotegowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaWykladniczej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
+void CharakterystykaLogarytmicznej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
 
 // Where markers go: inside the grid box, at window pixel (x, y) painted at
 // (x - PozycjaObrazuX, y - PozycjaObrazuY).

@@ -8,6 +8,7 @@
 
 #include "liczba/Liczba.h"
 #include "plot/Kalkulator.h"
+#include "plot/RegulyRodzajow.h"
 
 namespace grafinka {
 
@@ -16,12 +17,12 @@ namespace {
 // 1 / (2 pi) as the layout takes it.
 constexpr long double OdwrotnoscDwaPi = 0.15915494309189533577L;
 
-bool Sinus(int k) { return k == 5; }
-bool Cosinus(int k) { return k == 6; }
-bool Tangens(int k) { return k == 7; }
-bool Cotangens(int k) { return k == 8; }
-bool SinusLubCosinus(int k) { return k == 5 || k == 6; }
-bool TangensLubCotangens(int k) { return k == 7 || k == 8; }
+bool Sinus(int k) { return TenRodzaj(k, TRodzaj::sinusoida); }
+bool Cosinus(int k) { return TenRodzaj(k, TRodzaj::cosinusoida); }
+bool Tangens(int k) { return TenRodzaj(k, TRodzaj::tangens); }
+bool Cotangens(int k) { return TenRodzaj(k, TRodzaj::cotangens); }
+bool SinusLubCosinus(int k) { return Sinus(k) || Cosinus(k); }
+bool TangensLubCotangens(int k) { return Tangens(k) || Cotangens(k); }
 
 TPioroKlatki Ciagle(QRgb kolor) { return {kolor, 1, StylLinii::ciagla}; }
 TPioroKlatki Kropkowane(QRgb kolor) { return {kolor, 1, StylLinii::kropkowana}; }
@@ -66,7 +67,6 @@ QString TekstKataZerowego(int cwiartki, bool stopnie) {
 }
 
 QString TekstOdczytu(int k, int i) {
-  static const char* const nazwy[] = {"sin", "cos", "tg", "ctg"};
   if (!RodzajTrygonometryczny(k)) return {};
   auto tekst = [](TLiczba x) { return QString::fromStdString(TekstOgolny(x)); };
   QString kat;
@@ -86,7 +86,7 @@ QString TekstOdczytu(int k, int i) {
           QStringLiteral("°");
     y = WartoscY(k, theta, {}, {}, {});
   }
-  const QString f = QString::fromLatin1(nazwy[k - 5]) + QStringLiteral(" α");
+  const QString f = QString::fromLatin1(RegulyRodzaju(k)->Skrot) + QStringLiteral(" α");
   return QStringLiteral("α = ") + kat + QStringLiteral(", ") + f +
          (y ? QStringLiteral(" = ") + tekst(*y) : QStringLiteral(" nie istnieje"));
 }

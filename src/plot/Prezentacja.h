@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "plot/Skala.h"  // RodzajTrygonometryczny
+#include "rodzaje/Rodzaje.h"
 #include "stan/Stan.h"
 #include "ui/Plotno.h"  // the palette
 

@@ -20,8 +20,8 @@ struct TPropozycje {
 // Kind k's (1..11; the trigonometric kinds and any other number: all zero).
 const TPropozycje& PropozycjeRodzaju(int k);
 
-// The axis-division item a kind starts with: "jednakowa" for 4, none for 5..8,
-// "różna" otherwise.
+// The axis-division item a kind starts with: "jednakowa" where its row says
+// so (the circle), none for the trigonometric kinds, "różna" otherwise.
 TPodzialka PodzialkaStartowa(int k);
 
 }  // namespace grafinka

@@ -12,7 +12,7 @@ namespace {
 
 constexpr long double DwaPi = 2 * Pi;
 
-bool SinLubCos(int k) { return k == 5 || k == 6; }
+bool SinLubCos(int k) { return TenRodzaj(k, TRodzaj::sinusoida) || TenRodzaj(k, TRodzaj::cosinusoida); }
 
 // Period of f itself: 2π for sin and cos, π for tg and ctg.
 long double OkresPodstawowy(int k) { return SinLubCos(k) ? DwaPi : Pi; }
@@ -62,19 +62,21 @@ std::optional<long double> WartoscPrzeksztalcona(int k, const TPrzeksztalcenie& 
   const long double u = p.b * x + p.c;
   const long double s = std::sin(u), c = std::cos(u);
   long double f;
-  switch (k) {
-    case 5:
+  const TRodzajFunkcji* rodzaj = OpisRodzaju(k);
+  if (!rodzaj) return std::nullopt;
+  switch (rodzaj->Rodzaj) {
+    case TRodzaj::sinusoida:
       f = s;
       break;
-    case 6:
+    case TRodzaj::cosinusoida:
       f = c;
       break;
-    case 7:
+    case TRodzaj::tangens:
       // cos(π/2) is about 1e-20 in long double: an asymptote, not a huge value.
       if (std::fabs(c) < 1e-12L) return std::nullopt;
       f = s / c;
       break;
-    case 8:
+    case TRodzaj::cotangens:
       if (std::fabs(s) < 1e-12L) return std::nullopt;
       f = c / s;
       break;
@@ -120,19 +122,21 @@ std::vector<long double> ZeraPrzeksztalcenia(int k, const TPrzeksztalcenie& p) {
   if (p.b == 0 || p.a == 0) return w;
   const long double v = -p.d / p.a;     // f(u) = v
   std::vector<long double> podstawowe;  // solutions u of one period of f
-  switch (k) {
-    case 5:
+  const TRodzajFunkcji* rodzaj = OpisRodzaju(k);
+  if (!rodzaj) return w;
+  switch (rodzaj->Rodzaj) {
+    case TRodzaj::sinusoida:
       if (std::fabs(v) > 1) return w;
       podstawowe = {std::asin(v), Pi - std::asin(v)};
       break;
-    case 6:
+    case TRodzaj::cosinusoida:
       if (std::fabs(v) > 1) return w;
       podstawowe = {std::acos(v), -std::acos(v)};
       break;
-    case 7:
+    case TRodzaj::tangens:
       podstawowe = {std::atan(v)};
       break;
-    case 8:
+    case TRodzaj::cotangens:
       podstawowe = {v == 0 ? Pi / 2 : std::atan(1 / v)};
       break;
     default:

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "plot/Charakterystyka.h"
+#include "plot/RegulyRodzajow.h"
 #include "plot/WykresWartosci.h"
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
@@ -24,8 +25,14 @@ int PikselOdcinka(long double v) {
   return static_cast<int>(Rnd(v));
 }
 
+// The kind is drawn in two passes (the circle's halves).
+bool DwiePolowy(int rodzaj) {
+  const TRegulyRodzaju* k = RegulyRodzaju(rodzaj);
+  return k && k->DwiePolowy;
+}
+
 bool DrugaPolowaOkregu(const TStan& stan, const TStanRoboczy& r) {
-  return stan.NrFunkcji == 4 && r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie;
+  return DwiePolowy(stan.NrFunkcji) && r.GornaPolowa == TakNie::tak && r.DolnaPolowa == TakNie::nie;
 }
 
 const TWspWykresu& Slot(const TStanRoboczy& r, int nr) {
@@ -58,7 +65,7 @@ void RysujPunkty(TWykres& w, const TWartosciWykresu& v, const TSiatkaUkladu& g, 
   const TObrazZnacznikow o{g, r.PozycjaObrazuX, r.PozycjaObrazuY};
   RysujZnacznikiZer(p, v.Znaczniki, o, w.Skala, tryb);
   RysujZnacznikOY(p, v.Znaczniki, o, w.Skala, tryb, w.Stan.NrFunkcji);
-  if (w.Stan.NrFunkcji == 2)
+  if (const TRegulyRodzaju* k = RegulyRodzaju(w.Stan.NrFunkcji); k && k->Wierzcholek)
     RysujWierzcholek(p, v.Znaczniki, o, w.Stan.Przesuwanie, tryb, Slot(r, nrWykresu).A);
 }
 
@@ -126,7 +133,7 @@ TWartosciWykresu ObliczWartosci(int rodzaj, const TWspWykresu& w, const TSkala& 
 
 TWartosciWykresu RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {
   TStanRoboczy& r = w.Roboczy;
-  const bool okrag = w.Stan.NrFunkcji == 4;
+  const bool okrag = DwiePolowy(w.Stan.NrFunkcji);
   const bool druga = DrugaPolowaOkregu(w.Stan, r);
   // An error in the middle of a circle must not leave the passes half done.
   struct Polowy {

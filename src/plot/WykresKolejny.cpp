@@ -1,45 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/WykresKolejny.h"
 
+#include "rodzaje/Rodzaje.h"
+
 namespace grafinka {
 
 std::optional<std::string> KomunikatWspolczynnikow(int rodzaj, TLiczba a, TLiczba b, TLiczba c) {
   const bool bezA = a == BrakWartosci, bezB = b == BrakWartosci, bezC = c == BrakWartosci;
+  const TRodzajFunkcji* r = OpisRodzaju(rodzaj);
+  if (!r) return std::nullopt;
   const char* k = nullptr;
-  switch (rodzaj) {
-    case 1:
-      if (bezA && bezB)
-        k = "Kliknij najpierw wartości \"a\" i \"b\" !";
-      else if (bezA)
-        k = "Kliknij najpierw wartość \"a\" !";
-      else if (bezB)
-        k = "Kliknij najpierw wartość \"b\" !";
-      break;
-    case 2:
-    case 4:
-      if (bezA && bezB && bezC)
-        k = "Kliknij najpierw wartości \"a\" , \"b\" i \"c\" !";
-      else if (bezA && bezB)
-        k = "Kliknij najpierw wartości \"a\" i \"b\"!";
-      else if (bezA && bezC)
-        k = "Kliknij najpierw wartość \"a\" i \"c\" !";
-      else if (bezB && bezC)
-        k = "Kliknij najpierw wartość \"b\" i \"c\" !";
-      else if (bezA)
-        k = "Kliknij najpierw wartość \"a\" !";
-      else if (bezB)
-        k = "Kliknij najpierw wartość \"b\" !";
-      else if (bezC)
-        k = "Kliknij najpierw wartość \"c\" !";
-      break;
-    case 3:
-    case 9:
-    case 10:
-    case 11:
-      if (bezA) k = "Kliknij najpierw wartość \"a\" !";
-      break;
-    default:
-      break;
+  // The message names every missing coefficient the kind's formula uses.
+  if (r->UzywaC) {
+    if (bezA && bezB && bezC)
+      k = "Kliknij najpierw wartości \"a\" , \"b\" i \"c\" !";
+    else if (bezA && bezB)
+      k = "Kliknij najpierw wartości \"a\" i \"b\"!";
+    else if (bezA && bezC)
+      k = "Kliknij najpierw wartość \"a\" i \"c\" !";
+    else if (bezB && bezC)
+      k = "Kliknij najpierw wartość \"b\" i \"c\" !";
+    else if (bezA)
+      k = "Kliknij najpierw wartość \"a\" !";
+    else if (bezB)
+      k = "Kliknij najpierw wartość \"b\" !";
+    else if (bezC)
+      k = "Kliknij najpierw wartość \"c\" !";
+  } else if (r->UzywaB) {
+    if (bezA && bezB)
+      k = "Kliknij najpierw wartości \"a\" i \"b\" !";
+    else if (bezA)
+      k = "Kliknij najpierw wartość \"a\" !";
+    else if (bezB)
+      k = "Kliknij najpierw wartość \"b\" !";
+  } else if (r->UzywaA) {
+    if (bezA) k = "Kliknij najpierw wartość \"a\" !";
   }
   if (!k) return std::nullopt;
   return std::string(k);

@@ -320,7 +320,7 @@ std::vector<TLekcja> CzytajLekcje(std::string_view tekst, const std::string& pli
     auto cyfry = Czytnik::Naglowek(l);
     if (!cyfry) c.Blad(nr, "niepoprawny nagłówek; wzór: „=== RODZAJ k ===” albo „=== RODZAJ k: nazwa ===”");
     const int k = Czytnik::Rodzaj(*cyfry);
-    if (k == 0)
+    if (!JestRodzajem(k))
       c.Blad(nr, "nieznany rodzaj " + std::string(*cyfry) + " (rodzaje to 1.." +
                      std::to_string(LiczbaRodzajowFunkcji) + ")");
     if (auto p = gdzie.find(k); p != gdzie.end())

@@ -76,7 +76,8 @@ void ZapiszPreferencje(const std::filesystem::path& plik, const TPreferencje& p)
   for (int proba = 0; proba < 100 && fd < 0; ++proba) {
     std::filesystem::path nazwa = ".";
     nazwa += plik.filename();
-    nazwa += "." + std::to_string(los());
+    nazwa += ".";  // apart: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string
+    nazwa += std::to_string(los());
     tymczasowy = folder / nazwa;
     fd = op.Otworz(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) throw BladZErrno(errno);

@@ -71,7 +71,7 @@ EBladPliku KoniecPliku() { return EBladPliku("Read beyond end of file", 100); }
 EBladPliku NieOtwarty() { return EBladPliku("I/O error 103", 103); }
 
 void SprawdzRodzaj(int k) {
-  if (k < 1 || k > LiczbaRodzajow) throw std::out_of_range("record number outside 1..11");
+  if (!JestRodzajem(k)) throw std::out_of_range("record number outside 1..11");
 }
 
 off_t Polozenie(int k) { return static_cast<off_t>(k - 1) * static_cast<off_t>(RozmiarRekordu); }
@@ -530,11 +530,11 @@ TOperacjePliku& TMagazynUstawien::Op() const { return op_ ? *op_ : OperacjeSyste
 void TMagazynUstawien::UstawOperacje(TOperacjePliku* op) { op_ = op; }
 
 TUstawienia& TMagazynUstawien::Rekord(int k) {
-  if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record index outside 0..11");
+  if (!JestRekordem(k)) throw std::out_of_range("record index outside 0..11");
   return (*tabela_)[static_cast<std::size_t>(k)];
 }
 const TUstawienia& TMagazynUstawien::Rekord(int k) const {
-  if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record index outside 0..11");
+  if (!JestRekordem(k)) throw std::out_of_range("record index outside 0..11");
   return (*tabela_)[static_cast<std::size_t>(k)];
 }
 void TMagazynUstawien::UstawOpcjeWartosci(int k, std::int32_t opcja) { Rekord(k).OpcjaWartosci = opcja; }
@@ -550,7 +550,7 @@ void TMagazynUstawien::UstawGranice(int k, TGranica g, TLiczba v) {
   (g == TGranica::Xmin ? r.Xmin : g == TGranica::Xmax ? r.Xmax : g == TGranica::Ymin ? r.Ymin : r.Ymax) = v;
 }
 bool TMagazynUstawien::Wczytany(int k) const {
-  return k >= 1 && k <= LiczbaRodzajow && wczytany_[static_cast<std::size_t>(k)];
+  return JestRodzajem(k) && wczytany_[static_cast<std::size_t>(k)];
 }
 
 TWczytanePola& TMagazynUstawien::Wczytane(int k) {
@@ -564,7 +564,7 @@ void TMagazynUstawien::PrzyjmijWlasne(int k, const TUstawienia& r) {
 }
 
 const std::string& TMagazynUstawien::Uszkodzenie(int k) const {
-  if (k < 0 || k > LiczbaRodzajow) throw std::out_of_range("record number outside 0..11");
+  if (!JestRekordem(k)) throw std::out_of_range("record number outside 0..11");
   return uszkodzenie_[static_cast<std::size_t>(k)];
 }
 

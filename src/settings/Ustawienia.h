@@ -75,6 +75,9 @@ struct TUstawienia {
 inline constexpr std::size_t RozmiarRekordu = 38072;
 // One record per kind.
 inline constexpr int LiczbaRodzajow = LiczbaRodzajowFunkcji;
+// Slot 0 of the table in memory: the working copy, no kind's record.
+inline constexpr int RekordRoboczy = 0;
+constexpr bool JestRekordem(int k) { return k == RekordRoboczy || JestRodzajem(k); }
 
 // Exact layout: little-endian, fields at their offsets, bytes past a text's
 // length and the fillers written as 0.

@@ -141,6 +141,12 @@ void TFRobocza::PrzeksztalceniaClick() {
   });
 }
 
+// GCC 12 at -O2 takes the value of an engaged std::optional<long double> for
+// one that may be unset (a false -Wmaybe-uninitialized on `*v` below).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::optional<TPrzeksztalcenie> TFRobocza::CzytajPrzeksztalcenie() {
   std::array<long double, 4> w{};
   for (int i = 0; i < 4; ++i) {
@@ -170,6 +176,9 @@ std::optional<TPrzeksztalcenie> TFRobocza::CzytajPrzeksztalcenie() {
   }
   return TPrzeksztalcenie{w[0], w[1], w[2], w[3]};
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void TFRobocza::RysujPrzeksztalcenieClick() {
   Chron([&] {

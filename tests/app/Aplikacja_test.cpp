@@ -405,7 +405,7 @@ TEST_F(Aplikacja, ZamkniecieWTrakcieRysowaniaKonczyProgramPoJednejKlatce) {
   QTimer::singleShot(0, &app, [&] {
     QTest::mouseClick(app.FTytul().Sinusoida, Qt::LeftButton);
     wynik = PrezentacjaTryg(app.Stan(), app.StanRoboczy(),
-                            {TObszarRysunku{19, 120, [](const QImage&) {}}, {}, {}});
+                            {TObszarRysunku{19, 120, [](const QImage&) {}}, {}, {}, {}});
   });
   bool straz = false;
   QTimer::singleShot(5000, &app, [&] {

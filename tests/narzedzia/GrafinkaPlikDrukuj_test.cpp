@@ -315,9 +315,11 @@ TEST(GrafinkaPlikDrukuj, OdpowiedziDoZadanTylkoZKluczemIHaslem) {
 // A settings file with the shipped lessons.
 void PlikZGotowymiLekcjami() {
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
-  for (const auto& e : fs::directory_iterator(fs::path(GRAFINKA_ZRODLA) / "lekcje"))
-    if (e.path().extension() == ".txt" && std::isdigit(e.path().filename().string()[0]))
+  for (const auto& e : fs::directory_iterator(fs::path(GRAFINKA_ZRODLA) / "lekcje")) {
+    if (e.path().extension() == ".txt" && std::isdigit(e.path().filename().string()[0])) {
       ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", e.path().string()}).kod, 0) << e.path();
+    }
+  }
 }
 
 // Every shipped test fits one page; the answer sheet adds one, and each
@@ -387,6 +389,7 @@ TEST(GrafinkaPlikDrukuj, ZeszytKilkuRodzajowWKolejnosci) {
 namespace grafinka {
 namespace {
 
+#ifndef _WIN32  // poppler runs on the host only
 // The pixels of page 1 at 50 dpi that are the graph's red (dots and markers).
 int CzerwonePiksele(const std::string& pdf) {
   if (std::system(("pdftoppm -r 50 -f 1 -l 1 '" + pdf + "' strona 2>/dev/null").c_str()) != 0) return -1;
@@ -399,6 +402,7 @@ int CzerwonePiksele(const std::string& pdf) {
     }
   return n;
 }
+#endif
 
 struct TRysunekNarzedzia {
   const char* nazwa;

@@ -66,8 +66,9 @@ TEST(StopnieUklad, ObrazkiMieszczaSieINieZakrywajaInnych) {
         const auto& [nazwa, p] = prostokaty[i];
         EXPECT_TRUE(QRect(4, 4, 761 - 8, 436 - 8).contains(p)) << nazwa;
         for (std::size_t j = 0; j < prostokaty.size(); ++j)
-          if (j != i)
+          if (j != i) {
             EXPECT_FALSE(p.intersects(prostokaty[j].second)) << nazwa << " / " << prostokaty[j].first;
+          }
       }
     }
   }

@@ -159,7 +159,8 @@ TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
   TFRobocza& w = Otworz(2);
   PokazUkryte();
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
-  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);  // 40, 0, 0
+  for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC})
+    NacisnijKomorke(t, 1);  // 40, 0, 0
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
   ASSERT_EQ(R().LicznikWykresow, 1);
   odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
@@ -177,6 +178,7 @@ struct TPrzeciecia {
   std::map<int, int> Szerokosci;
   int Rozmyte = 0;
 };
+#ifndef _WIN32  // poppler runs on the host only
 TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
   const fs::path wzor = pdf.parent_path() / "strona";
   const std::string polecenie =
@@ -211,6 +213,7 @@ TPrzeciecia PrzecieciaSzarychLinii(const fs::path& pdf) {
   }
   return w;
 }
+#endif
 
 struct TRysunekWektorowy {
   int rodzaj;
@@ -235,7 +238,7 @@ TEST_P(DrukWektorowy, RysunekWektorowoZEtykietamiJakoTekst) {
   PokazUkryte();
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
   if (p.rodzaj != 5) {
-    for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC})
+    for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC})
       if (t->isVisible()) NacisnijKomorke(t, 1);
     QTest::mousePress(w.RysWykres, Qt::LeftButton);
     ASSERT_EQ(R().LicznikWykresow, 1);
@@ -327,7 +330,7 @@ TEST_F(Druk, KlikniecieObszaruDajeMuFokusIKlawiszeRysunku) {
     const char* co;
     std::function<void()> klik;
   } przypadki[] = {
-      {"table a", [&] { NacisnijKomorke(W().WspA, 1); }},
+      {"table a", [&] { NacisnijKomorke(W().Tabele().WspA, 1); }},
       {"option group", [&] { KliknijOpcje(W().WartAB, 0); }},
       {"x field", [&] { Kliknij(W().WartXE); }},
   };

@@ -20,10 +20,12 @@ namespace fs = std::filesystem;
 
 const QString KatyWStopniach = QStringLiteral("Kąty w stopniach");
 
+#ifndef _WIN32  // its one test is Linux only
 std::string Tresc(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
+#endif
 
 class Zatrzymanie : public Druk {
  protected:

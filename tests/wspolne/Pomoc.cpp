@@ -197,7 +197,11 @@ std::string Wyjscie(const std::string& polecenie, int* kod = nullptr) {
 }
 std::string Cytuj(const std::filesystem::path& p) {
 #ifdef _WIN32
-  return "\"" + p.string() + "\"";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string.
+  std::string w = "\"";
+  w += p.string();
+  w += '"';
+  return w;
 #else
   std::string w = "'";
   for (char c : p.string()) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
