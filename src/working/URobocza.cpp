@@ -63,7 +63,8 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
     : QWidget(nullptr),
       app_(app),
       wyniki_(std::make_unique<TPolaWynikow>(app)),
-      granice_(std::make_unique<TGraniceOsi>(*this, app)) {
+      granice_(std::make_unique<TGraniceOsi>(*this, app)),
+      tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -101,7 +102,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   k.insert(k.end(), {g.XminE, g.XmaxE, g.YminE, g.YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
   if (pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   opcje(WartAB);
-  k.insert(k.end(), {Edytuj, EditStop, Zapisz, WspA, WspB, WspC});
+  k.insert(k.end(), {Edytuj, EditStop, Zapisz, tabele_->WspA, tabele_->WspB, tabele_->WspC});
   opcje(LiczbaWykresow);
   k.push_back(Czysc);
   return k;
@@ -113,9 +114,9 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
 bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
   const int k = S_().NrFunkcji;
   const bool algebraiczny = RodzajAlgebraiczny(k);
-  for (const TabelaWartosci* t : {WspA, WspB, WspC})
+  for (const TabelaWartosci* t : tabele_->Tabele())
     if (w == t)
-      return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
+      return algebraiczny && TTabeleWspolczynnikow::RodzajUzywaTabeli(k, tabele_->NrTabeli(t)) &&
              (R_().TrybEdycji != TakNie::tak || WartAB->Indeks() == 0);
   for (const PoleEdycji* f : granice_->Pola())
     if (w == f) return algebraiczny && SkalaOsiOXOY->Indeks() == 0;
@@ -185,7 +186,8 @@ TObszarRysunku TFRobocza::Obszar() {
 std::array<QWidget*, 22> TFRobocza::Ukryte() const {
   const TPolaWynikow& w = *wyniki_;
   const TGraniceOsi& g = *granice_;
-  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, WspA,    WspB,    WspC,
+  const TTabeleWspolczynnikow& t = *tabele_;
+  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, t.WspA,  t.WspB,  t.WspC,
           w.Edit1, w.Edit2,        w.Edit3, g.XminE,      g.XmaxE,   g.YminE, g.YmaxE, Czysc,
           Edytuj,  EditStop,       WLewo1,  WPrawo1,      WGore1,    WDol1};
 }
@@ -290,9 +292,7 @@ void TFRobocza::ZbudujUkryte() {
   WGore1 = NowyPrzycisk(this, x += 37, 4, "glif_wgore", "Przesuń wykres w górę");
   WDol1 = NowyPrzycisk(this, x += 37, 4, "glif_wdol", "Przesuń wykres w dół");
 
-  WspA = NowaTabela(this, 500, 42, 150, "Wartości \"a\"");
-  WspB = NowaTabela(this, 655, 42, 150, "Wartości \"b\"");
-  WspC = NowaTabela(this, 500, 88, 151, "Wartości \"c\"");
+  tabele_->Zbuduj(this);
 
   granice_->Zbuduj(this);
 
@@ -334,14 +334,6 @@ void TFRobocza::PolaczZdarzenia() {
   connect(Zapisz, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { ZapiszMouseDown(b); });
   for (TPrzyciskMyszy* s : {WLewo1, WPrawo1, WGore1, WDol1})
     connect(s, &TPrzyciskMyszy::wcisniety, this, [this, s](Qt::MouseButton b) { StrzalkaMouseDown(s, b); });
-
-  for (TabelaWartosci* t : {WspA, WspB, WspC}) {
-    connect(t, &TabelaWartosci::wcisniety, this,
-            [this, t](Qt::MouseButton b, QPoint poz) { WspMouseDown(t, b, poz); });
-    connect(t, &TabelaWartosci::wejscie, this, [this, t] { WspEnter(t); });
-    connect(t, &TabelaWartosci::klawiszPuszczony, this, [this, t](int) { WspKeyUp(t); });
-    t->UstawFiltr([this, t](QChar c) { return WspKeyPress(t, c); });
-  }
 
   WartXE->UstawFiltr([this](QChar c) { return WartXEKeyPress(c); });
   connect(WartXE, &PoleEdycji::klawiszPuszczony, this, [this](int klawisz) {

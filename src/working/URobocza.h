@@ -17,6 +17,7 @@
 #include "working/GraniceOsi.h"
 #include "working/MenuRysunku.h"
 #include "working/PolaWynikow.h"
+#include "working/TabeleWspolczynnikow.h"
 
 class QCloseEvent;
 class QLabel;
@@ -72,6 +73,8 @@ class TFRobocza : public QWidget {
   TPolaWynikow& Wyniki() const { return *wyniki_; }
   // XminE, XmaxE, YminE, YmaxE.
   TGraniceOsi& Granice() const { return *granice_; }
+  // WspA, WspB, WspC.
+  TTabeleWspolczynnikow& Tabele() const { return *tabele_; }
 
   // Hidden at every activation.
   TPrzyciskMyszy* Zapisz;
@@ -79,9 +82,6 @@ class TFRobocza : public QWidget {
   GrupaOpcji* WartAB;
   GrupaOpcji* SkalaOsiOXOY;
   GrupaOpcji* Podzialka;
-  TabelaWartosci* WspA;
-  TabelaWartosci* WspB;
-  TabelaWartosci* WspC;
   TPrzyciskMyszy* Czysc;
   TPrzyciskMyszy* Edytuj;
   TPrzyciskMyszy* EditStop;
@@ -127,11 +127,6 @@ class TFRobocza : public QWidget {
   // The shift arrows: right button opens their help; the shifts come with the graphs.
   void StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przycisk);
 
-  // Coefficient tables (WspAMouseDown, WspAEnter, WspAKeyPress, WspAKeyUp, ...).
-  void WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja);
-  void WspEnter(TabelaWartosci* t);
-  bool WspKeyPress(TabelaWartosci* t, QChar znak);  // false discards the character
-  void WspKeyUp(TabelaWartosci* t);
   void EdytujMouseDown(Qt::MouseButton przycisk);
   void EditStopMouseDown(Qt::MouseButton przycisk);
   void ZapiszMouseDown(Qt::MouseButton przycisk);
@@ -187,6 +182,7 @@ class TFRobocza : public QWidget {
  private:
   // The entry check and key filter of edit mode, shared with the window's value controls.
   friend class TGraniceOsi;
+  friend class TTabeleWspolczynnikow;
   // The first graph slot still on the drawing area (for the printed caption).
   int pierwszyWykres_ = 1;
   TStan& S();
@@ -234,9 +230,6 @@ class TFRobocza : public QWidget {
   // that had it, with the entry permission it had.
   void OddajFokus(QWidget* poprzedni, TakNie dostep);
   void SprawdzZnak(QChar znak);
-  void CzytajWspolczynniki(TabelaWartosci* t, int rodzaj);
-  int NrTabeli(const TabelaWartosci* t) const;  // 0 a, 1 b, 2 c
-  bool RodzajUzywaTabeli(int rodzaj, int nrTabeli) const;
 
   TPodzialka PodzialkaBiezaca() const;
   // The scale of kind `rodzaj` from the four limit fields and the axis division.
@@ -258,6 +251,7 @@ class TFRobocza : public QWidget {
   TAplikacjaOkien& app_;
   std::unique_ptr<TPolaWynikow> wyniki_;
   std::unique_ptr<TGraniceOsi> granice_;
+  std::unique_ptr<TTabeleWspolczynnikow> tabele_;
   std::unique_ptr<TMenuRysunku> menu_;
   QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
   bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)

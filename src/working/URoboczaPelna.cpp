@@ -106,8 +106,8 @@ void TFRobocza::UlozPelne() {
   // Saving stands apart from the two edit-mode buttons, flush with the group.
   Zapisz->move(x + 150 - Przycisk, 190);
 
-  TabelaWartosci* tabele[3] = {WspA, WspB, WspC};
-  for (int i = 0; i < 3; ++i) UlozTabele(tabele[i], x, 230 + 46 * i);
+  const std::array<TabelaWartosci*, 3> tabele = tabele_->Tabele();
+  for (int i = 0; i < 3; ++i) UlozTabele(tabele[static_cast<std::size_t>(i)], x, 230 + 46 * i);
 
   // Delta, p and q under the tables, each field as wide as the longest value.
   const TPolaWynikow& w = *wyniki_;

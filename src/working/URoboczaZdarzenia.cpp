@@ -108,12 +108,7 @@ void TFRobocza::WypelnijKatalogiem() {
   if (sk.Opcja != SkalaOsiOXOY->Indeks()) SkalaOsiOXOY->UstawIndeks(sk.Opcja);
 
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (std::size_t t = 0; t < tabele.size(); ++t) {
-    tabele[t]->UstawKolorKomorek(QColor(kolor::podpowiedz), ws.Tabele[t].Kolor);
-    for (int c = 0; c < TabelaWartosci::LiczbaKolumn; ++c)
-      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
-  }
+  tabele_->Wypelnij(ws, true);
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
   ZastosujPolaWynikow(true);
@@ -268,12 +263,7 @@ void TFRobocza::OdswiezWspolczynniki() {
   }
   // Only the values of the used tables; headers and colours stay.
   TOpisWspolczynnikow ws = WypelnijWspolczynniki(k, WartAB->Indeks(), RekordBiezacy(), S());
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (std::size_t t = 0; t < tabele.size(); ++t) {
-    if (!ws.Tabele[t].Uzywana) continue;
-    for (int c = 1; c < TabelaWartosci::LiczbaKolumn; ++c)
-      tabele[t]->UstawTekst(c, ws.Tabele[t].Komorki[static_cast<std::size_t>(c)]);
-  }
+  tabele_->Wypelnij(ws, false);
 }
 
 void TFRobocza::WartABClick() {

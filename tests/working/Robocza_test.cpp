@@ -59,8 +59,8 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(S().LicznikRoboczej, 1);
 
   for (int c = 0; c <= 10; ++c) {
-    EXPECT_EQ(w.WspA->Tekst(c), QStringLiteral("   X"));
-    EXPECT_EQ(w.WspC->Tekst(c), QStringLiteral("   X"));
+    EXPECT_EQ(w.Tabele().WspA->Tekst(c), QStringLiteral("   X"));
+    EXPECT_EQ(w.Tabele().WspC->Tekst(c), QStringLiteral("   X"));
   }
   for (PoleEdycji* f : {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE, w.Granice().YmaxE})
     EXPECT_EQ(f->text(), QStringLiteral("    X"));
@@ -73,7 +73,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(w.Podzialka->Indeks(), -1);
   EXPECT_EQ(w.LiczbaWykresow->Indeks(), 0);
   EXPECT_TRUE(w.Granice().XminE->isReadOnly());
-  EXPECT_FALSE(w.WspA->Edycja());
+  EXPECT_FALSE(w.Tabele().WspA->Edycja());
 
   // The stored tempo 5 is the one in force.
   EXPECT_EQ(w.TempoE->Pozycja(), 5);
@@ -119,10 +119,10 @@ TEST_P(RoboczaOpcje, AktywacjaOdtwarzaOpcjeZRekorduIRysujeNic) {
 
   EXPECT_EQ(w.WartAB->Indeks(), p.opcjaWartosci);
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), p.opcjaSkali);
-  EXPECT_EQ(w.WspA->Tekst(0), QStringLiteral("   a"));
-  EXPECT_EQ(w.WspA->Tekst(1), p.a1);
-  EXPECT_EQ(w.WspB->Tekst(1), p.b1);
-  EXPECT_EQ(w.WspC->Tekst(1), p.c1);
+  EXPECT_EQ(w.Tabele().WspA->Tekst(0), QStringLiteral("   a"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(1), p.a1);
+  EXPECT_EQ(w.Tabele().WspB->Tekst(1), p.b1);
+  EXPECT_EQ(w.Tabele().WspC->Tekst(1), p.c1);
   EXPECT_EQ(w.Granice().XminE->text(), p.xmin);
   EXPECT_EQ(w.Wyniki().Edit1->text(), p.edit1);
   EXPECT_EQ(w.Wyniki().DlaZeraE->text(), p.dlaZera);
@@ -204,9 +204,9 @@ TEST_F(Robocza, DokladnaNazwaAlgebraicznaWybieraRodzaj) {
   EXPECT_EQ(S().NrFunkcji, 3);
   EXPECT_TRUE(w.Wzory[3]->isVisible());
   EXPECT_FALSE(w.Wzory[5]->isVisible());
-  EXPECT_EQ(w.WspA->Tekst(0), QStringLiteral("   a"));
-  EXPECT_EQ(w.WspA->Tekst(2), QStringLiteral("5"));
-  EXPECT_EQ(w.WspB->Tekst(1), X4);
+  EXPECT_EQ(w.Tabele().WspA->Tekst(0), QStringLiteral("   a"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(2), QStringLiteral("5"));
+  EXPECT_EQ(w.Tabele().WspB->Tekst(1), X4);
   EXPECT_EQ(w.Wyniki().Edit1->text(), X7);
   EXPECT_EQ(w.Wyniki().Zerowe1E->text(), X7);
   EXPECT_EQ(w.WartXE->text(), QString());
@@ -545,8 +545,8 @@ struct Pomoc {
 };
 
 TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
-  auto tabela = [](TabelaWartosci* TFRobocza::*t) {
-    return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 2, Qt::RightButton); };
+  auto tabela = [](TabelaWartosci* TTabeleWspolczynnikow::*t) {
+    return [t](TFRobocza& w) { NacisnijKomorke(w.Tabele().*t, 2, Qt::RightButton); };
   };
   auto p = [](auto* TFRobocza::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.*k, Qt::RightButton); };
@@ -558,9 +558,9 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
     return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
   };
   const Pomoc przypadki[] = {
-      {"WspA", tabela(&TFRobocza::WspA), QString::fromUtf8("Wartości \"a\"")},
-      {"WspB", tabela(&TFRobocza::WspB), QString::fromUtf8("Wartości \"b\"")},
-      {"WspC", tabela(&TFRobocza::WspC), QString::fromUtf8("Wartości \"c\"")},
+      {"WspA", tabela(&TTabeleWspolczynnikow::WspA), QString::fromUtf8("Wartości \"a\"")},
+      {"WspB", tabela(&TTabeleWspolczynnikow::WspB), QString::fromUtf8("Wartości \"b\"")},
+      {"WspC", tabela(&TTabeleWspolczynnikow::WspC), QString::fromUtf8("Wartości \"c\"")},
       {"XminE", granica(&TGraniceOsi::XminE), QString::fromUtf8("Wpisz wartość minimalną osi OX")},
       {"XmaxE", granica(&TGraniceOsi::XmaxE), QString::fromUtf8("Wpisz wartość maksymalną osi OX")},
       {"YminE", granica(&TGraniceOsi::YminE), QString::fromUtf8("Wpisz wartość minimalną osi OY")},
@@ -612,7 +612,7 @@ TEST_F(Robocza, PomocPrzyciskowStrzezonychNieOtwieraSiePodczasInnejCzynnosci) {
     EXPECT_TRUE(Modalne([&] { QTest::mousePress(b, Qt::RightButton); }).isEmpty())
         << b->toolTip().toStdString();
   // The tables open theirs at any time.
-  EXPECT_EQ(Modalne([&] { NacisnijKomorke(w.WspA, 1, Qt::RightButton); }),
+  EXPECT_EQ(Modalne([&] { NacisnijKomorke(w.Tabele().WspA, 1, Qt::RightButton); }),
             QStringList{QString::fromUtf8("Wartości \"a\"")});
 }
 

@@ -438,7 +438,7 @@ TEST_F(Rysowanie, AlgebraicznyPierwszyNaciskRysujeOsie) {
   ASSERT_EQ(S().UkladNarysowany, TakNie::nie);
   ASSERT_NE(P(100, oy), Niebieski);
   // Left over from before: picks, a shift, a graph count, calculator texts.
-  NacisnijKomorke(w.WspA, 7);
+  NacisnijKomorke(w.Tabele().WspA, 7);
   ASSERT_NE(S().WybraneA, BrakWartosci);
   S().Przesuniety = TakNie::tak;
   R().LicznikWykresow = 2;
