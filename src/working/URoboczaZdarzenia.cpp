@@ -164,7 +164,7 @@ void TFRobocza::FormActivate() {
     LiczbaWykresow->UstawIndeks(0);
     WylaczEdycje();
     // Written without raising the kind change.
-    WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+    wybor_->PokazRodzaj();
     S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
     UstawSkaleZPol(S().NrFunkcji);
     R().TrybEdycji = TakNie::nie;
@@ -175,65 +175,27 @@ void TFRobocza::FormActivate() {
   });
 }
 
-// A keystroke may arrive while the change of the previous one is still being
-// shown (the frame wait processes events). Such keystrokes are not refused one
-// by one: the running change starts again with the text as it is then.
-// Keystrokes refused because something else runs are refused once, when the
-// typing has ended; a choice from the list is refused at once.
-void TFRobocza::WyborWykresuChange(bool pisanie) {
-  if (wZmianieRodzaju_) {
-    tekstZmienionyWTrakcie_ = true;
-    return;
-  }
-  if (S().Zajety == TakNie::tak) {
-    if (pisanie)
-      koniecPisania_->start(QApplication::keyboardInputInterval());
-    else
-      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-    return;
-  }
-  koniecPisania_->stop();
-  ZmienRodzaj();
-}
-
-// The selector names the kind on screen again, ready for typing on.
-void TFRobocza::OdmowWyboru() {
-  WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-  WyborWykresu->lineEdit()->end(false);
-}
-
-void TFRobocza::ZmienRodzaj() {
-  Chron([&] {
-    TStrazZajetosci z(S());
-    if (!z.Wzial()) return;
-    wZmianieRodzaju_ = true;
-    struct Koniec {
-      bool& flaga;
-      ~Koniec() { flaga = false; }
-    } koniec{wZmianieRodzaju_};
-    do {
-      tekstZmienionyWTrakcie_ = false;
-      R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
-      S().Przesuniety = TakNie::nie;
-      S().FazaWyboru = FazaT::poczatek;
-      S().UkladNarysowany = TakNie::nie;
-      CzyscObszar(S(), R(), Obszar());
-      CzyscWyniki();
-      RozpoznajFunkcje(S(), WyborWykresu->Tekst());
-      ZastosujWzor();
-      UstawZapamietaneOpcje();
-      WypelnijKatalogiem();
-      UstawPodzialkeStartowa();
-      LiczbaWykresow->UstawIndeks(0);
-      R().IleWykresow = IleWykresowT::jeden;
-      WylaczEdycje();
-      S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-      R().TrybEdycji = TakNie::nie;
-      R().LicznikWykresow = 0;
-      S().FazaWyboru = FazaT::koniec;
-      ZastosujPolaWynikow(false);
-    } while (tekstZmienionyWTrakcie_);
-  });
+// One change of kind to the kind named by `tekst`.
+void TFRobocza::ZmienRodzaj(const QString& tekst) {
+  R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
+  S().Przesuniety = TakNie::nie;
+  S().FazaWyboru = FazaT::poczatek;
+  S().UkladNarysowany = TakNie::nie;
+  CzyscObszar(S(), R(), Obszar());
+  CzyscWyniki();
+  RozpoznajFunkcje(S(), tekst);
+  ZastosujWzor();
+  UstawZapamietaneOpcje();
+  WypelnijKatalogiem();
+  UstawPodzialkeStartowa();
+  LiczbaWykresow->UstawIndeks(0);
+  R().IleWykresow = IleWykresowT::jeden;
+  WylaczEdycje();
+  S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+  R().TrybEdycji = TakNie::nie;
+  R().LicznikWykresow = 0;
+  S().FazaWyboru = FazaT::koniec;
+  ZastosujPolaWynikow(false);
 }
 
 // --- Option groups -----------------------------------------------------------

@@ -335,11 +335,11 @@ TEST_F(PelnaRobocza, TrygonometryczneUkrywaDokladnieDwadziesciaDwie) {
     for (QWidget* c : W().Ukryte()) EXPECT_TRUE(c->isHidden()) << Nazwa(c);
     // Still shown maximised, unlike the full edition's fixed-size window.
     EXPECT_TRUE(W().isMaximized());
-    EXPECT_EQ(W().WyborWykresu->count(), 4);
+    EXPECT_EQ(W().Wybor().WyborWykresu->count(), 4);
     Przejdz(1);
   }
   // A kind change from the selector hides nothing more and shows nothing.
-  QLineEdit* e = W().WyborWykresu->lineEdit();
+  QLineEdit* e = W().Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Hiperbola"));
@@ -355,9 +355,9 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   QStringList oczekiwane;
   for (const char* n : Jedenascie) oczekiwane << U(n);
   QStringList lista;
-  for (int i = 0; i < w.WyborWykresu->count(); ++i) lista << w.WyborWykresu->itemText(i);
+  for (int i = 0; i < w.Wybor().WyborWykresu->count(); ++i) lista << w.Wybor().WyborWykresu->itemText(i);
   EXPECT_EQ(lista, oczekiwane);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), U("Funkcja liniowa"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), U("Funkcja liniowa"));
 
   const struct {
     int wiersz;
@@ -366,15 +366,15 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   } wybory[] = {{3, 4, 1}, {9, 10, 0}, {5, 6, -1}, {1, 2, 0}};
   for (const auto& p : wybory) {
     SCOPED_TRACE(p.k);
-    w.WyborWykresu->showPopup();
-    QAbstractItemView* v = w.WyborWykresu->view();
+    w.Wybor().WyborWykresu->showPopup();
+    QAbstractItemView* v = w.Wybor().WyborWykresu->view();
     ASSERT_TRUE(v->isVisible());
     const QModelIndex i = v->model()->index(p.wiersz, 0);
     // Every name fits in the list without scrolling.
     EXPECT_TRUE(v->viewport()->rect().contains(v->visualRect(i)));
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
     EXPECT_EQ(S().NrFunkcji, p.k);
-    EXPECT_EQ(w.WyborWykresu->Tekst(), U(Jedenascie[p.k - 1]));
+    EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), U(Jedenascie[p.k - 1]));
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == p.k) << k;
     EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
     for (QWidget* c : w.Ukryte()) EXPECT_TRUE(c->isVisible()) << Nazwa(c);
@@ -385,7 +385,7 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   app_.reset();
   TFRobocza& t = Otworz(5);
   lista.clear();
-  for (int i = 0; i < t.WyborWykresu->count(); ++i) lista << t.WyborWykresu->itemText(i);
+  for (int i = 0; i < t.Wybor().WyborWykresu->count(); ++i) lista << t.Wybor().WyborWykresu->itemText(i);
   EXPECT_EQ(lista, (QStringList{"Sinusoida", "Cosinusoida", "Funkcja tangens", "Fun. cotangens"}));
 }
 
@@ -751,7 +751,7 @@ TEST_F(PelnaWykresy, PierwszyRysunekKwadratowejNaPlikuPierwszegoStartu) {
                              std::filesystem::copy_options::overwrite_existing);
   TFRobocza& w = OtworzPelna(1);
   Przejdz(2);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QString::fromUtf8("Fun. kwadratowa"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QString::fromUtf8("Fun. kwadratowa"));
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), 1);
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
