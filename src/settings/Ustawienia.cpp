@@ -425,7 +425,7 @@ struct TMagazynUstawien::Uchwyt {
 TMagazynUstawien::TMagazynUstawien(std::filesystem::path plik, TOperacjePliku* op)
     : plik_(std::move(plik)),
       op_(op),
-      tabela_(std::make_unique<std::array<TUstawienia, 12>>()),
+      tabela_(std::make_unique<std::array<TUstawienia, LiczbaRodzajow + 1>>()),
       uchwyt_(std::make_unique<Uchwyt>()) {}
 
 TMagazynUstawien::~TMagazynUstawien() { uchwyt_->Zwolnij(); }

@@ -223,9 +223,9 @@ class TMagazynUstawien {
   TOperacjePliku& Op() const;
   std::filesystem::path plik_;
   TOperacjePliku* op_;
-  std::unique_ptr<std::array<TUstawienia, 12>> tabela_;
-  std::array<bool, 12> wczytany_{};
-  std::array<std::string, 12> uszkodzenie_{};
+  std::unique_ptr<std::array<TUstawienia, LiczbaRodzajow + 1>> tabela_;
+  std::array<bool, LiczbaRodzajow + 1> wczytany_{};
+  std::array<std::string, LiczbaRodzajow + 1> uszkodzenie_{};
   std::unique_ptr<Uchwyt> uchwyt_;
   std::function<void(const std::string&)> uwagaBezBlokady_;
   bool bezBlokadyZgloszono_ = false;

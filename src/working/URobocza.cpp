@@ -63,7 +63,9 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
     : QWidget(nullptr),
       app_(app),
       wyniki_(std::make_unique<TPolaWynikow>(app)),
-      granice_(std::make_unique<TGraniceOsi>(*this, app)) {
+      granice_(std::make_unique<TGraniceOsi>(*this, app)),
+      tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)),
+      wybor_(std::make_unique<TWyborRodzaju>(*this, app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -83,7 +85,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
 }
 
 std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
-  std::vector<QWidget*> k = {WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
+  std::vector<QWidget*> k = {wybor_->WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
   // The transformations panel, while it is open: right of the toolbar, or in
   // the full edition at the top of the column right of the drawing area.
   const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
@@ -101,7 +103,7 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   k.insert(k.end(), {g.XminE, g.XmaxE, g.YminE, g.YmaxE, WGore1, WLewo1, WPrawo1, WDol1, Image1});
   if (pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   opcje(WartAB);
-  k.insert(k.end(), {Edytuj, EditStop, Zapisz, WspA, WspB, WspC});
+  k.insert(k.end(), {Edytuj, EditStop, Zapisz, tabele_->WspA, tabele_->WspB, tabele_->WspC});
   opcje(LiczbaWykresow);
   k.push_back(Czysc);
   return k;
@@ -113,9 +115,9 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
 bool TFRobocza::DostepnaDlaTab(const QWidget* w) const {
   const int k = S_().NrFunkcji;
   const bool algebraiczny = RodzajAlgebraiczny(k);
-  for (const TabelaWartosci* t : {WspA, WspB, WspC})
+  for (const TabelaWartosci* t : tabele_->Tabele())
     if (w == t)
-      return algebraiczny && RodzajUzywaTabeli(k, NrTabeli(t)) &&
+      return algebraiczny && TTabeleWspolczynnikow::RodzajUzywaTabeli(k, tabele_->NrTabeli(t)) &&
              (R_().TrybEdycji != TakNie::tak || WartAB->Indeks() == 0);
   for (const PoleEdycji* f : granice_->Pola())
     if (w == f) return algebraiczny && SkalaOsiOXOY->Indeks() == 0;
@@ -185,7 +187,8 @@ TObszarRysunku TFRobocza::Obszar() {
 std::array<QWidget*, 22> TFRobocza::Ukryte() const {
   const TPolaWynikow& w = *wyniki_;
   const TGraniceOsi& g = *granice_;
-  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, WspA,    WspB,    WspC,
+  const TTabeleWspolczynnikow& t = *tabele_;
+  return {Zapisz,  LiczbaWykresow, WartAB,  SkalaOsiOXOY, Podzialka, t.WspA,  t.WspB,  t.WspC,
           w.Edit1, w.Edit2,        w.Edit3, g.XminE,      g.XmaxE,   g.YminE, g.YmaxE, Czysc,
           Edytuj,  EditStop,       WLewo1,  WPrawo1,      WGore1,    WDol1};
 }
@@ -205,16 +208,7 @@ void TFRobocza::Zbuduj() {
     Wzory[k] = im;
   }
 
-  WyborWykresu = new PoleWyboru(p);
-  WyborWykresu->setGeometry(164, 8, 148, 24);
-  WyborWykresu->UstawKolorTla(kolor::jasnozielony);
-  // The list offers the trigonometric kinds, in their order.
-  for (const TRodzajFunkcji& r : TabelaRodzajow)
-    if (r.Trygonometryczny()) WyborWykresu->addItem(QString::fromUtf8(r.Nazwa));
-  WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
-  WyborWykresu->setToolTip(QString::fromUtf8("Wybierz funkcję"));
-  WyborWykresu->setFocusPolicy(Qt::StrongFocus);
-  WyborWykresu->setContextMenuPolicy(Qt::NoContextMenu);
+  wybor_->Zbuduj(p);
 
   WartXE = NowePole(p, 164, 39, 73, 23, kolor::zielony, kolor::podpowiedz, false, "Wpisz wartość x");
   WartYE = NowePole(p, 237, 39, 74, 23, kolor::zielony, kolor::podpowiedz, true, "Wartość y dla podanego x");
@@ -290,9 +284,7 @@ void TFRobocza::ZbudujUkryte() {
   WGore1 = NowyPrzycisk(this, x += 37, 4, "glif_wgore", "Przesuń wykres w górę");
   WDol1 = NowyPrzycisk(this, x += 37, 4, "glif_wdol", "Przesuń wykres w dół");
 
-  WspA = NowaTabela(this, 500, 42, 150, "Wartości \"a\"");
-  WspB = NowaTabela(this, 655, 42, 150, "Wartości \"b\"");
-  WspC = NowaTabela(this, 500, 88, 151, "Wartości \"c\"");
+  tabele_->Zbuduj(this);
 
   granice_->Zbuduj(this);
 
@@ -310,11 +302,6 @@ void TFRobocza::ZbudujUkryte() {
 }
 
 void TFRobocza::PolaczZdarzenia() {
-  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this,
-          [this](bool pisanie) { WyborWykresuChange(pisanie); });
-  koniecPisania_ = new QTimer(this);
-  koniecPisania_->setSingleShot(true);
-  connect(koniecPisania_, &QTimer::timeout, this, [this] { OdmowWyboru(); });
   connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
   connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
   connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });
@@ -334,14 +321,6 @@ void TFRobocza::PolaczZdarzenia() {
   connect(Zapisz, &TPrzyciskMyszy::wcisniety, this, [this](Qt::MouseButton b) { ZapiszMouseDown(b); });
   for (TPrzyciskMyszy* s : {WLewo1, WPrawo1, WGore1, WDol1})
     connect(s, &TPrzyciskMyszy::wcisniety, this, [this, s](Qt::MouseButton b) { StrzalkaMouseDown(s, b); });
-
-  for (TabelaWartosci* t : {WspA, WspB, WspC}) {
-    connect(t, &TabelaWartosci::wcisniety, this,
-            [this, t](Qt::MouseButton b, QPoint poz) { WspMouseDown(t, b, poz); });
-    connect(t, &TabelaWartosci::wejscie, this, [this, t] { WspEnter(t); });
-    connect(t, &TabelaWartosci::klawiszPuszczony, this, [this, t](int) { WspKeyUp(t); });
-    t->UstawFiltr([this, t](QChar c) { return WspKeyPress(t, c); });
-  }
 
   WartXE->UstawFiltr([this](QChar c) { return WartXEKeyPress(c); });
   connect(WartXE, &PoleEdycji::klawiszPuszczony, this, [this](int klawisz) {

@@ -17,6 +17,8 @@
 #include "working/GraniceOsi.h"
 #include "working/MenuRysunku.h"
 #include "working/PolaWynikow.h"
+#include "working/TabeleWspolczynnikow.h"
+#include "working/WyborRodzaju.h"
 
 class QCloseEvent;
 class QLabel;
@@ -57,7 +59,6 @@ class TFRobocza : public QWidget {
   TPanel* PLiniowa;
   std::array<QLabel*, LiczbaRodzajowFunkcji + 1>
       Wzory{};  // LiniowaIm .. LogarytmicznaIm at the kind's number; [0] unused
-  PoleWyboru* WyborWykresu;
   PoleEdycji* WartXE;
   PoleEdycji* WartYE;
   TPrzyciskMyszy* Zadania;
@@ -72,6 +73,16 @@ class TFRobocza : public QWidget {
   TPolaWynikow& Wyniki() const { return *wyniki_; }
   // XminE, XmaxE, YminE, YmaxE.
   TGraniceOsi& Granice() const { return *granice_; }
+  // WspA, WspB, WspC.
+  TTabeleWspolczynnikow& Tabele() const { return *tabele_; }
+  // WyborWykresu.
+  TWyborRodzaju& Wybor() const { return *wybor_; }
+
+  // The window's own phase and entry permission: "poczatek" while the
+  // activation runs, "koniec" after it; the result of the entry check made
+  // when a table or limit field last got the focus (empty counts as allowed).
+  FazaT FazaAktywacji() const { return fazaAktywacji_; }
+  TakNie PoleDostepne() const { return poleDostepne_; }
 
   // Hidden at every activation.
   TPrzyciskMyszy* Zapisz;
@@ -79,9 +90,6 @@ class TFRobocza : public QWidget {
   GrupaOpcji* WartAB;
   GrupaOpcji* SkalaOsiOXOY;
   GrupaOpcji* Podzialka;
-  TabelaWartosci* WspA;
-  TabelaWartosci* WspB;
-  TabelaWartosci* WspC;
   TPrzyciskMyszy* Czysc;
   TPrzyciskMyszy* Edytuj;
   TPrzyciskMyszy* EditStop;
@@ -109,7 +117,6 @@ class TFRobocza : public QWidget {
   TPanel* PKolumnaDodatkowa = nullptr;
 
   // --- Handlers (each runs inside the error boundary). ---
-  void WyborWykresuChange(bool pisanie);
   void LiczbaWykresowClick();
   void WartABClick();
   void SkalaOsiOXOYClick();
@@ -127,11 +134,6 @@ class TFRobocza : public QWidget {
   // The shift arrows: right button opens their help; the shifts come with the graphs.
   void StrzalkaMouseDown(TPrzyciskMyszy* strzalka, Qt::MouseButton przycisk);
 
-  // Coefficient tables (WspAMouseDown, WspAEnter, WspAKeyPress, WspAKeyUp, ...).
-  void WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja);
-  void WspEnter(TabelaWartosci* t);
-  bool WspKeyPress(TabelaWartosci* t, QChar znak);  // false discards the character
-  void WspKeyUp(TabelaWartosci* t);
   void EdytujMouseDown(Qt::MouseButton przycisk);
   void EditStopMouseDown(Qt::MouseButton przycisk);
   void ZapiszMouseDown(Qt::MouseButton przycisk);
@@ -187,6 +189,8 @@ class TFRobocza : public QWidget {
  private:
   // The entry check and key filter of edit mode, shared with the window's value controls.
   friend class TGraniceOsi;
+  friend class TTabeleWspolczynnikow;
+  friend class TWyborRodzaju;
   // The first graph slot still on the drawing area (for the printed caption).
   int pierwszyWykres_ = 1;
   TStan& S();
@@ -234,9 +238,6 @@ class TFRobocza : public QWidget {
   // that had it, with the entry permission it had.
   void OddajFokus(QWidget* poprzedni, TakNie dostep);
   void SprawdzZnak(QChar znak);
-  void CzytajWspolczynniki(TabelaWartosci* t, int rodzaj);
-  int NrTabeli(const TabelaWartosci* t) const;  // 0 a, 1 b, 2 c
-  bool RodzajUzywaTabeli(int rodzaj, int nrTabeli) const;
 
   TPodzialka PodzialkaBiezaca() const;
   // The scale of kind `rodzaj` from the four limit fields and the axis division.
@@ -251,17 +252,17 @@ class TFRobocza : public QWidget {
   void RysujFunkcje(int tryb, int nrWykresu);
   void Przesun(TKierunek k);
 
-  // A kind typed while the busy flag is held: see WyborWykresuChange.
-  void OdmowWyboru();
-  void ZmienRodzaj();
+  // The kind change to the kind `tekst` names (TWyborRodzaju runs it).
+  void ZmienRodzaj(const QString& tekst);
 
   TAplikacjaOkien& app_;
+  FazaT fazaAktywacji_ = FazaT::puste;
+  TakNie poleDostepne_ = TakNie::puste;
   std::unique_ptr<TPolaWynikow> wyniki_;
   std::unique_ptr<TGraniceOsi> granice_;
+  std::unique_ptr<TTabeleWspolczynnikow> tabele_;
+  std::unique_ptr<TWyborRodzaju> wybor_;
   std::unique_ptr<TMenuRysunku> menu_;
-  QTimer* koniecPisania_ = nullptr;  // single-shot, restarted by each refused keystroke
-  bool wZmianieRodzaju_ = false;     // ZmienRodzaj is running (it may process events)
-  bool tekstZmienionyWTrakcie_ = false;
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check
 };

@@ -21,7 +21,6 @@ namespace {
 
 const QString KomunikatFiltr =
     QString::fromUtf8("Możesz wpisać tylko cyfrę lub znaki minus i przecinek oraz użyć Backspace i Enter!");
-const QString KomunikatBladLiczby = QString::fromUtf8(TekstBladLiczby);
 const QString KomunikatNajpierwMoje = QString::fromUtf8("Najpierw wybierz \"Wartości a, b, c - moje\" !");
 const QString KomunikatNajpierwMoja = QString::fromUtf8("Najpierw wybierz \"Skala osi OX i OY - moja\" !");
 const QString KomunikatTrygEdycja =
@@ -57,44 +56,12 @@ bool SkrotEdycji(QChar c) {
 // Escape types nothing into a number: it is dropped without a word.
 bool Ucieczka(QChar c) { return c.unicode() == 0x1B; }
 
-const QString WypelniaczTabeli = QStringLiteral("   X");
-
 }  // namespace
-
-int TFRobocza::NrTabeli(const TabelaWartosci* t) const { return t == WspA ? 0 : t == WspB ? 1 : 2; }
-
-bool TFRobocza::RodzajUzywaTabeli(int rodzaj, int nrTabeli) const {
-  const TRodzajFunkcji* r = OpisRodzaju(rodzaj);
-  if (!r) return false;
-  return nrTabeli == 0 ? r->UzywaA : nrTabeli == 1 ? r->UzywaB : r->UzywaC;
-}
-
-// --- Choosing a value --------------------------------------------------------
-
-void TFRobocza::WspMouseDown(TabelaWartosci* t, Qt::MouseButton przycisk, QPoint pozycja) {
-  Chron([&] {
-    if (przycisk == Qt::RightButton) {
-      static const char* const pomoc[3] = {"FInfWartA", "FInfWartB", "FInfWartC"};
-      app_.PokazPomoc(QString::fromLatin1(pomoc[NrTabeli(t)]));
-      return;
-    }
-    if (przycisk != Qt::LeftButton) return;
-    CzyscXY();
-    const int kol = t->KomorkaPod(pozycja);
-    // The header names the coefficient; it is no value to choose.
-    if (kol < 1) return;
-    const QString tekst = t->Tekst(kol);
-    if (tekst.isEmpty() || tekst == WypelniaczTabeli) return;
-    // A text that is no number (a lone "-") ends here in the error box.
-    const TLiczba w = ZamienNaLiczbe(tekst.toStdString());
-    (NrTabeli(t) == 0 ? S().WybraneA : NrTabeli(t) == 1 ? S().WybraneB : S().WybraneC) = w;
-  });
-}
 
 // --- Edit mode ---------------------------------------------------------------
 
 void TFRobocza::WylaczEdycje() {
-  for (TabelaWartosci* t : {WspA, WspB, WspC}) t->UstawEdycje(false);
+  tabele_->UstawEdycje(false);
   granice_->UstawEdycje(false);
 }
 
@@ -108,8 +75,7 @@ void TFRobocza::WlaczEdycje(int rodzaj) {
     PokazKomunikat(KomunikatNajpierwWybierz);
     return;
   }
-  std::array<TabelaWartosci*, 3> tabele = {WspA, WspB, WspC};
-  for (int i = 0; i < 3; ++i) tabele[static_cast<std::size_t>(i)]->UstawEdycje(RodzajUzywaTabeli(rodzaj, i));
+  tabele_->UstawEdycje(true, rodzaj);
   granice_->UstawEdycje(true);
 }
 
@@ -145,19 +111,19 @@ void TFRobocza::EditStopMouseDown(Qt::MouseButton przycisk) {
 // --- Entry check and key filters ----------------------------------------------
 
 void TFRobocza::SprawdzWejscie(QWidget* kontrolka) {
-  R().PoleDostepne = TakNie::tak;
+  poleDostepne_ = TakNie::tak;
   const int k = S().NrFunkcji;
   if (RodzajTrygonometryczny(k)) return;
   if (auto* t = qobject_cast<TabelaWartosci*>(kontrolka)) {
-    if (RodzajUzywaTabeli(k, NrTabeli(t)) && WartAB->Indeks() != 0) {
+    if (TTabeleWspolczynnikow::RodzajUzywaTabeli(k, tabele_->NrTabeli(t)) && WartAB->Indeks() != 0) {
       PokazKomunikat(KomunikatNajpierwMoje);
-      R().PoleDostepne = TakNie::nie;
+      poleDostepne_ = TakNie::nie;
     }
     return;
   }
   if (SkalaOsiOXOY->Indeks() != 0) {
     PokazKomunikat(KomunikatNajpierwMoja);
-    R().PoleDostepne = TakNie::nie;
+    poleDostepne_ = TakNie::nie;
   }
 }
 
@@ -168,21 +134,12 @@ void TFRobocza::SprawdzZnak(QChar znak) {
     PokazKomunikat(KomunikatFiltr);
 }
 
-void TFRobocza::WspEnter(TabelaWartosci* t) {
-  Chron([&] {
-    if (R().TrybEdycji != TakNie::tak || fokusWraca_) return;
-    const TakNie dostep = R().PoleDostepne;
-    SprawdzWejscie(t);
-    if (R().PoleDostepne == TakNie::nie) OddajFokus(t->PoprzedniFokus(), dostep);
-  });
-}
-
 void TFRobocza::OddajFokus(QWidget* poprzedni, TakNie dostep) {
   if (!poprzedni) return;
   QWidget* cel = nullptr;
   for (PoleEdycji* f : {granice_->XminE, granice_->XmaxE, granice_->YminE, granice_->YmaxE, WartXE})
     if (poprzedni == f) cel = f;
-  for (TabelaWartosci* t : {WspA, WspB, WspC})
+  for (TabelaWartosci* t : tabele_->Tabele())
     if (poprzedni == t || t->isAncestorOf(poprzedni)) cel = t;
   if (!cel || !cel->isVisible() || !cel->isEnabled()) return;
   // Without a window manager the keys still reach that control after the
@@ -192,56 +149,8 @@ void TFRobocza::OddajFokus(QWidget* poprzedni, TakNie dostep) {
     bool& f;
     ~Koniec() { f = false; }
   } koniec{fokusWraca_};
-  R().PoleDostepne = dostep;
+  poleDostepne_ = dostep;
   cel->setFocus(Qt::OtherFocusReason);
-}
-
-bool TFRobocza::WspKeyPress(TabelaWartosci* /*t*/, QChar znak) {
-  bool przepusc = false;
-  Chron([&] {
-    CzyscXY();
-    if (R().TrybEdycji != TakNie::tak) {
-      przepusc = true;
-      return;
-    }
-    S().ZnakDozwolony = TakNie::nie;
-    if (R().PoleDostepne == TakNie::nie) return;
-    SprawdzZnak(znak);
-    przepusc = S().ZnakDozwolony == TakNie::tak;
-  });
-  return przepusc;
-}
-
-void TFRobocza::WspKeyUp(TabelaWartosci* t) {
-  Chron([&] {
-    if (R().TrybEdycji == TakNie::tak && S().ZnakDozwolony == TakNie::tak)
-      CzytajWspolczynniki(t, S().NrFunkcji);
-  });
-}
-
-// --- Reading typed values ------------------------------------------------------
-
-void TFRobocza::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
-  const int nr = NrTabeli(t);
-  if (WartAB->Indeks() != 0 || !RodzajUzywaTabeli(rodzaj, nr)) return;
-  bool blad = false;
-  for (int i = 1; i <= 10 && !blad; ++i) {
-    const QString tekst = t->Tekst(i);
-    const auto ustaw = [&](TLiczba v) { M().UstawWartosc(rodzaj, nr, i - 1, v); };
-    if (tekst == QStringLiteral("-")) continue;
-    if (tekst.isEmpty()) {
-      ustaw(TLiczba{});
-      continue;
-    }
-    if (auto l = CzytajLiczbe(tekst.toStdString())) {
-      ustaw(*l);
-    } else {
-      ustaw(TLiczba{});
-      t->UstawTekst(i, QStringLiteral("0"));
-      blad = true;
-    }
-  }
-  if (blad) PokazKomunikat(KomunikatBladLiczby);
 }
 
 // --- Saving ------------------------------------------------------------------

@@ -61,10 +61,11 @@ void TFRobocza::UlozPelne() {
   resize(SzerokoscPelna, WysokoscPelna);
 
   // The selector offers every kind, in catalogue order.
-  WyborWykresu->clear();
-  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) WyborWykresu->addItem(NazwaFunkcji(k));
-  WyborWykresu->setMaxVisibleItems(LiczbaRodzajowFunkcji);
-  WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
+  PoleWyboru* wybor = wybor_->WyborWykresu;
+  wybor->clear();
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) wybor->addItem(NazwaFunkcji(k));
+  wybor->setMaxVisibleItems(LiczbaRodzajowFunkcji);
+  wybor->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
 
   PPasekDodatkowy = new TPanel(this, Szary, 3);
   PPasekDodatkowy->setGeometry(MiejscePaska);
@@ -106,8 +107,8 @@ void TFRobocza::UlozPelne() {
   // Saving stands apart from the two edit-mode buttons, flush with the group.
   Zapisz->move(x + 150 - Przycisk, 190);
 
-  TabelaWartosci* tabele[3] = {WspA, WspB, WspC};
-  for (int i = 0; i < 3; ++i) UlozTabele(tabele[i], x, 230 + 46 * i);
+  const std::array<TabelaWartosci*, 3> tabele = tabele_->Tabele();
+  for (int i = 0; i < 3; ++i) UlozTabele(tabele[static_cast<std::size_t>(i)], x, 230 + 46 * i);
 
   // Delta, p and q under the tables, each field as wide as the longest value.
   const TPolaWynikow& w = *wyniki_;

@@ -46,8 +46,8 @@ class Dpr125 : public Robocza {
 TEST_F(Dpr125, WykresRysujeSieNaUkladzieWspolrzednych) {
   TFRobocza& w = OtworzZPropozycjami(1);
   Rysuj();  // the axes
-  NacisnijKomorke(w.WspA, 7);
-  NacisnijKomorke(w.WspB, 2);
+  NacisnijKomorke(w.Tabele().WspA, 7);
+  NacisnijKomorke(w.Tabele().WspB, 2);
   Rysuj();  // y = 2x - 3
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   const QImage& b = S().BitmapWykresu;
@@ -68,7 +68,7 @@ TEST_F(Dpr125, WykresRysujeSieNaUkladzieWspolrzednych) {
 // the colour the style gives it at scale 1.
 TEST_F(Dpr125, TabeleWspolczynnikowMajaRamkeZeWszystkichStron) {
   TFRobocza& w = OtworzZPropozycjami(2);
-  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) {
+  for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC}) {
     const QImage o = t->grab().toImage();
     ASSERT_EQ(o.devicePixelRatio(), 1.25);
     const QRgb ramka = o.pixel(0, 0) | 0xFF000000u;

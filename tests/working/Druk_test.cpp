@@ -159,7 +159,8 @@ TEST_F(Druk, PodpisToWzorNarysowanegoWykresu) {
   TFRobocza& w = Otworz(2);
   PokazUkryte();
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
-  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);  // 40, 0, 0
+  for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC})
+    NacisnijKomorke(t, 1);  // 40, 0, 0
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
   ASSERT_EQ(R().LicznikWykresow, 1);
   odpowiedzi_.Drukarka = DoPdf(Sciezka("rysunek.pdf"));
@@ -237,7 +238,7 @@ TEST_P(DrukWektorowy, RysunekWektorowoZEtykietamiJakoTekst) {
   PokazUkryte();
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
   if (p.rodzaj != 5) {
-    for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC})
+    for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC})
       if (t->isVisible()) NacisnijKomorke(t, 1);
     QTest::mousePress(w.RysWykres, Qt::LeftButton);
     ASSERT_EQ(R().LicznikWykresow, 1);
@@ -329,7 +330,7 @@ TEST_F(Druk, KlikniecieObszaruDajeMuFokusIKlawiszeRysunku) {
     const char* co;
     std::function<void()> klik;
   } przypadki[] = {
-      {"table a", [&] { NacisnijKomorke(W().WspA, 1); }},
+      {"table a", [&] { NacisnijKomorke(W().Tabele().WspA, 1); }},
       {"option group", [&] { KliknijOpcje(W().WartAB, 0); }},
       {"x field", [&] { Kliknij(W().WartXE); }},
   };

@@ -250,9 +250,9 @@ TEST_F(PelnaRobocza, PodpisyGrupTabelIPol) {
     const char* pierwsza;
     const char* dziesiata;
   } tabele[] = {
-      {w.WspA, "   a", "40", "-5"},
-      {w.WspB, "   b", "0", "-50"},
-      {w.WspC, "   c", "0", "-20"},
+      {w.Tabele().WspA, "   a", "40", "-5"},
+      {w.Tabele().WspB, "   b", "0", "-50"},
+      {w.Tabele().WspC, "   c", "0", "-20"},
   };
   for (const auto& t : tabele) {
     SCOPED_TRACE(t.naglowek);
@@ -314,11 +314,11 @@ TEST_F(PelnaRobocza, TrygonometryczneUkrywaDokladnieDwadziesciaDwie) {
     for (QWidget* c : W().Ukryte()) EXPECT_TRUE(c->isHidden()) << Nazwa(c);
     // Still shown maximised, unlike the full edition's fixed-size window.
     EXPECT_TRUE(W().isMaximized());
-    EXPECT_EQ(W().WyborWykresu->count(), 4);
+    EXPECT_EQ(W().Wybor().WyborWykresu->count(), 4);
     Przejdz(1);
   }
   // A kind change from the selector hides nothing more and shows nothing.
-  QLineEdit* e = W().WyborWykresu->lineEdit();
+  QLineEdit* e = W().Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Hiperbola"));
@@ -334,9 +334,9 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   QStringList oczekiwane;
   for (const char* n : Jedenascie) oczekiwane << U(n);
   QStringList lista;
-  for (int i = 0; i < w.WyborWykresu->count(); ++i) lista << w.WyborWykresu->itemText(i);
+  for (int i = 0; i < w.Wybor().WyborWykresu->count(); ++i) lista << w.Wybor().WyborWykresu->itemText(i);
   EXPECT_EQ(lista, oczekiwane);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), U("Funkcja liniowa"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), U("Funkcja liniowa"));
 
   const struct {
     int wiersz;
@@ -345,15 +345,15 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   } wybory[] = {{3, 4, 1}, {9, 10, 0}, {5, 6, -1}, {1, 2, 0}};
   for (const auto& p : wybory) {
     SCOPED_TRACE(p.k);
-    w.WyborWykresu->showPopup();
-    QAbstractItemView* v = w.WyborWykresu->view();
+    w.Wybor().WyborWykresu->showPopup();
+    QAbstractItemView* v = w.Wybor().WyborWykresu->view();
     ASSERT_TRUE(v->isVisible());
     const QModelIndex i = v->model()->index(p.wiersz, 0);
     // Every name fits in the list without scrolling.
     EXPECT_TRUE(v->viewport()->rect().contains(v->visualRect(i)));
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
     EXPECT_EQ(S().NrFunkcji, p.k);
-    EXPECT_EQ(w.WyborWykresu->Tekst(), U(Jedenascie[p.k - 1]));
+    EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), U(Jedenascie[p.k - 1]));
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == p.k) << k;
     EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
     for (QWidget* c : w.Ukryte()) EXPECT_TRUE(c->isVisible()) << Nazwa(c);
@@ -364,7 +364,7 @@ TEST_F(PelnaRobocza, ListaWyboruOferujeJedenascieRodzajow) {
   app_.reset();
   TFRobocza& t = Otworz(5);
   lista.clear();
-  for (int i = 0; i < t.WyborWykresu->count(); ++i) lista << t.WyborWykresu->itemText(i);
+  for (int i = 0; i < t.Wybor().WyborWykresu->count(); ++i) lista << t.Wybor().WyborWykresu->itemText(i);
   EXPECT_EQ(lista, (QStringList{"Sinusoida", "Cosinusoida", "Funkcja tangens", "Fun. cotangens"}));
 }
 
@@ -397,7 +397,10 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
     TabelaWartosci* t;
     int kol;
     const char* tekst;
-  } komorki[] = {{w.WspA, 1, "2"}, {w.WspB, 3, "-3,5"}, {w.WspC, 10, "12"}, {w.WspA, 10, "0,25"}};
+  } komorki[] = {{w.Tabele().WspA, 1, "2"},
+                 {w.Tabele().WspB, 3, "-3,5"},
+                 {w.Tabele().WspC, 10, "12"},
+                 {w.Tabele().WspA, 10, "0,25"}};
   for (const auto& c : komorki) {
     NacisnijKomorke(c.t, c.kol);
     Pisz(QString::fromLatin1(c.tekst));
@@ -437,10 +440,10 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
   TFRobocza& n = OtworzPelna(2);
   EXPECT_EQ(n.WartAB->Indeks(), 0);
   EXPECT_EQ(n.SkalaOsiOXOY->Indeks(), 0);
-  EXPECT_EQ(n.WspA->Tekst(1), QStringLiteral("2"));
-  EXPECT_EQ(n.WspA->Tekst(10), QStringLiteral("0,25"));
-  EXPECT_EQ(n.WspB->Tekst(3), QStringLiteral("-3,5"));
-  EXPECT_EQ(n.WspC->Tekst(10), QStringLiteral("12"));
+  EXPECT_EQ(n.Tabele().WspA->Tekst(1), QStringLiteral("2"));
+  EXPECT_EQ(n.Tabele().WspA->Tekst(10), QStringLiteral("0,25"));
+  EXPECT_EQ(n.Tabele().WspB->Tekst(3), QStringLiteral("-3,5"));
+  EXPECT_EQ(n.Tabele().WspC->Tekst(10), QStringLiteral("12"));
   EXPECT_EQ(n.Granice().XminE->text(), QStringLiteral("-6"));
   EXPECT_EQ(n.Granice().XmaxE->text(), QStringLiteral("6"));
   EXPECT_EQ(n.Granice().YminE->text(), QStringLiteral("-10"));
@@ -464,7 +467,7 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   CzyscKomunikaty();
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
   ASSERT_EQ(R().TrybEdycji, TakNie::tak);
-  NacisnijKomorke(w.WspA, 1);
+  NacisnijKomorke(w.Tabele().WspA, 1);
   Pisz(QStringLiteral("3"));
   ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
   QTest::mousePress(w.EditStop, Qt::LeftButton);
@@ -473,7 +476,7 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   QTest::mousePress(w.Zapisz, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstNiewczytany)});
   EXPECT_EQ(CzytajBajty("Ustawienia.rob"), plik);
-  EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("3"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(1), QStringLiteral("3"));
   EXPECT_EQ(w.Granice().XmaxE->text(), QStringLiteral("6"));
   EXPECT_EQ(App().Magazyn().Rekord(2).WartA[0], TLiczba::z(3));
   EXPECT_EQ(App().Magazyn().Rekord(2).Xmax, TLiczba::z(6));
@@ -512,7 +515,7 @@ TEST_F(PelnaRobocza, PrawyPrzyciskNaTabeliOtwieraPomoc) {
         if (qobject_cast<QMenu*>(t) && t->isVisible()) menu = true;
       QTest::mouseClick(p->OKBtn, Qt::LeftButton);
     });
-    NacisnijKomorke(w.WspB, 4, Qt::RightButton);
+    NacisnijKomorke(w.Tabele().WspB, 4, Qt::RightButton);
   }
   EXPECT_EQ(tytul, U("Wartości \"b\""));
   EXPECT_TRUE(tekst.startsWith(U("W tej tabeli pokazane są wartości współczynnika b")))
@@ -521,7 +524,7 @@ TEST_F(PelnaRobocza, PrawyPrzyciskNaTabeliOtwieraPomoc) {
   EXPECT_EQ(S().WybraneB, TLiczba::z(3));
   EXPECT_EQ(R().TrybEdycji, TakNie::tak);
   EXPECT_EQ(S().LicznikRoboczej, 1);
-  EXPECT_TRUE(w.WspB->isVisible());
+  EXPECT_TRUE(w.Tabele().WspB->isVisible());
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
@@ -543,8 +546,8 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
   auto granica = [](PoleEdycji* TGraniceOsi::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
   };
-  auto tabela = [](TabelaWartosci* TFRobocza::*t) {
-    return [t](TFRobocza& w) { NacisnijKomorke(w.*t, 1, Qt::RightButton); };
+  auto tabela = [](TabelaWartosci* TTabeleWspolczynnikow::*t) {
+    return [t](TFRobocza& w) { NacisnijKomorke(w.Tabele().*t, 1, Qt::RightButton); };
   };
   // A group's caption, away from its items.
   auto grupa = [](GrupaOpcji* TFRobocza::*g) {
@@ -552,8 +555,8 @@ TEST_F(PelnaRobocza, PomocKazdejKontrolkiZUkladuPelnego) {
         [g](TFRobocza& w) { QTest::mousePress(w.*g, Qt::RightButton, {}, QPoint((w.*g)->width() - 6, 6)); };
   };
   const TPomoc przypadki[] = {
-      {"WspA", tabela(&TFRobocza::WspA), "Wartości \"a\"", "W tej tabeli pokazane są wartości"},
-      {"WspC", tabela(&TFRobocza::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
+      {"WspA", tabela(&TTabeleWspolczynnikow::WspA), "Wartości \"a\"", "W tej tabeli pokazane są wartości"},
+      {"WspC", tabela(&TTabeleWspolczynnikow::WspC), "Wartości \"c\"", "W tej tabeli pokazane są wartości"},
       {"XmaxE", granica(&TGraniceOsi::XmaxE), "Wpisz wartość maksymalną osi OX", "Po wybraniu opcji"},
       {"YminE", granica(&TGraniceOsi::YminE), "Wpisz wartość minimalną osi OY", "Po wybraniu opcji"},
       {"Edit3", wynik(&TPolaWynikow::Edit3), "Wartości charakterystyczne",
@@ -679,7 +682,7 @@ TEST_F(PelnaWykresy, PierwszyRysunekKwadratowejNaPlikuPierwszegoStartu) {
                              std::filesystem::copy_options::overwrite_existing);
   TFRobocza& w = OtworzPelna(1);
   Przejdz(2);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QString::fromUtf8("Fun. kwadratowa"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QString::fromUtf8("Fun. kwadratowa"));
   EXPECT_EQ(w.SkalaOsiOXOY->Indeks(), 1);
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
@@ -704,8 +707,8 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   EXPECT_EQ(Ile(Czerwony), 0);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
-  NacisnijKomorke(w.WspA, 7);  // 2
-  NacisnijKomorke(w.WspB, 2);  // -3
+  NacisnijKomorke(w.Tabele().WspA, 7);  // 2
+  NacisnijKomorke(w.Tabele().WspB, 2);  // -3
   Rysuj();
   EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
   EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("1,5"));
@@ -713,7 +716,7 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   EXPECT_EQ(P("-0,4", "-3,8"), Czerwony);
 
   // y = -x - 3, reached by animation: the old line goes.
-  NacisnijKomorke(w.WspA, 4);  // -1
+  NacisnijKomorke(w.Tabele().WspA, 4);  // -1
   ZerujLicznikPauz();
   Rysuj();
   EXPECT_GT(LicznikPauz(), 0);
@@ -743,14 +746,14 @@ TEST_F(PelnaWykresy, LiniowaOdKlikniecDoKilkuWykresow) {
   EXPECT_EQ(Ile(Czerwony), 0);
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
   Rysuj();
-  NacisnijKomorke(w.WspB, 5);  // 0
+  NacisnijKomorke(w.Tabele().WspB, 5);  // 0
   const struct {
     int kolumnaA;
     const char* y;  // at x = -0,7
     QRgb kolor;
   } wykresy[] = {{4, "0,7", Czerwony}, {6, "-0,7", Niebieski}, {7, "-1,4", Zielony}};
   for (const auto& g : wykresy) {
-    NacisnijKomorke(w.WspA, g.kolumnaA);
+    NacisnijKomorke(w.Tabele().WspA, g.kolumnaA);
     Rysuj();
   }
   EXPECT_EQ(R().LicznikWykresow, 3);
@@ -773,9 +776,9 @@ TEST_F(PelnaWykresy, OkragWJednakowejPodzialce) {
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);  // redrawn in "jednakowa"
   CzyscKomunikaty();
 
-  NacisnijKomorke(w.WspA, 2);  // 1
-  NacisnijKomorke(w.WspB, 1);  // 0
-  NacisnijKomorke(w.WspC, 8);  // 3
+  NacisnijKomorke(w.Tabele().WspA, 2);  // 1
+  NacisnijKomorke(w.Tabele().WspB, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspC, 8);  // 3
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   // (x - 1)² + y² = 9: as many pixels to the right as upwards.

@@ -48,20 +48,20 @@ class RoboczaEdycja : public Robocza {
 TEST_F(RoboczaEdycja, MinusPotemPiecZmieniaWartoscDopieroPoCyfrze) {
   TFRobocza& w = OtworzWEdycji();
   ASSERT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
-  NacisnijKomorke(w.WspA, 7);
+  NacisnijKomorke(w.Tabele().WspA, 7);
   EXPECT_EQ(S().WybraneA, L(7));
   Pisz("-");
-  EXPECT_EQ(w.WspA->Tekst(7), QStringLiteral("-"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(7), QStringLiteral("-"));
   EXPECT_EQ(WartA()[6], L(7));
   Pisz("5");
-  EXPECT_EQ(w.WspA->Tekst(7), QStringLiteral("-5"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(7), QStringLiteral("-5"));
   EXPECT_EQ(WartA()[6], L(-5));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
 TEST_F(RoboczaEdycja, ZeroPrzecinekPiecCzytaneZnakPoZnaku) {
   TFRobocza& w = OtworzWEdycji();
-  NacisnijKomorke(w.WspA, 2);
+  NacisnijKomorke(w.Tabele().WspA, 2);
   const struct {
     const char* znak;
     const char* tekst;
@@ -69,11 +69,11 @@ TEST_F(RoboczaEdycja, ZeroPrzecinekPiecCzytaneZnakPoZnaku) {
   } kroki[] = {{"0", "0", L(0)}, {",", "0,", L(0)}, {"5", "0,5", L(0.5)}};
   for (const auto& k : kroki) {
     Pisz(QString::fromLatin1(k.znak));
-    EXPECT_EQ(w.WspA->Tekst(2), QString::fromLatin1(k.tekst)) << k.znak;
+    EXPECT_EQ(w.Tabele().WspA->Tekst(2), QString::fromLatin1(k.tekst)) << k.znak;
     EXPECT_EQ(WartA()[1], k.wartosc) << k.znak;
   }
   // A lone comma reads as 0.
-  NacisnijKomorke(w.WspA, 3);
+  NacisnijKomorke(w.Tabele().WspA, 3);
   Pisz(",");
   EXPECT_EQ(WartA()[2], L(0));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
@@ -81,13 +81,13 @@ TEST_F(RoboczaEdycja, ZeroPrzecinekPiecCzytaneZnakPoZnaku) {
 
 TEST_F(RoboczaEdycja, DrugiPrzecinekDajeZeroIKomunikat) {
   TFRobocza& w = OtworzWEdycji();
-  NacisnijKomorke(w.WspA, 3);
+  NacisnijKomorke(w.Tabele().WspA, 3);
   Pisz("1,2");
   EXPECT_EQ(WartA()[2], L(1.2));
   EXPECT_TRUE(Komunikaty().isEmpty());
   Pisz(",");
   EXPECT_EQ(Komunikaty(), QStringList{BladLiczby});
-  EXPECT_EQ(w.WspA->Tekst(3), QStringLiteral("0"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(3), QStringLiteral("0"));
   EXPECT_EQ(WartA()[2], L(0));
   // The other cells were read as they are.
   EXPECT_EQ(WartA()[3], L(4));
@@ -95,26 +95,26 @@ TEST_F(RoboczaEdycja, DrugiPrzecinekDajeZeroIKomunikat) {
 
 TEST_F(RoboczaEdycja, LiczbaPozaZakresemJestNieczytelna) {
   TFRobocza& w = OtworzWEdycji();
-  NacisnijKomorke(w.WspA, 4);
+  NacisnijKomorke(w.Tabele().WspA, 4);
   Pisz("92233720368547");
   EXPECT_EQ(WartA()[3], TLiczba::surowa(922337203685470000LL));
   EXPECT_TRUE(Komunikaty().isEmpty());
   Pisz("8");
   EXPECT_EQ(Komunikaty(), QStringList{BladLiczby});
-  EXPECT_EQ(w.WspA->Tekst(4), QStringLiteral("0"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(4), QStringLiteral("0"));
   EXPECT_EQ(WartA()[3], L(0));
 }
 
 TEST_F(RoboczaEdycja, OdrzuconyZnakNieTrafiaDoKomorkiINieJestCzytany) {
   TFRobocza& w = OtworzWEdycji();
-  NacisnijKomorke(w.WspA, 5);
+  NacisnijKomorke(w.Tabele().WspA, 5);
   Pisz("7");
   WartA()[4] = L(99);  // a changed record shows whether a release reads the cell
   for (const QString& znak : {QStringLiteral("a"), QStringLiteral("."), QString::fromUtf8("ż")}) {
     CzyscKomunikaty();
     Pisz(znak);
     EXPECT_EQ(Komunikaty(), QStringList{Filtr}) << znak.toStdString();
-    EXPECT_EQ(w.WspA->Tekst(5), QStringLiteral("7"));
+    EXPECT_EQ(w.Tabele().WspA->Tekst(5), QStringLiteral("7"));
     EXPECT_EQ(S().ZnakDozwolony, TakNie::nie);
     EXPECT_EQ(WartA()[4], L(99));
   }
@@ -122,13 +122,13 @@ TEST_F(RoboczaEdycja, OdrzuconyZnakNieTrafiaDoKomorkiINieJestCzytany) {
 
 TEST_F(RoboczaEdycja, BackspaceDoPustejKomorkiZapisujeZero) {
   TFRobocza& w = OtworzWEdycji();
-  NacisnijKomorke(w.WspA, 6);
+  NacisnijKomorke(w.Tabele().WspA, 6);
   Pisz("42");
   EXPECT_EQ(WartA()[5], L(42));
   Klawisz(Qt::Key_Backspace);
   EXPECT_EQ(WartA()[5], L(4));
   Klawisz(Qt::Key_Backspace);
-  EXPECT_EQ(w.WspA->Tekst(6), QString());
+  EXPECT_EQ(w.Tabele().WspA->Tekst(6), QString());
   EXPECT_EQ(WartA()[5], L(0));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
@@ -137,24 +137,24 @@ TEST_F(RoboczaEdycja, BackspaceDoPustejKomorkiZapisujeZero) {
 // that had it, and that field's keys count: none is dropped.
 TEST_F(RoboczaEdycja, BezMoichWartosciTabelaOddajeFokusPoluZKlawiszami) {
   TFRobocza& w = OtworzWEdycji(1, 0);
-  ASSERT_TRUE(w.WspA->Edycja());
+  ASSERT_TRUE(w.Tabele().WspA->Edycja());
   Kliknij(w.Granice().XminE);
   ASSERT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
-  NacisnijKomorke(w.WspA, 1);
+  NacisnijKomorke(w.Tabele().WspA, 1);
   EXPECT_EQ(Komunikaty(), QStringList{NajpierwMoje});
   EXPECT_EQ(QApplication::focusWidget(), w.Granice().XminE);
-  EXPECT_EQ(R().PoleDostepne, TakNie::tak);
+  EXPECT_EQ(w.PoleDostepne(), TakNie::tak);
   CzyscKomunikaty();
   w.Granice().XminE->selectAll();
   Pisz("-3");
   EXPECT_EQ(w.Granice().XminE->text(), QStringLiteral("-3"));
   EXPECT_EQ(Rekord(1).Xmin, L(-3));
-  EXPECT_EQ(w.WspA->Tekst(1), QStringLiteral("-6"));
+  EXPECT_EQ(w.Tabele().WspA->Tekst(1), QStringLiteral("-6"));
   EXPECT_EQ(WartA()[0], L(1));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   // A table the kind does not use passes the check.
-  NacisnijKomorke(w.WspC, 1);
-  EXPECT_EQ(R().PoleDostepne, TakNie::tak);
+  NacisnijKomorke(w.Tabele().WspC, 1);
+  EXPECT_EQ(w.PoleDostepne(), TakNie::tak);
 }
 
 TEST_F(RoboczaEdycja, PolaGranicCzytaneIEnterPrzechodziDalej) {
@@ -198,20 +198,20 @@ TEST_F(Robocza, KlikniecieKomorkiWybieraWartoscANaglowekNicNieRobi) {
   TFRobocza& w = Otworz(1);
   PokazUkryte();
   w.WartXE->setText(QStringLiteral("2"));
-  NacisnijKomorke(w.WspA, 7);
+  NacisnijKomorke(w.Tabele().WspA, 7);
   EXPECT_EQ(S().WybraneA, L(2));
   EXPECT_EQ(w.WartXE->text(), QString());
-  NacisnijKomorke(w.WspB, 6);
+  NacisnijKomorke(w.Tabele().WspB, 6);
   EXPECT_EQ(S().WybraneB, L(0.5));
 
   // The header names the coefficient: a click on it chooses nothing and says nothing.
-  for (TabelaWartosci* t : {w.WspA, w.WspB}) NacisnijKomorke(t, 0);
+  for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB}) NacisnijKomorke(t, 0);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   EXPECT_EQ(S().WybraneA, L(2));
   EXPECT_EQ(S().WybraneB, L(0.5));
   // A value cell whose text is no number still ends in the error box.
-  w.WspA->UstawTekst(9, QStringLiteral("-"));
-  NacisnijKomorke(w.WspA, 9);
+  w.Tabele().WspA->UstawTekst(9, QStringLiteral("-"));
+  NacisnijKomorke(w.Tabele().WspA, 9);
   ASSERT_EQ(komunikaty_.Wszystkie().size(), 1u);
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Rodzaj, RodzajKomunikatu::blad);
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Tekst, QStringLiteral("'-' is not a valid floating point value"));
@@ -219,10 +219,10 @@ TEST_F(Robocza, KlikniecieKomorkiWybieraWartoscANaglowekNicNieRobi) {
 
   // "   X" and empty cells choose nothing and say nothing.
   CzyscKomunikaty();
-  NacisnijKomorke(w.WspC, 3);
+  NacisnijKomorke(w.Tabele().WspC, 3);
   EXPECT_EQ(S().WybraneC, BrakWartosci);
-  w.WspA->UstawTekst(8, QString());
-  NacisnijKomorke(w.WspA, 8);
+  w.Tabele().WspA->UstawTekst(8, QString());
+  NacisnijKomorke(w.Tabele().WspA, 8);
   EXPECT_EQ(S().WybraneA, L(2));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
@@ -238,9 +238,9 @@ TEST_F(Robocza, KlikniecieKomorkiWybieraWartoscANaglowekNicNieRobi) {
       }
     return n;
   };
-  EXPECT_EQ(w.WspC->Tekst(0), QStringLiteral("   X"));
-  EXPECT_GT(czerwone(w.WspC), 5);
-  EXPECT_EQ(czerwone(w.WspA), 0);
+  EXPECT_EQ(w.Tabele().WspC->Tekst(0), QStringLiteral("   X"));
+  EXPECT_GT(czerwone(w.Tabele().WspC), 5);
+  EXPECT_EQ(czerwone(w.Tabele().WspA), 0);
 }
 
 struct WlaczenieEdycji {
@@ -269,9 +269,9 @@ TEST_P(RoboczaWlaczenie, EdytujWlaczaTabeleRodzajuLubOdmawia) {
   w.WartYE->setText(QStringLiteral("3"));
   QTest::mousePress(w.Edytuj, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), p.komunikat.isEmpty() ? QStringList{} : QStringList{p.komunikat});
-  EXPECT_EQ(w.WspA->Edycja(), p.a);
-  EXPECT_EQ(w.WspB->Edycja(), p.b);
-  EXPECT_EQ(w.WspC->Edycja(), p.c);
+  EXPECT_EQ(w.Tabele().WspA->Edycja(), p.a);
+  EXPECT_EQ(w.Tabele().WspB->Edycja(), p.b);
+  EXPECT_EQ(w.Tabele().WspC->Edycja(), p.c);
   EXPECT_EQ(w.Granice().XminE->isReadOnly(), !p.pola);
   EXPECT_EQ(w.Granice().YmaxE->isReadOnly(), !p.pola);
   // Even a refused edit mode is on, and the next draw starts with new axes.
@@ -282,7 +282,7 @@ TEST_P(RoboczaWlaczenie, EdytujWlaczaTabeleRodzajuLubOdmawia) {
   S().UkladNarysowany = TakNie::tak;
   QTest::mousePress(w.EditStop, Qt::LeftButton);
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
-  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) EXPECT_FALSE(t->Edycja());
+  for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC}) EXPECT_FALSE(t->Edycja());
   for (PoleEdycji* f : {w.Granice().XminE, w.Granice().XmaxE, w.Granice().YminE, w.Granice().YmaxE})
     EXPECT_TRUE(f->isReadOnly());
   EXPECT_EQ(S().UkladNarysowany, TakNie::tak);
@@ -351,7 +351,7 @@ TEST_F(RoboczaEdycja, ZapiszZBlednymiGranicamiNieDotykaPliku) {
 
 TEST_F(RoboczaEdycja, WpisaneWartosciTrafiajaDoPlikuPrzezZapisz) {
   TFRobocza& w = OtworzWEdycji();
-  NacisnijKomorke(w.WspB, 2);
+  NacisnijKomorke(w.Tabele().WspB, 2);
   Pisz("-7,25");
   Kliknij(w.Granice().XmaxE);
   w.Granice().XmaxE->selectAll();

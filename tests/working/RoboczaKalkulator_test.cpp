@@ -32,7 +32,7 @@ TEST_P(RoboczaKalkulator, YPojawiaSiePoKazdymKlawiszu) {
   if (p.rodzaj < 5 || p.rodzaj > 8) ZmienRekord(p.rodzaj, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(p.rodzaj);
   PokazUkryte();
-  TabelaWartosci* tabele[] = {w.WspA, w.WspB, w.WspC};
+  TabelaWartosci* tabele[] = {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC};
   for (auto [t, kol] : p.klikniecia) NacisnijKomorke(tabele[t], kol);
   Kliknij(w.WartXE);
   w.WartYE->setText(QStringLiteral("stare"));
@@ -66,8 +66,8 @@ TEST_F(Robocza, BrakujacyWspolczynnikPoKazdymKlawiszu) {
   ZmienRekord(2, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(2);
   PokazUkryte();
-  NacisnijKomorke(w.WspA, 4);
-  NacisnijKomorke(w.WspB, 2);
+  NacisnijKomorke(w.Tabele().WspA, 4);
+  NacisnijKomorke(w.Tabele().WspB, 2);
   Kliknij(w.WartXE);
   w.WartYE->setText(QStringLiteral("stare"));
   Pisz("12");
@@ -75,7 +75,7 @@ TEST_F(Robocza, BrakujacyWspolczynnikPoKazdymKlawiszu) {
   EXPECT_EQ(Komunikaty(), (QStringList{c, c}));
   EXPECT_EQ(w.WartYE->text(), QStringLiteral("stare"));
   CzyscKomunikaty();
-  NacisnijKomorke(w.WspC, 3);
+  NacisnijKomorke(w.Tabele().WspC, 3);
   EXPECT_EQ(w.WartXE->text(), QString());
   Kliknij(w.WartXE);
   Pisz("1");
@@ -162,8 +162,8 @@ TEST_F(Robocza, SkrotyEdycjiWPolachLiczbBezKomunikatu) {
   ZmienRekord(1, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(1);
   PokazUkryte();
-  NacisnijKomorke(w.WspA, 7);  // 2
-  NacisnijKomorke(w.WspB, 2);  // -3
+  NacisnijKomorke(w.Tabele().WspA, 7);  // 2
+  NacisnijKomorke(w.Tabele().WspB, 2);  // -3
   Kliknij(w.WartXE);
   QApplication::clipboard()->setText(QStringLiteral("1,5"));
   QTest::keyClick(w.WartXE, Qt::Key_V, Qt::ControlModifier);
@@ -219,7 +219,7 @@ TEST_F(Robocza, DlugaWartoscYUcietaZWielokropkiem) {
   ZmienRekord(9, [](TUstawienia& r) { r.OpcjaWartosci = 1; });
   TFRobocza& w = Otworz(9);
   PokazUkryte();
-  NacisnijKomorke(w.WspA, 5);  // 3
+  NacisnijKomorke(w.Tabele().WspA, 5);  // 3
   Kliknij(w.WartXE);
   Pisz("-64,81");
   EXPECT_EQ(w.WartYE->text(), QStringLiteral("-272223,7826"));

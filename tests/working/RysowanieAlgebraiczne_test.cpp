@@ -48,7 +48,7 @@ TEST_F(RysowanieAlgebraiczne, WpisanaLiniowaRysujeOsiePotemPytaPotemRysuje) {
     r.OpcjaSkali = 1;
   });
   TFRobocza& w = Otworz(5);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Funkcja liniowa"));
@@ -68,14 +68,14 @@ TEST_F(RysowanieAlgebraiczne, WpisanaLiniowaRysujeOsiePotemPytaPotemRysuje) {
   Rysuj();
   EXPECT_EQ(Komunikaty(), QStringList{T("Kliknij najpierw wartości \"a\" i \"b\" !")});
   CzyscKomunikaty();
-  NacisnijKomorke(w.WspA, 7);  // 2
+  NacisnijKomorke(w.Tabele().WspA, 7);  // 2
   Rysuj();
   EXPECT_EQ(Komunikaty(), QStringList{T("Kliknij najpierw wartość \"b\" !")});
   CzyscKomunikaty();
   EXPECT_EQ(Ile(Czerwony), 0);
 
   // y = 2x - 3 on -2..2 x -4..4.
-  NacisnijKomorke(w.WspB, 2);  // -3
+  NacisnijKomorke(w.Tabele().WspB, 2);  // -3
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   EXPECT_EQ(w.Wyniki().DlaZeraE->text(), QStringLiteral("-3"));
@@ -104,7 +104,7 @@ TEST_F(RysowanieAlgebraiczne, RodzajePotrzebujaTylkoSwoichWspolczynnikow) {
     SCOPED_TRACE(p.rodzaj);
     TFRobocza& w = OtworzZPropozycjami(p.rodzaj);
     Rysuj();
-    if (p.kolumnaC) NacisnijKomorke(w.WspC, p.kolumnaC);
+    if (p.kolumnaC) NacisnijKomorke(w.Tabele().WspC, p.kolumnaC);
     Rysuj();
     EXPECT_EQ(Komunikaty(), QStringList{T(p.komunikat)});
     w.close();
@@ -114,7 +114,7 @@ TEST_F(RysowanieAlgebraiczne, RodzajePotrzebujaTylkoSwoichWspolczynnikow) {
   // The hyperbola needs a alone.
   TFRobocza& w = OtworzZPropozycjami(3);
   Rysuj();
-  NacisnijKomorke(w.WspA, 1);
+  NacisnijKomorke(w.Tabele().WspA, 1);
   Rysuj();
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   EXPECT_GT(Ile(Czerwony), 0);
@@ -125,7 +125,7 @@ TEST_F(RysowanieAlgebraiczne, KilkaWykresowCzerwonyNiebieskiZielonyPotemSamCzerw
   KliknijOpcje(w.LiczbaWykresow, 1);
   ASSERT_EQ(R().IleWykresow, IleWykresowT::kilka);
   Rysuj();
-  NacisnijKomorke(w.WspB, 5);  // b = 0
+  NacisnijKomorke(w.Tabele().WspB, 5);  // b = 0
   // Slopes -1, 1, 2, -2 through the origin; their dots at x = -0,7, off the grid lines
   // that the kept graphs get drawn over.
   const struct {
@@ -136,7 +136,7 @@ TEST_F(RysowanieAlgebraiczne, KilkaWykresowCzerwonyNiebieskiZielonyPotemSamCzerw
   } naciski[] = {
       {4, "0,7", Czerwony, 1}, {6, "-0,7", Niebieski, 2}, {7, "-1,4", Zielony, 3}, {3, "1,4", Czerwony, 1}};
   for (const auto& n : naciski) {
-    NacisnijKomorke(w.WspA, n.kolumnaA);
+    NacisnijKomorke(w.Tabele().WspA, n.kolumnaA);
     Rysuj();
     EXPECT_EQ(R().LicznikWykresow, n.licznik);
     Kropka(PxX("-0,7"), PxY(n.y), n.kolor);
@@ -156,9 +156,9 @@ TEST_F(RysowanieAlgebraiczne, PrzesuniecieWTrybieKilkuCzysciILiczyOdJednego) {
   TFRobocza& w = OtworzZPropozycjami(1);
   KliknijOpcje(w.LiczbaWykresow, 1);
   Rysuj();
-  NacisnijKomorke(w.WspB, 5);       // b = 0
-  for (int kolumnaA : {4, 6, 7}) {  // slopes -1, 1, 2
-    NacisnijKomorke(w.WspA, kolumnaA);
+  NacisnijKomorke(w.Tabele().WspB, 5);  // b = 0
+  for (int kolumnaA : {4, 6, 7}) {      // slopes -1, 1, 2
+    NacisnijKomorke(w.Tabele().WspA, kolumnaA);
     Rysuj();
   }
   ASSERT_EQ(R().LicznikWykresow, 3);
@@ -175,7 +175,7 @@ TEST_F(RysowanieAlgebraiczne, PrzesuniecieWTrybieKilkuCzysciILiczyOdJednego) {
   EXPECT_NE(P(PxX("-0,7"), PxY("0,7")), Czerwony);    // graph 1 gone
   EXPECT_NE(P(PxX("-0,7"), PxY("-0,7")), Niebieski);  // graph 2 gone
 
-  NacisnijKomorke(w.WspA, 3);  // -2
+  NacisnijKomorke(w.Tabele().WspA, 3);  // -2
   Rysuj();
   EXPECT_EQ(R().LicznikWykresow, 2);
   EXPECT_EQ(S().Przesuniety, TakNie::nie);
@@ -184,7 +184,7 @@ TEST_F(RysowanieAlgebraiczne, PrzesuniecieWTrybieKilkuCzysciILiczyOdJednego) {
   EXPECT_EQ(Ile(Zielony), 0);
 
   // The next press adds graph 3 beside it.
-  NacisnijKomorke(w.WspA, 6);  // 1
+  NacisnijKomorke(w.Tabele().WspA, 6);  // 1
   Rysuj();
   EXPECT_EQ(R().LicznikWykresow, 3);
   Kropka(PxX("-0,7"), PxY("-0,3"), Zielony);
@@ -195,15 +195,15 @@ TEST_F(RysowanieAlgebraiczne, PrzesuniecieWTrybieKilkuCzysciILiczyOdJednego) {
 TEST_F(RysowanieAlgebraiczne, TrybJednegoAnimujeIPomijaNacisnieciaWTrakcie) {
   TFRobocza& w = OtworzZPropozycjami(2, 10);  // tempo 10: no pause, but animated
   Rysuj();
-  NacisnijKomorke(w.WspA, 4);  // 10
-  NacisnijKomorke(w.WspB, 1);  // 0
-  NacisnijKomorke(w.WspC, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspA, 4);  // 10
+  NacisnijKomorke(w.Tabele().WspB, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspC, 1);  // 0
   ZerujLicznikPauz();
   Rysuj();  // the first graph: at once
   EXPECT_EQ(LicznikPauz(), 0);
   EXPECT_EQ(R().LicznikWykresow, 1);
 
-  NacisnijKomorke(w.WspA, 5);  // 5
+  NacisnijKomorke(w.Tabele().WspA, 5);  // 5
   int nacisniecia = 0;
   UstawSluchaczaPauzy([&](int) {
     if (LicznikPauz() == 10) {
@@ -237,11 +237,11 @@ TEST_F(RysowanieAlgebraiczne, TrybJednegoAnimujeIPomijaNacisnieciaWTrakcie) {
 TEST_F(RysowanieAlgebraiczne, ZamkniecieOknaZatrzymujeAnimacje) {
   TFRobocza& w = OtworzZPropozycjami(2, 10);
   Rysuj();
-  NacisnijKomorke(w.WspA, 4);  // 10
-  NacisnijKomorke(w.WspB, 1);  // 0
-  NacisnijKomorke(w.WspC, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspA, 4);  // 10
+  NacisnijKomorke(w.Tabele().WspB, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspC, 1);  // 0
   Rysuj();
-  NacisnijKomorke(w.WspA, 5);  // 5
+  NacisnijKomorke(w.Tabele().WspA, 5);  // 5
   ZerujLicznikPauz();
   int kopie = -1;
   UstawSluchaczaPauzy([&](int) {
@@ -260,9 +260,9 @@ TEST_F(RysowanieAlgebraiczne, ZamkniecieOknaZatrzymujeAnimacje) {
 TEST_F(RysowanieAlgebraiczne, StrzalkiPrzesuwajaParaboleIOpisujaWierzcholek) {
   TFRobocza& w = OtworzZPropozycjami(2);
   Rysuj();
-  NacisnijKomorke(w.WspA, 4);  // 10
-  NacisnijKomorke(w.WspB, 1);  // 0
-  NacisnijKomorke(w.WspC, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspA, 4);  // 10
+  NacisnijKomorke(w.Tabele().WspB, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspC, 1);  // 0
   Rysuj();
   ASSERT_EQ(App().Skala().SkokX, ZamienNaLiczbe("0,2"));
   ASSERT_EQ(App().Skala().SkokY, ZamienNaLiczbe("2"));
@@ -303,9 +303,9 @@ TEST_F(RysowanieAlgebraiczne, StrzalkiPrzesuwajaParaboleIOpisujaWierzcholek) {
 TEST_F(RysowanieAlgebraiczne, OpisSrodkaOkreguPoPrzesunieciuAInneRodzajeBezZmian) {
   TFRobocza& w = OtworzZPropozycjami(4);
   Rysuj();
-  NacisnijKomorke(w.WspA, 1);  // 0
-  NacisnijKomorke(w.WspB, 1);  // 0
-  NacisnijKomorke(w.WspC, 8);  // 3
+  NacisnijKomorke(w.Tabele().WspA, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspB, 1);  // 0
+  NacisnijKomorke(w.Tabele().WspC, 8);  // 3
   Rysuj();
   ASSERT_EQ(App().Skala().SkokX, ZamienNaLiczbe("1"));
   QTest::mousePress(w.WPrawo1, Qt::LeftButton);
@@ -322,7 +322,7 @@ TEST_F(RysowanieAlgebraiczne, OpisSrodkaOkreguPoPrzesunieciuAInneRodzajeBezZmian
   // The hyperbola: a left click only empties the x and y fields.
   TFRobocza& h = OtworzZPropozycjami(3);
   Rysuj();
-  NacisnijKomorke(h.WspA, 2);
+  NacisnijKomorke(h.Tabele().WspA, 2);
   Rysuj();
   const QImage przed = h.Image1->Obraz();
   h.WartXE->setText("2");
@@ -337,12 +337,12 @@ TEST_F(RysowanieAlgebraiczne, OpisSrodkaOkreguPoPrzesunieciuAInneRodzajeBezZmian
 TEST_F(RysowanieAlgebraiczne, BrakBitmapyKonczySieOknemBleduIZwalniaOkno) {
   TFRobocza& w = OtworzZPropozycjami(1);
   Rysuj();
-  NacisnijKomorke(w.WspA, 7);
-  NacisnijKomorke(w.WspB, 7);
+  NacisnijKomorke(w.Tabele().WspA, 7);
+  NacisnijKomorke(w.Tabele().WspB, 7);
   Rysuj();
   ASSERT_TRUE(QFile::remove("X.bmp"));
   KliknijOpcje(w.LiczbaWykresow, 1);
-  NacisnijKomorke(w.WspA, 8);
+  NacisnijKomorke(w.Tabele().WspA, 8);
   Rysuj();
   EXPECT_EQ(Komunikaty(), QStringList{"File not found"});
   EXPECT_EQ(S().Zajety, TakNie::nie);
@@ -357,8 +357,8 @@ TEST_F(RysowanieAlgebraiczne, BrakBitmapyKonczySieOknemBleduIZwalniaOkno) {
 TEST_F(RysowanieAlgebraiczne, PrawyPrzyciskITrybEdycjiNicNieRysuja) {
   TFRobocza& w = OtworzZPropozycjami(1);
   Rysuj();
-  NacisnijKomorke(w.WspA, 7);
-  NacisnijKomorke(w.WspB, 7);
+  NacisnijKomorke(w.Tabele().WspA, 7);
+  NacisnijKomorke(w.Tabele().WspB, 7);
   const QImage osie = w.Image1->Obraz();
   KliknijOpcje(w.LiczbaWykresow, 1);
   R().IleWykresow = IleWykresowT::jeden;
@@ -401,8 +401,8 @@ TEST_F(RysowanieAlgebraiczne, ZnacznikTylkoGdzieJegoPunktLezyWZakresie) {
   PokazUkryte();
   Rysuj();
   const QImage uklad = W().Image1->Obraz();
-  NacisnijKomorke(w.WspA, 1);
-  NacisnijKomorke(w.WspB, 1);
+  NacisnijKomorke(w.Tabele().WspA, 1);
+  NacisnijKomorke(w.Tabele().WspB, 1);
   Rysuj();
   ASSERT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("-3"));
@@ -432,7 +432,7 @@ TEST_F(RysowanieAlgebraiczne, KwadratowaZAZeroPokazujeWartosciProstej) {
   TFRobocza& w = Otworz(2);
   PokazUkryte();
   Rysuj();
-  for (TabelaWartosci* t : {w.WspA, w.WspB, w.WspC}) NacisnijKomorke(t, 1);
+  for (TabelaWartosci* t : {w.Tabele().WspA, w.Tabele().WspB, w.Tabele().WspC}) NacisnijKomorke(t, 1);
   Rysuj();
   const auto pola = [&] {
     QStringList l;
@@ -443,9 +443,9 @@ TEST_F(RysowanieAlgebraiczne, KwadratowaZAZeroPokazujeWartosciProstej) {
   };
   ASSERT_EQ(pola(), (QStringList{"-4", "-2", "2", "16", "0", "-4"}));
   // y = 2x + 1.
-  NacisnijKomorke(w.WspA, 2);
-  NacisnijKomorke(w.WspB, 2);
-  NacisnijKomorke(w.WspC, 2);
+  NacisnijKomorke(w.Tabele().WspA, 2);
+  NacisnijKomorke(w.Tabele().WspB, 2);
+  NacisnijKomorke(w.Tabele().WspC, 2);
   Rysuj();
   EXPECT_EQ(pola(), (QStringList{"1", "-0,5", "nie ma", "nie ma", "nie ma", "nie ma"}));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
