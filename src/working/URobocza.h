@@ -78,6 +78,12 @@ class TFRobocza : public QWidget {
   // WyborWykresu.
   TWyborRodzaju& Wybor() const { return *wybor_; }
 
+  // The window's own phase and entry permission: "poczatek" while the
+  // activation runs, "koniec" after it; the result of the entry check made
+  // when a table or limit field last got the focus (empty counts as allowed).
+  FazaT FazaAktywacji() const { return fazaAktywacji_; }
+  TakNie PoleDostepne() const { return poleDostepne_; }
+
   // Hidden at every activation.
   TPrzyciskMyszy* Zapisz;
   GrupaOpcji* LiczbaWykresow;
@@ -254,6 +260,8 @@ class TFRobocza : public QWidget {
   void ZmienRodzaj(const QString& tekst);
 
   TAplikacjaOkien& app_;
+  FazaT fazaAktywacji_ = FazaT::puste;
+  TakNie poleDostepne_ = TakNie::puste;
   std::unique_ptr<TPolaWynikow> wyniki_;
   std::unique_ptr<TGraniceOsi> granice_;
   std::unique_ptr<TTabeleWspolczynnikow> tabele_;

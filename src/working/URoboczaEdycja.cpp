@@ -111,19 +111,19 @@ void TFRobocza::EditStopMouseDown(Qt::MouseButton przycisk) {
 // --- Entry check and key filters ----------------------------------------------
 
 void TFRobocza::SprawdzWejscie(QWidget* kontrolka) {
-  R().PoleDostepne = TakNie::tak;
+  poleDostepne_ = TakNie::tak;
   const int k = S().NrFunkcji;
   if (RodzajTrygonometryczny(k)) return;
   if (auto* t = qobject_cast<TabelaWartosci*>(kontrolka)) {
     if (TTabeleWspolczynnikow::RodzajUzywaTabeli(k, tabele_->NrTabeli(t)) && WartAB->Indeks() != 0) {
       PokazKomunikat(KomunikatNajpierwMoje);
-      R().PoleDostepne = TakNie::nie;
+      poleDostepne_ = TakNie::nie;
     }
     return;
   }
   if (SkalaOsiOXOY->Indeks() != 0) {
     PokazKomunikat(KomunikatNajpierwMoja);
-    R().PoleDostepne = TakNie::nie;
+    poleDostepne_ = TakNie::nie;
   }
 }
 
@@ -149,7 +149,7 @@ void TFRobocza::OddajFokus(QWidget* poprzedni, TakNie dostep) {
     bool& f;
     ~Koniec() { f = false; }
   } koniec{fokusWraca_};
-  R().PoleDostepne = dostep;
+  poleDostepne_ = dostep;
   cel->setFocus(Qt::OtherFocusReason);
 }
 

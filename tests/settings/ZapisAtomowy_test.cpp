@@ -16,21 +16,14 @@
 
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
-#include "wspolne/Pomoc.h"
-#include "wspolne/Rekord.h"
+#include "wspolne/PlikUstawien.h"
 #include "wspolne/Usterki.h"
 
 namespace grafinka {
 namespace {
 
-using test::CzytajBajty;
-using test::KatalogTymczasowy;
+using namespace test::ustawienia;
 using test::Usterka;
-using test::ZapiszBajty;
-using Plik = std::vector<unsigned char>;
-
-constexpr std::size_t R = RozmiarRekordu;
-const char* const Nazwa = "Ustawienia.rob";
 
 // A record that tells its kind apart from every other, with stray bytes past
 // its texts' lengths that a save of another part must leave as they are.
@@ -49,23 +42,7 @@ Plik RekordRodzaju(int k) {
 }
 
 // Eleven records.
-Plik PlikPoczatkowy() {
-  Plik p;
-  for (int k = 1; k <= 11; ++k) {
-    Plik r = RekordRodzaju(k);
-    p.insert(p.end(), r.begin(), r.end());
-  }
-  return p;
-}
-
-std::string Blad(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EBladPliku& e) {
-    return e.what();
-  }
-  return "";
-}
+Plik PlikPoczatkowy() { return PlikRekordow(11, RekordRodzaju); }
 
 std::vector<std::string> Pliki() {
   std::vector<std::string> w;

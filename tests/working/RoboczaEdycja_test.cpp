@@ -145,7 +145,7 @@ TEST_F(RoboczaEdycja, BezMoichWartosciTabelaOddajeFokusPoluZKlawiszami) {
   NacisnijKomorke(w.Tabele().WspA, 1);
   EXPECT_EQ(Komunikaty(), QStringList{NajpierwMoje});
   EXPECT_EQ(QApplication::focusWidget(), w.Granice().XminE);
-  EXPECT_EQ(R().PoleDostepne, TakNie::tak);
+  EXPECT_EQ(w.PoleDostepne(), TakNie::tak);
   CzyscKomunikaty();
   w.Granice().XminE->selectAll();
   Pisz("-3");
@@ -156,7 +156,7 @@ TEST_F(RoboczaEdycja, BezMoichWartosciTabelaOddajeFokusPoluZKlawiszami) {
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   // A table the kind does not use passes the check.
   NacisnijKomorke(w.Tabele().WspC, 1);
-  EXPECT_EQ(R().PoleDostepne, TakNie::tak);
+  EXPECT_EQ(w.PoleDostepne(), TakNie::tak);
 }
 
 TEST_F(RoboczaEdycja, PolaGranicCzytaneIEnterPrzechodziDalej) {
