@@ -78,6 +78,12 @@ class TFRobocza : public QWidget {
   // WyborWykresu.
   TWyborRodzaju& Wybor() const { return *wybor_; }
 
+  // The window's own phase and entry permission: "poczatek" while the
+  // activation runs, "koniec" after it; the result of the entry check made
+  // when a table or limit field last got the focus (empty counts as allowed).
+  FazaT FazaAktywacji() const { return fazaAktywacji_; }
+  TakNie PoleDostepne() const { return poleDostepne_; }
+
   // Hidden at every activation.
   TPrzyciskMyszy* Zapisz;
   GrupaOpcji* LiczbaWykresow;
@@ -192,6 +198,9 @@ class TFRobocza : public QWidget {
   const TStan& S_() const;
   const TStanRoboczy& R_() const;
   void Nazwij();
+  // A save found them changed in the file: the file's own values, limits,
+  // options and tempo of kind k into the table and the controls.
+  void WczytajWlasne(int k);
   TMagazynUstawien& M();
   const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();
@@ -215,8 +224,9 @@ class TFRobocza : public QWidget {
 
   // Steps shared by activation and kind change.
   void ZastosujWzor();
-  void UstawZapamietaneOpcje();   // step 9 of the activation
-  void WypelnijKatalogiem();      // step 10
+  void UstawZapamietaneOpcje();  // step 9 of the activation
+  // Step 10; the result fields too unless told otherwise (they describe the drawing).
+  void WypelnijKatalogiem(bool polaWynikow = true);
   void UstawPodzialkeStartowa();  // step 11 (first half)
   void ZastosujPolaWynikow(bool wszystkie);
   void OdswiezWspolczynniki();
@@ -250,6 +260,8 @@ class TFRobocza : public QWidget {
   void ZmienRodzaj(const QString& tekst);
 
   TAplikacjaOkien& app_;
+  FazaT fazaAktywacji_ = FazaT::puste;
+  TakNie poleDostepne_ = TakNie::puste;
   std::unique_ptr<TPolaWynikow> wyniki_;
   std::unique_ptr<TGraniceOsi> granice_;
   std::unique_ptr<TTabeleWspolczynnikow> tabele_;

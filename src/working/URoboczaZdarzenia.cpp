@@ -98,7 +98,7 @@ void TFRobocza::UstawZapamietaneOpcje() {
   R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
 }
 
-void TFRobocza::WypelnijKatalogiem() {
+void TFRobocza::WypelnijKatalogiem(bool polaWynikow) {
   const int k = S().NrFunkcji;
   UstawProponowane(S(), k);
 
@@ -111,7 +111,7 @@ void TFRobocza::WypelnijKatalogiem() {
   tabele_->Wypelnij(ws, true);
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
-  ZastosujPolaWynikow(true);
+  if (polaWynikow) ZastosujPolaWynikow(true);
 }
 
 void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {
@@ -136,12 +136,12 @@ void TFRobocza::FormActivate() {
     struct KoniecFazy {
       FazaT& f;
       ~KoniecFazy() { f = FazaT::koniec; }
-    } koniecFazy{R().FazaAktywacji};
+    } koniecFazy{fazaAktywacji_};
     // Only the full edition shows them (laid out in URoboczaPelna.cpp).
     if (app_.Edycja() == TEdycja::trygonometryczna)
       for (QWidget* w : Ukryte()) w->hide();
     S().Przesuniety = TakNie::nie;
-    R().FazaAktywacji = FazaT::poczatek;
+    fazaAktywacji_ = FazaT::poczatek;
     R().IleWykresow = IleWykresowT::jeden;
     S().FazaWyboru = FazaT::koniec;
     R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
@@ -169,7 +169,7 @@ void TFRobocza::FormActivate() {
     UstawSkaleZPol(S().NrFunkcji);
     R().TrybEdycji = TakNie::nie;
     R().LicznikWykresow = 0;
-    R().FazaAktywacji = FazaT::koniec;
+    fazaAktywacji_ = FazaT::koniec;
     ZastosujPolaWynikow(false);
     OpiszRysunek();
   });
@@ -285,8 +285,7 @@ void TFRobocza::PodzialkaClick() {
 
 void TFRobocza::PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga) {
   const int k = S().NrFunkcji;
-  if (R().FazaAktywacji != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k))
-    return;
+  if (fazaAktywacji_ != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k)) return;
   UstawSkaleZPol(k);
   if (app_.Skala().BladSkali != TakNie::nie) {
     PokazKomunikat(KomunikatZlaSkala);

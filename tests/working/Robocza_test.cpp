@@ -25,6 +25,16 @@ const QString ZlaSkala =
 
 QRgb Piksel(TFRobocza& w, int x, int y) { return w.Image1->Obraz().pixel(x, y); }
 
+// Before its first activation the window's own phase and entry permission
+// are never set, equal to neither answer.
+TEST_F(Robocza, PrzedAktywacjaFazaIDostepNieustawione) {
+  Uruchom();
+  const TFRobocza& w = App().FRobocza();
+  ASSERT_FALSE(w.isVisible());
+  EXPECT_EQ(w.FazaAktywacji(), FazaT::puste);
+  EXPECT_EQ(w.PoleDostepne(), TakNie::puste);
+}
+
 TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   Uruchom();
   QTest::mouseClick(App().FTytul().Sinusoida, Qt::LeftButton);
@@ -52,7 +62,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(R().IleWykresow, IleWykresowT::jeden);
   EXPECT_EQ(R().LicznikWykresow, 0);
-  EXPECT_EQ(R().FazaAktywacji, FazaT::koniec);
+  EXPECT_EQ(W().FazaAktywacji(), FazaT::koniec);
   EXPECT_EQ(S().FazaWyboru, FazaT::koniec);
   EXPECT_EQ(S().Przesuniety, TakNie::nie);
   EXPECT_EQ(R().GornaPolowa, TakNie::nie);
@@ -411,7 +421,7 @@ TEST_F(Robocza, ZmianaOpcjiPodczasAktywacjiNieRysuje) {
   int narysowane = -1;
   QObject::connect(App().FRobocza().SkalaOsiOXOY, &GrupaOpcji::klikniety, [&] {
     narysowane = App().FRobocza().Image1->LiczbaKopii();
-    EXPECT_EQ(App().StanRoboczy().FazaAktywacji, FazaT::poczatek);
+    EXPECT_EQ(App().FRobocza().FazaAktywacji(), FazaT::poczatek);
   });
   App().PokazRobocza();
   EXPECT_GE(narysowane, 0);

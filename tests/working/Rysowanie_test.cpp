@@ -522,7 +522,7 @@ TEST_F(Rysowanie, NieudanaPierwszaAktywacjaNiePsujeKolejnych) {
   ASSERT_EQ(komunikaty_.Wszystkie().size(), 1u);
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Rodzaj, RodzajKomunikatu::blad);
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Tekst, QStringLiteral("File not found"));
-  EXPECT_EQ(R().FazaAktywacji, FazaT::koniec);
+  EXPECT_EQ(W().FazaAktywacji(), FazaT::koniec);
   EXPECT_EQ(S().LicznikRoboczej, 1);
   CzyscKomunikaty();
   // An option change redraws at once (it checks the limits it finds first).
