@@ -1,29 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Graph slots and the animated transition from the graph shown last to the
-// newly chosen one: 50 frames, for the linear kind first the slope and then
-// the intercept, for the other kinds all coefficients together.
+// The animated transition from the graph shown last to the newly chosen one:
+// 50 frames, for the linear kind first the slope and then the intercept, for
+// the other kinds all coefficients together. Its steps and the graph slots
+// are plot/KrokiAnimacji.h; this is the frame loop, which pauses.
 #pragma once
 
-#include <functional>
-
-#include "liczba/Liczba.h"
+#include "plot/KrokiAnimacji.h"
 #include "stan/Stan.h"
 
 namespace grafinka {
-
-inline constexpr int KlatkiAnimacji = 50;
-
-// Draws the graph of a slot in a colour: RysujFunkcje in the window, a
-// recorder in tests.
-using TRysowanieWykresu = std::function<void(int tryb, int nrWykresu)>;
-
-// Copies WybraneA, WybraneB, WybraneC into slot n (1..3), all three.
-void ZapamietajWykres(const TStan& stan, TStanRoboczy& r, int n);
-
-// One frame's coefficient: the new value minus `klatka` steps.
-TLiczba WartoscKlatki(TLiczba nowa, int klatka, TLiczba krok);
-// The step per frame: the change times 0.02, halves to even.
-TLiczba KrokAnimacji(TLiczba nowa, TLiczba stara);
 
 // One-graph mode: the chosen coefficients shown, reached from the graph shown
 // last (slot 1, or slot 2 or 3 left over from several-graph mode) in

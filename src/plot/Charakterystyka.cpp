@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "plot/RegulyRodzajow.h"
-#include "ui/Plotno.h"
 
 namespace grafinka {
 
@@ -40,31 +39,6 @@ int Piksel(long double v) {
 std::string Tekst(TLiczba v) { return TekstOgolny(v); }
 
 std::string Napis(std::string_view t) { return std::string(t.data(), t.size()); }
-
-bool W(int v, int od, int do_) { return od <= v && v <= do_; }
-
-// A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
-void Kolko(Plotno& p, const TObrazZnacznikow& o, int x, int y, int d) {
-  const int bx = x - o.PozycjaObrazuX, by = y - o.PozycjaObrazuY;
-  p.Elipsa(bx - d, by - d, bx + d, by + d);
-}
-
-void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
-  p.Pioro = TPioro{pioro, 1, StylPiora::ciagly};
-  p.Pedzel = TPedzel{pedzel, false};
-}
-
-// The label font of the drawing area, in green on a silver box.
-void OpisZielony(Plotno& p, const TObrazZnacznikow& o, int x, int y, const std::string& tekst) {
-  p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
-  p.Czcionka.Rozmiar = 10;
-  p.Czcionka.Wysokosc = 0;
-  p.Czcionka.Pogrubiona = false;
-  p.Czcionka.Kolor = QColor(kolor::zielony);
-  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
-  p.Tekst(x - o.PozycjaObrazuX, y - o.PozycjaObrazuY, QString::fromStdString(tekst));
-  p.Czcionka.Kolor = QColor(kolor::czarny);
-}
 
 void Liniowa(const TWspWykresu& w, TZnaczniki& r, const TSkala& s, TTekstyPol& t) {
   if (w.A.n == 0) {
@@ -238,64 +212,6 @@ void CharakterystykaLogarytmicznej(const TWspWykresu&, const TSkala& s, TZnaczni
   t[TPoleWyniku::Zerowe1E] = Napis("1");
   t[TPoleWyniku::Zerowe2E] = Napis(TekstNieMaU8);
   t[TPoleWyniku::DlaZeraE] = Napis(TekstNieMaU8);
-}
-
-void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb) {
-  const TSiatkaUkladu& g = o.Siatka;
-  const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
-  Kolory(p, k, k);
-  // The OX axis line stands for y = 0 only when the range holds 0; otherwise
-  // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
-  if (s.PrzeciecieY.n != 0) return;
-  const int oy = s.PrzecieciePxY;
-  if (z.JestZerowe1 == TakNie::tak && W(z.Zerowe1Px, g.SiatkaLewa, g.SiatkaPrawa))
-    Kolko(p, o, z.Zerowe1Px, oy, 3);
-  if (z.JestZerowe2 == TakNie::tak && W(z.Zerowe2Px, g.SiatkaLewa, g.SiatkaPrawa))
-    Kolko(p, o, z.Zerowe2Px, oy, 3);
-}
-
-void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
-                     int rodzaj) {
-  if (z.JestDlaZera != TakNie::tak || !W(z.DlaZeraPx, o.Siatka.SiatkaGorna, o.Siatka.SiatkaDolna)) return;
-  if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
-  const TRegulyRodzaju* reguly = RegulyRodzaju(rodzaj);
-  const QColor k = reguly && reguly->DwiePolowy ? KolorTrybu(tryb)
-                   : tryb == 0                  ? QColor(kolor::srebrny)
-                                                : QColor(kolor::bordowy);
-  Kolory(p, k, k);
-  Kolko(p, o, s.PrzecieciePxX, z.DlaZeraPx, 3);
-}
-
-void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
-                      TLiczba a) {
-  if (!z.Wierzcholek || !(z.Wierzcholek->X < BrakWartosci && z.Wierzcholek->Y < BrakWartosci)) return;
-  const TSiatkaUkladu& g = o.Siatka;
-  const int px = z.WierzcholekPxX, py = z.WierzcholekPxY;
-  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
-  if (przesuwanie != TakNie::tak) return;
-  if (tryb == 0)
-    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
-  else
-    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, o, px, py, 4);
-  const bool xMiesci = px - g.SiatkaLewa > 20 && g.SiatkaPrawa - px > 50;
-  const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
-  if (xMiesci && g.SiatkaGorna < y && y < g.SiatkaDolna)
-    OpisZielony(p, o, px - 20, y, OpisWierzcholka(z.Wierzcholek->X, z.Wierzcholek->Y));
-}
-
-void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb) {
-  if (!z.Srodek || !(z.Srodek->X < BrakWartosci && z.Srodek->Y < BrakWartosci)) return;
-  const TSiatkaUkladu& g = o.Siatka;
-  const int px = z.SrodekPxX, py = z.SrodekPxY;
-  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
-  if (tryb == 0)
-    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
-  else
-    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
-  Kolko(p, o, px, py, 4);
-  if (przesuwanie == TakNie::tak && py + 10 < g.SiatkaDolna)
-    OpisZielony(p, o, px - 10, py + 10, OpisSrodka(z.Srodek->X, z.Srodek->Y));
 }
 
 namespace {

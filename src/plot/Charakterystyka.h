@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Characteristic values of a graph: the point on OY, the zeros, the
-// discriminant with p and q, the vertex and the centre, their texts for the
-// result fields and their markers on the graph.
+// discriminant with p and q, the vertex and the centre, and their texts for
+// the result fields (their markers are drawn by plot/Wykres).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "liczba/Liczba.h"
+#include "plot/PunktyWykresu.h"
 #include "plot/Skala.h"
-#include "plot/Wykres.h"
 #include "stan/Stan.h"
 
 namespace grafinka {
-
-class Plotno;
 
 // UTF-8 texts of the result fields (the presentation keeps its own QString
 // TekstNieMa in the same namespace, so this one needs a name of its own).
@@ -45,26 +43,6 @@ void CharakterystykaOkregu(const TWspWykresu& w, const TSkala& s, TZnaczniki& z,
 void CharakterystykaPotegowej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
 void CharakterystykaWykladniczej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
 void CharakterystykaLogarytmicznej(const TWspWykresu& w, const TSkala& s, TZnaczniki& z, TTekstyPol& t);
-
-// Where markers go: inside the grid box, at window pixel (x, y) painted at
-// (x - PozycjaObrazuX, y - PozycjaObrazuY).
-struct TObrazZnacznikow {
-  TSiatkaUkladu Siatka;
-  int PozycjaObrazuX = 0, PozycjaObrazuY = 0;
-};
-
-// Markers, kept inside the grid box; the zeros only when the range holds
-// y = 0, the point on OY only when it holds x = 0 (the axes then stand for
-// those lines).
-void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb);
-void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
-                     int rodzaj);
-// The vertex disc, only while a shift is drawn, with its label below (a >= 0)
-// or above (a < 0) where it fits.
-void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
-                      TLiczba a);
-// The centre disc at every draw; its label only while a shift is drawn.
-void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb);
 
 // "(-1,00 , 0,00)" and "(1 , 0)".
 std::string OpisWierzcholka(TLiczba x, TLiczba y);

@@ -14,7 +14,7 @@
 
 #include "rodzaje/Rodzaje.h"
 #include "stan/Stan.h"
-#include "ui/Plotno.h"  // the palette
+#include "ui/Kolory.h"
 
 namespace grafinka {
 

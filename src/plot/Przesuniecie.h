@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "liczba/Liczba.h"
-#include "plot/Animacja.h"
+#include "plot/KrokiAnimacji.h"
 #include "rodzaje/Rodzaje.h"  // RodzajPrzesuwalny
 #include "stan/Stan.h"
 

@@ -344,8 +344,9 @@ constexpr std::array<TRegulyRodzaju, LiczbaRodzajowFunkcji> Reguly = {{
 static_assert([] {
   for (const TRodzajFunkcji& k : TabelaRodzajow) {
     const TRegulyRodzaju& r = Reguly[static_cast<std::size_t>(k.Nr - 1)];
-    if ((r.Przesun != nullptr) != k.Przesuwalny || (r.WStopniach != nullptr) != k.Trygonometryczny() ||
-        (r.Wzor != nullptr) != k.Algebraiczny() || (r.Skrot[0] != '\0') != k.Trygonometryczny())
+    if (r.Wartosc == nullptr || (r.Przesun != nullptr) != k.Przesuwalny ||
+        (r.WStopniach != nullptr) != k.Trygonometryczny() || (r.Wzor != nullptr) != k.Algebraiczny() ||
+        (r.Skrot[0] != '\0') != k.Trygonometryczny())
       return false;
   }
   return true;

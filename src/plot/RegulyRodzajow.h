@@ -12,7 +12,7 @@
 #include "liczba/Liczba.h"
 #include "plot/Propozycje.h"
 #include "plot/Przesuniecie.h"
-#include "plot/Wykres.h"
+#include "plot/PunktyWykresu.h"
 #include "plot/WykresWartosci.h"
 #include "rodzaje/Rodzaje.h"
 #include "stan/Stan.h"

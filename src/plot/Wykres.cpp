@@ -6,24 +6,12 @@
 
 #include "plot/Charakterystyka.h"
 #include "plot/RegulyRodzajow.h"
-#include "plot/WykresWartosci.h"
 #include "ui/Obrazki.h"
 #include "ui/Plotno.h"
 
 namespace grafinka {
 
 namespace {
-
-// Nearest integer, halves to even (v finite and within 64 bits).
-std::int64_t Rnd(long double v) { return NajblizszaCalkowita(v).value_or(0); }
-
-// A pixel offset far beyond the bitmap is as good as any other: outside the grid box.
-int PikselOdcinka(long double v) {
-  constexpr long double Maks = 1.0e9L;
-  if (v > Maks) return static_cast<int>(Maks);
-  if (v < -Maks) return -static_cast<int>(Maks);
-  return static_cast<int>(Rnd(v));
-}
 
 // The kind is drawn in two passes (the circle's halves).
 bool DwiePolowy(int rodzaj) {
@@ -44,6 +32,31 @@ void Wpisz(TWykres& w, const TTekstyPol& t) {
   for (int i = 0; i < LiczbaPolWynikow; ++i)
     if (t.Tekst[static_cast<std::size_t>(i)])
       w.WpiszPole(static_cast<TPoleWyniku>(i), *t.Tekst[static_cast<std::size_t>(i)]);
+}
+
+bool W(int v, int od, int do_) { return od <= v && v <= do_; }
+
+// A filled disc of the bounding box (x - d, y - d)-(x + d, y + d), window coordinates.
+void Kolko(Plotno& p, const TObrazZnacznikow& o, int x, int y, int d) {
+  const int bx = x - o.PozycjaObrazuX, by = y - o.PozycjaObrazuY;
+  p.Elipsa(bx - d, by - d, bx + d, by + d);
+}
+
+void Kolory(Plotno& p, const QColor& pioro, const QColor& pedzel) {
+  p.Pioro = TPioro{pioro, 1, StylPiora::ciagly};
+  p.Pedzel = TPedzel{pedzel, false};
+}
+
+// The label font of the drawing area, in green on a silver box.
+void OpisZielony(Plotno& p, const TObrazZnacznikow& o, int x, int y, const std::string& tekst) {
+  p.Czcionka.Rodzina = QStringLiteral("MS Sans Serif");
+  p.Czcionka.Rozmiar = 10;
+  p.Czcionka.Wysokosc = 0;
+  p.Czcionka.Pogrubiona = false;
+  p.Czcionka.Kolor = QColor(kolor::zielony);
+  p.Pedzel = TPedzel{QColor(kolor::srebrny), false};
+  p.Tekst(x - o.PozycjaObrazuX, y - o.PozycjaObrazuY, QString::fromStdString(tekst));
+  p.Czcionka.Kolor = QColor(kolor::czarny);
 }
 
 // Dots, zero markers, the marker on OY and (quadratic) the vertex.
@@ -88,47 +101,62 @@ QColor KolorTrybu(int tryb) {
   }
 }
 
-TPunktyWykresu UstalPunkty(const TSkala& s) {
-  TPunktyWykresu r;
-  if (s.LinieXPx[0] == 0) return r;
-  std::size_t n = 0;
-  r.PunktX[n] = s.LinieX[0];
-  r.PunktPxX[n] = s.LinieXPx[0];
-  ++n;
-  for (std::size_t g = 1; g < s.LinieXPx.size() && s.LinieXPx[g] != 0 && n + 2 <= r.PunktX.size(); ++g) {
-    const std::int64_t xp = s.LinieX[g - 1].n, xg = s.LinieX[g].n;
-    const int pxp = s.LinieXPx[g - 1], pxg = s.LinieXPx[g];
-    r.PunktX[n] =
-        TLiczba::surowa(Rnd(static_cast<long double>(xp) + static_cast<long double>(xg - xp) * 0.5L));
-    r.PunktPxX[n] = static_cast<int>(Rnd(static_cast<long double>(pxg - pxp) * 0.5L)) + pxp;
-    ++n;
-    r.PunktX[n] = s.LinieX[g];
-    r.PunktPxX[n] = pxg;
-    ++n;
-  }
-  return r;
+void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb) {
+  const TSiatkaUkladu& g = o.Siatka;
+  const QColor k = tryb == 0 ? QColor(kolor::srebrny) : QColor(kolor::niebieski);
+  Kolory(p, k, k);
+  // The OX axis line stands for y = 0 only when the range holds 0; otherwise
+  // it is the edge Ymin or Ymax, and a zero there would mark a point not on the graph.
+  if (s.PrzeciecieY.n != 0) return;
+  const int oy = s.PrzecieciePxY;
+  if (z.JestZerowe1 == TakNie::tak && W(z.Zerowe1Px, g.SiatkaLewa, g.SiatkaPrawa))
+    Kolko(p, o, z.Zerowe1Px, oy, 3);
+  if (z.JestZerowe2 == TakNie::tak && W(z.Zerowe2Px, g.SiatkaLewa, g.SiatkaPrawa))
+    Kolko(p, o, z.Zerowe2Px, oy, 3);
 }
 
-TWartosciWykresu ObliczWartosci(int rodzaj, const TWspWykresu& w, const TSkala& s, TRegulaWartosci polowa) {
-  TWartosciWykresu v{UstalPunkty(s), {}, {}};
-  TPunktyWykresu& r = v.Punkty;
-  TZnaczniki& z = v.Znaczniki;
-  r.PunktJest.fill(TakNie::tak);
-  z.JestDlaZera = z.JestZerowe1 = z.JestZerowe2 = TakNie::nie;
+void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
+                     int rodzaj) {
+  if (z.JestDlaZera != TakNie::tak || !W(z.DlaZeraPx, o.Siatka.SiatkaGorna, o.Siatka.SiatkaDolna)) return;
+  if (s.PrzeciecieX.n != 0) return;  // the OY line is the edge Xmin or Xmax, not x = 0
+  const TRegulyRodzaju* reguly = RegulyRodzaju(rodzaj);
+  const QColor k = reguly && reguly->DwiePolowy ? KolorTrybu(tryb)
+                   : tryb == 0                  ? QColor(kolor::srebrny)
+                                                : QColor(kolor::bordowy);
+  Kolory(p, k, k);
+  Kolko(p, o, s.PrzecieciePxX, z.DlaZeraPx, 3);
+}
 
-  const long double vy = static_cast<long double>(s.PrzeciecieY.n);
-  const long double sy = static_cast<long double>(s.SkalaY.n);
-  for (std::size_t i = 0; i < r.PunktPxX.size() && r.PunktPxX[i] != 0; ++i) {
-    const auto y = WartoscFunkcji(rodzaj, r.PunktX[i], w.A, w.B, w.C, polowa);
-    if (!y) {
-      r.PunktJest[i] = TakNie::nie;
-      continue;
-    }
-    r.PunktPxY[i] = s.PrzecieciePxY - PikselOdcinka((static_cast<long double>(y->n) - vy) * sy / 1.0e8L);
-    RegulaPunktuOY(rodzaj, r.PunktX[i], *y, r.PunktPxY[i], z, v.Teksty);
-  }
-  ObliczCharakterystyke(rodzaj, w, s, z, v.Teksty);
-  return v;
+void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
+                      TLiczba a) {
+  if (!z.Wierzcholek || !(z.Wierzcholek->X < BrakWartosci && z.Wierzcholek->Y < BrakWartosci)) return;
+  const TSiatkaUkladu& g = o.Siatka;
+  const int px = z.WierzcholekPxX, py = z.WierzcholekPxY;
+  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
+  if (przesuwanie != TakNie::tak) return;
+  if (tryb == 0)
+    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
+  else
+    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
+  Kolko(p, o, px, py, 4);
+  const bool xMiesci = px - g.SiatkaLewa > 20 && g.SiatkaPrawa - px > 50;
+  const int y = a.n >= 0 ? py + 10 : py - 20;  // below an upward parabola, above a downward one
+  if (xMiesci && g.SiatkaGorna < y && y < g.SiatkaDolna)
+    OpisZielony(p, o, px - 20, y, OpisWierzcholka(z.Wierzcholek->X, z.Wierzcholek->Y));
+}
+
+void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb) {
+  if (!z.Srodek || !(z.Srodek->X < BrakWartosci && z.Srodek->Y < BrakWartosci)) return;
+  const TSiatkaUkladu& g = o.Siatka;
+  const int px = z.SrodekPxX, py = z.SrodekPxY;
+  if (!W(px, g.SiatkaLewa, g.SiatkaPrawa) || !W(py, g.SiatkaGorna, g.SiatkaDolna)) return;
+  if (tryb == 0)
+    Kolory(p, QColor(kolor::srebrny), QColor(kolor::srebrny));
+  else
+    Kolory(p, QColor(kolor::czarny), QColor(kolor::zielony));
+  Kolko(p, o, px, py, 4);
+  if (przesuwanie == TakNie::tak && py + 10 < g.SiatkaDolna)
+    OpisZielony(p, o, px - 10, py + 10, OpisSrodka(z.Srodek->X, z.Srodek->Y));
 }
 
 TWartosciWykresu RysujFunkcje(TWykres& w, int tryb, int nrWykresu) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One graph of an algebraic kind: the sample points at the vertical grid lines
-// and half-way between them, their values, the characteristic values, and the
-// drawing of dots and markers into BitmapWykresu.
+// The drawing of one graph of an algebraic kind into BitmapWykresu: its dots
+// and markers over the coordinate system (the values it draws are computed by
+// plot/PunktyWykresu).
 #pragma once
 
 #include <QColor>
@@ -10,61 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "plot/PunktyWykresu.h"
 #include "plot/Skala.h"
 #include "plot/Uklad.h"
-#include "plot/WykresWartosci.h"
 #include "stan/Stan.h"
 
 namespace grafinka {
 
-// The result fields of the toolbar that the characteristic values write.
-enum class TPoleWyniku { DlaZeraE, Zerowe1E, Zerowe2E, Edit1, Edit2, Edit3 };
-inline constexpr int LiczbaPolWynikow = 6;
-
-// Texts written into the result fields by one computation (UTF-8); an empty
-// entry leaves that field's text as it was.
-struct TTekstyPol {
-  std::array<std::optional<std::string>, LiczbaPolWynikow> Tekst{};
-  std::optional<std::string>& operator[](TPoleWyniku p) { return Tekst[static_cast<std::size_t>(p)]; }
-  const std::optional<std::string>& operator[](TPoleWyniku p) const {
-    return Tekst[static_cast<std::size_t>(p)];
-  }
-};
-
-// 2n - 1 sample points for the at most 50 vertical grid lines of a scale.
-inline constexpr int RozmiarTablicyPunktow = 2 * RozmiarListySiatki - 1;
-
-// Sample points of one graph, point 1 at index 0; a pixel x of 0 ends the
-// list. Room for every point of the largest grid a scale can hold.
-struct TPunktyWykresu {
-  std::array<TLiczba, RozmiarTablicyPunktow> PunktX{};
-  std::array<int, RozmiarTablicyPunktow> PunktPxX{};  // window pixels
-  std::array<int, RozmiarTablicyPunktow> PunktPxY{};
-  std::array<TakNie, RozmiarTablicyPunktow> PunktJest{};
-};
-
-// A point in world coordinates.
-struct TPunktSwiata {
-  TLiczba X{}, Y{};
-};
-
-// Markers of the characteristic values of one graph (window pixels). The
-// vertex and the centre are there for the kinds that have one (BrakWartosci
-// inside when its computation failed).
-struct TZnaczniki {
-  TakNie JestDlaZera = TakNie::puste, JestZerowe1 = TakNie::puste, JestZerowe2 = TakNie::puste;
-  int DlaZeraPx = 0, Zerowe1Px = 0, Zerowe2Px = 0;
-  std::optional<TPunktSwiata> Wierzcholek, Srodek;
-  int WierzcholekPxX = 0, WierzcholekPxY = 0, SrodekPxX = 0, SrodekPxY = 0;
-};
-
-// What one computation of a graph gives: its points, its markers and the
-// texts of the result fields.
-struct TWartosciWykresu {
-  TPunktyWykresu Punkty;
-  TZnaczniki Znaczniki;
-  TTekstyPol Teksty;
-};
+class Plotno;
 
 // Everything one graph drawing works on.
 struct TWykres {
@@ -79,18 +32,25 @@ struct TWykres {
 // Colour of a drawing mode: 0 silver (erasing), 1 red, 2 blue, 3 green.
 QColor KolorTrybu(int tryb);
 
-// Sample points from the current grid: point 1 on the first vertical line,
-// then for every further line its midpoint with the previous one and the line
-// itself (2n - 1 points for n lines); the rest of the table is zero.
-TPunktyWykresu UstalPunkty(const TSkala& s);
+// Where markers go: inside the grid box, at window pixel (x, y) painted at
+// (x - PozycjaObrazuX, y - PozycjaObrazuY).
+struct TObrazZnacznikow {
+  TSiatkaUkladu Siatka;
+  int PozycjaObrazuX = 0, PozycjaObrazuY = 0;
+};
 
-// The graph of kind `rodzaj` with the coefficients w: builds the sample
-// points, computes every point's value and pixel (a point without a real
-// value is marked "nie"), applies the point rule on OY and the final
-// computation of the kind. Nothing is drawn. The marker flags start "nie", as
-// the draw command leaves them; `polowa` is the circle's half.
-TWartosciWykresu ObliczWartosci(int rodzaj, const TWspWykresu& w, const TSkala& s,
-                                TRegulaWartosci polowa = TRegulaWartosci::gornaPolowa);
+// Markers, kept inside the grid box; the zeros only when the range holds
+// y = 0, the point on OY only when it holds x = 0 (the axes then stand for
+// those lines).
+void RysujZnacznikiZer(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb);
+void RysujZnacznikOY(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, const TSkala& s, int tryb,
+                     int rodzaj);
+// The vertex disc, only while a shift is drawn, with its label below (a >= 0)
+// or above (a < 0) where it fits.
+void RysujWierzcholek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb,
+                      TLiczba a);
+// The centre disc at every draw; its label only while a shift is drawn.
+void RysujSrodek(Plotno& p, const TZnaczniki& z, const TObrazZnacznikow& o, TakNie przesuwanie, int tryb);
 
 // Draws the graph of slot nrWykresu in the colour of `tryb` (0 erases): the
 // coordinate system first (not for the lower half of a circle), the values

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/WykresKolejny.h"
 
+#include "plot/Animacja.h"
 #include "rodzaje/Rodzaje.h"
 
 namespace grafinka {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "liczba/Liczba.h"
-#include "plot/Animacja.h"
+#include "plot/KrokiAnimacji.h"
 #include "stan/Stan.h"
 
 namespace grafinka {

@@ -64,7 +64,8 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
       app_(app),
       wyniki_(std::make_unique<TPolaWynikow>(app)),
       granice_(std::make_unique<TGraniceOsi>(*this, app)),
-      tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)) {
+      tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)),
+      wybor_(std::make_unique<TWyborRodzaju>(*this, app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -84,7 +85,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
 }
 
 std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
-  std::vector<QWidget*> k = {WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
+  std::vector<QWidget*> k = {wybor_->WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
   // The transformations panel, while it is open: right of the toolbar, or in
   // the full edition at the top of the column right of the drawing area.
   const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
@@ -207,16 +208,7 @@ void TFRobocza::Zbuduj() {
     Wzory[k] = im;
   }
 
-  WyborWykresu = new PoleWyboru(p);
-  WyborWykresu->setGeometry(164, 8, 148, 24);
-  WyborWykresu->UstawKolorTla(kolor::jasnozielony);
-  // The list offers the trigonometric kinds, in their order.
-  for (const TRodzajFunkcji& r : TabelaRodzajow)
-    if (r.Trygonometryczny()) WyborWykresu->addItem(QString::fromUtf8(r.Nazwa));
-  WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
-  WyborWykresu->setToolTip(QString::fromUtf8("Wybierz funkcję"));
-  WyborWykresu->setFocusPolicy(Qt::StrongFocus);
-  WyborWykresu->setContextMenuPolicy(Qt::NoContextMenu);
+  wybor_->Zbuduj(p);
 
   WartXE = NowePole(p, 164, 39, 73, 23, kolor::zielony, kolor::podpowiedz, false, "Wpisz wartość x");
   WartYE = NowePole(p, 237, 39, 74, 23, kolor::zielony, kolor::podpowiedz, true, "Wartość y dla podanego x");
@@ -310,11 +302,6 @@ void TFRobocza::ZbudujUkryte() {
 }
 
 void TFRobocza::PolaczZdarzenia() {
-  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this,
-          [this](bool pisanie) { WyborWykresuChange(pisanie); });
-  koniecPisania_ = new QTimer(this);
-  koniecPisania_->setSingleShot(true);
-  connect(koniecPisania_, &QTimer::timeout, this, [this] { OdmowWyboru(); });
   connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
   connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
   connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });

@@ -1,6 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails on every #include "..." that crosses the layer table warstwy.txt.
+# Fails on every #include that crosses the layer table warstwy.txt, in either
+# form: "..." always, <...> when it names a folder of the tree (<sys/stat.h>
+# and <QString> are the system's). In src/, a header named without its folder
+# that lies beside the file crosses too: the compiler finds it there without
+# the include path that holds the layers apart, so write "folder/Name.h".
 #   cmake -DKORZEN=<source tree> -DTABELA=<table> -P Warstwy.cmake
+# The drawing files of plot are those src/CMakeLists.txt of the tree lists in
+# plot_rysowanie (the build's own list): they follow the row
+# src/plot/rysowanie, the other files of plot the row src/plot, and those may
+# not include them.
 # Prints one line per crossing: file:line: folder -> included header.
 # With -DGRAF=<file.dot> it also writes the graph of the includes between
 # folders (an edge per pair of folders, whatever the number of includes).
@@ -18,7 +26,24 @@ foreach(w IN LISTS wiersze)
   string(REPLACE " " ";" wolno "${wolno}")
   list(APPEND rzedy ${rzad})
   set(WOLNO_${rzad} ${wolno})
+  # The tree's folders, the only ones an include <folder/...> is checked for.
+  foreach(k ${rzad} ${wolno})
+    string(REGEX REPLACE "^src/" "" k "${k}")
+    string(REGEX REPLACE "/.*" "" k "${k}")
+    list(APPEND foldery ${k})
+  endforeach()
 endforeach()
+list(REMOVE_DUPLICATES foldery)
+
+set(RYSOWANIE_PLOT "")
+if(EXISTS ${KORZEN}/src/CMakeLists.txt)
+  file(STRINGS ${KORZEN}/src/CMakeLists.txt r REGEX "^set\\(plot_rysowanie ")
+  string(REGEX REPLACE "^set\\(plot_rysowanie ([^)]*)\\).*" "\\1" r "${r}")
+  string(REPLACE " " ";" RYSOWANIE_PLOT "${r}")
+endif()
+if(RYSOWANIE_PLOT AND NOT "src/plot/rysowanie" IN_LIST rzedy)
+  message(FATAL_ERROR "plot has drawing files but the table has no row src/plot/rysowanie")
+endif()
 
 set(przejscia 0)
 file(GLOB_RECURSE pliki RELATIVE ${KORZEN} ${KORZEN}/src/*.h ${KORZEN}/src/*.cpp ${KORZEN}/tools/*.h
@@ -42,16 +67,48 @@ foreach(plik IN LISTS pliki)
   endif()
   # Own folder: the row's folder without its src/ prefix (app/help for src/app/help).
   string(REGEX REPLACE "^src/" "" wlasny ${rzad})
+  get_filename_component(nazwa ${plik} NAME_WE)
+  set(zakazane "")
+  if(rzad STREQUAL "src/plot")
+    if(nazwa IN_LIST RYSOWANIE_PLOT)
+      set(rzad src/plot/rysowanie)
+    else()
+      # The computation may not include the drawing's headers.
+      set(zakazane ${RYSOWANIE_PLOT})
+    endif()
+  endif()
   file(STRINGS ${KORZEN}/${plik} linie)
   set(nr 0)
   foreach(l IN LISTS linie)
     math(EXPR nr "${nr} + 1")
-    if(NOT l MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(l MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(naglowek ${CMAKE_MATCH_1})
+      set(cudzyslow TRUE)
+    elseif(l MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(naglowek ${CMAKE_MATCH_1})
+      set(cudzyslow FALSE)
+      string(REGEX REPLACE "/.*" "" gora "${naglowek}")
+      if(NOT naglowek MATCHES "/" OR NOT gora IN_LIST foldery)
+        continue()
+      endif()
+    else()
       continue()
     endif()
-    set(naglowek ${CMAKE_MATCH_1})
     get_filename_component(folder ${naglowek} DIRECTORY)
-    if(folder STREQUAL "" OR folder STREQUAL wlasny)
+    get_filename_component(nazwa_naglowka ${naglowek} NAME_WE)
+    if(folder STREQUAL "")
+      if(cudzyslow AND plik MATCHES "^src/" AND EXISTS ${KORZEN}/${katalog}/${naglowek})
+        message("${plik}:${nr}: ${rzad} -> ${naglowek} (beside it, not through the include path)")
+        math(EXPR przejscia "${przejscia} + 1")
+      endif()
+      continue()
+    endif()
+    if(folder STREQUAL wlasny AND nazwa_naglowka IN_LIST zakazane)
+      message("${plik}:${nr}: ${rzad} -> ${naglowek} (the drawing part of plot)")
+      math(EXPR przejscia "${przejscia} + 1")
+      continue()
+    endif()
+    if(folder STREQUAL wlasny)
       continue()
     endif()
     list(APPEND krawedzie "  \"${wlasny}\" -> \"${folder}\"")
