@@ -189,6 +189,9 @@ class TFRobocza : public QWidget {
   const TStan& S_() const;
   const TStanRoboczy& R_() const;
   void Nazwij();
+  // A save found them changed in the file: the file's own values, limits,
+  // options and tempo of kind k into the table and the controls.
+  void WczytajWlasne(int k);
   TMagazynUstawien& M();
   const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();
@@ -204,8 +207,9 @@ class TFRobocza : public QWidget {
 
   // Steps shared by activation and kind change.
   void ZastosujWzor();
-  void UstawZapamietaneOpcje();   // step 9 of the activation
-  void WypelnijKatalogiem();      // step 10
+  void UstawZapamietaneOpcje();  // step 9 of the activation
+  // Step 10; the result fields too unless told otherwise (they describe the drawing).
+  void WypelnijKatalogiem(bool polaWynikow = true);
   void UstawPodzialkeStartowa();  // step 11 (first half)
   void ZastosujPolaWynikow(bool wszystkie);
   void OdswiezWspolczynniki();

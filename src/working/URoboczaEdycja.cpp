@@ -168,8 +168,26 @@ void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
       PokazKomunikat(KomunikatZapisz);
       return;
     }
-    M().ZapiszFunkcje(k);
+    // Not over a change of these fields that another copy or the tool made
+    // since the window loaded them, without asking.
+    M().ZapiszPytajac(
+        k, M().Wczytane(k), [&] { return M().ZapiszFunkcje(k); },
+        [](const std::string& t) { return ZapytajKomunikat(QString::fromStdString(t), OdpowiedziNaZmiane); },
+        [&] { WczytajWlasne(k); });
   });
+}
+
+// The kind's own values, limits, options and tempo from the file into the
+// table and the window; the next press of the draw button starts with the
+// coordinate system of those limits.
+void TFRobocza::WczytajWlasne(int k) {
+  M().Otworz();
+  M().CzytajRekord(k);
+  M().Zamknij();
+  M().PrzyjmijWlasne(k, M().Rekord(0));
+  UstawZapamietaneOpcje();
+  WypelnijKatalogiem(false);
+  S().UkladNarysowany = TakNie::nie;
 }
 
 // --- The calculator ----------------------------------------------------------

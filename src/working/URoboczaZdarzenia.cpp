@@ -97,7 +97,7 @@ void TFRobocza::UstawZapamietaneOpcje() {
   R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
 }
 
-void TFRobocza::WypelnijKatalogiem() {
+void TFRobocza::WypelnijKatalogiem(bool polaWynikow) {
   const int k = S().NrFunkcji;
   UstawProponowane(S(), k);
 
@@ -110,7 +110,7 @@ void TFRobocza::WypelnijKatalogiem() {
   tabele_->Wypelnij(ws, true);
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
-  ZastosujPolaWynikow(true);
+  if (polaWynikow) ZastosujPolaWynikow(true);
 }
 
 void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {
