@@ -223,9 +223,9 @@ bool TFRobocza::WartYEKeyPress(QChar znak) {
 }
 
 void TFRobocza::ObliczY(int rodzaj) {
-  if (przeksztalcenie_ && RodzajTrygonometryczny(rodzaj)) {
-    WartYE->UstawTekstOdPoczatku(
-        TekstYPrzeksztalcenia(rodzaj, *przeksztalcenie_, WartXE->text(), S().KatyWStopniach));
+  const std::optional<TPrzeksztalcenie>& p = przeksztalcenia_->Narysowane();
+  if (p && RodzajTrygonometryczny(rodzaj)) {
+    WartYE->UstawTekstOdPoczatku(TekstYPrzeksztalcenia(rodzaj, *p, WartXE->text(), S().KatyWStopniach));
     return;
   }
   TWynikKalkulatora w = grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB,
