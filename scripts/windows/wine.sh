@@ -14,7 +14,9 @@ MINGW="/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversi
 export WINEPATH="${GRAFINKA_QT_WINDOWS:+$GRAFINKA_QT_WINDOWS/bin;}$MINGW${WINEPATH:+;$WINEPATH}"
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
   mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 || true
+  # Made without WINEPATH: with the MinGW folders on it, wineboot leaves a
+  # prefix whose kernel32.dll cannot be loaded.
+  env -u WINEPATH wineboot -i >/dev/null 2>&1 || true
   # A crash is reported and ends the process instead of opening a dialog.
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f >/dev/null 2>&1
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d false /f >/dev/null 2>&1

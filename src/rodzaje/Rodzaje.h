@@ -57,10 +57,10 @@ constexpr bool T = true, N = false;
 }  // namespace rodzaje_szczegoly
 
 // clang-format off
-inline constexpr std::array<TRodzajFunkcji, 11> TabelaRodzajow = [] {
+inline constexpr auto TabelaRodzajow = [] {
   using namespace rodzaje_szczegoly;
   //  kind              nr  name                  title button     picture            formula                      a  b  c  group                  shift anim  Δpq  no 0 mark equal
-  return std::array<TRodzajFunkcji, 11>{{
+  return std::to_array<TRodzajFunkcji>({
     {R::liniowa,        1,  "Funkcja liniowa",    "Liniowa",       "LiniowaIm",       "y = ax + b",                T, T, N, G::algebraiczna,       T,    T,    N,  N,    T,   N},
     {R::kwadratowa,     2,  "Fun. kwadratowa",    "Parabola",      "ParabolaIm",      "y = ax² + bx + c",          T, T, T, G::algebraiczna,       T,    T,    T,  N,    N,   N},
     {R::hiperbola,      3,  "Hiperbola",          "Hiperbola",     "HiperbolaIm",     "xy = a",                    T, N, N, G::algebraiczna,       N,    T,    N,  T,    T,   N},
@@ -72,7 +72,7 @@ inline constexpr std::array<TRodzajFunkcji, 11> TabelaRodzajow = [] {
     {R::potegowa,       9,  "Fun. potęgowa",      "Potegowa",      "PotegowaIm",      "y = xᵃ",                    T, N, N, G::algebraiczna,       N,    T,    N,  N,    T,   N},
     {R::wykladnicza,    10, "Fun. wykładnicza",   "Wykladnicza",   "WykladniczaIm",   "y = aˣ",                    T, N, N, G::algebraiczna,       N,    T,    N,  N,    N,   N},
     {R::logarytmiczna,  11, "Fun. logarytmiczna", "Logarytmiczna", "LogarytmicznaIm", "y = logₐ x",                T, N, N, G::algebraiczna,       N,    T,    N,  N,    T,   N},
-  }};
+  });
 }();
 // clang-format on
 

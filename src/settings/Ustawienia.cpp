@@ -186,6 +186,56 @@ constexpr TZakres ZakresHasla{OffHaslo, RozmiarRekordu};  // with the filler aft
 
 using Bajty = std::vector<std::uint8_t>;
 
+// The working window's fields: own values, limits, options and tempo.
+void KopiujWlasne(const TUstawienia& z, TUstawienia& na) {
+  na.WartA = z.WartA;
+  na.WartB = z.WartB;
+  na.WartC = z.WartC;
+  na.Xmin = z.Xmin;
+  na.Xmax = z.Xmax;
+  na.Ymin = z.Ymin;
+  na.Ymax = z.Ymax;
+  na.OpcjaWartosci = z.OpcjaWartosci;
+  na.OpcjaSkali = z.OpcjaSkali;
+  na.Tempo = z.Tempo;
+}
+
+TZakres ZakresPola(TPoleRekordu p) {
+  switch (p) {
+    case TPoleRekordu::wartosci:
+      return ZakresWartosci;
+    case TPoleRekordu::granice:
+      return {OffXmin, OffTempo};
+    case TPoleRekordu::tempo:
+      return {OffTempo, OffOpcjaWartosci};
+    case TPoleRekordu::opcje:
+      return {OffOpcjaWartosci, OffZadania};
+    case TPoleRekordu::zadania:
+      return ZakresZadan;
+    case TPoleRekordu::pytania:
+      break;
+  }
+  return ZakresPytan;
+}
+
+const char* NazwaPola(TPoleRekordu p) {
+  switch (p) {
+    case TPoleRekordu::wartosci:
+      return "własne wartości a, b, c";
+    case TPoleRekordu::granice:
+      return "granice osi";
+    case TPoleRekordu::tempo:
+      return "tempo animacji";
+    case TPoleRekordu::opcje:
+      return "wybór wartości i skali (moje lub proponowane)";
+    case TPoleRekordu::zadania:
+      return "zadania";
+    case TPoleRekordu::pytania:
+      break;
+  }
+  return "pytania testu";
+}
+
 [[noreturn]] void Rzuc(int e) { throw BladZErrno(e); }
 
 // Where a change must land: the final target of a chain of symbolic links,
@@ -378,6 +428,52 @@ const char* const TekstBezBlokady =
     "Ten system plików nie pozwala zablokować pliku ustawień. Grafinka działa dalej, ale dwie kopie "
     "programu (albo program i grafinka-plik) nie mogą wtedy zapisywać lekcji w tym samym czasie.";
 
+void TWczytanePola::Zapamietaj(const TUstawienia& r) {
+  auto b = std::make_shared<std::array<std::uint8_t, RozmiarRekordu>>();
+  Serializuj(r, *b);
+  bajty_ = std::move(b);
+}
+
+std::vector<TPoleRekordu> TWczytanePola::Zmienione(const TUstawienia& r,
+                                                   std::initializer_list<TPoleRekordu> pola) const {
+  std::vector<TPoleRekordu> w;
+  if (!bajty_) return w;
+  std::array<std::uint8_t, RozmiarRekordu> teraz;
+  Serializuj(r, teraz);
+  for (TPoleRekordu p : pola) {
+    const TZakres z = ZakresPola(p);
+    if (!std::equal(teraz.begin() + static_cast<std::ptrdiff_t>(z.od),
+                    teraz.begin() + static_cast<std::ptrdiff_t>(z.do_),
+                    bajty_->begin() + static_cast<std::ptrdiff_t>(z.od)))
+      w.push_back(p);
+  }
+  return w;
+}
+
+void TWczytanePola::Odczytaj(TUstawienia& r) const {
+  if (bajty_)
+    Deserializuj(*bajty_, r);
+  else
+    r = TUstawienia{};
+}
+
+std::string TekstZmianyWPliku(int k, const std::vector<TPoleRekordu>& zmienione) {
+  const bool jedna = zmienione.size() == 1;
+  std::string w =
+      "Od wczytania w tym oknie plik ustawień zmienił się (zapisała go inna kopia programu albo "
+      "grafinka-plik). W rodzaju " +
+      std::to_string(k) + " (" + NazwaRodzaju(k) + ") zmieniono:\n";
+  for (TPoleRekordu p : zmienione) w += std::string("– ") + NazwaPola(p) + "\n";
+  w += jedna ? "Zapis z okna nadpisałby tę zmianę." : "Zapis z okna nadpisałby te zmiany.";
+  w += std::string("\n\n„") + OdpowiedziNaZmiane[0] +
+       "”: okno pokaże to, co jest teraz w pliku, a zmiany zrobione w oknie przepadną.\n„" +
+       OdpowiedziNaZmiane[1] + "”: do pliku trafi to, co pokazuje okno, a " +
+       (jedna ? "zmiana w pliku przepadnie." : "zmiany w pliku przepadną.");
+  return w;
+}
+
+const char* const OdpowiedziNaZmiane[2] = {"Wczytaj z pliku", "Zapisz z okna"};
+
 const char* const TekstNiewczytany =
     "Nic nie zostało zapisane. Wcześniejsze wczytanie pliku ustawień się nie udało, więc okno nie "
     "pokazywało zapisanych w nim wartości tego rodzaju, a zapis mógłby je nadpisać. Wartości wpisane w "
@@ -425,7 +521,7 @@ struct TMagazynUstawien::Uchwyt {
 TMagazynUstawien::TMagazynUstawien(std::filesystem::path plik, TOperacjePliku* op)
     : plik_(std::move(plik)),
       op_(op),
-      tabela_(std::make_unique<std::array<TUstawienia, 12>>()),
+      tabela_(std::make_unique<std::array<TUstawienia, LiczbaRodzajow + 1>>()),
       uchwyt_(std::make_unique<Uchwyt>()) {}
 
 TMagazynUstawien::~TMagazynUstawien() { uchwyt_->Zwolnij(); }
@@ -455,6 +551,16 @@ void TMagazynUstawien::UstawGranice(int k, TGranica g, TLiczba v) {
 }
 bool TMagazynUstawien::Wczytany(int k) const {
   return JestRodzajem(k) && wczytany_[static_cast<std::size_t>(k)];
+}
+
+TWczytanePola& TMagazynUstawien::Wczytane(int k) {
+  SprawdzRodzaj(k);
+  return wczytane_[static_cast<std::size_t>(k)];
+}
+
+void TMagazynUstawien::PrzyjmijWlasne(int k, const TUstawienia& r) {
+  KopiujWlasne(r, Rekord(k));
+  wczytane_[static_cast<std::size_t>(k)].Zapamietaj(r);
 }
 
 const std::string& TMagazynUstawien::Uszkodzenie(int k) const {
@@ -688,17 +794,21 @@ void TMagazynUstawien::WczytajWszystkie() {
     CzytajRekord(k);
     (*tabela_)[static_cast<std::size_t>(k)] = (*tabela_)[0];
     wczytany_[static_cast<std::size_t>(k)] = true;
+    wczytane_[static_cast<std::size_t>(k)].Zapamietaj((*tabela_)[0]);
     uszkodzenie_[static_cast<std::size_t>(k)] = uszkodzenie_[0];
   }
   Zamknij();
 }
 
 // One save: under the lock, record k as the file holds it gets the operation's
-// own ranges and nothing else. The working copy ends as what was written; the
-// table's kind takes the file's tasks, test, password and reserve, and keeps
-// the fields the working window holds (saved now, or edits not saved yet).
-void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
-                                   const std::function<void(TUstawienia&)>& wpisz) {
+// own ranges and nothing else, unless its fields (`pola`) there changed since
+// `wczytane` was taken. The working copy ends as what was written (or as the
+// file's record); the table's kind takes the file's tasks, test, password and
+// reserve, and keeps the fields the working window holds (saved now, or edits
+// not saved yet).
+TWynikZapisu TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
+                                           std::initializer_list<TPoleRekordu> pola, TWczytanePola* wczytane,
+                                           const std::function<void(TUstawienia&)>& wpisz) {
   SprawdzRodzaj(k);
   auto& t = *tabela_;
   auto kk = static_cast<std::size_t>(k);
@@ -709,6 +819,7 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
   Deserializuj(surowy, r);
   if (!wczytany_[kk]) {
     wczytany_[kk] = true;
+    wczytane_[kk].Zapamietaj(r);
     if (robocze) {
       // The working window's values of a kind whose load failed were never
       // the file's: nothing is written this time, and they stay as typed.
@@ -718,18 +829,15 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
     // Nothing of a record the program never read is written.
     t[kk] = r;
   }
-  if (robocze) {
-    r.WartA = t[kk].WartA;
-    r.WartB = t[kk].WartB;
-    r.WartC = t[kk].WartC;
-    r.Xmin = t[kk].Xmin;
-    r.Xmax = t[kk].Xmax;
-    r.Ymin = t[kk].Ymin;
-    r.Ymax = t[kk].Ymax;
-    r.OpcjaWartosci = t[kk].OpcjaWartosci;
-    r.OpcjaSkali = t[kk].OpcjaSkali;
-    r.Tempo = t[kk].Tempo;
+  if (wczytane) {
+    TWynikZapisu w{wczytane->Zmienione(r, pola)};
+    if (!w.Zapisany()) {
+      uszkodzenie_[0] = UszkodzonePole(surowy);
+      Zamknij();
+      return w;
+    }
   }
+  if (robocze) KopiujWlasne(t[kk], r);
   if (wpisz) wpisz(r);
   Serializuj(r, nowy);
   for (const TZakres& z : zakresy)
@@ -739,24 +847,47 @@ void TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy
   ZapiszSurowy(k, surowy);
   Zamknij();
   Deserializuj(surowy, r);
+  if (wczytane) wczytane->Zapamietaj(r);
   t[kk].Zadania = r.Zadania;
   t[kk].Pytania = r.Pytania;
   t[kk].Haslo = r.Haslo;
   t[kk].Rezerwa = r.Rezerwa;
+  return {};
 }
 
-void TMagazynUstawien::ZapiszFunkcje(int k) {
-  ZapiszCzesc(k, {ZakresWartosci, ZakresGranicIOpcji}, true, {});
+TWynikZapisu TMagazynUstawien::ZapiszFunkcje(int k) {
+  SprawdzRodzaj(k);
+  return ZapiszCzesc(
+      k, {ZakresWartosci, ZakresGranicIOpcji}, true,
+      {TPoleRekordu::wartosci, TPoleRekordu::granice, TPoleRekordu::tempo, TPoleRekordu::opcje},
+      &wczytane_[static_cast<std::size_t>(k)], {});
 }
 
 // The tasks and test saves write their own fields only: the tempo is the
 // working window's, so another copy's saved tempo is never put back by them.
-void TMagazynUstawien::ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania) {
-  ZapiszCzesc(k, {ZakresZadan}, false, [&](TUstawienia& r) { r.Zadania = zadania; });
+TWynikZapisu TMagazynUstawien::ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania,
+                                             TWczytanePola* wczytane) {
+  return ZapiszCzesc(k, {ZakresZadan}, false, {TPoleRekordu::zadania}, wczytane,
+                     [&](TUstawienia& r) { r.Zadania = zadania; });
 }
 
-void TMagazynUstawien::ZapiszTest(int k, const std::function<void(TUstawienia&)>& wpisz) {
-  ZapiszCzesc(k, {ZakresPytan}, false, wpisz);
+TWynikZapisu TMagazynUstawien::ZapiszTest(int k, const std::function<void(TUstawienia&)>& wpisz,
+                                          TWczytanePola* wczytane) {
+  return ZapiszCzesc(k, {ZakresPytan}, false, {TPoleRekordu::pytania}, wczytane, wpisz);
+}
+
+bool TMagazynUstawien::ZapiszPytajac(int k, TWczytanePola& wczytane,
+                                     const std::function<TWynikZapisu()>& zapisz,
+                                     const std::function<int(const std::string&)>& zapytaj,
+                                     const std::function<void()>& wczytaj) {
+  for (;;) {
+    const TWynikZapisu w = zapisz();
+    if (w.Zapisany()) return true;
+    wczytane.Zapamietaj((*tabela_)[0]);
+    const int odpowiedz = zapytaj(TekstZmianyWPliku(k, w.zmienione));
+    if (odpowiedz == 0) wczytaj();
+    if (odpowiedz != 1) return false;
+  }
 }
 
 // Loads every kind, as setting the password always has, and writes record 1
@@ -771,6 +902,7 @@ void TMagazynUstawien::ZapiszHasloBajty(std::string_view bajty) {
     Deserializuj(surowy, t[0]);
     t[static_cast<std::size_t>(k)] = t[0];
     wczytany_[static_cast<std::size_t>(k)] = true;
+    wczytane_[static_cast<std::size_t>(k)].Zapamietaj(t[0]);
   }
   t[1].Haslo.UstawBajty(bajty);
   t[0] = t[1];

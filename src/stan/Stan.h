@@ -88,8 +88,6 @@ struct TStanRoboczy {
   TLiczba WierzcholekX{}, WierzcholekY{}, SrodekX{}, SrodekY{};
   TakNie GornaPolowa = TakNie::puste;
   TakNie DolnaPolowa = TakNie::puste;
-  FazaT FazaAktywacji = FazaT::puste;
-  TakNie PoleDostepne = TakNie::puste;
 
   // Drawing area's left and top in the window, copied by each coordinate-system
   // drawing; a window pixel (x, y) is painted at (x - PozycjaObrazuX, y - PozycjaObrazuY).

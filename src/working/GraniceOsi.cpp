@@ -77,7 +77,7 @@ bool TGraniceOsi::GranicaKeyPress(PoleEdycji* f, QChar znak) {
     TStan& stan = app_.Stan();
     okno_.CzyscXY();
     stan.ZnakDozwolony = TakNie::nie;
-    if (app_.StanRoboczy().PoleDostepne == TakNie::nie) return;
+    if (okno_.poleDostepne_ == TakNie::nie) return;
     okno_.SprawdzZnak(znak);
     przepusc = stan.ZnakDozwolony == TakNie::tak;
     if (przepusc && znak == QChar(ZnakEnter)) NastepnaGranica(f)->setFocus(Qt::OtherFocusReason);

@@ -93,9 +93,9 @@ void TTabeleWspolczynnikow::WspEnter(TabelaWartosci* t) {
   Chron([&] {
     TStanRoboczy& r = app_.StanRoboczy();
     if (r.TrybEdycji != TakNie::tak || okno_.fokusWraca_) return;
-    const TakNie dostep = r.PoleDostepne;
+    const TakNie dostep = okno_.poleDostepne_;
     okno_.SprawdzWejscie(t);
-    if (r.PoleDostepne == TakNie::nie) okno_.OddajFokus(t->PoprzedniFokus(), dostep);
+    if (okno_.poleDostepne_ == TakNie::nie) okno_.OddajFokus(t->PoprzedniFokus(), dostep);
   });
 }
 
@@ -110,7 +110,7 @@ bool TTabeleWspolczynnikow::WspKeyPress(TabelaWartosci* /*t*/, QChar znak) {
       return;
     }
     s.ZnakDozwolony = TakNie::nie;
-    if (r.PoleDostepne == TakNie::nie) return;
+    if (okno_.poleDostepne_ == TakNie::nie) return;
     okno_.SprawdzZnak(znak);
     przepusc = s.ZnakDozwolony == TakNie::tak;
   });

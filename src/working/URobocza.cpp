@@ -64,7 +64,9 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
       app_(app),
       wyniki_(std::make_unique<TPolaWynikow>(app)),
       granice_(std::make_unique<TGraniceOsi>(*this, app)),
-      tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)) {
+      tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)),
+      wybor_(std::make_unique<TWyborRodzaju>(*this, app)),
+      przeksztalcenia_(std::make_unique<TPanelPrzeksztalcen>(*this, app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -78,18 +80,19 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
   ZbudujUkryte();
   PolaczZdarzenia();
   menu_ = std::make_unique<TMenuRysunku>(*this, app_);
-  ZbudujPrzeksztalcenia();
+  przeksztalcenia_->Zbuduj();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   Nazwij();
 }
 
 std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
-  std::vector<QWidget*> k = {WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
+  std::vector<QWidget*> k = {wybor_->WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
   // The transformations panel, while it is open: right of the toolbar, or in
   // the full edition at the top of the column right of the drawing area.
-  const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
-                                                 WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
-                                                 RysujPrzeksztalcenie,  ZamknijPrzeksztalcenia};
+  const TPanelPrzeksztalcen& p = *przeksztalcenia_;
+  const std::vector<QWidget*> przeksztalcenia = {p.WspPrzeksztalcenia[0], p.WspPrzeksztalcenia[1],
+                                                 p.WspPrzeksztalcenia[2], p.WspPrzeksztalcenia[3],
+                                                 p.RysujPrzeksztalcenie,  p.ZamknijPrzeksztalcenia};
   const bool pelna = app_.Edycja() == TEdycja::pelna;
   if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   auto opcje = [&k](const GrupaOpcji* g) {
@@ -207,16 +210,7 @@ void TFRobocza::Zbuduj() {
     Wzory[k] = im;
   }
 
-  WyborWykresu = new PoleWyboru(p);
-  WyborWykresu->setGeometry(164, 8, 148, 24);
-  WyborWykresu->UstawKolorTla(kolor::jasnozielony);
-  // The list offers the trigonometric kinds, in their order.
-  for (const TRodzajFunkcji& r : TabelaRodzajow)
-    if (r.Trygonometryczny()) WyborWykresu->addItem(QString::fromUtf8(r.Nazwa));
-  WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
-  WyborWykresu->setToolTip(QString::fromUtf8("Wybierz funkcję"));
-  WyborWykresu->setFocusPolicy(Qt::StrongFocus);
-  WyborWykresu->setContextMenuPolicy(Qt::NoContextMenu);
+  wybor_->Zbuduj(p);
 
   WartXE = NowePole(p, 164, 39, 73, 23, kolor::zielony, kolor::podpowiedz, false, "Wpisz wartość x");
   WartYE = NowePole(p, 237, 39, 74, 23, kolor::zielony, kolor::podpowiedz, true, "Wartość y dla podanego x");
@@ -310,11 +304,6 @@ void TFRobocza::ZbudujUkryte() {
 }
 
 void TFRobocza::PolaczZdarzenia() {
-  connect(WyborWykresu, &PoleWyboru::zmienionyPrzezUzytkownika, this,
-          [this](bool pisanie) { WyborWykresuChange(pisanie); });
-  koniecPisania_ = new QTimer(this);
-  koniecPisania_->setSingleShot(true);
-  connect(koniecPisania_, &QTimer::timeout, this, [this] { OdmowWyboru(); });
   connect(LiczbaWykresow, &GrupaOpcji::klikniety, this, [this] { LiczbaWykresowClick(); });
   connect(WartAB, &GrupaOpcji::klikniety, this, [this] { WartABClick(); });
   connect(SkalaOsiOXOY, &GrupaOpcji::klikniety, this, [this] { SkalaOsiOXOYClick(); });

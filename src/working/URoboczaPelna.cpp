@@ -61,10 +61,11 @@ void TFRobocza::UlozPelne() {
   resize(SzerokoscPelna, WysokoscPelna);
 
   // The selector offers every kind, in catalogue order.
-  WyborWykresu->clear();
-  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) WyborWykresu->addItem(NazwaFunkcji(k));
-  WyborWykresu->setMaxVisibleItems(LiczbaRodzajowFunkcji);
-  WyborWykresu->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
+  PoleWyboru* wybor = wybor_->WyborWykresu;
+  wybor->clear();
+  for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) wybor->addItem(NazwaFunkcji(k));
+  wybor->setMaxVisibleItems(LiczbaRodzajowFunkcji);
+  wybor->UstawTekstBezZdarzen(QStringLiteral("    Wybierz wykres"));
 
   PPasekDodatkowy = new TPanel(this, Szary, 3);
   PPasekDodatkowy->setGeometry(MiejscePaska);

@@ -80,9 +80,8 @@ void TFRobocza::CzyscWyniki() {
 
 void TFRobocza::ZastosujWzor() {
   // A transformation belongs to the kind it was drawn for.
-  przeksztalcenie_.reset();
-  CechyPrzeksztalcenia->clear();
-  if (!RodzajTrygonometryczny(S().NrFunkcji)) PPrzeksztalcenia->hide();
+  przeksztalcenia_->Zapomnij();
+  if (!RodzajTrygonometryczny(S().NrFunkcji)) przeksztalcenia_->PPrzeksztalcenia->hide();
   TWidokWzoru w = PokazWzor(S());
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) Wzory[k]->setVisible(w.Widoczny[k]);
   wyniki_->PokazSymbole(w.PaneleSymboli);
@@ -98,7 +97,7 @@ void TFRobocza::UstawZapamietaneOpcje() {
   R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
 }
 
-void TFRobocza::WypelnijKatalogiem() {
+void TFRobocza::WypelnijKatalogiem(bool polaWynikow) {
   const int k = S().NrFunkcji;
   UstawProponowane(S(), k);
 
@@ -111,7 +110,7 @@ void TFRobocza::WypelnijKatalogiem() {
   tabele_->Wypelnij(ws, true);
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
-  ZastosujPolaWynikow(true);
+  if (polaWynikow) ZastosujPolaWynikow(true);
 }
 
 void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {
@@ -136,12 +135,12 @@ void TFRobocza::FormActivate() {
     struct KoniecFazy {
       FazaT& f;
       ~KoniecFazy() { f = FazaT::koniec; }
-    } koniecFazy{R().FazaAktywacji};
+    } koniecFazy{fazaAktywacji_};
     // Only the full edition shows them (laid out in URoboczaPelna.cpp).
     if (app_.Edycja() == TEdycja::trygonometryczna)
       for (QWidget* w : Ukryte()) w->hide();
     S().Przesuniety = TakNie::nie;
-    R().FazaAktywacji = FazaT::poczatek;
+    fazaAktywacji_ = FazaT::poczatek;
     R().IleWykresow = IleWykresowT::jeden;
     S().FazaWyboru = FazaT::koniec;
     R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
@@ -164,76 +163,38 @@ void TFRobocza::FormActivate() {
     LiczbaWykresow->UstawIndeks(0);
     WylaczEdycje();
     // Written without raising the kind change.
-    WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
+    wybor_->PokazRodzaj();
     S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
     UstawSkaleZPol(S().NrFunkcji);
     R().TrybEdycji = TakNie::nie;
     R().LicznikWykresow = 0;
-    R().FazaAktywacji = FazaT::koniec;
+    fazaAktywacji_ = FazaT::koniec;
     ZastosujPolaWynikow(false);
     OpiszRysunek();
   });
 }
 
-// A keystroke may arrive while the change of the previous one is still being
-// shown (the frame wait processes events). Such keystrokes are not refused one
-// by one: the running change starts again with the text as it is then.
-// Keystrokes refused because something else runs are refused once, when the
-// typing has ended; a choice from the list is refused at once.
-void TFRobocza::WyborWykresuChange(bool pisanie) {
-  if (wZmianieRodzaju_) {
-    tekstZmienionyWTrakcie_ = true;
-    return;
-  }
-  if (S().Zajety == TakNie::tak) {
-    if (pisanie)
-      koniecPisania_->start(QApplication::keyboardInputInterval());
-    else
-      WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-    return;
-  }
-  koniecPisania_->stop();
-  ZmienRodzaj();
-}
-
-// The selector names the kind on screen again, ready for typing on.
-void TFRobocza::OdmowWyboru() {
-  WyborWykresu->UstawTekstBezZdarzen(NazwaFunkcji(S().NrFunkcji));
-  WyborWykresu->lineEdit()->end(false);
-}
-
-void TFRobocza::ZmienRodzaj() {
-  Chron([&] {
-    TStrazZajetosci z(S());
-    if (!z.Wzial()) return;
-    wZmianieRodzaju_ = true;
-    struct Koniec {
-      bool& flaga;
-      ~Koniec() { flaga = false; }
-    } koniec{wZmianieRodzaju_};
-    do {
-      tekstZmienionyWTrakcie_ = false;
-      R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
-      S().Przesuniety = TakNie::nie;
-      S().FazaWyboru = FazaT::poczatek;
-      S().UkladNarysowany = TakNie::nie;
-      CzyscObszar(S(), R(), Obszar());
-      CzyscWyniki();
-      RozpoznajFunkcje(S(), WyborWykresu->Tekst());
-      ZastosujWzor();
-      UstawZapamietaneOpcje();
-      WypelnijKatalogiem();
-      UstawPodzialkeStartowa();
-      LiczbaWykresow->UstawIndeks(0);
-      R().IleWykresow = IleWykresowT::jeden;
-      WylaczEdycje();
-      S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
-      R().TrybEdycji = TakNie::nie;
-      R().LicznikWykresow = 0;
-      S().FazaWyboru = FazaT::koniec;
-      ZastosujPolaWynikow(false);
-    } while (tekstZmienionyWTrakcie_);
-  });
+// One change of kind to the kind named by `tekst`.
+void TFRobocza::ZmienRodzaj(const QString& tekst) {
+  R().WierzcholekX = R().WierzcholekY = R().SrodekX = R().SrodekY = BrakWartosci;
+  S().Przesuniety = TakNie::nie;
+  S().FazaWyboru = FazaT::poczatek;
+  S().UkladNarysowany = TakNie::nie;
+  CzyscObszar(S(), R(), Obszar());
+  CzyscWyniki();
+  RozpoznajFunkcje(S(), tekst);
+  ZastosujWzor();
+  UstawZapamietaneOpcje();
+  WypelnijKatalogiem();
+  UstawPodzialkeStartowa();
+  LiczbaWykresow->UstawIndeks(0);
+  R().IleWykresow = IleWykresowT::jeden;
+  WylaczEdycje();
+  S().WybraneA = S().WybraneB = S().WybraneC = BrakWartosci;
+  R().TrybEdycji = TakNie::nie;
+  R().LicznikWykresow = 0;
+  S().FazaWyboru = FazaT::koniec;
+  ZastosujPolaWynikow(false);
 }
 
 // --- Option groups -----------------------------------------------------------
@@ -323,8 +284,7 @@ void TFRobocza::PodzialkaClick() {
 
 void TFRobocza::PrzerysujPoZmianieOpcji(TakNie TStanRoboczy::*flaga) {
   const int k = S().NrFunkcji;
-  if (R().FazaAktywacji != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k))
-    return;
+  if (fazaAktywacji_ != FazaT::koniec || S().FazaWyboru != FazaT::koniec || RodzajTrygonometryczny(k)) return;
   UstawSkaleZPol(k);
   if (app_.Skala().BladSkali != TakNie::nie) {
     PokazKomunikat(KomunikatZlaSkala);
@@ -410,8 +370,7 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
     TStrazZajetosci z(S());
     R().PrzerwijRysowanie = false;
     if (RodzajTrygonometryczny(S().NrFunkcji)) {
-      przeksztalcenie_.reset();
-      CechyPrzeksztalcenia->clear();
+      przeksztalcenia_->Zapomnij();
       // Every left press runs the whole presentation; the axis limits play no part.
       // The fields are narrower than the numbers: they show the beginning.
       auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };

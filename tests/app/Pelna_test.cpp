@@ -17,6 +17,7 @@
 #include "formularz/Panel.h"
 #include "ui/PrzyciskMyszy.h"
 #include "working/URobocza.h"
+#include "wspolne/NazwyPrzypadkow.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Powloka.h"
 
@@ -171,9 +172,14 @@ TEST_F(Wydania, PelneWydanieKazdyRodzajOtwieraRoboczeICyklPrzyciskow) {
   EXPECT_EQ(app.Stan().LicznikTytulu, 1 + static_cast<int>(std::size(Rodzaje)));
 }
 
-// About disables the seven algebraic buttons along with the rest.
-TEST_F(Wydania, PelneWydanieOProgramieBlokujeWszystkieRodzaje) {
-  TAplikacjaGrafinki& app = UruchomWydanie(TEdycja::pelna);
+// While About is open every button but Zamknij is disabled (in the full
+// edition the seven algebraic ones too), all come back when it closes, and
+// closing it is no activation; the algebraic buttons stay as the edition has them.
+class OProgramie : public Wydania, public ::testing::WithParamInterface<TEdycja> {};
+
+TEST_P(OProgramie, BlokujePrzyciskiNaCzasOkna) {
+  const TEdycja edycja = GetParam();
+  TAplikacjaGrafinki& app = UruchomWydanie(edycja);
   TFTytul& t = app.FTytul();
   std::vector<bool> wTrakcie;
   {
@@ -182,12 +188,17 @@ TEST_F(Wydania, PelneWydanieOProgramieBlokujeWszystkieRodzaje) {
       QTest::mouseClick(static_cast<TFOProgramie*>(okno)->OKBtn, Qt::LeftButton);
     });
     QTest::mouseClick(t.OProgramie, Qt::LeftButton);
+    EXPECT_EQ(m.Tytul(), QStringLiteral("O programie"));
   }
   EXPECT_EQ(wTrakcie, TylkoZamknij());
   EXPECT_EQ(Wlaczone(t), std::vector<bool>(13, true));
+  EXPECT_EQ(app.Stan().LicznikTytulu, 1) << "closing About is no activation";
   for (TPrzyciskMyszy* b : t.PrzyciskiAlgebraiczne())
-    EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_EQ(b->isVisible(), edycja == TEdycja::pelna) << b->objectName().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Wydania, OProgramie, ::testing::Values(TEdycja::trygonometryczna, TEdycja::pelna),
+                         PoWydaniu());
 
 // The two editions differ on the title window in exactly the seven algebraic
 // buttons; the trigonometric edition keeps them hidden at their designed

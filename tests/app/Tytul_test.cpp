@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The title window: activation, the button cycle, About, the close paths, the
+// The title window: activation, the button cycle, the close paths, the
 // drawn texts and the teacher's password panel.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 #include "app/Aplikacja.h"
 #include "app/UTytul.h"
-#include "app/help/UOProgramie.h"
 #include "formularz/Panel.h"
 #include "ui/PoleEdycji.h"
 #include "ui/PrzyciskMyszy.h"
@@ -130,25 +129,6 @@ TEST_F(Tytul, CyklPrzyciskowPrzezPrzyciskRodzaju) {
     EXPECT_FALSE(t.Liniowa->isVisible());
   }
   EXPECT_TRUE(komunikaty_.Wszystkie().empty());
-}
-
-TEST_F(Tytul, OProgramieBlokujePrzyciskiNaCzasOkna) {
-  TAplikacjaGrafinki& app = Uruchom();
-  TFTytul& t = app.FTytul();
-  std::vector<bool> wTrakcie;
-  {
-    WModalnym m([&](QWidget* okno) {
-      wTrakcie = Wlaczone(t);
-      QTest::mouseClick(static_cast<TFOProgramie*>(okno)->OKBtn, Qt::LeftButton);
-    });
-    QTest::mouseClick(t.OProgramie, Qt::LeftButton);
-    EXPECT_EQ(m.Tytul(), QStringLiteral("O programie"));
-  }
-  std::vector<bool> tylkoZamknij(13, false);
-  tylkoZamknij[11] = true;
-  EXPECT_EQ(wTrakcie, tylkoZamknij);
-  EXPECT_EQ(Wlaczone(t), std::vector<bool>(13, true));
-  EXPECT_EQ(app.Stan().LicznikTytulu, 1) << "closing About is no activation";
 }
 
 // ZamknijClick: the message only once the working window has been opened.

@@ -17,6 +17,7 @@
 #include "ui/ObszarRysunku.h"
 #include "ui/PrzyciskMyszy.h"
 #include "wspolne/Fokus.h"
+#include "wspolne/NazwyPrzypadkow.h"
 #include "wspolne/Okna.h"
 #include "wspolne/Robocza.h"
 
@@ -175,9 +176,7 @@ TEST_P(Pierscien175, PierscienWKazdymOknie) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wydania, Pierscien175, ::testing::Values(TEdycja::trygonometryczna, TEdycja::pelna),
-                         [](const auto& i) {
-                           return std::string(i.param == TEdycja::pelna ? "pelna" : "trygonometryczna");
-                         });
+                         PoWydaniu());
 
 }  // namespace
 }  // namespace grafinka::test

@@ -17,20 +17,13 @@
 #include <functional>
 
 #include "settings/Ustawienia.h"
-#include "wspolne/Pomoc.h"
-#include "wspolne/Rekord.h"
+#include "wspolne/PlikUstawien.h"
 #include "wspolne/Usterki.h"
 
 namespace grafinka {
 namespace {
 
-using test::CzytajBajty;
-using test::KatalogTymczasowy;
-using test::ZapiszBajty;
-using Plik = std::vector<unsigned char>;
-
-constexpr std::size_t R = RozmiarRekordu;
-const char* const Nazwa = "Ustawienia.rob";
+using namespace test::ustawienia;
 
 // A record that tells its kind apart from every other.
 TUstawienia Rozpoznawalny(int k) {
@@ -44,29 +37,13 @@ Plik Rekord(const TUstawienia& r) { return test::BajtyRekordu(r); }
 
 // A file of n records; kinds past 11 get recognisable bytes as well.
 Plik PlikRekordow(int n) {
-  Plik p;
-  for (int k = 1; k <= n; ++k) {
-    Plik r = Rekord(Rozpoznawalny(k));
-    p.insert(p.end(), r.begin(), r.end());
-  }
-  return p;
+  return test::ustawienia::PlikRekordow(n, [](int k) { return Rekord(Rozpoznawalny(k)); });
 }
 
 TUstawienia Odczytany(const Plik& p, int k) {
   TUstawienia r;
   Deserializuj(std::span<const std::uint8_t, R>(p.data() + (k - 1) * R, R), r);
   return r;
-}
-
-// Runs f and returns the text of the EBladPliku it raised ("" when none).
-std::string Blad(const std::function<void()>& f, int* kod = nullptr) {
-  try {
-    f();
-  } catch (const EBladPliku& e) {
-    if (kod) *kod = e.Kod;
-    return e.what();
-  }
-  return "";
 }
 
 bool UchwytOtwarty() {

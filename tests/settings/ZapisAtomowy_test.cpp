@@ -16,21 +16,14 @@
 
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
-#include "wspolne/Pomoc.h"
-#include "wspolne/Rekord.h"
+#include "wspolne/PlikUstawien.h"
 #include "wspolne/Usterki.h"
 
 namespace grafinka {
 namespace {
 
-using test::CzytajBajty;
-using test::KatalogTymczasowy;
+using namespace test::ustawienia;
 using test::Usterka;
-using test::ZapiszBajty;
-using Plik = std::vector<unsigned char>;
-
-constexpr std::size_t R = RozmiarRekordu;
-const char* const Nazwa = "Ustawienia.rob";
 
 // A record that tells its kind apart from every other, with stray bytes past
 // its texts' lengths that a save of another part must leave as they are.
@@ -49,23 +42,7 @@ Plik RekordRodzaju(int k) {
 }
 
 // Eleven records.
-Plik PlikPoczatkowy() {
-  Plik p;
-  for (int k = 1; k <= 11; ++k) {
-    Plik r = RekordRodzaju(k);
-    p.insert(p.end(), r.begin(), r.end());
-  }
-  return p;
-}
-
-std::string Blad(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EBladPliku& e) {
-    return e.what();
-  }
-  return "";
-}
+Plik PlikPoczatkowy() { return PlikRekordow(11, RekordRodzaju); }
 
 std::vector<std::string> Pliki() {
   std::vector<std::string> w;
@@ -93,15 +70,43 @@ std::vector<TLekcja> JedenascieLekcji() {
 struct TOperacja {
   const char* nazwa;
   bool plikJest;  // the file exists before the operation
-  std::function<void(TOperacjePliku*)> wykonaj;
+  // `poczatek`, when given, gets the file as the part run on `op` finds it
+  // (an operation that first lets another copy change it).
+  std::function<void(TOperacjePliku*, Plik* poczatek)> wykonaj;
 };
+
+// A window's save whose fields another copy changed after the window loaded
+// them (on a sound disk), the window's version written then on `op`: it asks
+// once and writes on the answer "Zapisz z okna".
+void ZapisPoZmianieInnejKopii(TMagazynUstawien& m, int k, TWczytanePola& wczytane,
+                              const std::function<void(TMagazynUstawien&)>& zmianaInnej,
+                              const std::function<TWynikZapisu()>& zapisz, TOperacjePliku* op,
+                              Plik* poczatek) {
+  {
+    TMagazynUstawien inna(Nazwa);
+    inna.WczytajWszystkie();
+    zmianaInnej(inna);
+  }
+  if (poczatek) *poczatek = CzytajBajty(Nazwa);
+  m.UstawOperacje(op);
+  int pytan = 0;
+  const bool zapisany = m.ZapiszPytajac(
+      k, wczytane, zapisz,
+      [&](const std::string&) {
+        ++pytan;
+        return 1;
+      },
+      [] { ADD_FAILURE() << "reloaded"; });
+  EXPECT_TRUE(zapisany);
+  EXPECT_EQ(pytan, 1);
+}
 
 // What each writing operation does, the program's loading (when it has one)
 // done first on a sound disk.
 std::vector<TOperacja> Operacje() {
   return {
       {"Zapisz of the working window", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa);
          m.WczytajWszystkie();
          m.Rekord(5).Tempo = 9;
@@ -110,7 +115,7 @@ std::vector<TOperacja> Operacje() {
          m.ZapiszFunkcje(5);
        }},
       {"ZAPISZ of the tasks window", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa);
          m.WczytajWszystkie();
          std::array<TTekst<250>, 100> z;
@@ -120,7 +125,7 @@ std::vector<TOperacja> Operacje() {
          m.ZapiszZadania(7, z);
        }},
       {"ZAPISZ of the test window", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa);
          m.WczytajWszystkie();
          m.UstawOperacje(op);
@@ -132,34 +137,84 @@ std::vector<TOperacja> Operacje() {
          });
        }},
       {"the password", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa, op);
          m.ZapiszHaslo("Żaba1");
        }},
       {"import of eleven lessons", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa, op);
          ImportujLekcje(m, JedenascieLekcji());
        }},
-      {"utworz", false, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).UtworzNowy(); }},
-      {"utworz --nadpisz", true, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).ZerujPlik(); }},
+      {"Zapisz of the working window over another copy's change", true,
+       [](TOperacjePliku* op, Plik* poczatek) {
+         TMagazynUstawien m(Nazwa);
+         m.WczytajWszystkie();
+         m.Rekord(5).Tempo = 9;
+         m.Rekord(5).WartB[3] = TLiczba{-25000};
+         ZapisPoZmianieInnejKopii(
+             m, 5, m.Wczytane(5),
+             [](TMagazynUstawien& inna) {
+               inna.UstawTempo(5, 3);
+               ASSERT_TRUE(inna.ZapiszFunkcje(5).Zapisany());
+             },
+             [&] { return m.ZapiszFunkcje(5); }, op, poczatek);
+       }},
+      {"ZAPISZ of the tasks window over another copy's change", true,
+       [](TOperacjePliku* op, Plik* poczatek) {
+         TMagazynUstawien m(Nazwa);
+         TWczytanePola wczytane;
+         m.Otworz();
+         m.CzytajRekord(7);
+         m.Zamknij();
+         wczytane.Zapamietaj(m.Rekord(0));
+         std::array<TTekst<250>, 100> z;
+         z[0].UstawUtf8("Lekcja tego okna");
+         ZapisPoZmianieInnejKopii(
+             m, 7, wczytane,
+             [](TMagazynUstawien& inna) {
+               std::array<TTekst<250>, 100> tamta;
+               tamta[0].UstawUtf8("Lekcja innej kopii");
+               ASSERT_TRUE(inna.ZapiszZadania(7, tamta).Zapisany());
+             },
+             [&] { return m.ZapiszZadania(7, z, &wczytane); }, op, poczatek);
+       }},
+      {"ZAPISZ of the test window over an import", true,
+       [](TOperacjePliku* op, Plik* poczatek) {
+         TMagazynUstawien m(Nazwa);
+         TWczytanePola wczytane;
+         m.Otworz();
+         m.CzytajRekord(3);
+         m.Zamknij();
+         wczytane.Zapamietaj(m.Rekord(0));
+         ZapisPoZmianieInnejKopii(
+             m, 3, wczytane, [](TMagazynUstawien& inna) { ImportujLekcje(inna, {JedenascieLekcji()[2]}); },
+             [&] {
+               return m.ZapiszTest(
+                   3, [](TUstawienia& r) { r.Pytania[0].Tresc.UstawUtf8("Pytanie tego okna"); }, &wczytane);
+             },
+             op, poczatek);
+       }},
+      {"utworz", false, [](TOperacjePliku* op, Plik*) { TMagazynUstawien(Nazwa, op).UtworzNowy(); }},
+      {"utworz --nadpisz", true, [](TOperacjePliku* op, Plik*) { TMagazynUstawien(Nazwa, op).ZerujPlik(); }},
   };
 }
 
 // The n-th step fails, for n = 1, 2, ... until the operation runs through:
 // the file is then either as before or the complete result, nothing is left
-// of the temporary file, and the message names the fault.
+// of the temporary file, and the message names the fault. The counts go to
+// the output for the record.
 TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
   const Plik przed = PlikPoczatkowy();
-  int przebiegow = 0;
+  int przebiegow = 0, usterek = 0, mieszanych = 0, zlychKomunikatow = 0, pozostawionych = 0;
   for (const TOperacja& o : Operacje()) {
-    Plik wynik;
+    Plik wynik, poczatek = o.plikJest ? przed : Plik{};
     {
       KatalogTymczasowy kat;
       if (o.plikJest) ZapiszBajty(Nazwa, przed);
-      ASSERT_EQ(Blad([&] { o.wykonaj(nullptr); }), "") << o.nazwa;
+      ASSERT_EQ(Blad([&] { o.wykonaj(nullptr, &poczatek); }), "") << o.nazwa;
       wynik = CzytajBajty(Nazwa);
-      ASSERT_NE(wynik, przed) << o.nazwa;
+      ASSERT_NE(wynik, poczatek) << o.nazwa;
     }
     std::string kroki;
     for (Usterka u : {Usterka::eio, Usterka::enospc, Usterka::krotkiZapis}) {
@@ -173,39 +228,51 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
         test::TDyskZUsterka dysk(u, n);
         std::ostringstream uwagi;
         std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
-        std::string blad = Blad([&] { o.wykonaj(&dysk); });
+        std::string blad = Blad([&] { o.wykonaj(&dysk, nullptr); });
         std::cerr.rdbuf(stary);
         ++przebiegow;
         const bool jest = std::filesystem::exists(Nazwa);
         const Plik po = jest ? CzytajBajty(Nazwa) : Plik{};
-        EXPECT_EQ(Pliki(), jest ? std::vector<std::string>{Nazwa} : std::vector<std::string>{});
+        const std::vector<std::string> pliki = Pliki();
+        const bool pozostawiony =
+            pliki != (jest ? std::vector<std::string>{Nazwa} : std::vector<std::string>{});
+        pozostawionych += pozostawiony;
+        EXPECT_FALSE(pozostawiony) << pliki.size() << " files";
         if (!dysk.Wstrzyknieta()) {
           EXPECT_EQ(blad, "");
           EXPECT_EQ(po, wynik);
           kroki += std::string(kroki.empty() ? "" : ", ") + test::Nazwa(u) + " " + std::to_string(n - 1);
           break;
         }
+        ++usterek;
         if (blad.empty()) {
           // Only the folder's sync after the rename: the change is in place, said so.
           EXPECT_EQ(po, wynik);
-          EXPECT_NE(uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " +
-                                     std::to_string(u == Usterka::eio ? EIO : ENOSPC) +
-                                     "), więc może nie przetrwać nagłego wyłączenia zasilania."),
-                    std::string::npos)
-              << uwagi.str();
+          const bool powiedziano =
+              uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " +
+                               std::to_string(u == Usterka::eio ? EIO : ENOSPC) +
+                               "), więc może nie przetrwać nagłego wyłączenia zasilania.") !=
+              std::string::npos;
+          zlychKomunikatow += !powiedziano;
+          EXPECT_TRUE(powiedziano) << uwagi.str();
           continue;
         }
+        zlychKomunikatow += !uwagi.str().empty() || blad != oczekiwany;
         EXPECT_EQ(uwagi.str(), "");
         EXPECT_EQ(blad, oczekiwany);
         if (po != wynik) {
-          EXPECT_EQ(jest, o.plikJest);
-          EXPECT_TRUE(po == (o.plikJest ? przed : Plik{})) << "a file between the old and the new";
+          // As the faulted part found it (another copy's change made before stays).
+          const bool mieszany = jest != o.plikJest || po != poczatek;
+          mieszanych += mieszany;
+          EXPECT_FALSE(mieszany) << "a file between the old and the new";
         }
       }
     }
     std::cout << "[ fault injection ] " << o.nazwa << ": " << kroki << " steps\n";
   }
-  std::cout << "[ fault injection ] " << przebiegow << " runs\n";
+  std::cout << "[ fault injection ] " << przebiegow << " runs, " << usterek << " faults; " << mieszanych
+            << " mixed files, " << zlychKomunikatow << " wrong messages, " << pozostawionych
+            << " temporaries left\n";
 }
 
 // A file system whose lock calls fail: the lock file's open fails once, or
@@ -258,11 +325,11 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
   };
   const Plik przed = PlikPoczatkowy();
   for (const TOperacja& o : Operacje()) {
-    Plik wynik;
+    Plik wynik, poczatek = przed;
     {
       KatalogTymczasowy kat;
       if (o.plikJest) ZapiszBajty(Nazwa, przed);
-      o.wykonaj(nullptr);
+      o.wykonaj(nullptr, &poczatek);
       wynik = CzytajBajty(Nazwa);
     }
     for (const TUsterka& u : usterki) {
@@ -272,7 +339,7 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
       TDyskZBlokada dysk(u.otwarcie, u.blad);
       std::ostringstream bledy;
       std::streambuf* stary = std::cerr.rdbuf(bledy.rdbuf());
-      const std::string blad = Blad([&] { o.wykonaj(&dysk); });
+      const std::string blad = Blad([&] { o.wykonaj(&dysk, nullptr); });
       std::cerr.rdbuf(stary);
       EXPECT_EQ(blad, u.oczekiwany);
       EXPECT_EQ(dysk.czekano, !u.otwarcie && (u.blad == EAGAIN || u.blad == EACCES) ? 2000 : 0);
@@ -281,7 +348,7 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
       if (*u.oczekiwany) {
         EXPECT_EQ(jest, o.plikJest);
         if (jest) {
-          EXPECT_TRUE(CzytajBajty(Nazwa) == przed);
+          EXPECT_TRUE(CzytajBajty(Nazwa) == poczatek);
         }
         EXPECT_EQ(bledy.str(), "");
       } else {
@@ -401,6 +468,70 @@ TEST(ZapisAtomowy, ImportIDrugaKopiaPrzetrwajaZapisy) {
   EXPECT_EQ(kontrola.Rekord(5).Pytania[1].Tresc.Utf8(), "Drugie pytanie programu");
   EXPECT_EQ(kontrola.Rekord(1).Haslo.Utf8(), "nowe");
   EXPECT_EQ(Plik(p3.begin() + 11 * R, p3.end()), Plik(przed.begin() + 11 * R, przed.end()));
+}
+
+// A save given the fields a window loaded compares its own fields only, by
+// what they hold: a change of another part, or other bytes past a text's
+// length, is none; a change of its own field is, and then nothing is written
+// and the working copy holds the file's record. ZapiszFunkcje names its
+// fields in the record's order; the password's reload of every kind makes the
+// file's values the loaded ones. Answered "write", a save that meets yet
+// another change asks again.
+TEST(ZapisAtomowy, ZapisZWczytanymiPolamiWidziTylkoSwojeZmiany) {
+  using P = TPoleRekordu;
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikPoczatkowy());
+  TMagazynUstawien m(Nazwa);
+  m.WczytajWszystkie();
+  TWczytanePola zadania, test;
+  zadania.Zapamietaj(m.Rekord(4));
+  test.Zapamietaj(m.Rekord(4));
+  Plik p = CzytajBajty(Nazwa);
+  p[3 * R + Zadania + 200] = 0x11;  // past the length of task line 1
+  p[3 * R + Pytania + 1] = 'X';     // the first letter of question 1
+  ZapiszBajty(Nazwa, p);
+  std::array<TTekst<250>, 100> z;
+  z[0].UstawUtf8("nowe zadania");
+  EXPECT_TRUE(m.ZapiszZadania(4, z, &zadania).Zapisany());
+  p = CzytajBajty(Nazwa);
+  const TWynikZapisu w = m.ZapiszTest(
+      4, [](TUstawienia& r) { r.Pytania[0].Tresc.UstawUtf8("z okna"); }, &test);
+  EXPECT_EQ(w.zmienione, std::vector<P>{P::pytania});
+  EXPECT_EQ(CzytajBajty(Nazwa), p);
+  EXPECT_EQ(m.Rekord(0).Pytania[0].Tresc.Utf8(), "Xytanie 1");
+  EXPECT_EQ(m.Rekord(0).Zadania[0].Utf8(), "nowe zadania");
+
+  const auto innaKopia = [](const std::function<void(TMagazynUstawien&)>& zmiana) {
+    TMagazynUstawien inna(Nazwa);
+    inna.WczytajWszystkie();
+    zmiana(inna);
+    ASSERT_TRUE(inna.ZapiszFunkcje(4).Zapisany());
+  };
+  innaKopia([](TMagazynUstawien& inna) {
+    inna.UstawOpcjeSkali(4, 1);
+    inna.UstawTempo(4, 2);
+    inna.UstawWartosc(4, 2, 9, TLiczba{1});
+  });
+  p = CzytajBajty(Nazwa);
+  EXPECT_EQ(m.ZapiszFunkcje(4).zmienione, (std::vector<P>{P::wartosci, P::tempo, P::opcje}));
+  EXPECT_EQ(CzytajBajty(Nazwa), p);
+  m.ZapiszHaslo("abc");
+  EXPECT_EQ(m.Rekord(4).Tempo, 2);
+  EXPECT_TRUE(m.ZapiszFunkcje(4).Zapisany());
+
+  innaKopia([](TMagazynUstawien& inna) { inna.UstawTempo(4, 7); });
+  m.UstawTempo(4, 8);
+  int pytan = 0;
+  const bool zapisany = m.ZapiszPytajac(
+      4, m.Wczytane(4), [&] { return m.ZapiszFunkcje(4); },
+      [&](const std::string&) {
+        if (++pytan == 1) innaKopia([](TMagazynUstawien& inna) { inna.UstawTempo(4, 6); });
+        return 1;
+      },
+      [] { ADD_FAILURE() << "reloaded"; });
+  EXPECT_TRUE(zapisany);
+  EXPECT_EQ(pytan, 2);
+  EXPECT_EQ(CzytajBajty(Nazwa)[3 * R + Tempo], 8);
 }
 
 // A kind whose load failed is never written from the empty table: a later

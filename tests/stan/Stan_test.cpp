@@ -46,7 +46,6 @@ const TFlaga<TStanRoboczy> FlagiRoboczej[] = {
     {"TrybEdycji", &TStanRoboczy::TrybEdycji, TakNie::puste},
     {"GornaPolowa", &TStanRoboczy::GornaPolowa, TakNie::puste},
     {"DolnaPolowa", &TStanRoboczy::DolnaPolowa, TakNie::puste},
-    {"PoleDostepne", &TStanRoboczy::PoleDostepne, TakNie::puste},
 };
 
 template <typename S>
@@ -125,7 +124,6 @@ TEST(StanStartowy, BezBitmapyIZPropozycjamiZero) {
 TEST(StanStartowy, RoboczejFlagiLiczbyIPunkty) {
   const TStanRoboczy r;
   EXPECT_EQ(r.IleWykresow, IleWykresowT::puste);
-  EXPECT_EQ(r.FazaAktywacji, FazaT::puste);
   for (const auto& f : FlagiRoboczej) EXPECT_EQ(Nazwa(r.*f.pole), std::string(Nazwa(f.start))) << f.nazwa;
   for (const auto& l : LiczboweRoboczej) EXPECT_EQ(r.*l.pole, 0) << l.nazwa;
   for (const auto& p : PunktyRoboczej) {

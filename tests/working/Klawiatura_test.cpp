@@ -273,8 +273,8 @@ TEST_P(Klawiatura, KolejnoscTabWKazdymOknie) {
   } else {
     robocza.push_back("Obszar rysunku");
   }
-  EXPECT_EQ(Nazwy(Obieg(W().WyborWykresu)), robocza);
-  EXPECT_EQ(Nazwy(Obieg(W().WyborWykresu, Qt::Key_Backtab)), Odwrotnie(robocza));
+  EXPECT_EQ(Nazwy(Obieg(W().Wybor().WyborWykresu)), robocza);
+  EXPECT_EQ(Nazwy(Obieg(W().Wybor().WyborWykresu, Qt::Key_Backtab)), Odwrotnie(robocza));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 
   // The lesson windows, opened from the toolbar by the keyboard.

@@ -25,6 +25,16 @@ const QString ZlaSkala =
 
 QRgb Piksel(TFRobocza& w, int x, int y) { return w.Image1->Obraz().pixel(x, y); }
 
+// Before its first activation the window's own phase and entry permission
+// are never set, equal to neither answer.
+TEST_F(Robocza, PrzedAktywacjaFazaIDostepNieustawione) {
+  Uruchom();
+  const TFRobocza& w = App().FRobocza();
+  ASSERT_FALSE(w.isVisible());
+  EXPECT_EQ(w.FazaAktywacji(), FazaT::puste);
+  EXPECT_EQ(w.PoleDostepne(), TakNie::puste);
+}
+
 TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   Uruchom();
   QTest::mouseClick(App().FTytul().Sinusoida, Qt::LeftButton);
@@ -33,7 +43,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
 
   for (QWidget* u : w.Ukryte()) EXPECT_TRUE(u->isHidden()) << u->toolTip().toStdString();
   for (QWidget* v : std::initializer_list<QWidget*>{
-           w.WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test, w.Zamknij, w.RysWykres, w.TempoE,
+           w.Wybor().WyborWykresu, w.WartXE, w.WartYE, w.Zadania, w.Test, w.Zamknij, w.RysWykres, w.TempoE,
            w.Wyniki().DlaZeraE, w.Wyniki().Zerowe1E, w.Wyniki().Zerowe2E, w.Label5, w.Label7, w.Image1})
     EXPECT_TRUE(v->isVisible()) << v->toolTip().toStdString();
   for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), k == 5) << k;
@@ -42,7 +52,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Poznaj wybraną funkcję"));
   EXPECT_EQ(w.size(), QSize(812, 591));
   EXPECT_EQ(w.Image1->geometry(), QRect(19, 120, 761, 436));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
 
   EXPECT_EQ(S().WybraneA, BrakWartosci);
   EXPECT_EQ(S().WybraneB, BrakWartosci);
@@ -52,7 +62,7 @@ TEST_F(Robocza, AktywacjaUkrywaKontrolkiIUstawiaStanPoczatkowy) {
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(R().IleWykresow, IleWykresowT::jeden);
   EXPECT_EQ(R().LicznikWykresow, 0);
-  EXPECT_EQ(R().FazaAktywacji, FazaT::koniec);
+  EXPECT_EQ(W().FazaAktywacji(), FazaT::koniec);
   EXPECT_EQ(S().FazaWyboru, FazaT::koniec);
   EXPECT_EQ(S().Przesuniety, TakNie::nie);
   EXPECT_EQ(R().GornaPolowa, TakNie::nie);
@@ -129,7 +139,7 @@ TEST_P(RoboczaOpcje, AktywacjaOdtwarzaOpcjeZRekorduIRysujeNic) {
   EXPECT_EQ(w.Podzialka->Indeks(), p.podzialka);
   EXPECT_EQ(w.Wyniki().Panel1->isVisibleTo(&w), p.panele);
   EXPECT_TRUE(w.Wzory[p.rodzaj]->isVisibleTo(&w));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), NazwaFunkcji(p.rodzaj));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), NazwaFunkcji(p.rodzaj));
   EXPECT_EQ(App().Skala().BladSkali, p.bladSkali);
   // Handlers raised by the activation fill fields but never draw.
   EXPECT_EQ(S().UkladNarysowany, TakNie::nie);
@@ -171,7 +181,7 @@ TEST_F(Robocza, PierwszaAktywacjaWczytujeWszystkieRekordyPozniejszeNie) {
 
 TEST_F(Robocza, PoleWyboruZNiepelnaNazwaCzysciObszarPrzyKazdymZnaku) {
   TFRobocza& w = Otworz(5);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   const QString cos = QStringLiteral("Cosinusoida");
@@ -185,7 +195,7 @@ TEST_F(Robocza, PoleWyboruZNiepelnaNazwaCzysciObszarPrzyKazdymZnaku) {
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.Wzory[k]->isVisible(), pelna && k == 6) << i << " " << k;
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(S().Wybrany[k], pelna && k == 6 ? TakNie::tak : TakNie::nie);
   }
-  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), cos);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
@@ -197,7 +207,7 @@ TEST_F(Robocza, DokladnaNazwaAlgebraicznaWybieraRodzaj) {
   TFRobocza& w = Otworz(5);
   S().WybraneA = TLiczba::z(1);
   w.WartXE->setText(QStringLiteral("5"));
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Hiperbola"));
@@ -219,19 +229,19 @@ TEST_F(Robocza, DokladnaNazwaAlgebraicznaWybieraRodzaj) {
   EXPECT_EQ(R().Opoznienie, 350);
   EXPECT_EQ(Rekord(3).Tempo, 3);
   // The kind change does not reset the selector's text nor hide anything more.
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Hiperbola"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Hiperbola"));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
 TEST_F(Robocza, PozycjaZListyWybieraRodzaj) {
   TFRobocza& w = Otworz(5);
-  w.WyborWykresu->showPopup();
-  QAbstractItemView* lista = w.WyborWykresu->view();
+  w.Wybor().WyborWykresu->showPopup();
+  QAbstractItemView* lista = w.Wybor().WyborWykresu->view();
   ASSERT_TRUE(lista->isVisible());
   const QModelIndex i = lista->model()->index(2, 0);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
   EXPECT_EQ(S().NrFunkcji, 7);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Funkcja tangens"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Funkcja tangens"));
   EXPECT_TRUE(w.Wzory[7]->isVisible());
 }
 
@@ -240,7 +250,7 @@ TEST_F(Robocza, PozycjaZListyWybieraRodzaj) {
 TEST_F(Robocza, SzybkiePisanieWPoluWyboruWybieraWpisanyRodzaj) {
   TFRobocza& w = Otworz(5);
   UstawTrybBezPauz(false);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   const QString cos = QStringLiteral("Cosinusoida");
@@ -251,13 +261,13 @@ TEST_F(Robocza, SzybkiePisanieWPoluWyboruWybieraWpisanyRodzaj) {
     QCoreApplication::postEvent(e, new QKeyEvent(QEvent::KeyRelease, k, m, QString(c)));
   }
   EXPECT_TRUE(QTest::qWaitFor([&] { return S().NrFunkcji == 6; }, 3000));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), cos);
   EXPECT_TRUE(w.Wzory[6]->isVisible());
   EXPECT_FALSE(w.Wzory[5]->isVisible());
   EXPECT_EQ(S().Zajety, TakNie::nie);
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 6);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), cos);
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), cos);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 
@@ -266,16 +276,16 @@ TEST_F(Robocza, SzybkiePisanieWPoluWyboruWybieraWpisanyRodzaj) {
 TEST_F(Robocza, ZmianaRodzajuPodczasInnejCzynnosciOdmawianaRazPoPisaniu) {
   TFRobocza& w = Otworz(5);
   S().Zajety = TakNie::tak;
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Cosinusoida"));
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
   EXPECT_EQ(e->cursorPosition(), 11);
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 5);
   EXPECT_TRUE(w.Wzory[5]->isVisible());
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
   EXPECT_EQ(e->cursorPosition(), 9);
   EXPECT_EQ(S().Zajety, TakNie::tak);
   S().Zajety = TakNie::nie;
@@ -283,7 +293,7 @@ TEST_F(Robocza, ZmianaRodzajuPodczasInnejCzynnosciOdmawianaRazPoPisaniu) {
 
 TEST_F(Robocza, RodzajWpisanyPodczasPrezentacjiNieZmieniaSie) {
   TFRobocza& w = Otworz(5);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   int pauzy = 0;
   QString tekstPoOdmowie;
   int kursorPoOdmowie = -1;
@@ -293,7 +303,7 @@ TEST_F(Robocza, RodzajWpisanyPodczasPrezentacjiNieZmieniaSie) {
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(e, QStringLiteral("Cosinusoida"));
     QTest::qWait(QApplication::keyboardInputInterval() + 100);
-    tekstPoOdmowie = w.WyborWykresu->Tekst();
+    tekstPoOdmowie = w.Wybor().WyborWykresu->Tekst();
     kursorPoOdmowie = e->cursorPosition();
   });
   QTest::mousePress(w.RysWykres, Qt::LeftButton);
@@ -303,7 +313,7 @@ TEST_F(Robocza, RodzajWpisanyPodczasPrezentacjiNieZmieniaSie) {
   EXPECT_EQ(kursorPoOdmowie, 9);
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 5);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
   EXPECT_TRUE(w.Wzory[5]->isVisible());
   EXPECT_EQ(S().Zajety, TakNie::nie);
 }
@@ -411,7 +421,7 @@ TEST_F(Robocza, ZmianaOpcjiPodczasAktywacjiNieRysuje) {
   int narysowane = -1;
   QObject::connect(App().FRobocza().SkalaOsiOXOY, &GrupaOpcji::klikniety, [&] {
     narysowane = App().FRobocza().Image1->LiczbaKopii();
-    EXPECT_EQ(App().StanRoboczy().FazaAktywacji, FazaT::poczatek);
+    EXPECT_EQ(App().FRobocza().FazaAktywacji(), FazaT::poczatek);
   });
   App().PokazRobocza();
   EXPECT_GE(narysowane, 0);
@@ -557,6 +567,7 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
   auto granica = [](PoleEdycji* TGraniceOsi::*k) {
     return [k](TFRobocza& w) { QTest::mousePress(w.Granice().*k, Qt::RightButton); };
   };
+  auto wybor = [](TFRobocza& w) { QTest::mousePress(w.Wybor().WyborWykresu, Qt::RightButton); };
   const Pomoc przypadki[] = {
       {"WspA", tabela(&TTabeleWspolczynnikow::WspA), QString::fromUtf8("Wartości \"a\"")},
       {"WspB", tabela(&TTabeleWspolczynnikow::WspB), QString::fromUtf8("Wartości \"b\"")},
@@ -578,7 +589,7 @@ TEST_F(Robocza, PrawyPrzyciskOtwieraPomocTylkoUkrytychKontrolek) {
       {"WDol1", p(&TFRobocza::WDol1), QString::fromUtf8("Przesuń wykres w dół")},
       {"LiczbaWykresow", p(&TFRobocza::LiczbaWykresow), QString()},
       {"Zapisz", p(&TFRobocza::Zapisz), QString()},
-      {"WyborWykresu", p(&TFRobocza::WyborWykresu), QString()},
+      {"WyborWykresu", wybor, QString()},
       {"WartXE", p(&TFRobocza::WartXE), QString()},
       {"WartYE", p(&TFRobocza::WartYE), QString()},
       {"Zadania", p(&TFRobocza::Zadania), QString()},

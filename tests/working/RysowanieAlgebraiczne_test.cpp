@@ -48,7 +48,7 @@ TEST_F(RysowanieAlgebraiczne, WpisanaLiniowaRysujeOsiePotemPytaPotemRysuje) {
     r.OpcjaSkali = 1;
   });
   TFRobocza& w = Otworz(5);
-  QLineEdit* e = w.WyborWykresu->lineEdit();
+  QLineEdit* e = w.Wybor().WyborWykresu->lineEdit();
   e->setFocus();
   QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e, QStringLiteral("Funkcja liniowa"));

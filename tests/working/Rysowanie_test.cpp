@@ -197,7 +197,7 @@ TEST_F(Rysowanie, OstatniaKlatkaNaObszarze) {
 TEST_F(Rysowanie, KlikniecaWTrakcieNicNieRobia) {
   TFRobocza& w = OtworzZTempem(5, 9);
   PokazUkryte();
-  const QString nazwa = w.WyborWykresu->Tekst();
+  const QString nazwa = w.Wybor().WyborWykresu->Tekst();
   int proby = 0;
   WKlatce(30, [&] {
     // Every guarded control, as the user reaches it; each would open a window,
@@ -213,9 +213,9 @@ TEST_F(Rysowanie, KlikniecaWTrakcieNicNieRobia) {
     KliknijOpcje(w.WartAB, 0);
     KliknijOpcje(w.SkalaOsiOXOY, 0);
     KliknijOpcje(w.Podzialka, 0);
-    w.WyborWykresu->lineEdit()->setFocus();
-    QTest::keyClick(w.WyborWykresu->lineEdit(), Qt::Key_End);
-    QTest::keyClick(w.WyborWykresu->lineEdit(), Qt::Key_Backspace);
+    w.Wybor().WyborWykresu->lineEdit()->setFocus();
+    QTest::keyClick(w.Wybor().WyborWykresu->lineEdit(), Qt::Key_End);
+    QTest::keyClick(w.Wybor().WyborWykresu->lineEdit(), Qt::Key_Backspace);
     QApplication::processEvents();
   });
   const int kopie = w.Image1->LiczbaKopii();
@@ -233,7 +233,7 @@ TEST_F(Rysowanie, KlikniecaWTrakcieNicNieRobia) {
   // ended: it names the kind on screen.
   QTest::qWait(QApplication::keyboardInputInterval() + 100);
   EXPECT_EQ(S().NrFunkcji, 5);
-  EXPECT_EQ(w.WyborWykresu->Tekst().toStdString(), nazwa.toStdString());
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst().toStdString(), nazwa.toStdString());
   EXPECT_EQ(R().TrybEdycji, TakNie::nie);
   EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
   EXPECT_EQ(S().Zajety, TakNie::nie);
@@ -522,7 +522,7 @@ TEST_F(Rysowanie, NieudanaPierwszaAktywacjaNiePsujeKolejnych) {
   ASSERT_EQ(komunikaty_.Wszystkie().size(), 1u);
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Rodzaj, RodzajKomunikatu::blad);
   EXPECT_EQ(komunikaty_.Wszystkie()[0].Tekst, QStringLiteral("File not found"));
-  EXPECT_EQ(R().FazaAktywacji, FazaT::koniec);
+  EXPECT_EQ(W().FazaAktywacji(), FazaT::koniec);
   EXPECT_EQ(S().LicznikRoboczej, 1);
   CzyscKomunikaty();
   // An option change redraws at once (it checks the limits it finds first).
@@ -566,27 +566,27 @@ TEST_F(Rysowanie, OdrzuconyWyborRodzajuPrzywracaNazwe) {
   TFRobocza& w = OtworzZTempem(5, 9);
   bool wybrano = false;
   WKlatce(30, [&] {
-    w.WyborWykresu->showPopup();
-    QAbstractItemView* lista = w.WyborWykresu->view();
+    w.Wybor().WyborWykresu->showPopup();
+    QAbstractItemView* lista = w.Wybor().WyborWykresu->view();
     if (!lista->isVisible()) return;
     const QModelIndex i = lista->model()->index(1, 0);  // Cosinusoida
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
     wybrano = true;
-    EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+    EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
   });
   Rysuj();
   ASSERT_TRUE(wybrano);
   EXPECT_EQ(S().NrFunkcji, 5);
   EXPECT_TRUE(w.Wzory[5]->isVisible());
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Sinusoida"));
   EXPECT_EQ(Pola(), (QStringList{"0", Pi, DwaPi}));
   // Not refused afterwards: the same pick changes the kind.
-  w.WyborWykresu->showPopup();
-  QAbstractItemView* lista = w.WyborWykresu->view();
+  w.Wybor().WyborWykresu->showPopup();
+  QAbstractItemView* lista = w.Wybor().WyborWykresu->view();
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualRect(lista->model()->index(1, 0)).center());
   EXPECT_EQ(S().NrFunkcji, 6);
-  EXPECT_EQ(w.WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
+  EXPECT_EQ(w.Wybor().WyborWykresu->Tekst(), QStringLiteral("Cosinusoida"));
 }
 
 // A number wider than its field ends with "…" where it is cut; the whole

@@ -20,6 +20,14 @@ inline std::string NazwaPrzypadku(std::string_view opis) {
   return n;
 }
 
+// Name generator for rows that are an edition (TEdycja): "trygonometryczna", "pelna".
+struct PoWydaniu {
+  template <typename E>
+  std::string operator()(const ::testing::TestParamInfo<E>& i) const {
+    return i.param == E::pelna ? "pelna" : "trygonometryczna";
+  }
+};
+
 // Name generator for INSTANTIATE_TEST_SUITE_P over rows with a `nazwa` field.
 struct PoNazwie {
   template <typename P>

@@ -150,7 +150,9 @@ int Drukuj(const std::vector<std::string>& a) {
   } catch (const EBladPliku& e) {
     return Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
   }
-  if (o.rekordy.size() < 11) return Blad(plik + ": plik jest za krótki: nie ma w nim pełnych 11 rekordów");
+  if (o.rekordy.size() < LiczbaRodzajow)
+    return Blad(plik + ": plik jest za krótki: nie ma w nim pełnych " + std::to_string(LiczbaRodzajow) +
+                " rekordów");
   if (std::none_of(o.uszkodzenia.begin(), o.uszkodzenia.end(),
                    [](const std::string& u) { return u.empty(); }))
     return Blad(plik +

@@ -195,8 +195,8 @@ int Utworz(const std::vector<std::string>& a) {
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
   }
-  std::cout << "Utworzono plik ustawień " << BezpiecznyTekst(plik) << " (11 domyślnych rekordów, "
-            << 11 * RozmiarRekordu << " bajtów).\n";
+  std::cout << "Utworzono plik ustawień " << BezpiecznyTekst(plik) << " (" << LiczbaRodzajow
+            << " domyślnych rekordów, " << LiczbaRodzajow * RozmiarRekordu << " bajtów).\n";
   return Sukces;
 }
 
@@ -216,13 +216,13 @@ void OstrzezenieKrotki(const std::string& plik, const TOdczytPliku& o) {
   std::size_t n = o.rekordy.size();
   std::string opis = plik + ": plik jest za krótki: ";
   if (o.zwykly)
-    opis += "ma " + std::to_string(o.bajtow) + " bajtów, a pełne 11 rekordów to " +
-            std::to_string(11 * RozmiarRekordu) + "; ";
+    opis += "ma " + std::to_string(o.bajtow) + " bajtów, a pełne " + std::to_string(LiczbaRodzajow) +
+            " rekordów to " + std::to_string(LiczbaRodzajow * RozmiarRekordu) + "; ";
   if (n == 0)
     opis += "nie ma w nim ani jednego pełnego rekordu";
   else
     opis += "pełne są tylko rekordy rodzajów 1.." + std::to_string(n) + ", rodzaje " + std::to_string(n + 1) +
-            "..11 nie zostały odczytane";
+            ".." + std::to_string(LiczbaRodzajow) + " nie zostały odczytane";
   Blad(opis);
 }
 
@@ -284,8 +284,8 @@ int Pokaz(const std::vector<std::string>& a) {
   if (klucz && (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, f.rekordy[0].Haslo.Utf8()))) return Niepowodzenie;
   std::ostringstream o;
   o << "Plik ustawień: " << BezpiecznyTekst(plik) << "\n";
-  if (f.zwykly && f.bajtow > 11 * RozmiarRekordu)
-    o << "Po jedenastym rekordzie jest jeszcze " << f.bajtow - 11 * RozmiarRekordu
+  if (f.zwykly && f.bajtow > LiczbaRodzajow * RozmiarRekordu)
+    o << "Po jedenastym rekordzie jest jeszcze " << f.bajtow - LiczbaRodzajow * RozmiarRekordu
       << " bajtów (program ich nie czyta).\n";
   o << "Hasło nauczyciela: "
     << (Uszkodzony(f, 1) ? "nieznane (rekord rodzaju 1 jest uszkodzony)"

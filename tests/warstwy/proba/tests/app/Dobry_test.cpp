@@ -1,0 +1,1 @@
+// A test source of the checked tree; never built.
