@@ -11,19 +11,33 @@
 #   GOTOWE=/tmp/stare bench/uruchom.sh   # programs already built, in
 #                                        # /tmp/stare/release/ and .../relwithdebinfo/
 #
+#   RDZEN=3 bench/uruchom.sh             # the core the programs run on
+#
 # Times are CPU times: the fastest of the repetitions (on a shared machine
 # other work only ever adds time) and their median, each with its ratio to the
 # floor's fastest or median. A median far above the fastest means the
-# repetitions did not meet the same conditions. The repetitions of all
-# benchmarks of a program are interleaved, so the floor and the rest meet the
-# same load.
+# repetitions did not meet the same conditions. Every program runs pinned to
+# one core (the last one unless RDZEN names another), so it is never moved
+# between caches; the repetitions of all benchmarks of a program are
+# interleaved, so the floor and the rest meet the same load.
+#
+# Each row ends with what it is held to: frames (Klatka/, KlatkaPrzeksztalcenia)
+# and RysujUklad at most 2 times their floor, RysujFunkcje 3 times, the area's
+# repaint (Odmaluj) 1.2 times, on the fastest repetitions; "over" marks a row
+# beyond its limit, "noisy" one whose median is more than 10% above its
+# fastest. The last lines count both for the whole run.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/pakiety.sh >/dev/null
 
 TYPY="${TYPY:-Release RelWithDebInfo}"
-POWTORZENIA="${POWTORZENIA:-5}"
-CZAS="${CZAS:-0.2}"
+POWTORZENIA="${POWTORZENIA:-9}"
+CZAS="${CZAS:-0.1}"
+RDZEN="${RDZEN:-$(($(nproc) - 1))}"
+przypnij=""
+command -v taskset >/dev/null && przypnij="taskset -c $RDZEN"
+wyniki=$(mktemp)
+trap 'rm -f "$wyniki"' EXIT
 
 PROGRAMY=""
 for plik in bench/*.cpp; do
@@ -47,10 +61,10 @@ for typ in $TYPY; do
     # The interleaved run lists its results in a random order: print them in the program's.
     kolejnosc=$(QT_QPA_PLATFORM=offscreen "$programy/$program" --benchmark_list_tests "$@" 2>/dev/null | tr '\n' ' ')
     # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=offscreen "$programy/$program" --benchmark_format=csv \
+    QT_QPA_PLATFORM=offscreen $przypnij "$programy/$program" --benchmark_format=csv \
       --benchmark_repetitions="$POWTORZENIA" --benchmark_enable_random_interleaving=true \
       --benchmark_min_time="$CZAS" "$@" 2>/dev/null |
-      awk -v typ="$typ" -v program="$program" -v lista="$kolejnosc" '
+      awk -v typ="$typ" -v program="$program" -v lista="$kolejnosc" -v wyniki="$wyniki" '
         # Splits one CSV line into pole[1..n], honouring quoted fields.
         function rozbij(linia,   n, i, c, w, cudzy) {
           n = 1; w = ""; cudzy = 0
@@ -99,6 +113,13 @@ for typ in $TYPY; do
           if (n % 2) return w[(n + 1) / 2]
           return (w[n / 2] + w[n / 2 + 1]) / 2
         }
+        # The ratio to the floor a benchmark is held to (0: none).
+        function granica(nazwa) {
+          if (nazwa ~ /^(Klatka\/|KlatkaPrzeksztalcenia|RysujUkladB)/) return 2
+          if (nazwa ~ /^RysujFunkcjeB/) return 3
+          if (nazwa == "Odmaluj") return 1.2
+          return 0
+        }
         END {
           if (podloga == "") printf "== %s %s: no floor benchmark\n", typ, program
           else {
@@ -110,9 +131,20 @@ for typ in $TYPY; do
             nazwa = kolejnosc[i]
             if (!(nazwa in najlepszy)) continue
             m = mediana(nazwa)
-            if (podloga == "") printf "%-44s %s %s  %s\n", nazwa, pokaz(najlepszy[nazwa]), pokaz(m), opis[nazwa]
-            else printf "%-44s %s %7.2fx %s %7.2fx  %s\n", nazwa, pokaz(najlepszy[nazwa]), najlepszy[nazwa] / najlepszy[podloga], pokaz(m), m / mediana(podloga), opis[nazwa]
+            uwagi = ""
+            if (m > 1.1 * najlepszy[nazwa]) { uwagi = uwagi " noisy"; print "noisy" >> wyniki }
+            if (podloga == "") { printf "%-44s %s %s  %s%s\n", nazwa, pokaz(najlepszy[nazwa]), pokaz(m), opis[nazwa], uwagi; continue }
+            stosunek = najlepszy[nazwa] / najlepszy[podloga]
+            g = granica(nazwa)
+            if (g) {
+              uwagi = sprintf(" (<= %g)", g) uwagi
+              if (stosunek > g) { uwagi = uwagi " over"; print "over " typ " " program " " nazwa >> wyniki }
+              else print "within" >> wyniki
+            }
+            printf "%-44s %s %7.2fx %s %7.2fx  %s%s\n", nazwa, pokaz(najlepszy[nazwa]), stosunek, pokaz(m), m / mediana(podloga), opis[nazwa], uwagi
           }
         }'
   done
 done
+echo "== $(grep -c '^within' "$wyniki" || true) held to a limit and within it, $(grep -c '^over' "$wyniki" || true) over it; $(grep -c '^noisy' "$wyniki" || true) medians more than 10% above the fastest"
+grep '^over' "$wyniki" | sed 's/^over /   over: /' || true

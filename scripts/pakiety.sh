@@ -8,6 +8,8 @@ PAKIETY="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dej
 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-pl poppler-utils"
 # The screen asked of the X server at start, before Qt exists (RandR monitors).
 PAKIETY="$PAKIETY libxcb1-dev libxcb-randr0-dev"
+# Fontconfig read on a thread while the application connects to the display.
+PAKIETY="$PAKIETY libfontconfig-dev"
 # The scalable icon, the Debian package (dpkg-shlibdeps reads the binaries
 # with file) and the tests of the installed program: the desktop's validators,
 # lintian, manual pages, and a virtual screen whose windows xdotool finds.

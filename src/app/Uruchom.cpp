@@ -21,6 +21,12 @@
 #include "ui/Obrazki.h"
 #include "ui/Tlumaczenia.h"
 
+#ifdef GRAFINKA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 namespace grafinka {
 
 namespace fs = std::filesystem;
@@ -65,6 +71,25 @@ void UstawSkale(const TOpcjeStartu& opcje, TEdycja edycja, const std::vector<std
   }
   if (skala != 1) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(TekstSkaliQt(skala)));
 }
+
+// Fontconfig's configuration and font cache, which Qt's font database reads
+// at the first text (3 ms here), read on a thread of its own while the
+// application connects to the display; waited for once it exists (fontconfig
+// makes its setup once, whichever thread asks).
+class TCzcionkiZawczasu {
+ public:
+#ifdef GRAFINKA_FONTCONFIG
+  void Czekaj() {
+    if (watek_.joinable()) watek_.join();
+  }
+  ~TCzcionkiZawczasu() { Czekaj(); }
+
+ private:
+  std::thread watek_{[] { FcInit(); }};
+#else
+  void Czekaj() {}
+#endif
+};
 
 // The scale set for Qt (1 when none).
 qreal SkalaUstawiona() {
@@ -116,7 +141,9 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   for (auto& a : reszta) argvQt.push_back(a.data());
   argvQt.push_back(nullptr);
   int argcQt = static_cast<int>(reszta.size());
+  TCzcionkiZawczasu czcionki;
   TAplikacjaQt aplikacja(argcQt, argvQt.data());
+  czcionki.Czekaj();
   // Destroyed before the application on every way out: a decoding thread
   // still running when the application goes (an unknown option returns at
   // once) crashed in Qt's image reader.
@@ -155,10 +182,13 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   for (const std::string& u : ustawieniaSzkoly.uwagi)
     std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
-  if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
-    return KodBleduStartu;
+  const std::optional<std::string> katalog = opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog;
+  // The school's shared folder keeps the modes the school gave its files.
+  const bool wspolny = katalog && WspolnyKatalog(ustawieniaSzkoly, sys::Sciezka(*katalog));
+  if (!WejdzDoKataloguRoboczego(katalog, szkola)) return KodBleduStartu;
 
   TAplikacjaGrafinki grafinka(edycja);
+  grafinka.Magazyn().ZachowajTryby(wspolny);
   if (!MozeEdytowac(ustawieniaSzkoly)) grafinka.OdbierzPrawoEdycji(TekstBezPrawaEdycji(ustawieniaSzkoly));
   grafinka.Start();
   // A scale the user chose at which the windows do not fit: said once, on

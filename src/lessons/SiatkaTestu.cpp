@@ -67,8 +67,12 @@ int OcenTest(const TSiatkaTestu& s, const TUstawienia& r) {
 }
 
 void PokazOdpowiedzi(const TUstawienia& r, TSiatkaTestu& s) {
-  for (int q = 1; q <= PytaniaTestu; ++q)
+  for (int q = 1; q <= PytaniaTestu; ++q) {
+    // A question behind the first empty one is not in the grid: a mark in
+    // its empty rows would look like a row left from an earlier edit.
+    if (s(WierszPytania(q), 0).isEmpty()) continue;
     if (const int dobra = DobraOdpowiedz(r.Pytania[q - 1])) s(WierszPytania(q) + dobra, 1) = Znacznik;
+  }
 }
 
 bool SprawdzWpisy(const TSiatkaTestu& s) {

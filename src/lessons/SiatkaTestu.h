@@ -42,7 +42,8 @@ bool SprawdzZaznaczenia(const TSiatkaTestu& s);
 int LiczbaZaznaczen(const TSiatkaTestu& s);
 // One point per block with exactly one mark, on the stored right answer.
 int OcenTest(const TSiatkaTestu& s, const TUstawienia& r);
-// Marks the stored right answers; marks already there stay.
+// Marks the stored right answers of the questions the grid shows; marks
+// already there stay.
 void PokazOdpowiedzi(const TUstawienia& r, TSiatkaTestu& s);
 // The check before saving: per block either everything empty, or a question
 // with four answers and exactly one mark (other text beside an answer is an error).

@@ -123,12 +123,28 @@ void TFLiniowaZadania::Podlacz(QPushButton* b, void (TFLiniowaZadania::*h)()) {
 
 void TFLiniowaZadania::FormActivate() {
   const int k = app_.Stan().NrFunkcji;
-  TMagazynUstawien& m = app_.Magazyn();
+  // Nothing of the previous opening stays when the read fails.
   wczytane_ = false;
+  wczytanePola_.Zapomnij();
   Memox->clear();
+  const std::string uszkodzenie = WczytajZadania();
+  Memox->show();
+  // The text first, never the button that closes the window.
+  Memox->setFocus(Qt::OtherFocusReason);
+  PPodajHaslo->hide();
+  UwagaLinie->hide();
+  hasloZadan_ = QString::fromStdString(app_.Magazyn().WczytajHaslo());
+  if (!uszkodzenie.empty()) throw EUszkodzonyRekord(k, uszkodzenie);
+}
+
+std::string TFLiniowaZadania::WczytajZadania() {
+  TMagazynUstawien& m = app_.Magazyn();
   m.Otworz();
-  m.CzytajRekord(k);
+  m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  wczytane_ = false;
+  wczytanePola_.Zapamietaj(m.Rekord(0));
+  Memox->clear();
   // A damaged record shows nothing; the window is otherwise as usual, the
   // password included, and says so at the end.
   const std::string uszkodzenie = m.Uszkodzenie(0);
@@ -142,13 +158,7 @@ void TFLiniowaZadania::FormActivate() {
     Memox->setPlainText(linie.join(QLatin1Char('\n')));
     wczytane_ = true;
   }
-  Memox->show();
-  // The text first, never the button that closes the window.
-  Memox->setFocus(Qt::OtherFocusReason);
-  PPodajHaslo->hide();
-  UwagaLinie->hide();
-  hasloZadan_ = QString::fromStdString(m.WczytajHaslo());
-  if (!uszkodzenie.empty()) throw EUszkodzonyRekord(k, uszkodzenie);
+  return uszkodzenie;
 }
 
 void TFLiniowaZadania::Button2Click() {
@@ -190,8 +200,16 @@ void TFLiniowaZadania::Button1Click() {
   auto zadania = std::make_unique<std::array<TTekst<250>, 100>>();
   for (int j = 0; j < LiczbaLinii; ++j)
     (*zadania)[j].UstawUtf8(j < linie.size() ? linie[j].toStdString() : std::string());
-  // Only the tasks (and the kind's tempo) replace what the file holds now.
-  app_.Magazyn().ZapiszZadania(app_.Stan().NrFunkcji, *zadania);
+  // Only the tasks replace what the file holds now, and not a change of them
+  // made since this opening read them without asking.
+  const int k = app_.Stan().NrFunkcji;
+  TMagazynUstawien& m = app_.Magazyn();
+  m.ZapiszPytajac(
+      k, wczytanePola_, [&] { return m.ZapiszZadania(k, *zadania, &wczytanePola_); },
+      [](const std::string& t) { return ZapytajKomunikat(QString::fromStdString(t), OdpowiedziNaZmiane); },
+      [&] {
+        if (const std::string u = WczytajZadania(); !u.empty()) throw EUszkodzonyRekord(k, u);
+      });
 }
 
 void TFLiniowaZadania::BDrukujClick() {

@@ -8,7 +8,10 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include <string>
+
 #include "lessons/OknoLekcji.h"
+#include "settings/Ustawienia.h"
 
 namespace grafinka {
 
@@ -68,9 +71,13 @@ class TFLiniowaZadania : public TOknoLekcji {
 
  private:
   void Podlacz(QPushButton* b, void (TFLiniowaZadania::*h)());  // a click handler inside the error boundary
+  // The kind's tasks from the file into the box (nothing of a damaged record,
+  // whose finding it returns), remembered as loaded.
+  std::string WczytajZadania();
   TAplikacjaOkien& app_;
   QString hasloZadan_;
   bool wczytane_ = false;        // this opening's text came from the file
+  TWczytanePola wczytanePola_;   // the tasks as the box last took them from the file
   bool ciecieZgodzone_ = false;  // the teacher chose to save the first 100 lines
 };
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
+#include <memory>
 
 #include "druk/Dialogi.h"
 #include "druk/Dokument.h"
@@ -384,6 +385,7 @@ void TFTest::FormActivate() {
   // previous opening's editing on.
   Edycja = TakNie::nie;
   PytaniaS->scrollToTop();
+  wczytane_.Zapomnij();
   try {
     WczytajTest();
   } catch (const EUszkodzonyRekord&) {
@@ -413,8 +415,10 @@ void TFTest::WczytajTest() {
   m.Otworz();
   m.CzytajRekord(app_.Stan().NrFunkcji);
   m.Zamknij();
+  wczytane_.Zapamietaj(m.Rekord(0));
   m.SprawdzOdczytany(app_.Stan().NrFunkcji);
-  TSiatkaTestu s = PytaniaS->Siatka();
+  // Every cell anew, column 1 empty.
+  TSiatkaTestu s;
   grafinka::WczytajTest(m.Rekord(0), s);
   PytaniaS->UstawSiatke(s);
 }
@@ -531,12 +535,13 @@ void TFTest::OcenTest() {
   Wynik->UstawTekstOdPoczatku(QStringLiteral("   ") + QString::number(Punkty));
 }
 
+// The right answers of the test the grid shows, as this opening read it from
+// the file: the table's copy may be another version (an import, another copy).
 void TFTest::PokazOdpowiedzi() {
-  TMagazynUstawien& m = app_.Magazyn();
-  const int k = app_.Stan().NrFunkcji;
-  m.Rekord(0) = m.Rekord(k);
+  auto r = std::make_unique<TUstawienia>();
+  wczytane_.Odczytaj(*r);
   TSiatkaTestu s = PytaniaS->Siatka();
-  grafinka::PokazOdpowiedzi(m.Rekord(0), s);
+  grafinka::PokazOdpowiedzi(*r, s);
   PytaniaS->UstawSiatke(s);
 }
 
@@ -552,12 +557,31 @@ void TFTest::ZapiszTest() {
     Uwaga3->raise();
     return;
   }
-  // The questions go into the record as the file holds it now; nothing else
-  // of it but the kind's tempo changes.
+  // The questions go into the record as the file holds it now, nothing else
+  // of it changes, and a change of them made since this opening read them is
+  // not overwritten without asking.
   const TSiatkaTestu siatka = PytaniaS->Siatka();
   const int k = app_.Stan().NrFunkcji;
-  app_.Magazyn().ZapiszTest(k, [&](TUstawienia& r) { ZapiszPytania(siatka, r); });
-  OstrzezPustymPytaniem(app_.Magazyn().Rekord(k));
+  TMagazynUstawien& m = app_.Magazyn();
+  const bool zapisany = m.ZapiszPytajac(
+      k, wczytane_,
+      [&] {
+        return m.ZapiszTest(
+            k, [&](TUstawienia& r) { ZapiszPytania(siatka, r); }, &wczytane_);
+      },
+      [](const std::string& t) { return ZapytajKomunikat(QString::fromStdString(t), OdpowiedziNaZmiane); },
+      [&] { WczytajPonownie(); });
+  if (zapisany) OstrzezPustymPytaniem(m.Rekord(k));
+}
+
+// The file's test replaces the teacher's in the grid, its right answers
+// marked, and editing goes on.
+void TFTest::WczytajPonownie() {
+  for (TPanel* p : {Uwaga1, Uwaga2, Uwaga3, Ostrzezenie, Informacja}) p->hide();
+  PytaniaS->ZatwierdzEdytor();
+  WczytajTest();
+  PoliczMozliwe();
+  PokazOdpowiedzi();
 }
 
 // The test ends at its first empty question: filled ones after it are saved

@@ -11,6 +11,7 @@
 
 #include "lessons/OknoLekcji.h"
 #include "lessons/SiatkaTestu.h"
+#include "settings/Ustawienia.h"
 #include "stan/Stan.h"
 
 class QMenu;
@@ -90,6 +91,7 @@ class TFTest : public TOknoLekcji {
   void PokazOdpowiedzi();
   void SprawdzWpisy();
   void ZapiszTest();
+  void WczytajPonownie();
   void OstrzezPustymPytaniem(const TUstawienia& r);
 
   // Window state.
@@ -141,6 +143,7 @@ class TFTest : public TOknoLekcji {
   void UtworzOstrzezenia();
   void Podlacz(QPushButton* b, void (TFTest::*h)());  // a click handler inside the error boundary
   TAplikacjaOkien& app_;
+  TWczytanePola wczytane_;  // the test as the grid last took it from the file
 };
 
 }  // namespace grafinka

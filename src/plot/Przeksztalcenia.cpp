@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "liczba/Liczba.h"
+#include "plot/RegulyRodzajow.h"
 
 namespace grafinka {
 
@@ -15,7 +16,10 @@ constexpr long double DwaPi = 2 * Pi;
 bool SinLubCos(int k) { return TenRodzaj(k, TRodzaj::sinusoida) || TenRodzaj(k, TRodzaj::cosinusoida); }
 
 // Period of f itself: 2π for sin and cos, π for tg and ctg.
-long double OkresPodstawowy(int k) { return SinLubCos(k) ? DwaPi : Pi; }
+long double OkresPodstawowy(int k) {
+  const TRegulyRodzaju* r = RegulyRodzaju(k);
+  return r ? r->Okres : 0;
+}
 
 QString Liczba4(long double v) {
   try {
@@ -60,30 +64,11 @@ QString TekstPrzesuniecia(long double c, bool stopnie) {
 
 std::optional<long double> WartoscPrzeksztalcona(int k, const TPrzeksztalcenie& p, long double x) {
   const long double u = p.b * x + p.c;
-  const long double s = std::sin(u), c = std::cos(u);
-  long double f;
-  const TRodzajFunkcji* rodzaj = OpisRodzaju(k);
-  if (!rodzaj) return std::nullopt;
-  switch (rodzaj->Rodzaj) {
-    case TRodzaj::sinusoida:
-      f = s;
-      break;
-    case TRodzaj::cosinusoida:
-      f = c;
-      break;
-    case TRodzaj::tangens:
-      // cos(π/2) is about 1e-20 in long double: an asymptote, not a huge value.
-      if (std::fabs(c) < 1e-12L) return std::nullopt;
-      f = s / c;
-      break;
-    case TRodzaj::cotangens:
-      if (std::fabs(s) < 1e-12L) return std::nullopt;
-      f = c / s;
-      break;
-    default:
-      return std::nullopt;
-  }
-  const long double y = p.a * f + p.d;
+  const TRegulyRodzaju* r = RegulyRodzaju(k);
+  if (!r || !r->F) return std::nullopt;
+  const std::optional<long double> f = r->F(u);
+  if (!f) return std::nullopt;
+  const long double y = p.a * *f + p.d;
   if (!std::isfinite(y)) return std::nullopt;
   return y;
 }
@@ -120,28 +105,11 @@ std::optional<long double> CzytajWspolczynnikPrzeksztalcenia(const QString& teks
 std::vector<long double> ZeraPrzeksztalcenia(int k, const TPrzeksztalcenie& p) {
   std::vector<long double> w;
   if (p.b == 0 || p.a == 0) return w;
-  const long double v = -p.d / p.a;     // f(u) = v
-  std::vector<long double> podstawowe;  // solutions u of one period of f
-  const TRodzajFunkcji* rodzaj = OpisRodzaju(k);
-  if (!rodzaj) return w;
-  switch (rodzaj->Rodzaj) {
-    case TRodzaj::sinusoida:
-      if (std::fabs(v) > 1) return w;
-      podstawowe = {std::asin(v), Pi - std::asin(v)};
-      break;
-    case TRodzaj::cosinusoida:
-      if (std::fabs(v) > 1) return w;
-      podstawowe = {std::acos(v), -std::acos(v)};
-      break;
-    case TRodzaj::tangens:
-      podstawowe = {std::atan(v)};
-      break;
-    case TRodzaj::cotangens:
-      podstawowe = {v == 0 ? Pi / 2 : std::atan(1 / v)};
-      break;
-    default:
-      return w;
-  }
+  const long double v = -p.d / p.a;  // f(u) = v
+  const TRegulyRodzaju* r = RegulyRodzaju(k);
+  if (!r || !r->RozwiazaniaOkresu) return w;
+  const std::vector<long double> podstawowe = r->RozwiazaniaOkresu(v);  // solutions u of one period of f
+  if (podstawowe.empty()) return w;
   const long double okres = OkresPodstawowy(k);
   // x = (u + n·okres - c) / b for every n that lands in [0, 2π).
   for (long double u0 : podstawowe) {

@@ -160,6 +160,35 @@ std::optional<TLiczba> CotangensWStopniach(TLiczba x) {
   return Liczba(std::cos(kat) / std::sin(kat));
 }
 
+// --- f itself, for the transformations -----------------------------------------
+
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+std::optional<long double> Sin(long double u) { return std::sin(u); }
+std::optional<long double> Cos(long double u) { return std::cos(u); }
+std::optional<long double> Tg(long double u) {
+  const long double s = std::sin(u), c = std::cos(u);
+  // cos(π/2) is about 1e-20 in long double: an asymptote, not a huge value.
+  if (std::fabs(c) < 1e-12L) return std::nullopt;
+  return s / c;
+}
+std::optional<long double> Ctg(long double u) {
+  const long double s = std::sin(u), c = std::cos(u);
+  if (std::fabs(s) < 1e-12L) return std::nullopt;
+  return c / s;
+}
+
+std::vector<long double> RozwiazaniaSin(long double v) {
+  if (std::fabs(v) > 1) return {};
+  return {std::asin(v), Pi - std::asin(v)};
+}
+std::vector<long double> RozwiazaniaCos(long double v) {
+  if (std::fabs(v) > 1) return {};
+  return {std::acos(v), -std::acos(v)};
+}
+std::vector<long double> RozwiazaniaTg(long double v) { return {std::atan(v)}; }
+std::vector<long double> RozwiazaniaCtg(long double v) { return {v == 0 ? Pi / 2 : std::atan(1 / v)}; }
+
 // --- Shifts ------------------------------------------------------------------
 
 // The count of a value given in counts, halves to even.
@@ -300,41 +329,41 @@ constexpr bool T = true, F = false;
 // clang-format off
 constexpr std::array<TRegulyRodzaju, LiczbaRodzajowFunkcji> Reguly = {{
     // liniowa
-    {WartoscLiniowej, P::wartosc, CharakterystykaLiniowej, PrzesunLiniowa, WzorLiniowej, nullptr, "", F, F, T,
+    {WartoscLiniowej, P::wartosc, CharakterystykaLiniowej, PrzesunLiniowa, WzorLiniowej, nullptr, "", nullptr, nullptr, 0, F, F, T,
      {{C(-6), C(-4), C(-2), C(-1), C(0), C(1), C(2), C(4), C(6), C(8)},
       {C(-4), C(-3), C(-2), C(-1), C(0), L(5000), C(1), C(2), C(3), C(4)}, Zera,
       {C(-2), C(2), C(-4), C(4)}}},
     // kwadratowa
-    {WartoscKwadratowej, P::wartosc, CharakterystykaKwadratowej, PrzesunKwadratowa, WzorKwadratowej, nullptr, "", T, F, F,
+    {WartoscKwadratowej, P::wartosc, CharakterystykaKwadratowej, PrzesunKwadratowa, WzorKwadratowej, nullptr, "", nullptr, nullptr, 0, T, F, F,
      {{C(40), C(30), C(20), C(10), C(5), C(-40), C(-30), C(-20), C(-10), C(-5)},
       {C(0), C(10), C(20), C(30), C(40), C(-10), C(-20), C(-30), C(-40), C(-50)},
       {C(0), C(4), C(8), C(12), C(16), C(-4), C(-8), C(-12), C(-16), C(-20)},
       {C(-2), C(2), C(-20), C(20)}}},
     // hiperbola
-    {WartoscHiperboli, P::wartosc, nullptr, nullptr, WzorHiperboli, nullptr, "", F, F, F,
+    {WartoscHiperboli, P::wartosc, nullptr, nullptr, WzorHiperboli, nullptr, "", nullptr, nullptr, 0, F, F, F,
      {{C(1), C(5), C(10), C(20), C(30), C(-1), C(-5), C(-10), C(-20), C(-30)}, Zera, Zera,
       {C(-2), C(2), C(-20), C(20)}}},
     // okrag
-    {WartoscOkregu, P::bezTekstu, CharakterystykaOkregu, PrzesunOkrag, WzorOkregu, nullptr, "", F, T, F,
+    {WartoscOkregu, P::bezTekstu, CharakterystykaOkregu, PrzesunOkrag, WzorOkregu, nullptr, "", nullptr, nullptr, 0, F, T, F,
      {{C(0), C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9)},
       {C(0), C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9)},
       {C(10), C(9), C(8), C(7), C(6), C(5), C(4), C(3), C(2), C(1)},
       {C(-10), C(10), C(-10), C(10)}}},
     // sinusoida, cosinusoida, tangens, cotangens: the program's own settings only
-    {WartoscSinusa, P::wartosc, nullptr, nullptr, nullptr, SinusWStopniach, "sin", F, F, F, {}},
-    {WartoscCosinusa, P::wartosc, nullptr, nullptr, nullptr, CosinusWStopniach, "cos", F, F, F, {}},
-    {WartoscTangensa, P::wartosc, nullptr, nullptr, nullptr, TangensWStopniach, "tg", F, F, F, {}},
-    {WartoscCotangensa, P::wartosc, nullptr, nullptr, nullptr, CotangensWStopniach, "ctg", F, F, F, {}},
+    {WartoscSinusa, P::wartosc, nullptr, nullptr, nullptr, SinusWStopniach, "sin", Sin, RozwiazaniaSin, 2 * Pi, F, F, F, {}},
+    {WartoscCosinusa, P::wartosc, nullptr, nullptr, nullptr, CosinusWStopniach, "cos", Cos, RozwiazaniaCos, 2 * Pi, F, F, F, {}},
+    {WartoscTangensa, P::wartosc, nullptr, nullptr, nullptr, TangensWStopniach, "tg", Tg, RozwiazaniaTg, Pi, F, F, F, {}},
+    {WartoscCotangensa, P::wartosc, nullptr, nullptr, nullptr, CotangensWStopniach, "ctg", Ctg, RozwiazaniaCtg, Pi, F, F, F, {}},
     // potegowa
-    {WartoscPotegowej, P::nieMa, CharakterystykaPotegowej, nullptr, WzorPotegowej, nullptr, "", F, F, F,
+    {WartoscPotegowej, P::nieMa, CharakterystykaPotegowej, nullptr, WzorPotegowej, nullptr, "", nullptr, nullptr, 0, F, F, F,
      {{C(0), C(2), C(4), C(1), C(3), C(-2), C(-3), L(2500), L(5000), L(8000)}, Zera, Zera,
       {C(-2), C(2), C(-2), C(2)}}},
     // wykladnicza
-    {WartoscWykladniczej, P::wartosc, CharakterystykaWykladniczej, nullptr, WzorWykladniczej, nullptr, "", F, F, F,
+    {WartoscWykladniczej, P::wartosc, CharakterystykaWykladniczej, nullptr, WzorWykladniczej, nullptr, "", nullptr, nullptr, 0, F, F, F,
      {{L(1000), L(3000), L(8000), L(12000), L(16000), C(2), L(24000), L(28000), L(29000), C(3)}, Zera, Zera,
       {C(-2), C(2), C(0), C(8)}}},
     // logarytmiczna
-    {WartoscLogarytmicznej, P::zaden, CharakterystykaLogarytmicznej, nullptr, WzorLogarytmicznej, nullptr, "", F, F, F,
+    {WartoscLogarytmicznej, P::zaden, CharakterystykaLogarytmicznej, nullptr, WzorLogarytmicznej, nullptr, "", nullptr, nullptr, 0, F, F, F,
      {{L(1000), L(2000), L(5000), L(16000), L(18000), C(2), L(22000), L(24000), L(26000), C(3)}, Zera, Zera,
       {C(0), C(8), C(-2), C(2)}}},
 }};
@@ -346,7 +375,8 @@ static_assert([] {
     const TRegulyRodzaju& r = Reguly[static_cast<std::size_t>(k.Nr - 1)];
     if (r.Wartosc == nullptr || (r.Przesun != nullptr) != k.Przesuwalny ||
         (r.WStopniach != nullptr) != k.Trygonometryczny() || (r.Wzor != nullptr) != k.Algebraiczny() ||
-        (r.Skrot[0] != '\0') != k.Trygonometryczny())
+        (r.Skrot[0] != '\0') != k.Trygonometryczny() || (r.F != nullptr) != k.Trygonometryczny() ||
+        (r.RozwiazaniaOkresu != nullptr) != k.Trygonometryczny() || (r.Okres > 0) != k.Trygonometryczny())
       return false;
   }
   return true;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "liczba/Liczba.h"
 #include "plot/Propozycje.h"
@@ -39,7 +40,13 @@ struct TRegulyRodzaju {
   QString (*Wzor)(const TWspWykresu& w);
   // y of x degrees, exact at every multiple of 90; nullptr for the algebraic kinds.
   std::optional<TLiczba> (*WStopniach)(TLiczba x);
-  const char* Skrot;       // the function's name in a readout ("sin"); "" for the algebraic kinds
+  const char* Skrot;  // the function's name in a readout ("sin"); "" for the algebraic kinds
+  // The trigonometric kinds' f itself for the transformations y = a·f(b·x + c) + d:
+  // f(u), none at an asymptote; the solutions u of f(u) = v in one period; that
+  // period. nullptr and 0 for the algebraic kinds.
+  std::optional<long double> (*F)(long double u);
+  std::vector<long double> (*RozwiazaniaOkresu)(long double v);
+  long double Okres;
   bool Wierzcholek;        // the vertex is marked (and labelled during a shift)
   bool DwiePolowy;         // drawn in two passes, upper and lower half; its OY marker in the graph's colour
   bool ObrotPrzesuniecie;  // the animated transition turns the line, then moves it

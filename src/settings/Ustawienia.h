@@ -103,6 +103,44 @@ struct TZakres {
   std::size_t od, do_;
 };
 
+// The fields that windows load and save, as a save that finds them changed
+// in the file names them.
+enum class TPoleRekordu { wartosci, granice, tempo, opcje, zadania, pytania };
+
+// A record's fields as a window loaded them from the file, in the bytes a save
+// writes (a text without what lies past its length, so only a change of what
+// a field holds counts). A save given them compares its own fields in the file
+// with them under the lock and writes nothing over a change made since (by
+// another copy, an import, the tool). Nothing remembered, nothing compared.
+class TWczytanePola {
+ public:
+  void Zapamietaj(const TUstawienia& r);
+  void Zapomnij() { bajty_.reset(); }
+  bool Zapamietane() const { return bajty_ != nullptr; }
+  // Those of `pola` whose bytes in `r` differ from the remembered ones, in
+  // the order given; none when nothing is remembered.
+  std::vector<TPoleRekordu> Zmienione(const TUstawienia& r, std::initializer_list<TPoleRekordu> pola) const;
+  // The record as remembered (a default record when nothing is).
+  void Odczytaj(TUstawienia& r) const;
+
+ private:
+  std::shared_ptr<const std::array<std::uint8_t, RozmiarRekordu>> bajty_;
+};
+
+// What a save did. When its fields in the file had changed since they were
+// loaded (`zmienione`, in the record's order) it wrote nothing, and the
+// working copy Rekord(0) holds the record as the file has it.
+struct TWynikZapisu {
+  std::vector<TPoleRekordu> zmienione;
+  bool Zapisany() const { return zmienione.empty(); }
+};
+
+// The question a window asks then, in Polish: the kind and each changed field
+// named. Its answers: load the file's version into the window (0), or write
+// the window's over it (1).
+std::string TekstZmianyWPliku(int k, const std::vector<TPoleRekordu>& zmienione);
+extern const char* const OdpowiedziNaZmiane[2];
+
 // The settings store: the table Ustawienia[0..11] (0 the working copy) and the
 // operations on the file. Every operation that fails throws EBladPliku; what was
 // done before the failure stays done.
@@ -118,6 +156,11 @@ struct TZakres {
 // keeps no locks is used without one, after one note. A path that is not a
 // regular file (a device, a pipe, /proc) or a file larger than 11 records is
 // refused before anything of it is read.
+//
+// Before a change, and before any read of a file this user may write, the
+// folder and the file are checked: one another user owns or may write is
+// refused (OdmowaZapisu), and symbolic links are followed only where nobody
+// else could have put them (sys::Rozwiaz), the file then opened O_NOFOLLOW.
 //
 // A file or folder this user may not write is used read-only: every read
 // works, opened for reading only and without the lock (a replacement never
@@ -183,10 +226,33 @@ class TMagazynUstawien {
   // table never loaded takes everything else from the file first. The first
   // ZapiszFunkcje of such a kind writes nothing and throws EBlad
   // (TekstNiewczytany), keeping the table's values for the next one to write.
-  void ZapiszFunkcje(int k);  // own values, limits, options and Tempo
-  void ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania);
+  // Each save first compares its own fields in the file with the loaded ones
+  // (ZapiszFunkcje with Wczytane(k), the others with `wczytane` when given):
+  // changed, nothing is written (TWynikZapisu). A save that writes makes
+  // what it wrote the loaded fields.
+  TWynikZapisu ZapiszFunkcje(int k);  // own values, limits, options and Tempo
+  TWynikZapisu ZapiszZadania(int k, const std::array<TTekst<250>, 100>& zadania,
+                             TWczytanePola* wczytane = nullptr);
   // `wpisz` puts the test into the record as the file holds it.
-  void ZapiszTest(int k, const std::function<void(TUstawienia&)>& wpisz);
+  TWynikZapisu ZapiszTest(int k, const std::function<void(TUstawienia&)>& wpisz,
+                          TWczytanePola* wczytane = nullptr);
+  // The kind's own values, limits, options and tempo as the table last took
+  // them from the file or wrote them: the working window's loaded fields,
+  // kept beside the table they live in (a load, the password's reload of
+  // every kind and ZapiszFunkcje set them).
+  TWczytanePola& Wczytane(int k);
+  // The table's kind k takes those fields from `r` (the file's record a
+  // refused ZapiszFunkcje found), and they count as loaded.
+  void PrzyjmijWlasne(int k, const TUstawienia& r);
+  // A window's save that never overwrites a change silently: `zapisz` runs
+  // one of the saves above with `wczytane`. When it finds its fields changed,
+  // the file's record becomes the loaded one and `zapytaj` gets the question
+  // (TekstZmianyWPliku); its answer 0 runs `wczytaj` (the file's version into
+  // the window), 1 the save again (asking anew when the file changed once
+  // more meanwhile), any other nothing. Whether the window's version was written.
+  bool ZapiszPytajac(int k, TWczytanePola& wczytane, const std::function<TWynikZapisu()>& zapisz,
+                     const std::function<int(const std::string&)>& zapytaj,
+                     const std::function<void()>& wczytaj);
   void ZapiszHaslo(std::string_view utf8);  // first 5 characters
   void CzyscHaslo();
   void UstawDomyslne();
@@ -203,6 +269,12 @@ class TMagazynUstawien {
   // Whether the file exists and this user may read it but not change it (the
   // file or its folder not writable): asked anew at each call.
   bool TylkoDoOdczytu() const;
+  // The modes of the folder and the file stay as they are: the school's
+  // shared folder (katalog=), whose modes the school chose, and a file being
+  // made. Otherwise an earlier version's file and folder that others may read
+  // become this user's alone (0600, 0700) at the first change of the file,
+  // with a note.
+  void ZachowajTryby(bool zachowaj);
   // Who hears the store's notes (by default standard error): TekstBezBlokady
   // once per store; a change saved whose folder sync failed (it may not
   // survive a power cut); a temporary file that could not be removed.
@@ -217,18 +289,21 @@ class TMagazynUstawien {
   void OtworzDoZmiany();
   void Zatwierdz();
   void Utworz(bool tylkoNowy, const std::function<void(int, TUstawienia&)>& zmiana = {});
-  void ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
-                   const std::function<void(TUstawienia&)>& wpisz);
+  TWynikZapisu ZapiszCzesc(int k, std::initializer_list<TZakres> zakresy, bool robocze,
+                           std::initializer_list<TPoleRekordu> pola, TWczytanePola* wczytane,
+                           const std::function<void(TUstawienia&)>& wpisz);
   void ZapiszHasloBajty(std::string_view bajty);
   TOperacjePliku& Op() const;
   std::filesystem::path plik_;
   TOperacjePliku* op_;
   std::unique_ptr<std::array<TUstawienia, LiczbaRodzajow + 1>> tabela_;
   std::array<bool, LiczbaRodzajow + 1> wczytany_{};
+  std::array<TWczytanePola, LiczbaRodzajow + 1> wczytane_;
   std::array<std::string, LiczbaRodzajow + 1> uszkodzenie_{};
   std::unique_ptr<Uchwyt> uchwyt_;
   std::function<void(const std::string&)> uwagaBezBlokady_;
   bool bezBlokadyZgloszono_ = false;
+  bool wspolny_ = false;
 };
 
 // The records of a settings file read without changing anything: opened for

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/Srodowisko.h"
 
@@ -47,18 +49,10 @@ std::function<QWidget*()>& OknoKomunikatow() {
   return okno;
 }
 
-void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
-  if (auto* z = ZbieraczKomunikatow::Biezacy()) {
-    z->Dodaj({rodzaj, tekst});
-    return;
-  }
-  QWidget* wlasciciel = OknoKomunikatow() ? OknoKomunikatow()() : nullptr;
-  if (!wlasciciel || !wlasciciel->isVisible()) wlasciciel = QApplication::activeWindow();
-  QPointer<QWidget> po(wlasciciel);
-  // The title is set here, never taken from the display name (which the
-  // platform would append to every window title).
-  TOknoKomunikatu okno(rodzaj == RodzajKomunikatu::blad ? QMessageBox::Critical : QMessageBox::Information,
-                       QStringLiteral("Grafinka"), tekst, QMessageBox::Ok, wlasciciel);
+// Shows the box over the window the boxes belong to, modal, until it closes;
+// returns the button pressed.
+QAbstractButton* Wykonaj(QMessageBox& okno) {
+  QPointer<QWidget> po(okno.parentWidget());
   okno.setWindowModality(Qt::ApplicationModal);
   okno.exec();
   // A window manager gives the focus back to whatever it likes best.
@@ -66,6 +60,29 @@ void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) po->raise();
     po->activateWindow();
   }
+  return okno.clickedButton();
+}
+
+QWidget* Wlasciciel() {
+  // A modal window (a lesson window, a dialog) owns the boxes its handlers
+  // raise: over another owner, a window manager would raise that one above
+  // it, hiding what the box speaks of.
+  if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible()) return m;
+  QWidget* wlasciciel = OknoKomunikatow() ? OknoKomunikatow()() : nullptr;
+  if (!wlasciciel || !wlasciciel->isVisible()) wlasciciel = QApplication::activeWindow();
+  return wlasciciel;
+}
+
+void Pokaz(RodzajKomunikatu rodzaj, const QString& tekst) {
+  if (auto* z = ZbieraczKomunikatow::Biezacy()) {
+    z->Dodaj({rodzaj, tekst});
+    return;
+  }
+  // The title is set here, never taken from the display name (which the
+  // platform would append to every window title).
+  TOknoKomunikatu okno(rodzaj == RodzajKomunikatu::blad ? QMessageBox::Critical : QMessageBox::Information,
+                       QStringLiteral("Grafinka"), tekst, QMessageBox::Ok, Wlasciciel());
+  Wykonaj(okno);
 }
 
 }  // namespace
@@ -85,6 +102,23 @@ void PokazUwage(const QString& tekst, QWidget* nad) {
 }
 void PokazBlad(const QString& tekst) { Pokaz(RodzajKomunikatu::blad, tekst); }
 
+int ZapytajKomunikat(const QString& tekst, std::span<const char* const> odpowiedzi) {
+  if (auto* z = ZbieraczKomunikatow::Biezacy()) {
+    z->Dodaj({RodzajKomunikatu::pytanie, tekst});
+    return z->NastepnaOdpowiedz();
+  }
+  TOknoKomunikatu okno(QMessageBox::Question, QStringLiteral("Grafinka"), tekst, QMessageBox::NoButton,
+                       Wlasciciel());
+  // Buttons of one role, none a rejecting one: Escape and the close box do nothing.
+  std::vector<QPushButton*> przyciski;
+  for (const char* o : odpowiedzi)
+    przyciski.push_back(okno.addButton(QString::fromUtf8(o), QMessageBox::AcceptRole));
+  if (!przyciski.empty()) okno.setDefaultButton(przyciski.front());
+  const auto wcisniety = std::find(przyciski.begin(), przyciski.end(), Wykonaj(okno));
+  // Only a loop ended from outside (the program closing) leaves it unanswered.
+  return wcisniety == przyciski.end() ? -1 : static_cast<int>(wcisniety - przyciski.begin());
+}
+
 void UstawOknoKomunikatow(std::function<QWidget*()> okno) { OknoKomunikatow() = std::move(okno); }
 
 // A collector belongs to the environment current when it was made.
@@ -100,6 +134,13 @@ ZbieraczKomunikatow::~ZbieraczKomunikatow() {
 ZbieraczKomunikatow* ZbieraczKomunikatow::Biezacy() {
   const TSrodowisko* s = TSrodowisko::Biezace();
   return s ? s->Zbieracz : nullptr;
+}
+
+int ZbieraczKomunikatow::NastepnaOdpowiedz() {
+  if (odpowiedzi_.empty()) return 0;
+  const int w = odpowiedzi_.front();
+  odpowiedzi_.pop_front();
+  return w;
 }
 
 QStringList ZbieraczKomunikatow::Teksty() const {

@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace grafinka {
 
 class TSrodowisko;
 
-enum class RodzajKomunikatu { informacja, blad };
+enum class RodzajKomunikatu { informacja, blad, pytanie };
 
 struct TKomunikat {
   RodzajKomunikatu Rodzaj;
@@ -35,7 +37,13 @@ void PokazKomunikat(const QString& tekst);
 void PokazUwage(const QString& tekst, QWidget* nad = nullptr);
 // Modal error box (critical icon), the same title and button.
 void PokazBlad(const QString& tekst);
-// The window the modal boxes belong to (nullptr: the active one): a box is
+// A modal question of the same look with one button per answer (UTF-8, the
+// first the default); returns the index of the button pressed. The box closes
+// only by an answer (no Escape, no close box); -1 when the program's loop ends
+// under it.
+int ZapytajKomunikat(const QString& tekst, std::span<const char* const> odpowiedzi);
+// The window the modal boxes belong to when no modal window is open (that one
+// owns them), nullptr for the active one: a box is
 // shown over it, and it is brought back to the front when the box closes, so
 // a box raised while a newly shown window is not yet active leaves that
 // window on top, not the one under it.
@@ -55,12 +63,19 @@ class ZbieraczKomunikatow {
   QStringList Teksty() const;
   void Wyczysc() { komunikaty_.clear(); }
   void Dodaj(TKomunikat k) { komunikaty_.push_back(std::move(k)); }
+  // The answers the next questions get, in order; a question with none left
+  // gets its first (default) answer.
+  void Odpowiadaj(std::initializer_list<int> odpowiedzi) {
+    odpowiedzi_.insert(odpowiedzi_.end(), odpowiedzi);
+  }
+  int NastepnaOdpowiedz();
 
   // The innermost living instance, or nullptr.
   static ZbieraczKomunikatow* Biezacy();
 
  private:
   std::vector<TKomunikat> komunikaty_;
+  std::deque<int> odpowiedzi_;
   TSrodowisko* srodowisko_;
   ZbieraczKomunikatow* poprzedni_;
 };

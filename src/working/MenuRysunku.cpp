@@ -108,7 +108,8 @@ TMenuRysunku::TMenuRysunku(TFRobocza& okno, TAplikacjaOkien& app) : okno_(okno),
   AKatyWStopniach->setCheckable(true);
   connect(AKatyWStopniach, &QAction::triggered, this, [this] { KatyWStopniachClick(); });
   APrzeksztalcenia = PRysunek->addAction(QStringLiteral("Przekształcenia…"));
-  connect(APrzeksztalcenia, &QAction::triggered, this, [this] { okno_.PrzeksztalceniaClick(); });
+  connect(APrzeksztalcenia, &QAction::triggered, this,
+          [this] { okno_.Przeksztalcenia().PrzeksztalceniaClick(); });
   AZatrzymaj = PRysunek->addAction(QStringLiteral("Zatrzymaj"));
   DostepnaWTrakcie(AZatrzymaj);
   connect(AZatrzymaj, &QAction::triggered, this, [this] { ZatrzymajClick(); });

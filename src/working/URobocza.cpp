@@ -65,7 +65,8 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
       wyniki_(std::make_unique<TPolaWynikow>(app)),
       granice_(std::make_unique<TGraniceOsi>(*this, app)),
       tabele_(std::make_unique<TTabeleWspolczynnikow>(*this, app)),
-      wybor_(std::make_unique<TWyborRodzaju>(*this, app)) {
+      wybor_(std::make_unique<TWyborRodzaju>(*this, app)),
+      przeksztalcenia_(std::make_unique<TPanelPrzeksztalcen>(*this, app)) {
   InicjujZasoby();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8("Poznaj wybraną funkcję"));
@@ -79,7 +80,7 @@ TFRobocza::TFRobocza(TAplikacjaOkien& app)
   ZbudujUkryte();
   PolaczZdarzenia();
   menu_ = std::make_unique<TMenuRysunku>(*this, app_);
-  ZbudujPrzeksztalcenia();
+  przeksztalcenia_->Zbuduj();
   if (app_.Edycja() == TEdycja::pelna) UlozPelne();
   Nazwij();
 }
@@ -88,9 +89,10 @@ std::vector<QWidget*> TFRobocza::KolejnoscFokusu() const {
   std::vector<QWidget*> k = {wybor_->WyborWykresu, WartXE, TempoE, Zadania, Test, Zamknij, RysWykres};
   // The transformations panel, while it is open: right of the toolbar, or in
   // the full edition at the top of the column right of the drawing area.
-  const std::vector<QWidget*> przeksztalcenia = {WspPrzeksztalcenia[0], WspPrzeksztalcenia[1],
-                                                 WspPrzeksztalcenia[2], WspPrzeksztalcenia[3],
-                                                 RysujPrzeksztalcenie,  ZamknijPrzeksztalcenia};
+  const TPanelPrzeksztalcen& p = *przeksztalcenia_;
+  const std::vector<QWidget*> przeksztalcenia = {p.WspPrzeksztalcenia[0], p.WspPrzeksztalcenia[1],
+                                                 p.WspPrzeksztalcenia[2], p.WspPrzeksztalcenia[3],
+                                                 p.RysujPrzeksztalcenie,  p.ZamknijPrzeksztalcenia};
   const bool pelna = app_.Edycja() == TEdycja::pelna;
   if (!pelna) k.insert(k.end(), przeksztalcenia.begin(), przeksztalcenia.end());
   auto opcje = [&k](const GrupaOpcji* g) {

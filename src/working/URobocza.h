@@ -16,6 +16,7 @@
 #include "stan/Stan.h"
 #include "working/GraniceOsi.h"
 #include "working/MenuRysunku.h"
+#include "working/PanelPrzeksztalcen.h"
 #include "working/PolaWynikow.h"
 #include "working/TabeleWspolczynnikow.h"
 #include "working/WyborRodzaju.h"
@@ -160,19 +161,8 @@ class TFRobocza : public QWidget {
   // The first graph slot still on the drawing area (for the printed caption).
   int PierwszyWykres() const { return pierwszyWykres_; }
 
-  // Transformations y = a·f(b·x + c) + d of the trigonometric kinds
-  // (URoboczaPrzeksztalcenia.cpp): the menu entry "Przekształcenia…" opens
-  // the panel (right of the toolbar; in the full edition in the coefficient
-  // column), whose "Rysuj" draws the passage from y = f(x).
-  TPanel* PPrzeksztalcenia = nullptr;
-  std::array<QComboBox*, 4> WspPrzeksztalcenia{};  // a, b, c, d
-  QPushButton* RysujPrzeksztalcenie = nullptr;
-  QPushButton* ZamknijPrzeksztalcenia = nullptr;
-  QLabel* CechyPrzeksztalcenia = nullptr;  // period, amplitude, range, zeros
-  void PrzeksztalceniaClick();
-  void RysujPrzeksztalcenieClick();
-  // The transformation drawn last, which the calculator then computes.
-  const std::optional<TPrzeksztalcenie>& NarysowanePrzeksztalcenie() const { return przeksztalcenie_; }
+  // Transformations y = a·f(b·x + c) + d of the trigonometric kinds.
+  TPanelPrzeksztalcen& Przeksztalcenia() const { return *przeksztalcenia_; }
   // The markers of the graph drawn last; a press of RysWykres resets their flags.
   const TZnaczniki& Znaczniki() const { return znaczniki_; }
   TZnaczniki& Znaczniki() { return znaczniki_; }
@@ -191,6 +181,7 @@ class TFRobocza : public QWidget {
   friend class TGraniceOsi;
   friend class TTabeleWspolczynnikow;
   friend class TWyborRodzaju;
+  friend class TPanelPrzeksztalcen;
   // The first graph slot still on the drawing area (for the printed caption).
   int pierwszyWykres_ = 1;
   TStan& S();
@@ -198,6 +189,9 @@ class TFRobocza : public QWidget {
   const TStan& S_() const;
   const TStanRoboczy& R_() const;
   void Nazwij();
+  // A save found them changed in the file: the file's own values, limits,
+  // options and tempo of kind k into the table and the controls.
+  void WczytajWlasne(int k);
   TMagazynUstawien& M();
   const TUstawienia& RekordBiezacy();
   TObszarRysunku Obszar();
@@ -209,20 +203,13 @@ class TFRobocza : public QWidget {
   void PokazOdczyt(const QString& tekst);
   void WczytajPreferencje();
   bool preferencjeWczytane_ = false;
-  void ZbudujPrzeksztalcenia();
-  // The proposals in the unit of the moment; after a change of unit
-  // (`poprzednieStopnie` the old one) c is written again in the new unit.
-  void UstawPropozycjePrzeksztalcen(std::optional<bool> poprzednieStopnie = std::nullopt);
-  std::optional<long double> CzytajPrzesuniecie(const QString& tekst, bool stopnie) const;
-  void PiszCechyPrzeksztalcenia();  // in the unit of the moment
-  std::optional<TPrzeksztalcenie> CzytajPrzeksztalcenie();
-  std::optional<TPrzeksztalcenie> przeksztalcenie_;
   TZnaczniki znaczniki_;
 
   // Steps shared by activation and kind change.
   void ZastosujWzor();
-  void UstawZapamietaneOpcje();   // step 9 of the activation
-  void WypelnijKatalogiem();      // step 10
+  void UstawZapamietaneOpcje();  // step 9 of the activation
+  // Step 10; the result fields too unless told otherwise (they describe the drawing).
+  void WypelnijKatalogiem(bool polaWynikow = true);
   void UstawPodzialkeStartowa();  // step 11 (first half)
   void ZastosujPolaWynikow(bool wszystkie);
   void OdswiezWspolczynniki();
@@ -262,6 +249,7 @@ class TFRobocza : public QWidget {
   std::unique_ptr<TGraniceOsi> granice_;
   std::unique_ptr<TTabeleWspolczynnikow> tabele_;
   std::unique_ptr<TWyborRodzaju> wybor_;
+  std::unique_ptr<TPanelPrzeksztalcen> przeksztalcenia_;
   std::unique_ptr<TMenuRysunku> menu_;
   bool rekordyWczytane_ = false;  // set once WczytajWszystkie has succeeded
   bool fokusWraca_ = false;       // OddajFokus is moving the focus: no entry check

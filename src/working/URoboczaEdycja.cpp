@@ -168,8 +168,26 @@ void TFRobocza::ZapiszMouseDown(Qt::MouseButton przycisk) {
       PokazKomunikat(KomunikatZapisz);
       return;
     }
-    M().ZapiszFunkcje(k);
+    // Not over a change of these fields that another copy or the tool made
+    // since the window loaded them, without asking.
+    M().ZapiszPytajac(
+        k, M().Wczytane(k), [&] { return M().ZapiszFunkcje(k); },
+        [](const std::string& t) { return ZapytajKomunikat(QString::fromStdString(t), OdpowiedziNaZmiane); },
+        [&] { WczytajWlasne(k); });
   });
+}
+
+// The kind's own values, limits, options and tempo from the file into the
+// table and the window; the next press of the draw button starts with the
+// coordinate system of those limits.
+void TFRobocza::WczytajWlasne(int k) {
+  M().Otworz();
+  M().CzytajRekord(k);
+  M().Zamknij();
+  M().PrzyjmijWlasne(k, M().Rekord(0));
+  UstawZapamietaneOpcje();
+  WypelnijKatalogiem(false);
+  S().UkladNarysowany = TakNie::nie;
 }
 
 // --- The calculator ----------------------------------------------------------
@@ -205,9 +223,9 @@ bool TFRobocza::WartYEKeyPress(QChar znak) {
 }
 
 void TFRobocza::ObliczY(int rodzaj) {
-  if (przeksztalcenie_ && RodzajTrygonometryczny(rodzaj)) {
-    WartYE->UstawTekstOdPoczatku(
-        TekstYPrzeksztalcenia(rodzaj, *przeksztalcenie_, WartXE->text(), S().KatyWStopniach));
+  const std::optional<TPrzeksztalcenie>& p = przeksztalcenia_->Narysowane();
+  if (p && RodzajTrygonometryczny(rodzaj)) {
+    WartYE->UstawTekstOdPoczatku(TekstYPrzeksztalcenia(rodzaj, *p, WartXE->text(), S().KatyWStopniach));
     return;
   }
   TWynikKalkulatora w = grafinka::ObliczY(rodzaj, WartXE->text().toStdString(), S().WybraneA, S().WybraneB,

@@ -28,8 +28,7 @@ void TFRobocza::WczytajPreferencje() {
 void TFRobocza::ZmienionaJednostkaKatow() {
   // The y shown follows the new reading of x at once, the panel its unit.
   if (RodzajTrygonometryczny(S().NrFunkcji) && !WartXE->text().isEmpty()) ObliczY(S().NrFunkcji);
-  if (PPrzeksztalcenia->isVisible()) UstawPropozycjePrzeksztalcen(!S().KatyWStopniach);
-  PiszCechyPrzeksztalcenia();
+  przeksztalcenia_->ZmienionaJednostka(!S().KatyWStopniach);
 }
 
 void TFRobocza::PokazOdczyt(const QString& tekst) {

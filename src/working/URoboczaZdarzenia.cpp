@@ -80,9 +80,8 @@ void TFRobocza::CzyscWyniki() {
 
 void TFRobocza::ZastosujWzor() {
   // A transformation belongs to the kind it was drawn for.
-  przeksztalcenie_.reset();
-  CechyPrzeksztalcenia->clear();
-  if (!RodzajTrygonometryczny(S().NrFunkcji)) PPrzeksztalcenia->hide();
+  przeksztalcenia_->Zapomnij();
+  if (!RodzajTrygonometryczny(S().NrFunkcji)) przeksztalcenia_->PPrzeksztalcenia->hide();
   TWidokWzoru w = PokazWzor(S());
   for (int k = 1; k <= LiczbaRodzajowFunkcji; ++k) Wzory[k]->setVisible(w.Widoczny[k]);
   wyniki_->PokazSymbole(w.PaneleSymboli);
@@ -98,7 +97,7 @@ void TFRobocza::UstawZapamietaneOpcje() {
   R().Opoznienie = OpoznienieTempa(TempoE->Pozycja(), R().Opoznienie);
 }
 
-void TFRobocza::WypelnijKatalogiem() {
+void TFRobocza::WypelnijKatalogiem(bool polaWynikow) {
   const int k = S().NrFunkcji;
   UstawProponowane(S(), k);
 
@@ -111,7 +110,7 @@ void TFRobocza::WypelnijKatalogiem() {
   tabele_->Wypelnij(ws, true);
   if (ws.Opcja != WartAB->Indeks()) WartAB->UstawIndeks(ws.Opcja);
 
-  ZastosujPolaWynikow(true);
+  if (polaWynikow) ZastosujPolaWynikow(true);
 }
 
 void TFRobocza::ZastosujPolaWynikow(bool wszystkie) {
@@ -371,8 +370,7 @@ void TFRobocza::RysWykresMouseDown(Qt::MouseButton przycisk) {
     TStrazZajetosci z(S());
     R().PrzerwijRysowanie = false;
     if (RodzajTrygonometryczny(S().NrFunkcji)) {
-      przeksztalcenie_.reset();
-      CechyPrzeksztalcenia->clear();
+      przeksztalcenia_->Zapomnij();
       // Every left press runs the whole presentation; the axis limits play no part.
       // The fields are narrower than the numbers: they show the beginning.
       auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };

@@ -4,10 +4,12 @@
 // panels, the teacher's editing behind the password and saving.
 #include <QLabel>
 #include <QPushButton>
+#include <filesystem>
 
 #include "formularz/Panel.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/UTest.h"
+#include "wspolne/Pomoc.h"
 #include "wspolne/Robocza.h"
 
 namespace grafinka::test {
@@ -745,6 +747,113 @@ TEST_F(OknoTestu, ZapisPoNieudanymWczytaniuZmieniaTylkoTest) {
   }
   EXPECT_EQ(RekordPliku(6).Pytania[0].Tresc.Utf8(), "Nowe pytanie");
   EXPECT_EQ(RekordPliku(6).Pytania[1].Tresc.Utf8(), Trzy[1].tresc);
+}
+
+// The tool imports the shipped lesson of kind 5 while a teacher edits its
+// test: ZAPISZ asks, naming the test of kind 5. "Wczytaj z pliku" puts the
+// imported test with its right answers into the grid and writes nothing (a
+// second ZAPISZ asks no more and writes the import back byte for byte);
+// "Zapisz z okna" writes the teacher's test, and the file then differs from
+// the import in kind 5's questions alone.
+const QString PytanieOTest = PytanieOZmiane("5 (Sinusoida)", {"pytania testu"});
+
+class ImportPodczasEdycji : public OknoTestu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ImportPodczasEdycji, ZapisPytaPrzedNadpisaniem) {
+  const int odpowiedz = GetParam();
+  ZapiszTrzy();
+  std::vector<unsigned char> poImporcie;
+  WOknie(5, [&](TFTest& t) {
+    Odblokuj(t, QString());
+    QTest::mouseClick(t.Button8, Qt::LeftButton);
+    Wpisz(t, 0, QStringLiteral("Pytanie nauczyciela"));
+    const TWynikNarzedzia w = UruchomGrafinkaPlik(
+        {"importuj", "Ustawienia.rob",
+         (std::filesystem::path(GRAFINKA_ZRODLA) / "lekcje" / "05-sinusoida.txt").string()});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    poImporcie = CzytajBajty("Ustawienia.rob");
+    CzyscKomunikaty();
+    komunikaty_.Odpowiadaj({odpowiedz});
+    QTest::mouseClick(t.Button4, Qt::LeftButton);
+    EXPECT_EQ(Komunikaty(), QStringList{PytanieOTest});
+    if (odpowiedz == 1) return;
+    EXPECT_EQ(CzytajBajty("Ustawienia.rob"), poImporcie);
+    const TUstawienia zaimportowany = RekordPliku(5);
+    int zDobra = 0;
+    for (int q = 1; q <= 10; ++q) {
+      SCOPED_TRACE(q);
+      const TPytanie& p = zaimportowany.Pytania[q - 1];
+      ASSERT_FALSE(p.Tresc.Utf8().empty());
+      EXPECT_EQ(t.PytaniaS->Tekst(5 * (q - 1), 0).toStdString(), p.Tresc.Utf8());
+      for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(t.PytaniaS->Tekst(5 * (q - 1) + k, 0).toStdString(), p.Odpowiedzi[k - 1].Utf8());
+        EXPECT_EQ(t.PytaniaS->Tekst(5 * (q - 1) + k, 1), k == p.NrDobrej ? Znacznik : QString());
+      }
+      zDobra += p.NrDobrej != 0;
+    }
+    EXPECT_EQ(t.Edit2->text(), QStringLiteral("   %1").arg(zDobra));
+    EXPECT_EQ(t.Edycja, TakNie::tak);
+    CzyscKomunikaty();
+    QTest::mouseClick(t.Button4, Qt::LeftButton);
+    EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+    EXPECT_EQ(CzytajBajty("Ustawienia.rob"), poImporcie);
+  });
+  if (odpowiedz == 0) return;
+  const auto po = CzytajBajty("Ustawienia.rob");
+  ASSERT_EQ(po.size(), poImporcie.size());
+  const std::size_t od = 4 * RozmiarRekordu + PoczatekPytan;
+  for (std::size_t i = 0; i < po.size(); ++i)
+    if (i < od || i >= od + DlugoscPytan) {
+      ASSERT_EQ(po[i], poImporcie[i]) << "byte " << i;
+    }
+  const TUstawienia r = RekordPliku(5);
+  EXPECT_EQ(r.Pytania[0].Tresc.Utf8(), "Pytanie nauczyciela");
+  EXPECT_EQ(r.Pytania[1].Tresc.Utf8(), Trzy[1].tresc);
+  EXPECT_EQ(r.Pytania[2].NrDobrej, Trzy[2].dobra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Odpowiedzi, ImportPodczasEdycji, ::testing::Values(0, 1),
+                         [](const auto& i) { return i.param == 0 ? "WczytajZPliku" : "ZapiszZOkna"; });
+
+// A test saved with an empty middle question, reopened: the grid shows the
+// questions before the empty one and nothing after it, no row of the edit
+// before (a cell still being typed into when the window closed included),
+// and once the teacher unlocks it the right answers are marked beside the
+// questions shown only, never in the empty rows of those behind the gap.
+TEST_F(OknoTestu, PonowneOtwarciePoPustymPytaniuNieZostawiaWierszy) {
+  ZapiszTrzy(6);
+  WOknie(6, [&](TFTest& t) {
+    Odblokuj(t, QString());
+    QTest::mouseClick(t.Button8, Qt::LeftButton);
+    for (int k = 0; k <= 4; ++k) t.PytaniaS->UstawTekst(5 + k, 0, QString());
+    t.PytaniaS->UstawTekst(5 + Trzy[1].dobra, 1, QString());
+    QTest::mouseClick(t.Button4, Qt::LeftButton);
+    EXPECT_EQ(Widoczne(t), 0);
+    // Typing on in question 3 when the window closes.
+    Kliknij(t, 10, 0);
+    Pisz(QStringLiteral("niezapisane"));
+    ASSERT_TRUE(t.PytaniaS->EdytorOtwarty());
+  });
+  ASSERT_EQ(RekordPliku(6).Pytania[1].Tresc.Utf8(), "");
+  ASSERT_EQ(RekordPliku(6).Pytania[2].Tresc.Utf8(), Trzy[2].tresc);
+  WOknie(6, [&](TFTest& t) {
+    for (int w = 0; w < WierszeTestu; ++w) {
+      SCOPED_TRACE(w);
+      EXPECT_EQ(t.PytaniaS->Tekst(w, 0).toStdString(), w == 0   ? Trzy[0].tresc
+                                                       : w <= 4 ? Trzy[0].odp[static_cast<std::size_t>(w - 1)]
+                                                                : "");
+      EXPECT_EQ(t.PytaniaS->Tekst(w, 1), QString());
+    }
+    EXPECT_FALSE(t.PytaniaS->EdytorOtwarty());
+    EXPECT_EQ(t.Edit2->text(), QStringLiteral("   2"));
+    Odblokuj(t, QString());
+    QTest::mouseClick(t.Button8, Qt::LeftButton);
+    for (int w = 0; w < WierszeTestu; ++w)
+      EXPECT_EQ(t.PytaniaS->Tekst(w, 1), w == Trzy[0].dobra ? Znacznik : QString()) << w;
+    // Saved again as shown, the test stays valid.
+    QTest::mouseClick(t.Button4, Qt::LeftButton);
+    EXPECT_EQ(Widoczne(t), 0);
+  });
 }
 
 TEST_F(OknoTestu, ZapisPoprawionegoTestuPoBledzie) {

@@ -2,16 +2,20 @@
 // The tasks window, opened from the working window's button as a user opens
 // it: loading the 100 lines, the password, unlocking, saving the lines as the
 // box shows them, closing; and the shared line breaking against the box's own.
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextDocumentLayout>
 #include <QPushButton>
 #include <QTextBlock>
 #include <filesystem>
+#include <utility>
 
 #include "formularz/Panel.h"
 #include "lessons/LamanieTekstu.h"
 #include "lessons/PoleHasla.h"
 #include "lessons/ULiniowaZadania.h"
+#include "ui/Srodowisko.h"
 #include "wspolne/Robocza.h"
 #include "wspolne/Usterki.h"
 
@@ -471,6 +475,96 @@ TEST_F(Zadania, KrotkiZapisNieGubiLinii) {
   const auto linie = ZapisaneLinie(5);
   EXPECT_EQ(std::vector<std::string>(linie.begin(), linie.begin() + 4),
             (std::vector<std::string>{"nowa pierwsza", "druga", "trzecia", ""}));
+}
+
+// The question a save asks when the tasks of kind 6 changed in the file.
+const QString PytanieOZadania = PytanieOZmiane("6 (Cosinusoida)", {"zadania"});
+
+// Two copies of the program on one folder edit kind 6's tasks; the other copy
+// saves first. ZAPISZ then overwrites nothing without asking: "Wczytaj z
+// pliku" shows the other copy's text at once and writes nothing, "Zapisz z
+// okna" writes this window's; either way the next ZAPISZ asks no more.
+class ZadaniaDrugiejKopii : public Zadania, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZadaniaDrugiejKopii, ZapisPytaPrzedNadpisaniem) {
+  const int odpowiedz = GetParam();
+  ZapiszLinie(6, {"wspólny początek"});
+  TMagazynUstawien druga("Ustawienia.rob");
+  druga.WczytajWszystkie();
+  std::vector<unsigned char> poDrugiej;
+  WOknie(6, [&](TFLiniowaZadania& z) {
+    Odblokuj(z, QString());
+    Pisz(QStringLiteral("pierwsza "));
+    // The other copy's tasks window saves its own text of kind 6.
+    TWczytanePola wczytane;
+    wczytane.Zapamietaj(druga.Rekord(6));
+    std::array<TTekst<250>, 100> tekst;
+    tekst[0].UstawUtf8("tekst drugiej kopii");
+    ASSERT_TRUE(druga.ZapiszZadania(6, tekst, &wczytane).Zapisany());
+    poDrugiej = CzytajBajty("Ustawienia.rob");
+    CzyscKomunikaty();
+    komunikaty_.Odpowiadaj({odpowiedz});
+    QTest::mouseClick(z.Button1, Qt::LeftButton);
+    EXPECT_EQ(Komunikaty(), QStringList{PytanieOZadania});
+    EXPECT_FALSE(z.Memox->isReadOnly());
+    EXPECT_EQ(z.Memox->document()->firstBlock().text(), odpowiedz == 0
+                                                            ? QStringLiteral("tekst drugiej kopii")
+                                                            : QString::fromUtf8("pierwsza wspólny początek"));
+    if (odpowiedz == 0) {
+      EXPECT_EQ(CzytajBajty("Ustawienia.rob"), poDrugiej);
+      z.Memox->setFocus();
+      QTest::keyClick(z.Memox, Qt::Key_Home, Qt::ControlModifier);
+      Pisz(QStringLiteral("po "));
+    }
+    CzyscKomunikaty();
+    QTest::mouseClick(z.Button1, Qt::LeftButton);
+    EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  });
+  const auto po = CzytajBajty("Ustawienia.rob");
+  EXPECT_TRUE(RozniSieTylkoRekordem(poDrugiej, po, 6));
+  const std::size_t od = 5 * RozmiarRekordu + PoczatekZadan;
+  for (std::size_t i = 5 * RozmiarRekordu; i < 6 * RozmiarRekordu; ++i)
+    if (i < od || i >= od + DlugoscZadan) {
+      ASSERT_EQ(po[i], poDrugiej[i]) << "byte " << i;
+    }
+  EXPECT_EQ(ZapisaneLinie(6)[0], odpowiedz == 0 ? "po tekst drugiej kopii" : "pierwsza wspólny początek");
+}
+
+INSTANTIATE_TEST_SUITE_P(Odpowiedzi, ZadaniaDrugiejKopii, ::testing::Values(0, 1),
+                         [](const auto& i) { return i.param == 0 ? "WczytajZPliku" : "ZapiszZOkna"; });
+
+// The real box over the tasks window: titled "Grafinka", the question's text,
+// the two answers as buttons; a click on "Zapisz z okna" writes the window's text.
+TEST_F(Zadania, PrawdziweOknoPytaniaNadOknemZadan) {
+  ZapiszLinie(6, {"stary"});
+  WOknie(6, [&](TFLiniowaZadania& z) {
+    Odblokuj(z, QString());
+    Pisz(QStringLiteral("mój "));
+    ZmienRekord(6, [](TUstawienia& r) { r.Zadania[0].UstawUtf8("cudzy"); });
+    QString tytul, tekst;
+    QStringList przyciski;
+    {
+      // Shown for real: the test's collector steps aside.
+      TSrodowisko& srodowisko = *TSrodowisko::Biezace();
+      ZbieraczKomunikatow* zbieracz = std::exchange(srodowisko.Zbieracz, nullptr);
+      WModalnym m([&](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        tytul = box->windowTitle();
+        tekst = box->text();
+        for (QAbstractButton* b : box->buttons()) przyciski << b->text();
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == QStringLiteral("Zapisz z okna")) QTest::mouseClick(b, Qt::LeftButton);
+      });
+      QTest::mouseClick(z.Button1, Qt::LeftButton);
+      srodowisko.Zbieracz = zbieracz;
+    }
+    EXPECT_EQ(tytul, QStringLiteral("Grafinka"));
+    EXPECT_EQ(tekst, PytanieOZadania);
+    EXPECT_EQ(przyciski, (QStringList{QStringLiteral("Wczytaj z pliku"), QStringLiteral("Zapisz z okna")}));
+    EXPECT_TRUE(z.isVisible());
+  });
+  EXPECT_EQ(ZapisaneLinie(6)[0], "mój stary");
 }
 
 // The shared line breaking gives the box's own lines, whatever the text.

@@ -70,15 +70,53 @@ std::vector<TLekcja> JedenascieLekcji() {
 struct TOperacja {
   const char* nazwa;
   bool plikJest;  // the file exists before the operation
-  std::function<void(TOperacjePliku*)> wykonaj;
+  // `poczatek`, when given, gets the file as the part run on `op` finds it
+  // (an operation that first lets another copy change it).
+  std::function<void(TOperacjePliku*, Plik* poczatek)> wykonaj;
+  // An earlier version's 0644 file in a 0755 folder, which the change tightens.
+  bool stareTryby = false;
 };
+
+#ifndef _WIN32
+unsigned Tryb(const char* p) {
+  struct stat st {};
+  stat(p, &st);
+  return st.st_mode & 07777;
+}
+#endif
+
+// A window's save whose fields another copy changed after the window loaded
+// them (on a sound disk), the window's version written then on `op`: it asks
+// once and writes on the answer "Zapisz z okna".
+void ZapisPoZmianieInnejKopii(TMagazynUstawien& m, int k, TWczytanePola& wczytane,
+                              const std::function<void(TMagazynUstawien&)>& zmianaInnej,
+                              const std::function<TWynikZapisu()>& zapisz, TOperacjePliku* op,
+                              Plik* poczatek) {
+  {
+    TMagazynUstawien inna(Nazwa);
+    inna.WczytajWszystkie();
+    zmianaInnej(inna);
+  }
+  if (poczatek) *poczatek = CzytajBajty(Nazwa);
+  m.UstawOperacje(op);
+  int pytan = 0;
+  const bool zapisany = m.ZapiszPytajac(
+      k, wczytane, zapisz,
+      [&](const std::string&) {
+        ++pytan;
+        return 1;
+      },
+      [] { ADD_FAILURE() << "reloaded"; });
+  EXPECT_TRUE(zapisany);
+  EXPECT_EQ(pytan, 1);
+}
 
 // What each writing operation does, the program's loading (when it has one)
 // done first on a sound disk.
 std::vector<TOperacja> Operacje() {
   return {
       {"Zapisz of the working window", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa);
          m.WczytajWszystkie();
          m.Rekord(5).Tempo = 9;
@@ -87,7 +125,7 @@ std::vector<TOperacja> Operacje() {
          m.ZapiszFunkcje(5);
        }},
       {"ZAPISZ of the tasks window", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa);
          m.WczytajWszystkie();
          std::array<TTekst<250>, 100> z;
@@ -97,7 +135,7 @@ std::vector<TOperacja> Operacje() {
          m.ZapiszZadania(7, z);
        }},
       {"ZAPISZ of the test window", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa);
          m.WczytajWszystkie();
          m.UstawOperacje(op);
@@ -109,34 +147,125 @@ std::vector<TOperacja> Operacje() {
          });
        }},
       {"the password", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa, op);
          m.ZapiszHaslo("Żaba1");
        }},
       {"import of eleven lessons", true,
-       [](TOperacjePliku* op) {
+       [](TOperacjePliku* op, Plik*) {
          TMagazynUstawien m(Nazwa, op);
          ImportujLekcje(m, JedenascieLekcji());
        }},
-      {"utworz", false, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).UtworzNowy(); }},
-      {"utworz --nadpisz", true, [](TOperacjePliku* op) { TMagazynUstawien(Nazwa, op).ZerujPlik(); }},
+      {"Zapisz of the working window over another copy's change", true,
+       [](TOperacjePliku* op, Plik* poczatek) {
+         TMagazynUstawien m(Nazwa);
+         m.WczytajWszystkie();
+         m.Rekord(5).Tempo = 9;
+         m.Rekord(5).WartB[3] = TLiczba{-25000};
+         ZapisPoZmianieInnejKopii(
+             m, 5, m.Wczytane(5),
+             [](TMagazynUstawien& inna) {
+               inna.UstawTempo(5, 3);
+               ASSERT_TRUE(inna.ZapiszFunkcje(5).Zapisany());
+             },
+             [&] { return m.ZapiszFunkcje(5); }, op, poczatek);
+       }},
+      {"ZAPISZ of the tasks window over another copy's change", true,
+       [](TOperacjePliku* op, Plik* poczatek) {
+         TMagazynUstawien m(Nazwa);
+         TWczytanePola wczytane;
+         m.Otworz();
+         m.CzytajRekord(7);
+         m.Zamknij();
+         wczytane.Zapamietaj(m.Rekord(0));
+         std::array<TTekst<250>, 100> z;
+         z[0].UstawUtf8("Lekcja tego okna");
+         ZapisPoZmianieInnejKopii(
+             m, 7, wczytane,
+             [](TMagazynUstawien& inna) {
+               std::array<TTekst<250>, 100> tamta;
+               tamta[0].UstawUtf8("Lekcja innej kopii");
+               ASSERT_TRUE(inna.ZapiszZadania(7, tamta).Zapisany());
+             },
+             [&] { return m.ZapiszZadania(7, z, &wczytane); }, op, poczatek);
+       }},
+      {"ZAPISZ of the test window over an import", true,
+       [](TOperacjePliku* op, Plik* poczatek) {
+         TMagazynUstawien m(Nazwa);
+         TWczytanePola wczytane;
+         m.Otworz();
+         m.CzytajRekord(3);
+         m.Zamknij();
+         wczytane.Zapamietaj(m.Rekord(0));
+         ZapisPoZmianieInnejKopii(
+             m, 3, wczytane, [](TMagazynUstawien& inna) { ImportujLekcje(inna, {JedenascieLekcji()[2]}); },
+             [&] {
+               return m.ZapiszTest(
+                   3, [](TUstawienia& r) { r.Pytania[0].Tresc.UstawUtf8("Pytanie tego okna"); }, &wczytane);
+             },
+             op, poczatek);
+       }},
+      {"utworz", false, [](TOperacjePliku* op, Plik*) { TMagazynUstawien(Nazwa, op).UtworzNowy(); }},
+      {"utworz --nadpisz", true, [](TOperacjePliku* op, Plik*) { TMagazynUstawien(Nazwa, op).ZerujPlik(); }},
+#ifndef _WIN32
+      {"the password, an earlier version's 0644 file in a 0755 folder", true,
+       [](TOperacjePliku* op, Plik*) {
+         TMagazynUstawien m(Nazwa, op);
+         m.ZapiszHaslo("Żaba1");
+       },
+       true},
+      {"import, an earlier version's 0644 file in a 0755 folder", true,
+       [](TOperacjePliku* op, Plik*) {
+         TMagazynUstawien m(Nazwa, op);
+         ImportujLekcje(m, JedenascieLekcji());
+       },
+       true},
+#endif
   };
+}
+
+// The modes an operation starts from.
+void UstawTryby(const TOperacja& o) {
+#ifndef _WIN32
+  if (!o.stareTryby) return;
+  chmod(".", 0755);
+  chmod(Nazwa, 0644);
+#else
+  (void)o;
+#endif
 }
 
 // The n-th step fails, for n = 1, 2, ... until the operation runs through:
 // the file is then either as before or the complete result, nothing is left
-// of the temporary file, and the message names the fault.
+// of the temporary file, and the message names the fault. The counts go to
+// the output for the record.
 TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
   const Plik przed = PlikPoczatkowy();
-  int przebiegow = 0;
+  int przebiegow = 0, usterek = 0, mieszanych = 0, zlychKomunikatow = 0, pozostawionych = 0;
+  int nieudanychZaostrzen = 0;
   for (const TOperacja& o : Operacje()) {
-    Plik wynik;
+    Plik wynik, poczatek = o.plikJest ? przed : Plik{};
     {
       KatalogTymczasowy kat;
       if (o.plikJest) ZapiszBajty(Nazwa, przed);
-      ASSERT_EQ(Blad([&] { o.wykonaj(nullptr); }), "") << o.nazwa;
+      UstawTryby(o);
+      std::ostringstream uwagi;
+      std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
+      const std::string blad = Blad([&] { o.wykonaj(nullptr, &poczatek); });
+      std::cerr.rdbuf(stary);
+      ASSERT_EQ(blad, "") << o.nazwa;
+#ifndef _WIN32
+      if (o.stareTryby) {
+        EXPECT_EQ(Tryb(Nazwa), 0600u);
+        EXPECT_EQ(Tryb("."), 0700u);
+        const std::string k = std::filesystem::current_path().string();
+        EXPECT_EQ(uwagi.str(), "Grafinka: Odebrano innym użytkownikom dostęp do pliku ustawień " + k +
+                                   "/Ustawienia.rob (było 0644, jest 0600) i do katalogu " + k +
+                                   " (było 0755, jest 0700): plik ustawień zawiera hasło nauczyciela.\n");
+      }
+#endif
       wynik = CzytajBajty(Nazwa);
-      ASSERT_NE(wynik, przed) << o.nazwa;
+      ASSERT_NE(wynik, poczatek) << o.nazwa;
     }
     std::string kroki;
     for (Usterka u : {Usterka::eio, Usterka::enospc, Usterka::krotkiZapis}) {
@@ -147,42 +276,73 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
         ASSERT_LT(n, 200);
         KatalogTymczasowy kat;
         if (o.plikJest) ZapiszBajty(Nazwa, przed);
+        UstawTryby(o);
         test::TDyskZUsterka dysk(u, n);
         std::ostringstream uwagi;
         std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
-        std::string blad = Blad([&] { o.wykonaj(&dysk); });
+        std::string blad = Blad([&] { o.wykonaj(&dysk, nullptr); });
         std::cerr.rdbuf(stary);
         ++przebiegow;
         const bool jest = std::filesystem::exists(Nazwa);
         const Plik po = jest ? CzytajBajty(Nazwa) : Plik{};
-        EXPECT_EQ(Pliki(), jest ? std::vector<std::string>{Nazwa} : std::vector<std::string>{});
+        const std::vector<std::string> pliki = Pliki();
+        const bool pozostawiony =
+            pliki != (jest ? std::vector<std::string>{Nazwa} : std::vector<std::string>{});
+        pozostawionych += pozostawiony;
+        EXPECT_FALSE(pozostawiony) << pliki.size() << " files";
         if (!dysk.Wstrzyknieta()) {
           EXPECT_EQ(blad, "");
           EXPECT_EQ(po, wynik);
           kroki += std::string(kroki.empty() ? "" : ", ") + test::Nazwa(u) + " " + std::to_string(n - 1);
           break;
         }
+        ++usterek;
+        const std::string e = std::to_string(u == Usterka::eio ? EIO : ENOSPC);
         if (blad.empty()) {
-          // Only the folder's sync after the rename: the change is in place, said so.
+          // Only the folder's sync or its tightening after the rename: the
+          // change is in place, said so.
           EXPECT_EQ(po, wynik);
-          EXPECT_NE(uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " +
-                                     std::to_string(u == Usterka::eio ? EIO : ENOSPC) +
-                                     "), więc może nie przetrwać nagłego wyłączenia zasilania."),
-                    std::string::npos)
-              << uwagi.str();
+          const bool synchronizacja =
+              uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " + e +
+                               "), więc może nie przetrwać nagłego wyłączenia zasilania.") !=
+              std::string::npos;
+          const bool zaostrzenie =
+              uwagi.str().find(
+                  "Zmiana jest zapisana, ale nie udało się odebrać innym użytkownikom dostępu do "
+                  "katalogu " +
+                  std::filesystem::current_path().string() + " (błąd systemu " + e +
+                  "). Zrób to poleceniem: chmod 700 " + std::filesystem::current_path().string()) !=
+              std::string::npos;
+          const bool powiedziano = synchronizacja || (o.stareTryby && zaostrzenie);
+          zlychKomunikatow += !powiedziano;
+          EXPECT_TRUE(powiedziano) << uwagi.str();
+          if (zaostrzenie) ++nieudanychZaostrzen;
           continue;
         }
+        zlychKomunikatow += !uwagi.str().empty() || blad != oczekiwany;
         EXPECT_EQ(uwagi.str(), "");
         EXPECT_EQ(blad, oczekiwany);
+#ifndef _WIN32
+        if (o.stareTryby) {
+          // A failure before the rename leaves the modes as they were too.
+          EXPECT_EQ(Tryb(Nazwa), 0644u);
+          EXPECT_EQ(Tryb("."), 0755u);
+        }
+#endif
         if (po != wynik) {
-          EXPECT_EQ(jest, o.plikJest);
-          EXPECT_TRUE(po == (o.plikJest ? przed : Plik{})) << "a file between the old and the new";
+          // As the faulted part found it (another copy's change made before stays).
+          const bool mieszany = jest != o.plikJest || po != poczatek;
+          mieszanych += mieszany;
+          EXPECT_FALSE(mieszany) << "a file between the old and the new";
         }
       }
     }
     std::cout << "[ fault injection ] " << o.nazwa << ": " << kroki << " steps\n";
   }
-  std::cout << "[ fault injection ] " << przebiegow << " runs\n";
+  std::cout << "[ fault injection ] " << przebiegow << " runs, " << usterek << " faults; " << mieszanych
+            << " mixed files, " << zlychKomunikatow << " wrong messages, " << pozostawionych
+            << " temporaries left; " << nieudanychZaostrzen
+            << " failed tightenings of the folder, each said\n";
 }
 
 // A file system whose lock calls fail: the lock file's open fails once, or
@@ -235,11 +395,11 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
   };
   const Plik przed = PlikPoczatkowy();
   for (const TOperacja& o : Operacje()) {
-    Plik wynik;
+    Plik wynik, poczatek = przed;
     {
       KatalogTymczasowy kat;
       if (o.plikJest) ZapiszBajty(Nazwa, przed);
-      o.wykonaj(nullptr);
+      o.wykonaj(nullptr, &poczatek);
       wynik = CzytajBajty(Nazwa);
     }
     for (const TUsterka& u : usterki) {
@@ -249,7 +409,7 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
       TDyskZBlokada dysk(u.otwarcie, u.blad);
       std::ostringstream bledy;
       std::streambuf* stary = std::cerr.rdbuf(bledy.rdbuf());
-      const std::string blad = Blad([&] { o.wykonaj(&dysk); });
+      const std::string blad = Blad([&] { o.wykonaj(&dysk, nullptr); });
       std::cerr.rdbuf(stary);
       EXPECT_EQ(blad, u.oczekiwany);
       EXPECT_EQ(dysk.czekano, !u.otwarcie && (u.blad == EAGAIN || u.blad == EACCES) ? 2000 : 0);
@@ -258,7 +418,7 @@ TEST(ZapisAtomowy, UsterkiBlokadyPrzetrwane) {
       if (*u.oczekiwany) {
         EXPECT_EQ(jest, o.plikJest);
         if (jest) {
-          EXPECT_TRUE(CzytajBajty(Nazwa) == przed);
+          EXPECT_TRUE(CzytajBajty(Nazwa) == poczatek);
         }
         EXPECT_EQ(bledy.str(), "");
       } else {
@@ -380,6 +540,70 @@ TEST(ZapisAtomowy, ImportIDrugaKopiaPrzetrwajaZapisy) {
   EXPECT_EQ(Plik(p3.begin() + 11 * R, p3.end()), Plik(przed.begin() + 11 * R, przed.end()));
 }
 
+// A save given the fields a window loaded compares its own fields only, by
+// what they hold: a change of another part, or other bytes past a text's
+// length, is none; a change of its own field is, and then nothing is written
+// and the working copy holds the file's record. ZapiszFunkcje names its
+// fields in the record's order; the password's reload of every kind makes the
+// file's values the loaded ones. Answered "write", a save that meets yet
+// another change asks again.
+TEST(ZapisAtomowy, ZapisZWczytanymiPolamiWidziTylkoSwojeZmiany) {
+  using P = TPoleRekordu;
+  KatalogTymczasowy kat;
+  ZapiszBajty(Nazwa, PlikPoczatkowy());
+  TMagazynUstawien m(Nazwa);
+  m.WczytajWszystkie();
+  TWczytanePola zadania, test;
+  zadania.Zapamietaj(m.Rekord(4));
+  test.Zapamietaj(m.Rekord(4));
+  Plik p = CzytajBajty(Nazwa);
+  p[3 * R + Zadania + 200] = 0x11;  // past the length of task line 1
+  p[3 * R + Pytania + 1] = 'X';     // the first letter of question 1
+  ZapiszBajty(Nazwa, p);
+  std::array<TTekst<250>, 100> z;
+  z[0].UstawUtf8("nowe zadania");
+  EXPECT_TRUE(m.ZapiszZadania(4, z, &zadania).Zapisany());
+  p = CzytajBajty(Nazwa);
+  const TWynikZapisu w = m.ZapiszTest(
+      4, [](TUstawienia& r) { r.Pytania[0].Tresc.UstawUtf8("z okna"); }, &test);
+  EXPECT_EQ(w.zmienione, std::vector<P>{P::pytania});
+  EXPECT_EQ(CzytajBajty(Nazwa), p);
+  EXPECT_EQ(m.Rekord(0).Pytania[0].Tresc.Utf8(), "Xytanie 1");
+  EXPECT_EQ(m.Rekord(0).Zadania[0].Utf8(), "nowe zadania");
+
+  const auto innaKopia = [](const std::function<void(TMagazynUstawien&)>& zmiana) {
+    TMagazynUstawien inna(Nazwa);
+    inna.WczytajWszystkie();
+    zmiana(inna);
+    ASSERT_TRUE(inna.ZapiszFunkcje(4).Zapisany());
+  };
+  innaKopia([](TMagazynUstawien& inna) {
+    inna.UstawOpcjeSkali(4, 1);
+    inna.UstawTempo(4, 2);
+    inna.UstawWartosc(4, 2, 9, TLiczba{1});
+  });
+  p = CzytajBajty(Nazwa);
+  EXPECT_EQ(m.ZapiszFunkcje(4).zmienione, (std::vector<P>{P::wartosci, P::tempo, P::opcje}));
+  EXPECT_EQ(CzytajBajty(Nazwa), p);
+  m.ZapiszHaslo("abc");
+  EXPECT_EQ(m.Rekord(4).Tempo, 2);
+  EXPECT_TRUE(m.ZapiszFunkcje(4).Zapisany());
+
+  innaKopia([](TMagazynUstawien& inna) { inna.UstawTempo(4, 7); });
+  m.UstawTempo(4, 8);
+  int pytan = 0;
+  const bool zapisany = m.ZapiszPytajac(
+      4, m.Wczytane(4), [&] { return m.ZapiszFunkcje(4); },
+      [&](const std::string&) {
+        if (++pytan == 1) innaKopia([](TMagazynUstawien& inna) { inna.UstawTempo(4, 6); });
+        return 1;
+      },
+      [] { ADD_FAILURE() << "reloaded"; });
+  EXPECT_TRUE(zapisany);
+  EXPECT_EQ(pytan, 2);
+  EXPECT_EQ(CzytajBajty(Nazwa)[3 * R + Tempo], 8);
+}
+
 // A kind whose load failed is never written from the empty table: a later
 // save takes everything but its own part from the file.
 TEST(ZapisAtomowy, NiewczytanyRodzajNieNadpisujePliku) {
@@ -439,7 +663,9 @@ TEST(ZapisAtomowy, BlokadaTrwaPrzezZamianePliku) {
 }
 
 // A replacement keeps the file's mode and owner and changes the target of a
-// symbolic link, not the link; a new file is private to its owner.
+// symbolic link, not the link; a new file is private to its owner. Root keeps
+// a user's file and folder the user's, with their modes; a user's own file and
+// folder of an earlier version become private to him.
 TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
 #ifdef _WIN32
   GTEST_SKIP() << "Linux only: modes, owners and symbolic links";
@@ -448,21 +674,34 @@ TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
   std::filesystem::create_directory("kopie");
   ZapiszBajty("kopie/prawdziwy.rob", PlikPoczatkowy());
   ASSERT_EQ(chmod("kopie/prawdziwy.rob", 0640), 0);
-  if (geteuid() == 0) {
+  ASSERT_EQ(chmod("kopie", 0750), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
     ASSERT_EQ(chown("kopie/prawdziwy.rob", 65534, 65534), 0);
+    ASSERT_EQ(chown("kopie", 65534, 65534), 0);
   }
   std::filesystem::create_symlink("kopie/prawdziwy.rob", Nazwa);
   struct stat przed;
   ASSERT_EQ(stat("kopie/prawdziwy.rob", &przed), 0);
   TMagazynUstawien m(Nazwa);
+  std::string uwagi;
+  m.UstawUwageBezBlokady([&](const std::string& t) { uwagi += t + "\n"; });
   m.ZapiszHaslo("abc");
   EXPECT_TRUE(std::filesystem::is_symlink(Nazwa));
-  struct stat po;
+  struct stat po, folder;
   ASSERT_EQ(stat("kopie/prawdziwy.rob", &po), 0);
+  ASSERT_EQ(stat("kopie", &folder), 0);
   EXPECT_NE(po.st_ino, przed.st_ino);  // replaced, not written in place
-  EXPECT_EQ(po.st_mode & 07777, 0640u);
+  EXPECT_EQ(po.st_mode & 07777, root ? 0640u : 0600u);
+  EXPECT_EQ(folder.st_mode & 07777, root ? 0750u : 0700u);
   EXPECT_EQ(po.st_uid, przed.st_uid);
   EXPECT_EQ(po.st_gid, przed.st_gid);
+  EXPECT_EQ(folder.st_uid, przed.st_uid);
+  const std::string pelny = (kat.sciezka() / "kopie").string();
+  EXPECT_EQ(uwagi, root ? ""
+                        : "Odebrano innym użytkownikom dostęp do pliku ustawień " + pelny +
+                              "/prawdziwy.rob (było 0640, jest 0600) i do katalogu " + pelny +
+                              " (było 0750, jest 0700): plik ustawień zawiera hasło nauczyciela.\n");
   EXPECT_EQ(m.WczytajHaslo(), "abc");
 
   const mode_t maska = umask(0);

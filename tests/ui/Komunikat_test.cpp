@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -100,6 +103,14 @@ TEST(Komunikat, OknoKomunikatowWracaNaWierzch) {
   };
   EXPECT_EQ(rodzicOkna(), &nowe);
   EXPECT_EQ(QApplication::activeWindow(), &nowe);
+  // A modal window open (a lesson window over the working window) owns the
+  // box, or the window manager would raise the other one over it.
+  QDialog modalne;
+  modalne.setWindowModality(Qt::ApplicationModal);
+  modalne.show();
+  QApplication::processEvents();
+  EXPECT_EQ(rodzicOkna(), &modalne);
+  modalne.hide();
   // Without an owner (or with one not shown) the box goes over the active window.
   nowe.hide();
   QApplication::setActiveWindow(&pod);
@@ -133,6 +144,50 @@ TEST(Komunikat, ZbieraczeNiszczonePozaKolejnosciaNieZostawiajaWiszacego) {
   EXPECT_EQ(b->Teksty(), QStringList{"do b"});
   delete b;
   EXPECT_EQ(ZbieraczKomunikatow::Biezacy(), nullptr);
+}
+
+// A question's box: the title, the text, one button per answer in order, the
+// first the default; Escape and the close box leave it open, and the call
+// gives the index of the button pressed. A collector records the question and
+// answers it as told, the default when told nothing.
+TEST(Komunikat, PytanieCzekaNaJednaZOdpowiedzi) {
+  const char* const odpowiedzi[] = {"Wczytaj z pliku", "Zapisz z okna"};
+  const QString tekst = QString::fromUtf8("Zadania rodzaju 5 zmieniły się w pliku.");
+  for (int wybor : {0, 1}) {
+    SCOPED_TRACE(wybor);
+    QStringList napisy;
+    QString tytul, widziany, domyslny;
+    bool poEscape = false, poZamknieciu = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      tytul = box->windowTitle();
+      widziany = box->text();
+      for (QAbstractButton* b : box->buttons()) napisy << b->text();
+      domyslny = box->defaultButton() ? box->defaultButton()->text() : QString();
+      QTest::keyClick(box, Qt::Key_Escape);
+      poEscape = box->isVisible();
+      box->close();
+      poZamknieciu = box->isVisible();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == QString::fromUtf8(odpowiedzi[wybor])) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    EXPECT_EQ(ZapytajKomunikat(tekst, odpowiedzi), wybor);
+    EXPECT_EQ(tytul, "Grafinka");
+    EXPECT_EQ(widziany, tekst);
+    EXPECT_EQ(napisy, (QStringList{"Wczytaj z pliku", "Zapisz z okna"}));
+    EXPECT_EQ(domyslny, "Wczytaj z pliku");
+    EXPECT_TRUE(poEscape);
+    EXPECT_TRUE(poZamknieciu);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  ZbieraczKomunikatow z;
+  z.Odpowiadaj({1});
+  EXPECT_EQ(ZapytajKomunikat(tekst, odpowiedzi), 1);
+  EXPECT_EQ(ZapytajKomunikat(tekst, odpowiedzi), 0);
+  ASSERT_EQ(z.Wszystkie().size(), 2u);
+  EXPECT_EQ(z.Wszystkie()[0].Rodzaj, RodzajKomunikatu::pytanie);
+  EXPECT_EQ(z.Teksty(), (QStringList{tekst, tekst}));
 }
 
 // A note does not block: the call returns with the box on the screen, no

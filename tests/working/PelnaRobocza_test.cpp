@@ -69,6 +69,27 @@ class PelnaRobocza : public Robocza {
       Klawisz(Qt::Key_Return);
     }
   }
+  // The full edition's working window of kind 2 opened while another copy
+  // holds the file (the first load fails), "moje" and "moja" chosen, a = 3
+  // and the limits -6, 6, -10, 10 typed in edit mode, edit mode ended.
+  TFRobocza& WpiszPoNieudanymWczytaniu() {
+    app_ = std::make_unique<TAplikacjaGrafinki>(TEdycja::pelna);
+    OtworzPrzyZajetymPliku(2);
+    TFRobocza& w = W();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    KliknijOpcje(w.WartAB, 0);
+    KliknijOpcje(w.SkalaOsiOXOY, 0);
+    CzyscKomunikaty();
+    QTest::mousePress(w.Edytuj, Qt::LeftButton);
+    EXPECT_EQ(R().TrybEdycji, TakNie::tak);
+    NacisnijKomorke(w.Tabele().WspA, 1);
+    Pisz(QStringLiteral("3"));
+    WpiszGranice(w);
+    QTest::mousePress(w.EditStop, Qt::LeftButton);
+    CzyscKomunikaty();
+    return w;
+  }
   // The visible direct children of the working window.
   std::set<QWidget*> Widoczne() {
     std::set<QWidget*> s;
@@ -457,21 +478,8 @@ TEST_F(PelnaRobocza, WlasneWartosciIGraniceZapisaneTylkoWSwoimRekordzie) {
 TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   ZmienRekord(2, [](TUstawienia& r) { r.WartB[0] = TLiczba::z(7); });
   const auto plik = CzytajBajty("Ustawienia.rob");
-  app_ = std::make_unique<TAplikacjaGrafinki>(TEdycja::pelna);
-  ASSERT_NO_FATAL_FAILURE(OtworzPrzyZajetymPliku(2));
-  TFRobocza& w = W();
-  QApplication::setActiveWindow(&w);
-  QApplication::processEvents();
-  KliknijOpcje(w.WartAB, 0);
-  KliknijOpcje(w.SkalaOsiOXOY, 0);
-  CzyscKomunikaty();
-  QTest::mousePress(w.Edytuj, Qt::LeftButton);
-  ASSERT_EQ(R().TrybEdycji, TakNie::tak);
-  NacisnijKomorke(w.Tabele().WspA, 1);
-  Pisz(QStringLiteral("3"));
-  ASSERT_NO_FATAL_FAILURE(WpiszGranice(w));
-  QTest::mousePress(w.EditStop, Qt::LeftButton);
-  CzyscKomunikaty();
+  TFRobocza& w = WpiszPoNieudanymWczytaniu();
+  ASSERT_FALSE(HasFatalFailure());
 
   QTest::mousePress(w.Zapisz, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstNiewczytany)});
@@ -492,6 +500,67 @@ TEST_F(PelnaRobocza, ZapisPoNieudanymWczytaniuMowiDlaczegoIZachowujeWpisane) {
   EXPECT_EQ(m.Rekord(2).Xmin, TLiczba::z(-6));
   EXPECT_EQ(m.Rekord(2).Ymax, TLiczba::z(10));
 }
+
+// As above, and another copy saves kind 2's own values, limits and options
+// after the refused Zapisz: the next Zapisz asks, naming them. "Wczytaj z pliku" shows
+// the other copy's values and writes nothing; "Zapisz z okna" writes what the
+// window shows. Either way a further Zapisz asks no more.
+const QString PytanieOWartosciIGranice = PytanieOZmiane(
+    "2 (Fun. kwadratowa)",
+    {"własne wartości a, b, c", "granice osi", "wybór wartości i skali (moje lub proponowane)"});
+
+class PelnaDrugaKopia : public PelnaRobocza, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PelnaDrugaKopia, ZapisPoNieudanymWczytaniuIZmianieInnejKopiiPyta) {
+  const int odpowiedz = GetParam();
+  TFRobocza& w = WpiszPoNieudanymWczytaniu();
+  ASSERT_FALSE(HasFatalFailure());
+  QTest::mousePress(w.Zapisz, Qt::LeftButton);
+  ASSERT_EQ(Komunikaty(), QStringList{QString::fromUtf8(TekstNiewczytany)});
+
+  {
+    TMagazynUstawien druga("Ustawienia.rob");
+    druga.WczytajWszystkie();
+    druga.UstawWartosc(2, 1, 0, TLiczba::z(5));
+    using G = TMagazynUstawien::TGranica;
+    for (auto [g, v] : {std::pair{G::Xmin, -1}, {G::Xmax, 8}, {G::Ymin, -2}, {G::Ymax, 2}})
+      druga.UstawGranice(2, g, TLiczba::z(v));
+    druga.UstawOpcjeWartosci(2, 0);
+    druga.UstawOpcjeSkali(2, 0);
+    ASSERT_TRUE(druga.ZapiszFunkcje(2).Zapisany());
+  }
+  const auto poDrugiej = CzytajBajty("Ustawienia.rob");
+  CzyscKomunikaty();
+  komunikaty_.Odpowiadaj({odpowiedz});
+  QTest::mousePress(w.Zapisz, Qt::LeftButton);
+  EXPECT_EQ(Komunikaty(), QStringList{PytanieOWartosciIGranice});
+  EXPECT_EQ(S().Zajety, TakNie::nie);
+  TMagazynUstawien m("Ustawienia.rob");
+  m.WczytajWszystkie();
+  if (odpowiedz == 0) {
+    EXPECT_EQ(CzytajBajty("Ustawienia.rob"), poDrugiej);
+    EXPECT_EQ(w.WartAB->Indeks(), 0);
+    EXPECT_EQ(w.Tabele().WspA->Tekst(1), QStringLiteral("0"));
+    EXPECT_EQ(w.Tabele().WspB->Tekst(1), QStringLiteral("5"));
+    EXPECT_EQ(w.Granice().XmaxE->text(), QStringLiteral("8"));
+    EXPECT_EQ(App().Magazyn().Rekord(2).WartA[0], TLiczba::z(0));
+    EXPECT_EQ(App().Magazyn().Rekord(2).Xmax, TLiczba::z(8));
+  } else {
+    EXPECT_TRUE(RozniSieTylkoRekordem(poDrugiej, CzytajBajty("Ustawienia.rob"), 2));
+    EXPECT_EQ(m.Rekord(2).WartA[0], TLiczba::z(3));
+    EXPECT_EQ(m.Rekord(2).WartB[0], TLiczba::z(0));
+    EXPECT_EQ(m.Rekord(2).Xmax, TLiczba::z(6));
+    EXPECT_EQ(m.Rekord(2).Ymin, TLiczba::z(-10));
+  }
+  const auto poZapisie = CzytajBajty("Ustawienia.rob");
+  CzyscKomunikaty();
+  QTest::mousePress(w.Zapisz, Qt::LeftButton);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(CzytajBajty("Ustawienia.rob"), poZapisie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Odpowiedzi, PelnaDrugaKopia, ::testing::Values(0, 1),
+                         [](const auto& i) { return i.param == 0 ? "WczytajZPliku" : "ZapiszZOkna"; });
 
 // A right press on a table, where the teacher sees it, opens its help window
 // with the help text; "Zamknij" closes it and the window goes on as it was:

@@ -22,7 +22,7 @@ class PanelPrzeksztalcen : public Druk {
  protected:
   void Ustaw(const QStringList& wartosci) {
     for (int i = 0; i < 4; ++i)
-      W().WspPrzeksztalcenia[static_cast<std::size_t>(i)]->setCurrentText(wartosci[i]);
+      W().Przeksztalcenia().WspPrzeksztalcenia[static_cast<std::size_t>(i)]->setCurrentText(wartosci[i]);
   }
   QImage Klatka(const TPrzeksztalcenie& krok, const TPrzeksztalcenie& cel) {
     const TUkladPrezentacji u =
@@ -40,22 +40,22 @@ class PanelPrzeksztalcen : public Druk {
 
 TEST_F(PanelPrzeksztalcen, ZamknietyNicNieZmieniaMenuGoOtwiera) {
   Otworz(6);
-  EXPECT_FALSE(W().PPrzeksztalcenia->isVisible());
+  EXPECT_FALSE(W().Przeksztalcenia().PPrzeksztalcenia->isVisible());
   QStringList dostepne;
   Menu(Przeksztalcenia, &dostepne);
   EXPECT_TRUE(dostepne.contains(Przeksztalcenia));
-  EXPECT_TRUE(W().PPrzeksztalcenia->isVisible());
-  EXPECT_EQ(W().WspPrzeksztalcenia[2]->itemText(2), QStringLiteral("π/4"));
+  EXPECT_TRUE(W().Przeksztalcenia().PPrzeksztalcenia->isVisible());
+  EXPECT_EQ(W().Przeksztalcenia().WspPrzeksztalcenia[2]->itemText(2), QStringLiteral("π/4"));
   // Tab goes through the panel after the toolbar's draw button.
   QApplication::setActiveWindow(&W());
   W().RysWykres->setFocus(Qt::TabFocusReason);
-  for (QWidget* nastepny :
-       {static_cast<QWidget*>(W().WspPrzeksztalcenia[0]), static_cast<QWidget*>(W().WspPrzeksztalcenia[1])}) {
+  for (QWidget* nastepny : {static_cast<QWidget*>(W().Przeksztalcenia().WspPrzeksztalcenia[0]),
+                            static_cast<QWidget*>(W().Przeksztalcenia().WspPrzeksztalcenia[1])}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(nastepny->hasFocus() || nastepny->isAncestorOf(QApplication::focusWidget()));
   }
-  QTest::mouseClick(W().ZamknijPrzeksztalcenia, Qt::LeftButton);
-  EXPECT_FALSE(W().PPrzeksztalcenia->isVisible());
+  QTest::mouseClick(W().Przeksztalcenia().ZamknijPrzeksztalcenia, Qt::LeftButton);
+  EXPECT_FALSE(W().Przeksztalcenia().PPrzeksztalcenia->isVisible());
 }
 
 TEST_F(PanelPrzeksztalcen, PrzejscieKlatkaPoKlatceWynikiIKalkulator) {
@@ -73,7 +73,7 @@ TEST_F(PanelPrzeksztalcen, PrzejscieKlatkaPoKlatceWynikiIKalkulator) {
       zle.push_back(klatka);
     ++klatka;
   });
-  QTest::mouseClick(W().RysujPrzeksztalcenie, Qt::LeftButton);
+  QTest::mouseClick(W().Przeksztalcenia().RysujPrzeksztalcenie, Qt::LeftButton);
   UstawSluchaczaPauzy({});
   EXPECT_EQ(klatka, 40);
   EXPECT_TRUE(zle.empty()) << ::testing::PrintToString(zle);
@@ -82,7 +82,7 @@ TEST_F(PanelPrzeksztalcen, PrzejscieKlatkaPoKlatceWynikiIKalkulator) {
   const long double pi = 3.14159265358979323846L;
   EXPECT_EQ(Pola(), (QStringList{"2,4142", QString::fromStdString(TekstOgolny(5 * pi / 24)),
                                  QString::fromStdString(TekstOgolny(13 * pi / 24))}));
-  EXPECT_EQ(W().CechyPrzeksztalcenia->text(),
+  EXPECT_EQ(W().Przeksztalcenia().CechyPrzeksztalcenia->text(),
             QStringLiteral(
                 "Okres: π   Amplituda: 2\nZbiór wartości: <-1; 3>\nMiejsca zerowe: 5π/24; 13π/24; 29π/24; "
                 "37π/24"));
@@ -102,17 +102,17 @@ TEST_F(PanelPrzeksztalcen, StopnieINieczytelneWspolczynniki) {
   Otworz(5);
   Menu(QStringLiteral("Kąty w stopniach"));
   Menu(Przeksztalcenia);
-  EXPECT_EQ(W().WspPrzeksztalcenia[2]->itemText(2), QStringLiteral("45"));
+  EXPECT_EQ(W().Przeksztalcenia().WspPrzeksztalcenia[2]->itemText(2), QStringLiteral("45"));
   Ustaw({"1", "0", "0", "0"});
-  QTest::mouseClick(W().RysujPrzeksztalcenie, Qt::LeftButton);
+  QTest::mouseClick(W().Przeksztalcenia().RysujPrzeksztalcenie, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("Współczynnik „b” nie może być równy 0.")});
   CzyscKomunikaty();
   Ustaw({"π", "1", "0", "0"});
-  QTest::mouseClick(W().RysujPrzeksztalcenie, Qt::LeftButton);
+  QTest::mouseClick(W().Przeksztalcenia().RysujPrzeksztalcenie, Qt::LeftButton);
   EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("Wpisz współczynnik „a” jako liczbę, np. 2 lub 0,5.")});
   CzyscKomunikaty();
   Ustaw({"2", "1", "90", "0"});
-  QTest::mouseClick(W().RysujPrzeksztalcenie, Qt::LeftButton);
+  QTest::mouseClick(W().Przeksztalcenia().RysujPrzeksztalcenie, Qt::LeftButton);
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
   // 2·sin(x + 90°) = 2·cos x: zeros at 90° and 270°.
   EXPECT_EQ(Pola(), (QStringList{"2", "90", "270"}));
@@ -125,15 +125,15 @@ TEST_F(PanelPrzeksztalcen, ZmianaJednostkiPrzepisujePrzesuniecieICechy) {
   Otworz(5);
   Menu(Przeksztalcenia);
   Ustaw({"1", "2", "π/4", "0"});
-  QTest::mouseClick(W().RysujPrzeksztalcenie, Qt::LeftButton);
-  EXPECT_TRUE(W().CechyPrzeksztalcenia->text().startsWith(QStringLiteral("Okres: π   ")));
+  QTest::mouseClick(W().Przeksztalcenia().RysujPrzeksztalcenie, Qt::LeftButton);
+  EXPECT_TRUE(W().Przeksztalcenia().CechyPrzeksztalcenia->text().startsWith(QStringLiteral("Okres: π   ")));
   Menu(QStringLiteral("Kąty w stopniach"));
-  EXPECT_EQ(W().WspPrzeksztalcenia[2]->currentText(), QStringLiteral("45"));
-  EXPECT_TRUE(W().CechyPrzeksztalcenia->text().startsWith(QStringLiteral("Okres: 180°   ")))
-      << W().CechyPrzeksztalcenia->text().toStdString();
-  W().WspPrzeksztalcenia[2]->setCurrentText(QStringLiteral("-90"));
+  EXPECT_EQ(W().Przeksztalcenia().WspPrzeksztalcenia[2]->currentText(), QStringLiteral("45"));
+  EXPECT_TRUE(W().Przeksztalcenia().CechyPrzeksztalcenia->text().startsWith(QStringLiteral("Okres: 180°   ")))
+      << W().Przeksztalcenia().CechyPrzeksztalcenia->text().toStdString();
+  W().Przeksztalcenia().WspPrzeksztalcenia[2]->setCurrentText(QStringLiteral("-90"));
   Menu(QStringLiteral("Kąty w stopniach"));
-  EXPECT_EQ(W().WspPrzeksztalcenia[2]->currentText(), QStringLiteral("-π/2"));
+  EXPECT_EQ(W().Przeksztalcenia().WspPrzeksztalcenia[2]->currentText(), QStringLiteral("-π/2"));
   EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
 }
 

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "lessons/UTest.h"
 #include "ui/Komunikat.h"
+#include "working/PolaWynikow.h"
 
 namespace grafinka::test {
 namespace {
@@ -385,6 +387,67 @@ TEST_F(Robocza, ZapiszDlaRodzaju5PiszeTylkoJegoRekord) {
   // Tempo sits at offset 352 of the record: 152288 + 352.
   EXPECT_EQ(po[152288 + 352], 6);
 }
+
+// Two copies on one folder. The other copy saves kind 5's tempo 9; this one,
+// whose slider shows 4 (5 loaded), saves its test of kind 5: the tempo in the
+// file stays 9. Its Zapisz then asks, naming the tempo: "Wczytaj z pliku"
+// puts 9 on the slider and writes nothing, "Zapisz z okna" writes 4. Either
+// way a further Zapisz asks no more.
+const QString PytanieOTempo = PytanieOZmiane("5 (Sinusoida)", {"tempo animacji"});
+
+class TempoDrugiejKopii : public Robocza, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TempoDrugiejKopii, ZapiszPytaPrzedNadpisaniemTempa) {
+  const int odpowiedz = GetParam();
+  TFRobocza& w = Otworz(5);
+  PokazUkryte();
+  ASSERT_EQ(w.TempoE->Pozycja(), 5);
+  Kliknij(w.TempoE);
+  QTest::keyClick(w.TempoE, Qt::Key_Left);
+  ASSERT_EQ(Rekord(5).Tempo, 4);
+  {
+    TMagazynUstawien druga("Ustawienia.rob");
+    druga.WczytajWszystkie();
+    druga.UstawTempo(5, 9);
+    ASSERT_TRUE(druga.ZapiszFunkcje(5).Zapisany());
+  }
+  TFTest& t = App().FTest();
+  WOknie(t, w.Test, t.Button1, [&] {
+    QTest::mouseClick(t.BEdytuj, Qt::LeftButton);
+    while (!t.EHaslo->text().isEmpty()) Klawisz(Qt::Key_Backspace);
+    QTest::mouseClick(t.Button3, Qt::LeftButton);  // no password set: the empty entry
+    QTest::mouseClick(t.Button8, Qt::LeftButton);
+    t.PytaniaS->UstawTekst(0, 0, QStringLiteral("Pytanie tej kopii"));
+    for (int k = 1; k <= 4; ++k) t.PytaniaS->UstawTekst(k, 0, QStringLiteral("odp"));
+    t.PytaniaS->UstawTekst(1, 1, QStringLiteral(" X"));
+    QTest::mouseClick(t.Button4, Qt::LeftButton);
+  });
+  const auto poTescie = CzytajBajty("Ustawienia.rob");
+  ASSERT_EQ(poTescie[4 * RozmiarRekordu + 352], 9);
+  ASSERT_EQ(poTescie[4 * RozmiarRekordu + 25464 + 1], 'P');  // the test is saved
+  // A drawing's results stay as they are whatever the answer.
+  w.Wyniki().Zerowe1E->setText(QStringLiteral("0; 3,1416"));
+  CzyscKomunikaty();
+  komunikaty_.Odpowiadaj({odpowiedz});
+  QTest::mousePress(w.Zapisz, Qt::LeftButton);
+  EXPECT_EQ(Komunikaty(), QStringList{PytanieOTempo});
+  EXPECT_EQ(w.Wyniki().Zerowe1E->text(), QStringLiteral("0; 3,1416"));
+  EXPECT_EQ(w.TempoE->Pozycja(), odpowiedz == 0 ? 9 : 4);
+  EXPECT_EQ(Rekord(5).Tempo, odpowiedz == 0 ? 9 : 4);
+  const auto po = CzytajBajty("Ustawienia.rob");
+  EXPECT_TRUE(RozniSieTylkoRekordem(poTescie, po, 5));
+  EXPECT_EQ(po[4 * RozmiarRekordu + 352], odpowiedz == 0 ? 9 : 4);
+  if (odpowiedz == 0) {
+    EXPECT_EQ(po, poTescie);
+  }
+  CzyscKomunikaty();
+  QTest::mousePress(w.Zapisz, Qt::LeftButton);
+  EXPECT_TRUE(Komunikaty().isEmpty()) << Komunikaty().join("|").toStdString();
+  EXPECT_EQ(CzytajBajty("Ustawienia.rob"), po);
+}
+
+INSTANTIATE_TEST_SUITE_P(Odpowiedzi, TempoDrugiejKopii, ::testing::Values(0, 1),
+                         [](const auto& i) { return i.param == 0 ? "WczytajZPliku" : "ZapiszZOkna"; });
 
 TEST_F(Robocza, BladPlikuWZapiszZwalniaZajety) {
   TFRobocza& w = Otworz(5);

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 
 #include "app/UTytul.h"
 #include "assets/Zasoby.h"
@@ -35,6 +36,25 @@
 #include "wspolne/Usterki.h"
 
 namespace grafinka::test {
+
+// The question a save asks when its fields changed in the file: `rodzaj` is
+// "5 (Sinusoida)", `pola` the changed fields as the question names them.
+inline QString PytanieOZmiane(const char* rodzaj, std::initializer_list<const char*> pola) {
+  QString t = QString::fromUtf8(
+                  "Od wczytania w tym oknie plik ustawień zmienił się (zapisała go inna kopia programu albo "
+                  "grafinka-plik). W rodzaju %1 zmieniono:\n")
+                  .arg(QString::fromUtf8(rodzaj));
+  for (const char* p : pola) t += QString::fromUtf8("– %1\n").arg(QString::fromUtf8(p));
+  const bool jedna = pola.size() == 1;
+  return t +
+         QString::fromUtf8(jedna ? "Zapis z okna nadpisałby tę zmianę.\n\n"
+                                 : "Zapis z okna nadpisałby te zmiany.\n\n") +
+         QString::fromUtf8(
+             "„Wczytaj z pliku”: okno pokaże to, co jest teraz w pliku, a zmiany zrobione w oknie "
+             "przepadną.\n"
+             "„Zapisz z okna”: do pliku trafi to, co pokazuje okno, a ") +
+         QString::fromUtf8(jedna ? "zmiana w pliku przepadnie." : "zmiany w pliku przepadną.");
+}
 
 class Robocza : public Powloka {
  protected:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The panel of the transformations y = a·f(b·x + c) + d: four editable
-// selectors with the proposed values, "Rysuj", "Zamknij" and the period,
-// amplitude, range and zeros of the graph drawn. Hidden until the drawing
-// area's menu opens it, so the window looks as before while it is closed.
+// Hidden until the drawing area's menu opens it, so the window looks as
+// before while it is closed.
+#include "working/PanelPrzeksztalcen.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,16 +48,18 @@ QStringList Propozycje(int i, bool stopnie) {
 
 }  // namespace
 
-void TFRobocza::ZbudujPrzeksztalcenia() {
+TPanelPrzeksztalcen::TPanelPrzeksztalcen(TFRobocza& okno, TAplikacjaOkien& app) : okno_(okno), app_(app) {}
+
+void TPanelPrzeksztalcen::Zbuduj() {
   const bool pelna = app_.Edycja() == TEdycja::pelna;
-  PPrzeksztalcenia = new TPanel(this, kolor::szary, 3);
+  PPrzeksztalcenia = new TPanel(&okno_, kolor::szary, 3);
   PPrzeksztalcenia->setObjectName(QStringLiteral("PPrzeksztalcenia"));
   PPrzeksztalcenia->setGeometry(pelna ? QRect(786, 120, 234, 200) : QRect(497, 4, 311, 112));
   auto* siatka = new QGridLayout(PPrzeksztalcenia);
   siatka->setContentsMargins(6, 4, 6, 4);
   siatka->setHorizontalSpacing(3);
   siatka->setVerticalSpacing(2);
-  QFont maly = font();
+  QFont maly = okno_.font();
   maly.setPointSize(8);
   PPrzeksztalcenia->setFont(maly);
   // Black on white fields, as the other edit fields of the toolbar that take typing.
@@ -110,7 +112,18 @@ void TFRobocza::ZbudujPrzeksztalcenia() {
   connect(ZamknijPrzeksztalcenia, &QPushButton::clicked, this, [this] { PPrzeksztalcenia->hide(); });
 }
 
-void TFRobocza::UstawPropozycjePrzeksztalcen(std::optional<bool> poprzednieStopnie) {
+void TPanelPrzeksztalcen::Zapomnij() {
+  przeksztalcenie_.reset();
+  CechyPrzeksztalcenia->clear();
+}
+
+void TPanelPrzeksztalcen::ZmienionaJednostka(bool poprzednieStopnie) {
+  if (PPrzeksztalcenia->isVisible()) UstawPropozycje(poprzednieStopnie);
+  PiszCechy();
+}
+
+void TPanelPrzeksztalcen::UstawPropozycje(std::optional<bool> poprzednieStopnie) {
+  const TStan& stan = app_.Stan();
   QComboBox* pc = WspPrzeksztalcenia[2];
   // c typed in the other unit is written again in this one (π/4 becomes 45).
   std::optional<long double> c;
@@ -119,22 +132,22 @@ void TFRobocza::UstawPropozycjePrzeksztalcen(std::optional<bool> poprzednieStopn
     QComboBox* w = WspPrzeksztalcenia[static_cast<std::size_t>(i)];
     const QString tekst = w->count() ? w->currentText() : QString();
     w->clear();
-    w->addItems(Propozycje(i, S().KatyWStopniach));
+    w->addItems(Propozycje(i, stan.KatyWStopniach));
     if (!tekst.isEmpty()) w->setCurrentText(tekst);
   }
-  if (c) pc->setCurrentText(TekstPrzesuniecia(*c, S().KatyWStopniach));
+  if (c) pc->setCurrentText(TekstPrzesuniecia(*c, stan.KatyWStopniach));
 }
 
-std::optional<long double> TFRobocza::CzytajPrzesuniecie(const QString& tekst, bool stopnie) const {
+std::optional<long double> TPanelPrzeksztalcen::CzytajPrzesuniecie(const QString& tekst, bool stopnie) const {
   if (!stopnie) return CzytajWspolczynnikPrzeksztalcenia(tekst);
   const auto st = CzytajLiczbe(tekst.trimmed().toStdString());
   if (!st) return std::nullopt;
   return st->wartosc() * Pi / 180;
 }
 
-void TFRobocza::PrzeksztalceniaClick() {
+void TPanelPrzeksztalcen::PrzeksztalceniaClick() {
   Chron([&] {
-    UstawPropozycjePrzeksztalcen();
+    UstawPropozycje();
     PPrzeksztalcenia->show();
     PPrzeksztalcenia->raise();
     WspPrzeksztalcenia[0]->setFocus(Qt::OtherFocusReason);
@@ -147,20 +160,21 @@ void TFRobocza::PrzeksztalceniaClick() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-std::optional<TPrzeksztalcenie> TFRobocza::CzytajPrzeksztalcenie() {
+std::optional<TPrzeksztalcenie> TPanelPrzeksztalcen::CzytajPrzeksztalcenie() {
+  const bool stopnie = app_.Stan().KatyWStopniach;
   std::array<long double, 4> w{};
   for (int i = 0; i < 4; ++i) {
     const QString tekst = WspPrzeksztalcenia[static_cast<std::size_t>(i)]->currentText();
     std::optional<long double> v;
     if (i == 2) {
-      v = CzytajPrzesuniecie(tekst, S().KatyWStopniach);
+      v = CzytajPrzesuniecie(tekst, stopnie);
     } else {
       v = CzytajWspolczynnikPrzeksztalcenia(tekst);
       if (v && tekst.contains(QStringLiteral("π"))) v.reset();
     }
     const QString nazwa = QString::fromLatin1(NazwyWspolczynnikow[i]);
     if (!v) {
-      PokazKomunikat(i == 2 ? (S().KatyWStopniach
+      PokazKomunikat(i == 2 ? (stopnie
                                    ? QStringLiteral("Wpisz przesunięcie „c” w stopniach, np. 45 lub -90.")
                                    : QStringLiteral("Wpisz przesunięcie „c” jako liczbę lub wielokrotność π, "
                                                     "np. π/4, -π/2 lub 0,5."))
@@ -180,35 +194,40 @@ std::optional<TPrzeksztalcenie> TFRobocza::CzytajPrzeksztalcenie() {
 #pragma GCC diagnostic pop
 #endif
 
-void TFRobocza::RysujPrzeksztalcenieClick() {
+void TPanelPrzeksztalcen::RysujPrzeksztalcenieClick() {
   Chron([&] {
-    TStrazZajetosci z(S());
-    if (!z.Wzial() || !RodzajTrygonometryczny(S().NrFunkcji)) return;
+    TStan& stan = app_.Stan();
+    TStrazZajetosci z(stan);
+    if (!z.Wzial() || !RodzajTrygonometryczny(stan.NrFunkcji)) return;
     const std::optional<TPrzeksztalcenie> p = CzytajPrzeksztalcenie();
     if (!p) return;
-    R().PrzerwijRysowanie = false;
-    przeksztalcenie_.reset();
-    CechyPrzeksztalcenia->clear();
-    auto piszWyniki = [this](const TWynikiPrezentacji& w) { wyniki_->Wpisz(w); };
-    const WynikPrezentacji wynik = AnimujPrzeksztalcenie(
-        S(), R(),
-        {Obszar(), piszWyniki, [okno = QPointer<QWidget>(this)] { return okno && okno->isVisible(); }, {}},
-        *p);
+    app_.StanRoboczy().PrzerwijRysowanie = false;
+    Zapomnij();
+    TPolaWynikow& pola = okno_.Wyniki();
+    auto piszWyniki = [&pola](const TWynikiPrezentacji& w) { pola.Wpisz(w); };
+    const WynikPrezentacji wynik =
+        AnimujPrzeksztalcenie(stan, app_.StanRoboczy(),
+                              {okno_.Obszar(),
+                               piszWyniki,
+                               [okno = QPointer<QWidget>(&okno_)] { return okno && okno->isVisible(); },
+                               {}},
+                              *p);
     if (wynik != WynikPrezentacji::zakonczona) return;
     przeksztalcenie_ = *p;
-    OpiszRysunek(WzorRodzaju(QString::fromUtf8("Wykres funkcji %1 i jej przekształcenia")));
-    PiszCechyPrzeksztalcenia();
-    if (!WartXE->text().isEmpty()) ObliczY(S().NrFunkcji);
+    okno_.OpiszRysunek(okno_.WzorRodzaju(QString::fromUtf8("Wykres funkcji %1 i jej przekształcenia")));
+    PiszCechy();
+    if (!okno_.WartXE->text().isEmpty()) okno_.ObliczY(stan.NrFunkcji);
   });
 }
 
-void TFRobocza::PiszCechyPrzeksztalcenia() {
+void TPanelPrzeksztalcen::PiszCechy() {
   if (!przeksztalcenie_) {
     CechyPrzeksztalcenia->clear();
     return;
   }
+  const TStan& stan = app_.Stan();
   const TCechyPrzeksztalcenia c =
-      grafinka::CechyPrzeksztalcenia(S().NrFunkcji, *przeksztalcenie_, S().KatyWStopniach);
+      grafinka::CechyPrzeksztalcenia(stan.NrFunkcji, *przeksztalcenie_, stan.KatyWStopniach);
   CechyPrzeksztalcenia->setText(QStringLiteral("Okres: ") + c.Okres + QStringLiteral("   Amplituda: ") +
                                 c.Amplituda + QStringLiteral("\nZbiór wartości: ") + c.ZbiorWartosci +
                                 QStringLiteral("\nMiejsca zerowe: ") + c.MiejscaZerowe);
