@@ -263,6 +263,8 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   s.Plik(blokada);
   try {
     TMagazynUstawien m(tymczasowy);
+    // A file being made: the folder keeps the mode it has.
+    m.ZachowajTryby(true);
     // The proposed scale is chosen for every algebraic kind, so a first
     // drawing needs no option clicked first.
     m.ZerujPlik([](int k, TUstawienia& r) {
@@ -276,6 +278,37 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
   s.Zapomnij(blokada);
   if (const int e = Synchronizuj(tymczasowy)) Blad(opis + Powod(e) + ".");
   utworzono = NadajNazwe(tymczasowy, katalog / PlikUstawien, s);
+}
+
+// A folder this user may write, and the settings file in it that he may
+// write, are refused when someone else could change them; links on the way
+// to the folder are followed only where nobody else could have put them.
+void SprawdzOchrone(const fs::path& katalog, bool plikJest) {
+  try {
+    RozwiazBezpiecznie(katalog / PlikUstawien);
+  } catch (const EBladPliku& b) {
+    if (b.Opisany) Blad(b.what());
+    return;  // a missing folder is made, other causes come out below as ever
+  }
+  if (sys::dostep(katalog.c_str(), W_OK) != 0) return;
+  const int fk = sys::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fk < 0) return;
+  sys::TOchrona k;
+  const bool znany = sys::Ochrona(fk, &k) == 0;
+  sys::close(fk);
+  if (!znany) return;
+  sys::TOchrona p;
+  bool plik = false;
+  const fs::path sciezka = katalog / PlikUstawien;
+  if (plikJest && sys::dostep(sciezka.c_str(), W_OK) == 0) {
+    const int fp = sys::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fp >= 0) {
+      plik = sys::Ochrona(fp, &p) == 0;
+      sys::close(fp);
+    }
+  }
+  if (const std::string odmowa = OdmowaZapisu(katalog, k, sciezka, plik ? &p : nullptr); !odmowa.empty())
+    Blad(odmowa);
 }
 
 }  // namespace
@@ -360,6 +393,7 @@ TPrzygotowanie PrzygotujKatalogRoboczy(const fs::path& katalogPodany, const fs::
     w.tylkoDoOdczytu = true;
     return w;
   }
+  SprawdzOchrone(katalog, plikJest);
   TSprzatanie s;
   w.utworzonoKatalog = UtworzKatalogi(katalog, s);
   for (const fs::path& o : obrazki) SkopiujObrazek(o, katalog, s, w.skopiowaneObrazki);

@@ -55,6 +55,10 @@ struct TPrzygotowanie {
 // On failure throws EKatalogRoboczy and removes what it made.
 // A new settings file takes the school's lessons (`szkola`/lekcje/[0-9]*.txt,
 // each kind from its header) and the shipped ones of every other kind.
+// A folder this user may write is refused, before anything is made in it,
+// when another user owns it or may write it, and so is such a settings file
+// in it (the store's OdmowaZapisu); a symbolic link on the way is followed
+// only where nobody else could have put it. Modes already there stay.
 TPrzygotowanie PrzygotujKatalogRoboczy(const std::filesystem::path& katalog,
                                        const std::filesystem::path& dane,
                                        const std::filesystem::path& szkola = {});

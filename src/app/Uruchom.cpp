@@ -182,10 +182,13 @@ int UruchomGrafinke(int& argc, char** argv, TEdycja edycja) {
   for (const std::string& u : ustawieniaSzkoly.uwagi)
     std::cerr << "Grafinka: " << sys::Utf8(szkola / u) << "\n";
   // The program opens its files by bare name in the current folder.
-  if (!WejdzDoKataloguRoboczego(opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog, szkola))
-    return KodBleduStartu;
+  const std::optional<std::string> katalog = opcje.katalog ? opcje.katalog : ustawieniaSzkoly.katalog;
+  // The school's shared folder keeps the modes the school gave its files.
+  const bool wspolny = katalog && WspolnyKatalog(ustawieniaSzkoly, sys::Sciezka(*katalog));
+  if (!WejdzDoKataloguRoboczego(katalog, szkola)) return KodBleduStartu;
 
   TAplikacjaGrafinki grafinka(edycja);
+  grafinka.Magazyn().ZachowajTryby(wspolny);
   if (!MozeEdytowac(ustawieniaSzkoly)) grafinka.OdbierzPrawoEdycji(TekstBezPrawaEdycji(ustawieniaSzkoly));
   grafinka.Start();
   // A scale the user chose at which the windows do not fit: said once, on

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <random>
 
+#include "settings/OperacjePliku.h"
 #include "system/NazwaQt.h"
 #include "system/System.h"
 
@@ -106,6 +107,12 @@ void SprawdzCel(const QString& sciezka, bool nadpisz) {
     Zglos(errno, sciezka);
   }
   const QByteArray folder = sys::NazwaDlaSystemu(info.absolutePath());
+  // Links on the way only where nobody else could have put them.
+  try {
+    RozwiazBezpiecznie(sys::Sciezka(folder.toStdString()));
+  } catch (const EBladPliku& e) {
+    if (e.Opisany) throw EBladZapisu(e.what(), TPowod::nieZwykly);
+  }
   sys::Stat sf;
   if (sys::stat(folder.constData(), &sf) != 0 || !S_ISDIR(sf.st_mode)) Zglos(ENOENT, sciezka);
   if (sys::MiejsceWolne(folder.constData()) == 0) Zglos(ENOSPC, sciezka);

@@ -7,6 +7,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <string>
 
 #include "liczba/Bledy.h"
 #include "system/System.h"
@@ -33,6 +35,9 @@ class TOperacjePliku {
   virtual int Dostep(const char* sciezka, int tryb);
   // Waits `ms` milliseconds before the next try of a lock another copy holds.
   virtual void Odczekaj(int ms);
+  // fchmod: the mode a replacement keeps, and the tightening of an old
+  // file's or folder's mode to its owner alone.
+  virtual int ZmienTryb(int fd, int tryb);
 #ifdef _WIN32
   // The native wide paths of std::filesystem::path, as UTF-8.
   int Otworz(const wchar_t* sciezka, int flagi, mode_t tryb) {
@@ -56,5 +61,27 @@ EBladPliku BladZErrno(int e);
 
 // A lock another copy or the tool still held after the wait.
 extern const char* const TekstZajety;
+
+// Whether this user may write into the folder `katalog` (described by `k`)
+// and replace the file `plik` in it (`p`; nullptr when there is none yet):
+// the folder must be this user's (root: anybody's) and the file this user's
+// (root: root's or the folder owner's), and neither writable by anyone else.
+// Gives the refusal as a complete Polish message that says how to mend it
+// (chmod 700 / chmod 600 with the path), or "" when writing is safe.
+std::string OdmowaZapisu(const std::filesystem::path& katalog, const sys::TOchrona& k,
+                         const std::filesystem::path& plik, const sys::TOchrona* p);
+// A file or folder of this user's that others may still read or enter
+// (left so by an earlier version): its mode for this user alone.
+bool DoZaostrzenia(const sys::TOchrona& o);
+// The one-line note after tightening; `plikPrzed`/`katalogPrzed` the old
+// modes, or -1 for what was not tightened.
+std::string TekstZaostrzenia(const std::filesystem::path& plik, int plikPrzed,
+                             const std::filesystem::path& katalog, int katalogPrzed);
+// A path whose symbolic link `dowiazanie` lies where another user could have
+// put it: the refusal, complete and in Polish (for Opisany errors).
+std::string TekstObcegoDowiazania(const std::filesystem::path& dowiazanie);
+// sys::Rozwiaz for a path the programs read or write: its result, or throws
+// EBladPliku (Opisany for a link that may not be followed, otherwise the errno).
+sys::TRozwiazanie RozwiazBezpiecznie(const std::filesystem::path& sciezka);
 
 }  // namespace grafinka

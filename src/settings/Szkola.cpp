@@ -29,6 +29,12 @@ fs::path KatalogSzkoly(const fs::path& katalogProgramu) {
   return przedrostek / "etc" / "grafinka";
 }
 
+bool WspolnyKatalog(const TUstawieniaSzkoly& u, const fs::path& katalog) {
+  if (!u.katalog) return false;
+  std::error_code ec;
+  return fs::equivalent(katalog, sys::Sciezka(*u.katalog), ec);
+}
+
 namespace {
 
 std::string Przytnij(const std::string& s) {

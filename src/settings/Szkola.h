@@ -43,6 +43,10 @@ bool MozeEdytowac(const TUstawieniaSzkoly& u, uid_t uzytkownik, gid_t grupa, con
 // The same for the running process.
 bool MozeEdytowac(const TUstawieniaSzkoly& u);
 
+// Whether `katalog` is the school's shared lessons folder (katalog=): its
+// files keep the modes the school gave them.
+bool WspolnyKatalog(const TUstawieniaSzkoly& u, const std::filesystem::path& katalog);
+
 // The message for a user outside the editing group.
 std::string TekstBezPrawaEdycji(const TUstawieniaSzkoly& u);
 

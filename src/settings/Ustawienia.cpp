@@ -249,23 +249,20 @@ struct TCel {
   }
 };
 
+// Links are followed only where nobody else could have put them.
 TCel Rozwiaz(const std::filesystem::path& plik, bool mozeNieIstniec) {
-  std::filesystem::path p = plik;
-  for (int krok = 0; krok < 40; ++krok) {
-    sys::Stat st;
-    if (sys::lstat(p.c_str(), &st) < 0) {
-      if (errno == ENOENT && mozeNieIstniec) return {p, false};
-      Rzuc(errno);
-    }
-    if (!S_ISLNK(st.st_mode)) return {p, true};
-    std::string cel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    ssize_t n = sys::readlink(p.c_str(), cel.data(), cel.size());
-    if (n < 0) Rzuc(errno);
-    cel.resize(static_cast<std::size_t>(n));
-    std::filesystem::path c(cel);
-    p = c.is_absolute() ? c : p.parent_path() / c;
-  }
-  Rzuc(ELOOP);
+  const sys::TRozwiazanie r = RozwiazBezpiecznie(plik);
+  if (!r.istnieje && !mozeNieIstniec) Rzuc(ENOENT);
+  return {r.sciezka, r.istnieje};
+}
+
+// A path for messages: whole, without "." or a trailing separator.
+std::filesystem::path Pelna(const std::filesystem::path& p) {
+  std::error_code ec;
+  std::filesystem::path a = std::filesystem::absolute(p, ec).lexically_normal();
+  if (ec) return p;
+  if (!a.has_filename() && a.has_relative_path()) a = a.parent_path();
+  return a;
 }
 
 void CzytajWszystko(TOperacjePliku& op, int fd, std::uint8_t* bufor, std::size_t ile, off_t od,
@@ -317,12 +314,31 @@ void UsunTymczasowy(TOperacjePliku& op, const std::filesystem::path& nazwa, std:
                   std::to_string(e) + "); można go usunąć ręcznie.");
 }
 
+// How a replacement leaves the modes: the file's own mode or this user's part
+// of it, and the folder's mode tightened after the rename (-1: left as it is).
+struct TTryby {
+  bool zaostrzPlik = false;
+  int katalog = -1;
+};
+
+// An earlier version's modes, open to other users, become this user's alone
+// at the first change of its file, except in a folder shared on purpose. A
+// new file is made 0600 and leaves its folder as it is.
+TTryby TrybyZmiany(const sys::TOchrona& katalog, const sys::TOchrona& plik, bool wspolny) {
+  TTryby t;
+  if (wspolny) return t;
+  t.zaostrzPlik = DoZaostrzenia(plik);
+  if (DoZaostrzenia(katalog)) t.katalog = static_cast<int>(katalog.tryb);
+  return t;
+}
+
 // Replaces the target by `tresc` in one rename. `stary` gives the mode and
 // owner to keep (nullptr: a new file, 0600). Any failure before the rename
 // removes the temporary file and leaves the target as it was. A failure after
-// the rename does not undo the change: it becomes a warning in `uwagi`.
+// the rename does not undo the change: it becomes a warning in `uwagi`, as
+// does the tightening of the folder's mode and its failure.
 void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tresc, const sys::Stat* stary,
-            bool bezZastepowania, std::vector<std::string>& uwagi) {
+            bool bezZastepowania, std::vector<std::string>& uwagi, const TTryby& tryby = {}) {
   // Removes the temporary file on every way out before the rename.
   struct Tymczasowy {
     TOperacjePliku& op;
@@ -347,7 +363,8 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
     if ((stary->st_uid != sys::geteuid() || stary->st_gid != sys::getegid()) &&
         sys::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
       Rzuc(errno == EPERM ? EACCES : errno);
-    if (sys::fchmod(t.fd, stary->st_mode & 07777) < 0) Rzuc(errno);
+    const int tryb = static_cast<int>(stary->st_mode & (tryby.zaostrzPlik ? 07700 : 07777));
+    if (op.ZmienTryb(t.fd, tryb) < 0) Rzuc(errno);
   }
   PiszWszystko(op, t.fd, tresc.data(), tresc.size(), 0);
   if (op.Synchronizuj(t.fd) < 0) Rzuc(errno);
@@ -359,6 +376,19 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   // A rename made as a hard link and an unlink may leave the old name behind.
   sys::Stat st;
   if (sys::lstat(t.nazwa.c_str(), &st) == 0) UsunTymczasowy(op, t.nazwa, uwagi);
+  const int plikPrzed = stary && tryby.zaostrzPlik ? static_cast<int>(stary->st_mode & 0777) : -1;
+  int katalogPrzed = -1;
+  if (tryby.katalog >= 0) {
+    if (op.ZmienTryb(fdKatalogu, tryby.katalog & 07700) == 0)
+      katalogPrzed = tryby.katalog & 0777;
+    else
+      uwagi.push_back(
+          "Zmiana jest zapisana, ale nie udało się odebrać innym użytkownikom dostępu do katalogu " +
+          sys::Utf8(Pelna(cel.Katalog())) + " (błąd systemu " + std::to_string(errno) +
+          "). Zrób to poleceniem: chmod 700 " + sys::Utf8(Pelna(cel.Katalog())));
+  }
+  if (plikPrzed >= 0 || katalogPrzed >= 0)
+    uwagi.push_back(TekstZaostrzenia(Pelna(cel.sciezka), plikPrzed, Pelna(cel.Katalog()), katalogPrzed));
   // The new name must survive a power cut as well.
   if (op.Synchronizuj(fdKatalogu) < 0)
     uwagi.push_back("Zmiana jest zapisana w pliku " + sys::Utf8(cel.sciezka) +
@@ -378,6 +408,30 @@ int BezZapisu(TOperacjePliku& op, const TCel& cel) {
   if (sys::stat(cel.sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 0;
   if (op.Dostep(cel.Katalog().c_str(), W_OK) < 0 && Odmowa(errno)) return errno;
   return 0;
+}
+
+// The folder of `fd` described in `o`; refused when another user owns it or
+// may write it.
+void SprawdzKatalog(int fd, const TCel& cel, sys::TOchrona& o) {
+  if (sys::Ochrona(fd, &o) < 0) Rzuc(errno);
+  if (const std::string odmowa = OdmowaZapisu(Pelna(cel.Katalog()), o, {}, nullptr); !odmowa.empty())
+    throw EBladPliku(odmowa, 5, EACCES, true);
+}
+
+// A folder this user may write is one he would write into, whether or not
+// the file itself is writable: checked before read-only use is decided.
+void SprawdzZapisywalnyKatalog(TOperacjePliku& op, const TCel& cel) {
+  if (op.Dostep(cel.Katalog().c_str(), W_OK) < 0) return;
+  const int fd = sys::open(cel.Katalog().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // the operation reports its own cause
+  sys::TOchrona o;
+  try {
+    SprawdzKatalog(fd, cel, o);
+  } catch (...) {
+    sys::close(fd);
+    throw;
+  }
+  sys::close(fd);
 }
 
 // How long a lock another copy holds is waited for, in steps, in milliseconds.
@@ -492,6 +546,9 @@ struct TMagazynUstawien::Uchwyt {
   int fdBlokady = -1;   // holds the lock
   int tylkoOdczyt = 0;  // read-only: why the file may not be changed
   TCel cel;
+  // Who may change the folder and the file, for the checks before a change
+  // and the tightening of an earlier version's modes.
+  sys::TOchrona katalog, plik;
   sys::Stat st{};
   std::map<int, Bajty> zmiany;  // records written since the open
   std::optional<Bajty> calosc;  // or a whole new content
@@ -502,6 +559,7 @@ struct TMagazynUstawien::Uchwyt {
     if (fdBlokady >= 0) sys::close(fdBlokady);
     fd = fdKatalogu = fdBlokady = -1;
     tylkoOdczyt = 0;
+    katalog = plik = sys::TOchrona{};
     zmiany.clear();
     calosc.reset();
   }
@@ -509,11 +567,24 @@ struct TMagazynUstawien::Uchwyt {
   // The file opened for reading and writing, so that one the program may not
   // write is refused before anything is read; on failure all is released.
   void OtworzDoZapisu(TOperacjePliku& op) {
-    fd = op.Otworz(cel.sciezka.c_str(), O_RDWR | O_CLOEXEC, 0);
+    fd = op.Otworz(cel.sciezka.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0);
     if (fd < 0) {
       int e = errno;
       Zwolnij();
       Rzuc(e);
+    }
+    // The file just opened, not the name: one another user owns or may
+    // write is refused before anything of it is read.
+    std::string odmowa;
+    if (sys::Ochrona(fd, &plik) < 0) {
+      int e = errno;
+      Zwolnij();
+      Rzuc(e);
+    }
+    odmowa = OdmowaZapisu(Pelna(cel.Katalog()), katalog, Pelna(cel.sciezka), &plik);
+    if (!odmowa.empty()) {
+      Zwolnij();
+      throw EBladPliku(odmowa, 5, EACCES, true);
     }
   }
 };
@@ -589,6 +660,14 @@ void TMagazynUstawien::Zablokuj() {
   Uchwyt& u = *uchwyt_;
   const int fd = Op().Otworz(u.cel.Katalog().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) Rzuc(errno);
+  // A folder another user owns or may write is refused before anything is
+  // made in it, even the lock file.
+  try {
+    SprawdzKatalog(fd, u.cel, u.katalog);
+  } catch (...) {
+    sys::close(fd);
+    throw;
+  }
   const std::filesystem::path plik = PlikBlokady(u.cel.Katalog() / u.cel.sciezka.filename());
   const int fb = Op().Otworz(plik.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fb < 0) {
@@ -648,8 +727,9 @@ void TMagazynUstawien::Otworz() {
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, false);
   SprawdzPlik(plik_, u.cel, true);
+  SprawdzZapisywalnyKatalog(Op(), u.cel);
   if (const int odmowa = BezZapisu(Op(), u.cel)) {
-    u.fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    u.fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW, 0);
     if (u.fd < 0) {
       const int e = errno;
       u.Zwolnij();
@@ -689,6 +769,8 @@ bool TMagazynUstawien::TylkoDoOdczytu() const {
     return false;
   }
 }
+
+void TMagazynUstawien::ZachowajTryby(bool zachowaj) { wspolny_ = zachowaj; }
 
 void TMagazynUstawien::UstawUwageBezBlokady(std::function<void(const std::string&)> uwaga) {
   uwagaBezBlokady_ = std::move(uwaga);
@@ -758,7 +840,8 @@ void TMagazynUstawien::Zatwierdz() {
     int fd = u.fd;
     u.fd = -1;
     if (Op().Zamknij(fd) < 0) Rzuc(errno);
-    if (zwykly) Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false, uwagi);
+    if (zwykly)
+      Zastap(Op(), u.cel, u.fdKatalogu, tresc, &u.st, false, uwagi, TrybyZmiany(u.katalog, u.plik, wspolny_));
   } catch (...) {
     u.Zwolnij();
     Uwagi(uwagi);
@@ -968,6 +1051,7 @@ void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUst
   }
   if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
   SprawdzPlik(plik_, u.cel, false);
+  SprawdzZapisywalnyKatalog(Op(), u.cel);
   // Lessons this user may only read are refused before anything is made.
   if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);
   Zablokuj();
@@ -1002,10 +1086,12 @@ void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUst
 
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
   TOdczytPliku w;
-  if (sys::Stat przed; sys::stat(plik.c_str(), &przed) == 0) SprawdzPlik(plik, plik, przed, true);
+  const TCel cel = Rozwiaz(plik, true);
+  if (sys::Stat przed; sys::stat(cel.sciezka.c_str(), &przed) == 0)
+    SprawdzPlik(plik, cel.sciezka, przed, true);
   int fd;
   do {
-    fd = sys::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd = sys::open(cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) Rzuc(errno);
   sys::Stat st;

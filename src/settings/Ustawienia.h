@@ -157,6 +157,11 @@ extern const char* const OdpowiedziNaZmiane[2];
 // regular file (a device, a pipe, /proc) or a file larger than 11 records is
 // refused before anything of it is read.
 //
+// Before a change, and before any read of a file this user may write, the
+// folder and the file are checked: one another user owns or may write is
+// refused (OdmowaZapisu), and symbolic links are followed only where nobody
+// else could have put them (sys::Rozwiaz), the file then opened O_NOFOLLOW.
+//
 // A file or folder this user may not write is used read-only: every read
 // works, opened for reading only and without the lock (a replacement never
 // shows a reader half a file), and every write is "File access denied".
@@ -264,6 +269,12 @@ class TMagazynUstawien {
   // Whether the file exists and this user may read it but not change it (the
   // file or its folder not writable): asked anew at each call.
   bool TylkoDoOdczytu() const;
+  // The modes of the folder and the file stay as they are: the school's
+  // shared folder (katalog=), whose modes the school chose, and a file being
+  // made. Otherwise an earlier version's file and folder that others may read
+  // become this user's alone (0600, 0700) at the first change of the file,
+  // with a note.
+  void ZachowajTryby(bool zachowaj);
   // Who hears the store's notes (by default standard error): TekstBezBlokady
   // once per store; a change saved whose folder sync failed (it may not
   // survive a power cut); a temporary file that could not be removed.
@@ -292,6 +303,7 @@ class TMagazynUstawien {
   std::unique_ptr<Uchwyt> uchwyt_;
   std::function<void(const std::string&)> uwagaBezBlokady_;
   bool bezBlokadyZgloszono_ = false;
+  bool wspolny_ = false;
 };
 
 // The records of a settings file read without changing anything: opened for

@@ -83,7 +83,8 @@ ssize pwrite(int fd, const void* bufor, std::size_t ile, offset gdzie);
 int fsync(int fd);
 int fstat(int fd, Stat* st);
 int stat(const char* sciezka, Stat* st);
-// On Windows a symbolic link is followed as a file is: the program makes none.
+// On Windows a reparse point (a symbolic link, a junction) is a link, and
+// readlink gives the final path it leads to. O_NOFOLLOW refuses one with ELOOP.
 int lstat(const char* sciezka, Stat* st);
 ssize readlink(const char* sciezka, char* bufor, std::size_t ile);
 // Replaces `na` in one step (on Windows after the caller closed its handles).
@@ -116,6 +117,39 @@ int dostep(const char* sciezka, int tryb);
 // Whether `sciezka` lies on a file system the kernel makes up (/proc, /sys),
 // whose files look regular but hold no data of their own.
 bool PlikJadra(const char* sciezka);
+// Who besides this user may change a file or folder, from its open
+// descriptor: on Linux its owner and mode; on Windows its owner's SID and the
+// write rights its DACL grants.
+struct TOchrona {
+  std::string wlasciciel;       // the owner's uid (Windows: SID), for comparing
+  std::string nazwa;            // the owner's account name for messages, or the uid
+  bool moj = false;             // this user's (the effective uid, the token's user)
+  bool administratora = false;  // root's (Windows: SYSTEM's or the Administrators')
+  // Someone else may write it: group or others (Windows: an allowed entry
+  // that grants a write right to anyone but the owner, SYSTEM and Administrators).
+  bool zapisInnych = false;
+  // Group or others may read or enter it (Linux; Windows leaves it false).
+  bool odczytInnych = false;
+  unsigned tryb = 0;  // the permission bits (Linux; 0 on Windows)
+};
+int Ochrona(int fd, TOchrona* o);
+// Whether the symbolic link (on Windows the reparse point) `dowiazanie`
+// found in the folder `katalog` may be followed: the folder is this user's or
+// root's and nobody else may put names in it, or, in a sticky folder that
+// others may write (/tmp), the link is this user's or the folder owner's.
+bool WolnoPodazac(const std::filesystem::path& katalog, const Stat& dowiazanie);
+// The path with every symbolic link in it followed (each folder's and the
+// file's), each only where WolnoPodazac lets it. A path without links comes
+// back as given. `istnieje` is false when only its last name is missing. A
+// link that may not be followed fails with EPERM and its path in `obce`;
+// other failures with their errno (ELOOP after 40 links).
+struct TRozwiazanie {
+  std::filesystem::path sciezka;
+  bool istnieje = false;
+  std::filesystem::path obce;
+};
+int Rozwiaz(const std::filesystem::path& sciezka, TRozwiazanie* w);
+
 // Bytes free for this user on the file system of `sciezka`; -1 when unknown.
 std::int64_t MiejsceWolne(const char* sciezka);
 // A new file of a unique name from a template ending in XXXXXX, opened O_EXCL.

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "system/System.h"
 
@@ -91,6 +93,39 @@ bool PlikJadra(const char* s) {
   return false;
 #endif
 }
+namespace {
+std::string NazwaKonta(uid_t u) {
+  std::vector<char> b(16384);
+  passwd pw{};
+  passwd* w = nullptr;
+  if (::getpwuid_r(u, &pw, b.data(), b.size(), &w) == 0 && w && w->pw_name) return w->pw_name;
+  return std::to_string(u);
+}
+}  // namespace
+
+int Ochrona(int fd, TOchrona* o) {
+  struct ::stat st;
+  if (::fstat(fd, &st) < 0) return -1;
+  *o = TOchrona{};
+  o->wlasciciel = std::to_string(st.st_uid);
+  o->nazwa = NazwaKonta(st.st_uid);
+  o->moj = st.st_uid == ::geteuid();
+  o->administratora = st.st_uid == 0;
+  o->tryb = st.st_mode & 07777;
+  o->zapisInnych = (st.st_mode & 022) != 0;
+  o->odczytInnych = (st.st_mode & 055) != 0;
+  return 0;
+}
+
+bool WolnoPodazac(const std::filesystem::path& katalog, const Stat& d) {
+  struct ::stat k;
+  if (::stat(katalog.c_str(), &k) != 0) return false;
+  const uid_t ja = ::geteuid();
+  if (k.st_uid != ja && k.st_uid != 0) return false;
+  if (!(k.st_mode & 022)) return true;
+  return (k.st_mode & S_ISVTX) && (d.st_uid == ja || d.st_uid == k.st_uid);
+}
+
 std::int64_t MiejsceWolne(const char* s) {
   struct statvfs v;
   if (::statvfs(s, &v) != 0) return -1;

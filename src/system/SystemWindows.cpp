@@ -8,10 +8,13 @@
 // windows.h first: the shell headers below need its types.
 #include <windows.h>
 
+#include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
+#include <sddl.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <winioctl.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -125,15 +128,30 @@ int StatUchwytu(HANDLE h, Stat* st) {
   return 0;
 }
 
-int StatSciezki(const std::wstring& s, Stat* st) {
-  HANDLE h =
-      ::CreateFileW(s.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+// A reparse point that stands for another name (a symbolic link, a
+// junction), as opposed to one that keeps a file's data elsewhere (a cloud
+// placeholder), which is the file itself.
+bool Dowiazanie(HANDLE h) {
+  FILE_ATTRIBUTE_TAG_INFO t{};
+  if (!::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &t, sizeof t)) return false;
+  return (t.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(t.ReparseTag);
+}
+
+int StatSciezki(const std::wstring& s, Stat* st, bool dowiazania = false) {
+  HANDLE h = ::CreateFileW(
+      s.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | (dowiazania ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
   if (h == INVALID_HANDLE_VALUE) return Blad();
+  const bool link = dowiazania && Dowiazanie(h);
   const int w = StatUchwytu(h, st);
   const DWORD e = ::GetLastError();
   ::CloseHandle(h);
   if (w < 0) return Blad(e);
+  if (link) {
+    st->st_mode = S_IFLNK | 0777;
+    st->st_size = 0;
+    return 0;
+  }
   if (st->st_mode & S_IFREG) {
     // A file marked read-only refuses writes to everybody, as mode 0444 would.
     const DWORD a = ::GetFileAttributesW(s.c_str());
@@ -172,9 +190,26 @@ int Otworz(const std::wstring& s, int flagi, int tryb) {
     atrybuty = FILE_ATTRIBUTE_READONLY;
   }
   SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, (flagi & O_CLOEXEC) ? FALSE : TRUE};
+  // O_NOFOLLOW: the reparse point itself is opened and refused when it stands
+  // for another name; any other reparse point is opened as the file it is.
+  const DWORD bezDowiazan = (flagi & O_NOFOLLOW) ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
   HANDLE h = ::CreateFileW(s.c_str(), dostep, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &sa,
-                           tworzenie, atrybuty, nullptr);
+                           tworzenie, atrybuty | bezDowiazan, nullptr);
   if (h == INVALID_HANDLE_VALUE) return Blad();
+  if (bezDowiazan) {
+    FILE_ATTRIBUTE_TAG_INFO t{};
+    if (::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &t, sizeof t) &&
+        (t.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      ::CloseHandle(h);
+      if (IsReparseTagNameSurrogate(t.ReparseTag)) {
+        errno = ELOOP;
+        return -1;
+      }
+      h = ::CreateFileW(s.c_str(), dostep, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &sa,
+                        tworzenie, atrybuty, nullptr);
+      if (h == INVALID_HANDLE_VALUE) return Blad();
+    }
+  }
   if (flagi & O_DIRECTORY) {
     BY_HANDLE_FILE_INFORMATION i;
     if (!::GetFileInformationByHandle(h, &i) || !(i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -266,16 +301,57 @@ int fsync(int fd) {
 int fstat(int fd, Stat* st) { return StatUchwytu(Uchwyt(fd), st); }
 int stat(const wchar_t* s, Stat* st) { return StatSciezki(s, st); }
 int stat(const char* s, Stat* st) { return StatSciezki(Szeroki(s), st); }
-int lstat(const wchar_t* s, Stat* st) { return StatSciezki(s, st); }
-int lstat(const char* s, Stat* st) { return StatSciezki(Szeroki(s), st); }
-ssize readlink(const wchar_t*, char*, std::size_t) {
-  errno = EINVAL;
-  return -1;
+int lstat(const wchar_t* s, Stat* st) { return StatSciezki(s, st, true); }
+int lstat(const char* s, Stat* st) { return StatSciezki(Szeroki(s), st, true); }
+
+namespace {
+// The reparse data of a symbolic link or a junction (ntifs.h's layout).
+struct TDaneDowiazania {
+  ULONG ReparseTag;
+  USHORT ReparseDataLength, Reserved;
+  USHORT SubstituteNameOffset, SubstituteNameLength, PrintNameOffset, PrintNameLength;
+};
+}  // namespace
+
+// What the link says, one step: the name shown to users where it has one,
+// otherwise the name the system substitutes, without its "\??\" prefix.
+ssize readlink(const wchar_t* s, char* b, std::size_t n) {
+  HANDLE h =
+      ::CreateFileW(s, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Blad();
+  std::vector<BYTE> d(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+  DWORD ile = 0;
+  const BOOL ok = ::DeviceIoControl(h, FSCTL_GET_REPARSE_POINT, nullptr, 0, d.data(),
+                                    static_cast<DWORD>(d.size()), &ile, nullptr);
+  const DWORD e = ::GetLastError();
+  ::CloseHandle(h);
+  if (!ok) return e == ERROR_NOT_A_REPARSE_POINT ? (errno = EINVAL, -1) : Blad(e);
+  const auto* r = reinterpret_cast<const TDaneDowiazania*>(d.data());
+  // A symbolic link's names follow a flags word that a junction lacks.
+  std::size_t poczatek = sizeof(TDaneDowiazania);
+  if (r->ReparseTag == IO_REPARSE_TAG_SYMLINK)
+    poczatek += sizeof(ULONG);
+  else if (r->ReparseTag != IO_REPARSE_TAG_MOUNT_POINT)
+    return errno = EINVAL, -1;
+  auto nazwa = [&](USHORT od, USHORT dl) {
+    if (poczatek + od + dl > ile) return std::wstring();
+    return std::wstring(reinterpret_cast<const wchar_t*>(d.data() + poczatek + od), dl / sizeof(wchar_t));
+  };
+  std::wstring w = nazwa(r->PrintNameOffset, r->PrintNameLength);
+  if (w.empty()) {
+    w = nazwa(r->SubstituteNameOffset, r->SubstituteNameLength);
+    if (w.starts_with(L"\\??\\UNC\\"))
+      w = L"\\\\" + w.substr(8);
+    else if (w.starts_with(L"\\??\\"))
+      w = w.substr(4);
+  }
+  const std::string u = Utf8(std::filesystem::path(w));
+  const std::size_t k = u.size() < n ? u.size() : n;
+  std::memcpy(b, u.data(), k);
+  return static_cast<ssize>(k);
 }
-ssize readlink(const char*, char*, std::size_t) {
-  errno = EINVAL;
-  return -1;
-}
+ssize readlink(const char* s, char* b, std::size_t n) { return readlink(Szeroki(s).c_str(), b, n); }
 int rename(const wchar_t* z, const wchar_t* na) { return Przenies(z, na, true); }
 int rename(const char* z, const char* na) { return Przenies(Szeroki(z), Szeroki(na), true); }
 int rename_noreplace(const wchar_t* z, const wchar_t* na) { return Przenies(z, na, false); }
@@ -312,6 +388,96 @@ uid_t geteuid() {
 }
 gid_t getegid() { return geteuid(); }
 int getpid() { return static_cast<int>(::GetCurrentProcessId()); }
+
+namespace {
+
+bool Sid(WELL_KNOWN_SID_TYPE t, PSID s) {
+  BYTE b[SECURITY_MAX_SID_SIZE];
+  DWORD n = sizeof b;
+  return ::CreateWellKnownSid(t, nullptr, b, &n) && ::EqualSid(b, s);
+}
+bool Administracyjny(PSID s) { return Sid(WinLocalSystemSid, s) || Sid(WinBuiltinAdministratorsSid, s); }
+
+std::vector<BYTE> UzytkownikTokena() {
+  std::vector<BYTE> b;
+  HANDLE t = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &t)) return b;
+  DWORD n = 0;
+  ::GetTokenInformation(t, TokenUser, nullptr, 0, &n);
+  b.resize(n);
+  if (!n || !::GetTokenInformation(t, TokenUser, b.data(), n, &n)) b.clear();
+  ::CloseHandle(t);
+  return b;
+}
+
+std::string TekstSid(PSID s) {
+  LPWSTR t = nullptr;
+  if (!::ConvertSidToStringSidW(s, &t)) return {};
+  std::string w = Utf8(std::filesystem::path(t));
+  ::LocalFree(t);
+  return w;
+}
+
+std::string NazwaKonta(PSID s) {
+  wchar_t nazwa[256], domena[256];
+  DWORD n = 256, d = 256;
+  SID_NAME_USE rodzaj;
+  if (!::LookupAccountSidW(nullptr, s, nazwa, &n, domena, &d, &rodzaj)) return TekstSid(s);
+  return Utf8(std::filesystem::path(d ? std::wstring(domena) + L"\\" + nazwa : std::wstring(nazwa)));
+}
+
+// Rights that change a file or what a folder holds.
+constexpr DWORD PrawaZapisu = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_DELETE_CHILD | DELETE | WRITE_DAC |
+                              WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+
+}  // namespace
+
+int Ochrona(int fd, TOchrona* o) {
+  PSID wlasciciel = nullptr;
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  const DWORD e =
+      ::GetSecurityInfo(Uchwyt(fd), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                        &wlasciciel, nullptr, &dacl, nullptr, &sd);
+  if (e != ERROR_SUCCESS) return Blad(e);
+  *o = TOchrona{};
+  const std::vector<BYTE> ja = UzytkownikTokena();
+  const PSID mojSid = ja.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(ja.data())->User.Sid;
+  if (wlasciciel) {
+    o->wlasciciel = TekstSid(wlasciciel);
+    o->nazwa = NazwaKonta(wlasciciel);
+    o->moj = mojSid && ::EqualSid(wlasciciel, mojSid);
+    o->administratora = Administracyjny(wlasciciel);
+  }
+  // No DACL at all lets everybody do everything.
+  o->zapisInnych = dacl == nullptr;
+  for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+    ACE_HEADER* a = nullptr;
+    if (!::GetAce(dacl, i, reinterpret_cast<void**>(&a)) || a->AceType != ACCESS_ALLOWED_ACE_TYPE ||
+        (a->AceFlags & INHERIT_ONLY_ACE))
+      continue;
+    const auto* dozwolone = reinterpret_cast<ACCESS_ALLOWED_ACE*>(a);
+    const PSID kto = const_cast<DWORD*>(&dozwolone->SidStart);
+    if (!(dozwolone->Mask & PrawaZapisu)) continue;
+    if ((wlasciciel && ::EqualSid(kto, wlasciciel)) || (mojSid && ::EqualSid(kto, mojSid)) ||
+        Administracyjny(kto) || Sid(WinCreatorOwnerSid, kto) || Sid(WinCreatorOwnerRightsSid, kto))
+      continue;
+    o->zapisInnych = true;
+  }
+  ::LocalFree(sd);
+  return 0;
+}
+
+// Windows has no sticky folders: a link is followed in a folder of this user,
+// SYSTEM or the Administrators that nobody else may write.
+bool WolnoPodazac(const std::filesystem::path& katalog, const Stat&) {
+  const int fd = open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  TOchrona o;
+  const bool w = Ochrona(fd, &o) == 0 && (o.moj || o.administratora) && !o.zapisInnych;
+  close(fd);
+  return w;
+}
 
 int ZablokujPlik(int fd) {
   OVERLAPPED ov{};

@@ -513,5 +513,97 @@ TEST_F(KatalogRoboczy, NieudanyStartMowiNaStderrIWOkienku) {
 #endif
 }
 
+// A working folder or settings file someone else could change is refused
+// before anything is made in it, with the chmod that mends it; a link to the
+// folder that another user could have planted is not followed.
+TEST_F(KatalogRoboczy, FolderKtoryMogaZmieniacInniOdmowiony) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: modes and symbolic links of other users";
+#else
+  struct TPrzypadek {
+    const char* opis;
+    mode_t trybKatalogu;
+    bool plik;
+    mode_t trybPliku;
+    std::function<std::string(const fs::path& k)> oczekiwany;
+  };
+  const TPrzypadek przypadki[] = {
+      {"a 0777 folder", 0777, false, 0,
+       [](const fs::path& k) {
+         return "Katalog " + k.string() +
+                " mogą zmieniać także inni użytkownicy (uprawnienia 0777), więc ktoś mógłby podmienić plik "
+                "ustawień. Grafinka nie zapisuje w takim katalogu. Nic nie zostało odczytane ani zapisane. "
+                "Popraw "
+                "to poleceniem: chmod 700 " +
+                k.string();
+       }},
+      {"a 0775 folder with a settings file", 0775, true, 0600,
+       [](const fs::path& k) {
+         return "Katalog " + k.string() +
+                " mogą zmieniać także inni użytkownicy (uprawnienia 0775), więc ktoś mógłby podmienić plik "
+                "ustawień. Grafinka nie zapisuje w takim katalogu. Nic nie zostało odczytane ani zapisane. "
+                "Popraw "
+                "to poleceniem: chmod 700 " +
+                k.string();
+       }},
+      {"a 0666 settings file", 0700, true, 0666,
+       [](const fs::path& k) {
+         const std::string p = (k / "Ustawienia.rob").string();
+         return "Plik ustawień " + p +
+                " mogą zmieniać także inni użytkownicy (uprawnienia 0666), więc ktoś mógłby podmienić plik "
+                "ustawień. Grafinka nie zapisuje do takiego pliku. Nic nie zostało odczytane ani zapisane. "
+                "Popraw "
+                "to poleceniem: chmod 600 " +
+                p;
+       }},
+  };
+  for (const TPrzypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    const fs::path k = kat_.sciezka() / "k";
+    fs::remove_all(k);
+    fs::create_directory(k);
+    if (c.plik) {
+      TMagazynUstawien(k / "Ustawienia.rob").UtworzNowy();
+      fs::remove(PlikBlokady(k / "Ustawienia.rob"));
+      ::chmod((k / "Ustawienia.rob").c_str(), c.trybPliku);
+    }
+    ::chmod(k.c_str(), c.trybKatalogu);
+    const auto przed = Stan(k);
+    std::string blad;
+    try {
+      PrzygotujKatalogRoboczy(k, dane_);
+    } catch (const EKatalogRoboczy& e) {
+      blad = e.what();
+    }
+    EXPECT_EQ(blad, c.oczekiwany(k));
+    EXPECT_TRUE(Stan(k) == przed) << "something was made or changed in the refused folder";
+  }
+  // The same folder of the user's own, as a first start makes it, is prepared.
+  const fs::path k = kat_.sciezka() / "k";
+  ::chmod(k.c_str(), 0700);
+  ::chmod((k / "Ustawienia.rob").c_str(), 0600);
+  EXPECT_EQ(PrzygotujKatalogRoboczy(k, dane_).skopiowaneObrazki, 18);
+
+  if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+  const fs::path obcy = kat_.sciezka() / "obcy";
+  fs::create_directory(obcy);
+  ASSERT_EQ(::chown(obcy.c_str(), 65534, 65534), 0);
+  fs::create_directory_symlink(kat_.sciezka() / "cel", obcy / "grafinka");
+  ASSERT_EQ(::lchown((obcy / "grafinka").c_str(), 65534, 65534), 0);
+  std::string blad;
+  try {
+    PrzygotujKatalogRoboczy(obcy / "grafinka", dane_);
+  } catch (const EKatalogRoboczy& e) {
+    blad = e.what();
+  }
+  EXPECT_EQ(blad,
+            (obcy / "grafinka").string() + " jest dowiązaniem symbolicznym w katalogu " + obcy.string() +
+                ", który należy do innego użytkownika albo w którym mogą pisać inni, więc Grafinka za nim "
+                "nie idzie: ktoś mógłby nim skierować zapis do innego pliku. Nic nie zostało odczytane ani "
+                "zapisane. Podaj ścieżkę bez tego dowiązania.");
+  EXPECT_FALSE(fs::exists(kat_.sciezka() / "cel"));
+#endif
+}
+
 }  // namespace
 }  // namespace grafinka::test

@@ -272,6 +272,9 @@ TEST(GrafinkaPlik, HasloZerujTylkoRoot) {
       << n.bledy;
   EXPECT_EQ(test::CzytajBajty("U.rob"), przed);
   if (!root) GTEST_SKIP() << "clearing is root's: not root here";
+  // Root too writes only where nobody else may.
+  ::chmod(".", 0700);
+  ::chmod("U.rob", 0600);
   Wynik w = UruchomGrafinkaPlik({"haslo", "--zeruj", "U.rob"});
   EXPECT_EQ(w.kod, 0) << w.bledy;
   EXPECT_TRUE(Zawiera(w.bledy,
@@ -303,7 +306,6 @@ TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
   GTEST_SKIP() << "Linux only: Unix groups of the school's settings";
 #else
   test::KatalogTymczasowy kat;
-  std::filesystem::permissions(kat.sciezka(), std::filesystem::perms(0777));
   std::filesystem::create_directories("usr/bin");
   std::filesystem::create_directories("etc/grafinka");
   std::filesystem::copy_file(GRAFINKA_BUDOWA "/grafinka-plik", "usr/bin/grafinka-plik");
@@ -311,6 +313,8 @@ TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
   ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "U.rob"}).kod, 0);
   std::ofstream("lekcja.txt") << Lekcja;
   ASSERT_EQ(UruchomGrafinkaPlik({"importuj", "U.rob", "lekcja.txt"}).kod, 0);
+  // Open to everybody, so that only the editing group refuses user nobody.
+  std::filesystem::permissions(kat.sciezka(), std::filesystem::perms(0777));
   ::chmod("U.rob", 0666);
   const Plik przed = test::CzytajBajty("U.rob");
   const std::string program = (kat.sciezka() / "usr/bin/grafinka-plik").string();
@@ -348,6 +352,98 @@ TEST(GrafinkaPlik, PozaGrupaEdycjiBezKluczaIZmian) {
   // The same tool beside no grafinka.conf lets everybody edit, as before.
   std::filesystem::remove("etc/grafinka/grafinka.conf");
   EXPECT_EQ(uruchom({"eksportuj", "U.rob", "7"}).kod, 0);
+#endif
+}
+
+// Root's import through a link another user planted in his folder: neither
+// the settings file's link nor the lesson file's is followed, and the file
+// they point at stays as it was; nor is a folder's link that a PDF would go
+// through.
+TEST(GrafinkaPlik, ImportRootaNieIdzieZaObcymDowiazaniem) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: symbolic links of other users";
+#else
+  if (geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+  test::KatalogTymczasowy kat;
+  const std::filesystem::path k = std::filesystem::current_path();
+  ASSERT_EQ(UruchomGrafinkaPlik({"utworz", "cel.rob"}).kod, 0);
+  std::ofstream("lekcja.txt") << Lekcja;
+  std::filesystem::create_directory("uczen");
+  ASSERT_EQ(::chown("uczen", 65534, 65534), 0);
+  std::filesystem::create_symlink(k / "cel.rob", "uczen/Ustawienia.rob");
+  std::filesystem::create_symlink(k / "lekcja.txt", "uczen/lekcja.txt");
+  ASSERT_EQ(::lchown("uczen/Ustawienia.rob", 65534, 65534), 0);
+  ASSERT_EQ(::lchown("uczen/lekcja.txt", 65534, 65534), 0);
+  const Plik przed = test::CzytajBajty("cel.rob");
+  auto odmowa = [&](const char* n) {
+    return (k / "uczen" / n).string() + " jest dowiązaniem symbolicznym w katalogu " +
+           (k / "uczen").string() +
+           ", który należy do innego użytkownika albo w którym mogą pisać inni, więc Grafinka za nim nie "
+           "idzie: "
+           "ktoś mógłby nim skierować zapis do innego pliku. Nic nie zostało odczytane ani zapisane. Podaj "
+           "ścieżkę bez tego dowiązania.\n";
+  };
+  Wynik w = UruchomGrafinkaPlik({"importuj", "uczen/Ustawienia.rob", "lekcja.txt"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_EQ(w.bledy, "grafinka-plik: uczen/Ustawienia.rob: " + odmowa("Ustawienia.rob"));
+  w = UruchomGrafinkaPlik({"importuj", "cel.rob", "uczen/lekcja.txt"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_EQ(w.bledy, "grafinka-plik: " + odmowa("lekcja.txt"));
+  EXPECT_EQ(test::CzytajBajty("cel.rob"), przed);
+  EXPECT_EQ(UruchomGrafinkaPlik({"importuj", "cel.rob", "lekcja.txt"}).kod, 0);
+  EXPECT_NE(test::CzytajBajty("cel.rob"), przed);
+  // A PDF is not written through such a link to a folder either.
+  std::filesystem::create_directory("wyniki");
+  std::filesystem::create_directory_symlink(k / "wyniki", "uczen/wyniki");
+  ASSERT_EQ(::lchown("uczen/wyniki", 65534, 65534), 0);
+  w = UruchomGrafinkaPlik({"drukuj", "cel.rob", "7", "-o", "uczen/wyniki/test.pdf"});
+  EXPECT_EQ(w.kod, 1);
+  EXPECT_EQ(w.bledy, "grafinka-plik: " + odmowa("wyniki"));
+  EXPECT_TRUE(std::filesystem::is_empty("wyniki"));
+#endif
+}
+
+// An earlier version's 0644 file in a 0755 folder becomes the owner's alone
+// at the tool's first change, with a note on standard error; in the school's
+// shared folder (katalog= of grafinka.conf) the modes stay.
+TEST(GrafinkaPlik, StareTrybyZaostrzoneProczWspolnegoKatalogu) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: modes";
+#else
+  test::KatalogTymczasowy kat;
+  const std::filesystem::path k = std::filesystem::current_path();
+  std::filesystem::create_directories("usr/bin");
+  std::filesystem::create_directories("etc/grafinka");
+  std::filesystem::copy_file(GRAFINKA_BUDOWA "/grafinka-plik", "usr/bin/grafinka-plik");
+  std::ofstream("etc/grafinka/grafinka.conf") << "katalog = " << (k / "klasa").string() << "\n";
+  std::ofstream("lekcja.txt") << Lekcja;
+  auto tryb = [](const char* p) {
+    struct stat st {};
+    stat(p, &st);
+    return st.st_mode & 07777;
+  };
+  for (const char* folder : {"klasa", "moje"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::create_directory(folder);
+    const std::string plik = std::string(folder) + "/U.rob";
+    ASSERT_EQ(UruchomGrafinkaPlik({"utworz", plik}).kod, 0);
+    ::chmod(plik.c_str(), 0644);
+    ::chmod(folder, 0755);
+    const Wynik p = test::UruchomProgram((k / "usr/bin/grafinka-plik").string(), {"pokaz", plik});
+    EXPECT_EQ(p.kod, 0) << p.bledy;
+    EXPECT_EQ(tryb(plik.c_str()), 0644u) << "reading changed the mode";
+    const Wynik w =
+        test::UruchomProgram((k / "usr/bin/grafinka-plik").string(), {"importuj", plik, "lekcja.txt"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    const bool wspolny = std::string(folder) == "klasa";
+    EXPECT_EQ(tryb(plik.c_str()), wspolny ? 0644u : 0600u);
+    EXPECT_EQ(tryb(folder), wspolny ? 0755u : 0700u);
+    EXPECT_EQ(w.bledy, wspolny ? ""
+                               : "Grafinka: Odebrano innym użytkownikom dostęp do pliku ustawień " +
+                                     (k / plik).string() + " (było 0644, jest 0600) i do katalogu " +
+                                     (k / folder).string() +
+                                     " (było 0755, jest 0700): plik ustawień zawiera hasło nauczyciela.\n");
+  }
 #endif
 }
 

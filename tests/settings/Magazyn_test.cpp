@@ -432,6 +432,7 @@ std::vector<TPrzypadekOdczytu> PrzypadkiOdczytu() {
          std::filesystem::rename("d", "zrodlo");
          std::filesystem::create_directory("d");
          chmod("d", 0777);
+         chmod("zrodlo", 0755);  // the writes above left it root's alone
          chmod("zrodlo/Ustawienia.rob", 0666);
          if (std::system("mount --bind zrodlo d && mount -o remount,ro,bind d") != 0)
            return std::string("mount --bind is not allowed here");
@@ -538,7 +539,11 @@ TEST(Magazyn, PlikBezOdczytuIZapisuOdmowiony) {
   KatalogTymczasowy kat;
   Plik przed = PlikRekordow(11);
   ZapiszBajty(Nazwa, przed);
-  std::filesystem::permissions(kat.sciezka(), std::filesystem::perms::all);
+  // The child's own folder (a folder others may write is refused before any file in it).
+  if (Root()) {
+    ASSERT_EQ(Wlasciciel(kat.sciezka().c_str(), 65534), "");
+  }
+  chmod(kat.sciezka().c_str(), 0700);
   chmod(Nazwa, Root() ? 0600 : 0);
   const std::function<void()> operacje[] = {
       [] { TMagazynUstawien().WczytajHaslo(); },   [] { TMagazynUstawien().WczytajWszystkie(); },
@@ -547,11 +552,17 @@ TEST(Magazyn, PlikBezOdczytuIZapisuOdmowiony) {
   };
   for (const auto& o : operacje) EXPECT_EQ(JakoNobody(o), "File access denied");
   EXPECT_FALSE(TMagazynUstawien().TylkoDoOdczytu());
-  // The same child can use a file it may write: the refusal comes from the permission.
-  ZapiszBajty("Inny.rob", przed);
-  chmod("Inny.rob", 0666);
+  // The same child can use a file it may write: the refusal comes from the
+  // permission (its own folder and file, as a shared one is refused).
+  std::filesystem::create_directory("wlasny");
+  ZapiszBajty("wlasny/Inny.rob", przed);
+  chmod("wlasny", 0700);
+  chmod("wlasny/Inny.rob", 0600);
+  if (Root()) {
+    ASSERT_EQ(Wlasciciel("wlasny", 65534) + Wlasciciel("wlasny/Inny.rob", 65534), "");
+  }
   EXPECT_EQ(JakoNobody([] {
-              TMagazynUstawien m("Inny.rob");
+              TMagazynUstawien m("wlasny/Inny.rob");
               (void)m.WczytajHaslo();
             }),
             "OK");

@@ -73,7 +73,17 @@ struct TOperacja {
   // `poczatek`, when given, gets the file as the part run on `op` finds it
   // (an operation that first lets another copy change it).
   std::function<void(TOperacjePliku*, Plik* poczatek)> wykonaj;
+  // An earlier version's 0644 file in a 0755 folder, which the change tightens.
+  bool stareTryby = false;
 };
+
+#ifndef _WIN32
+unsigned Tryb(const char* p) {
+  struct stat st {};
+  stat(p, &st);
+  return st.st_mode & 07777;
+}
+#endif
 
 // A window's save whose fields another copy changed after the window loaded
 // them (on a sound disk), the window's version written then on `op`: it asks
@@ -197,7 +207,32 @@ std::vector<TOperacja> Operacje() {
        }},
       {"utworz", false, [](TOperacjePliku* op, Plik*) { TMagazynUstawien(Nazwa, op).UtworzNowy(); }},
       {"utworz --nadpisz", true, [](TOperacjePliku* op, Plik*) { TMagazynUstawien(Nazwa, op).ZerujPlik(); }},
+#ifndef _WIN32
+      {"the password, an earlier version's 0644 file in a 0755 folder", true,
+       [](TOperacjePliku* op, Plik*) {
+         TMagazynUstawien m(Nazwa, op);
+         m.ZapiszHaslo("Żaba1");
+       },
+       true},
+      {"import, an earlier version's 0644 file in a 0755 folder", true,
+       [](TOperacjePliku* op, Plik*) {
+         TMagazynUstawien m(Nazwa, op);
+         ImportujLekcje(m, JedenascieLekcji());
+       },
+       true},
+#endif
   };
+}
+
+// The modes an operation starts from.
+void UstawTryby(const TOperacja& o) {
+#ifndef _WIN32
+  if (!o.stareTryby) return;
+  chmod(".", 0755);
+  chmod(Nazwa, 0644);
+#else
+  (void)o;
+#endif
 }
 
 // The n-th step fails, for n = 1, 2, ... until the operation runs through:
@@ -207,12 +242,28 @@ std::vector<TOperacja> Operacje() {
 TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
   const Plik przed = PlikPoczatkowy();
   int przebiegow = 0, usterek = 0, mieszanych = 0, zlychKomunikatow = 0, pozostawionych = 0;
+  int nieudanychZaostrzen = 0;
   for (const TOperacja& o : Operacje()) {
     Plik wynik, poczatek = o.plikJest ? przed : Plik{};
     {
       KatalogTymczasowy kat;
       if (o.plikJest) ZapiszBajty(Nazwa, przed);
-      ASSERT_EQ(Blad([&] { o.wykonaj(nullptr, &poczatek); }), "") << o.nazwa;
+      UstawTryby(o);
+      std::ostringstream uwagi;
+      std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
+      const std::string blad = Blad([&] { o.wykonaj(nullptr, &poczatek); });
+      std::cerr.rdbuf(stary);
+      ASSERT_EQ(blad, "") << o.nazwa;
+#ifndef _WIN32
+      if (o.stareTryby) {
+        EXPECT_EQ(Tryb(Nazwa), 0600u);
+        EXPECT_EQ(Tryb("."), 0700u);
+        const std::string k = std::filesystem::current_path().string();
+        EXPECT_EQ(uwagi.str(), "Grafinka: Odebrano innym użytkownikom dostęp do pliku ustawień " + k +
+                                   "/Ustawienia.rob (było 0644, jest 0600) i do katalogu " + k +
+                                   " (było 0755, jest 0700): plik ustawień zawiera hasło nauczyciela.\n");
+      }
+#endif
       wynik = CzytajBajty(Nazwa);
       ASSERT_NE(wynik, poczatek) << o.nazwa;
     }
@@ -225,6 +276,7 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
         ASSERT_LT(n, 200);
         KatalogTymczasowy kat;
         if (o.plikJest) ZapiszBajty(Nazwa, przed);
+        UstawTryby(o);
         test::TDyskZUsterka dysk(u, n);
         std::ostringstream uwagi;
         std::streambuf* stary = std::cerr.rdbuf(uwagi.rdbuf());
@@ -245,21 +297,38 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
           break;
         }
         ++usterek;
+        const std::string e = std::to_string(u == Usterka::eio ? EIO : ENOSPC);
         if (blad.empty()) {
-          // Only the folder's sync after the rename: the change is in place, said so.
+          // Only the folder's sync or its tightening after the rename: the
+          // change is in place, said so.
           EXPECT_EQ(po, wynik);
-          const bool powiedziano =
-              uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " +
-                               std::to_string(u == Usterka::eio ? EIO : ENOSPC) +
+          const bool synchronizacja =
+              uwagi.str().find("ale system nie potwierdził zapisu katalogu na dysku (błąd systemu " + e +
                                "), więc może nie przetrwać nagłego wyłączenia zasilania.") !=
               std::string::npos;
+          const bool zaostrzenie =
+              uwagi.str().find(
+                  "Zmiana jest zapisana, ale nie udało się odebrać innym użytkownikom dostępu do "
+                  "katalogu " +
+                  std::filesystem::current_path().string() + " (błąd systemu " + e +
+                  "). Zrób to poleceniem: chmod 700 " + std::filesystem::current_path().string()) !=
+              std::string::npos;
+          const bool powiedziano = synchronizacja || (o.stareTryby && zaostrzenie);
           zlychKomunikatow += !powiedziano;
           EXPECT_TRUE(powiedziano) << uwagi.str();
+          if (zaostrzenie) ++nieudanychZaostrzen;
           continue;
         }
         zlychKomunikatow += !uwagi.str().empty() || blad != oczekiwany;
         EXPECT_EQ(uwagi.str(), "");
         EXPECT_EQ(blad, oczekiwany);
+#ifndef _WIN32
+        if (o.stareTryby) {
+          // A failure before the rename leaves the modes as they were too.
+          EXPECT_EQ(Tryb(Nazwa), 0644u);
+          EXPECT_EQ(Tryb("."), 0755u);
+        }
+#endif
         if (po != wynik) {
           // As the faulted part found it (another copy's change made before stays).
           const bool mieszany = jest != o.plikJest || po != poczatek;
@@ -272,7 +341,8 @@ TEST(ZapisAtomowy, UsterkaNaKazdymKrokuZostawiaPlikStaryAlboNowy) {
   }
   std::cout << "[ fault injection ] " << przebiegow << " runs, " << usterek << " faults; " << mieszanych
             << " mixed files, " << zlychKomunikatow << " wrong messages, " << pozostawionych
-            << " temporaries left\n";
+            << " temporaries left; " << nieudanychZaostrzen
+            << " failed tightenings of the folder, each said\n";
 }
 
 // A file system whose lock calls fail: the lock file's open fails once, or
@@ -593,7 +663,9 @@ TEST(ZapisAtomowy, BlokadaTrwaPrzezZamianePliku) {
 }
 
 // A replacement keeps the file's mode and owner and changes the target of a
-// symbolic link, not the link; a new file is private to its owner.
+// symbolic link, not the link; a new file is private to its owner. Root keeps
+// a user's file and folder the user's, with their modes; a user's own file and
+// folder of an earlier version become private to him.
 TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
 #ifdef _WIN32
   GTEST_SKIP() << "Linux only: modes, owners and symbolic links";
@@ -602,21 +674,34 @@ TEST(ZapisAtomowy, ZamianaZachowujeTrybWlascicielaIDowiazanie) {
   std::filesystem::create_directory("kopie");
   ZapiszBajty("kopie/prawdziwy.rob", PlikPoczatkowy());
   ASSERT_EQ(chmod("kopie/prawdziwy.rob", 0640), 0);
-  if (geteuid() == 0) {
+  ASSERT_EQ(chmod("kopie", 0750), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
     ASSERT_EQ(chown("kopie/prawdziwy.rob", 65534, 65534), 0);
+    ASSERT_EQ(chown("kopie", 65534, 65534), 0);
   }
   std::filesystem::create_symlink("kopie/prawdziwy.rob", Nazwa);
   struct stat przed;
   ASSERT_EQ(stat("kopie/prawdziwy.rob", &przed), 0);
   TMagazynUstawien m(Nazwa);
+  std::string uwagi;
+  m.UstawUwageBezBlokady([&](const std::string& t) { uwagi += t + "\n"; });
   m.ZapiszHaslo("abc");
   EXPECT_TRUE(std::filesystem::is_symlink(Nazwa));
-  struct stat po;
+  struct stat po, folder;
   ASSERT_EQ(stat("kopie/prawdziwy.rob", &po), 0);
+  ASSERT_EQ(stat("kopie", &folder), 0);
   EXPECT_NE(po.st_ino, przed.st_ino);  // replaced, not written in place
-  EXPECT_EQ(po.st_mode & 07777, 0640u);
+  EXPECT_EQ(po.st_mode & 07777, root ? 0640u : 0600u);
+  EXPECT_EQ(folder.st_mode & 07777, root ? 0750u : 0700u);
   EXPECT_EQ(po.st_uid, przed.st_uid);
   EXPECT_EQ(po.st_gid, przed.st_gid);
+  EXPECT_EQ(folder.st_uid, przed.st_uid);
+  const std::string pelny = (kat.sciezka() / "kopie").string();
+  EXPECT_EQ(uwagi, root ? ""
+                        : "Odebrano innym użytkownikom dostęp do pliku ustawień " + pelny +
+                              "/prawdziwy.rob (było 0640, jest 0600) i do katalogu " + pelny +
+                              " (było 0750, jest 0700): plik ustawień zawiera hasło nauczyciela.\n");
   EXPECT_EQ(m.WczytajHaslo(), "abc");
 
   const mode_t maska = umask(0);

@@ -168,8 +168,17 @@ std::vector<unsigned char> CzytajBajty(const std::filesystem::path& plik) {
 }
 
 void ZapiszBajty(const std::filesystem::path& plik, const std::vector<unsigned char>& bajty) {
-  std::ofstream f(plik, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+  std::error_code ec;
+  const bool nowy = !std::filesystem::exists(plik, ec);
+  {
+    std::ofstream f(plik, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+  }
+  // A new file is private to its owner, as the programs make one; a test of
+  // an earlier version's modes sets them itself.
+  if (nowy)
+    std::filesystem::permissions(
+        plik, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
 }
 
 namespace {

@@ -80,6 +80,7 @@ class FolderBezZapisu {
 };
 
 std::vector<unsigned char> CzytajBajty(const std::filesystem::path& plik);
+// A new file gets mode 0600, as the programs make one.
 void ZapiszBajty(const std::filesystem::path& plik, const std::vector<unsigned char>& bajty);
 
 }  // namespace grafinka::test

@@ -44,6 +44,9 @@ class TDyskZUsterka : public TOperacjePliku {
   int ZmienNazwe(const char* z, const char* na, bool bez) override {
     return Teraz(false) ? Zawiedz() : TOperacjePliku::ZmienNazwe(z, na, bez);
   }
+  int ZmienTryb(int fd, int tryb) override {
+    return Teraz(false) ? Zawiedz() : TOperacjePliku::ZmienTryb(fd, tryb);
+  }
   int Zamknij(int fd) override {
     if (!Teraz(false)) return TOperacjePliku::Zamknij(fd);
     TOperacjePliku::Zamknij(fd);  // a failed close releases the descriptor all the same

@@ -139,4 +139,13 @@ bool WolnoEdytowac(const std::string& plik) {
   return false;
 }
 
+bool WKataloguSzkoly(const std::string& plik) {
+  int blad = 0;
+  const std::filesystem::path program = sys::SciezkaProgramu(&blad);
+  if (blad) return false;
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(sys::Sciezka(plik), ec);
+  return !ec && WspolnyKatalog(CzytajUstawieniaSzkoly(KatalogSzkoly(program.parent_path())), p.parent_path());
+}
+
 }  // namespace grafinka

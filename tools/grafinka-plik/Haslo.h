@@ -18,4 +18,8 @@ std::optional<std::string> PodajHaslo(const std::string& zacheta);
 // `plik` goes to standard error and the answer is false.
 bool WolnoEdytowac(const std::string& plik);
 
+// Whether the settings file `plik` lies in the school's shared folder
+// (katalog= of grafinka.conf), whose modes a change keeps.
+bool WKataloguSzkoly(const std::string& plik);
+
 }  // namespace grafinka

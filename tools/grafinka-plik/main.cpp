@@ -178,6 +178,7 @@ int Utworz(const std::vector<std::string>& a) {
   }
   if (plik.empty()) return BladUzycia("utworz: brak nazwy pliku");
   TMagazynUstawien m(sys::Sciezka(plik));
+  m.ZachowajTryby(WKataloguSzkoly(plik));
   try {
     if (nadpisz) {
       // A file that cannot be read has no password to protect; replacing it is
@@ -374,15 +375,26 @@ int Eksportuj(const std::vector<std::string>& a) {
 // The lesson file, refused before reading when it is larger than any lesson
 // can be (a device or a wrong file given by mistake).
 bool CzytajPlikLekcji(const std::string& lekcja, std::string& tresc) {
+  // Links only where nobody else could have put them: root's import must not
+  // read a file another user's link points at.
+  std::filesystem::path sciezka = sys::Sciezka(lekcja);
+  try {
+    sciezka = RozwiazBezpiecznie(sciezka).sciezka;
+  } catch (const EBladPliku& e) {
+    if (e.Opisany) {
+      Blad(e.what());
+      return false;
+    }
+  }
   // A pipe with no writer would wait for ever, a device never ends: neither is opened.
-  if (sys::Stat przed; sys::stat(sys::Sciezka(lekcja).c_str(), &przed) == 0 &&
-                       (!S_ISREG(przed.st_mode) || sys::PlikJadra(sys::Sciezka(lekcja).c_str()))) {
+  if (sys::Stat przed; sys::stat(sciezka.c_str(), &przed) == 0 &&
+                       (!S_ISREG(przed.st_mode) || sys::PlikJadra(sciezka.c_str()))) {
     Blad(lekcja +
          ": to nie jest zwykły plik (to katalog, urządzenie, potok albo plik systemowy), więc nie "
          "może być plikiem lekcji");
     return false;
   }
-  int fd = sys::open(lekcja.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = sys::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) {
     int e = errno;
     Blad(lekcja + ": nie można otworzyć pliku lekcji (" + std::strerror(e) + ")");
@@ -432,6 +444,7 @@ int Importuj(const std::vector<std::string>& a) {
     return Niepowodzenie;
   }
   TMagazynUstawien m(sys::Sciezka(plik));
+  m.ZachowajTryby(WKataloguSzkoly(plik));
   try {
     if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     ImportujLekcje(m, lekcje);
@@ -455,7 +468,9 @@ int ZerujHaslo(const std::string& plik) {
             << " zostanie usunięte bez pytania o nie; kto uruchomi program z tym plikiem, będzie mógł "
                "ustawić nowe.\n";
   try {
-    TMagazynUstawien(sys::Sciezka(plik)).CzyscHaslo();
+    TMagazynUstawien m(sys::Sciezka(plik));
+    m.ZachowajTryby(WKataloguSzkoly(plik));
+    m.CzyscHaslo();
   } catch (const EBladPliku& e) {
     return BladPliku(plik, e);
   }
@@ -469,6 +484,7 @@ int Haslo(const std::vector<std::string>& a) {
   if (a.size() != 2) return BladUzycia("haslo: podaj dokładnie jeden plik");
   const std::string& plik = a[1];
   TMagazynUstawien m(sys::Sciezka(plik));
+  m.ZachowajTryby(WKataloguSzkoly(plik));
   try {
     if (!WolnoEdytowac(plik) || !SprawdzHaslo(plik, HasloPliku(plik))) return Niepowodzenie;
     auto nowe = PodajHaslo("Nowe hasło (do 5 liter lub cyfr; puste usuwa hasło): ");
