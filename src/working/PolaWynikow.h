@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "plot/Wykres.h"
+#include "plot/PunktyWykresu.h"
 
 class QLabel;
 class QWidget;

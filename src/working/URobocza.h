@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "plot/Przeksztalcenia.h"
+#include "plot/PunktyWykresu.h"
 #include "plot/Skala.h"
-#include "plot/Wykres.h"
 #include "stan/Stan.h"
 #include "working/GraniceOsi.h"
 #include "working/MenuRysunku.h"

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "plot/Uklad.h"
 #include "ui/Kolory.h"
 #include "ui/Obrazki.h"
 #include "ui/ObszarRysunku.h"

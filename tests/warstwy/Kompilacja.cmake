@@ -5,7 +5,8 @@
 #   cmake -DKOMPILATOR=<c++> -DUSTAWIENIA=<folder> -DKATALOG=<scratch folder>
 #         "-DPRZYPADKI=library|header|tak-or-nie;..." -P Kompilacja.cmake
 # For each case the header is included in both forms, "header" and <header>;
-# "nie" must fail because the header is not found, "tak" must compile.
+# "nie" must fail because the header is not found, "tak" must compile; "sam"
+# must compile, in the first form only (a header on its own).
 cmake_minimum_required(VERSION 3.25)
 set(bledy 0)
 file(MAKE_DIRECTORY ${KATALOG})
@@ -18,7 +19,12 @@ foreach(p IN LISTS PRZYPADKI)
   file(STRINGS ${USTAWIENIA}/${biblioteka}.definicje definicje)
   list(TRANSFORM katalogi PREPEND -I)
   list(TRANSFORM definicje PREPEND -D)
-  foreach(forma cudzyslow nawias)
+  set(formy cudzyslow nawias)
+  if(oczekiwane STREQUAL "sam")
+    set(formy cudzyslow)
+    set(oczekiwane tak)
+  endif()
+  foreach(forma IN LISTS formy)
     if(forma STREQUAL cudzyslow)
       set(linia "#include \"${naglowek}\"")
     else()
