@@ -122,7 +122,7 @@ bool PlikJadra(const char* sciezka);
 // write rights its DACL grants.
 struct TOchrona {
   std::string wlasciciel;       // the owner's uid (Windows: SID), for comparing
-  std::string nazwa;            // the owner's account name for messages, or the uid
+  std::string nazwa;            // another owner's account name for messages, or the uid
   bool moj = false;             // this user's (the effective uid, the token's user)
   bool administratora = false;  // root's (Windows: SYSTEM's or the Administrators')
   // Someone else may write it: group or others (Windows: an allowed entry

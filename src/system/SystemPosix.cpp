@@ -108,8 +108,9 @@ int Ochrona(int fd, TOchrona* o) {
   if (::fstat(fd, &st) < 0) return -1;
   *o = TOchrona{};
   o->wlasciciel = std::to_string(st.st_uid);
-  o->nazwa = NazwaKonta(st.st_uid);
   o->moj = st.st_uid == ::geteuid();
+  // Asked of the account database (LDAP in a school) only for a message.
+  if (!o->moj) o->nazwa = NazwaKonta(st.st_uid);
   o->administratora = st.st_uid == 0;
   o->tryb = st.st_mode & 07777;
   o->zapisInnych = (st.st_mode & 022) != 0;

@@ -445,8 +445,9 @@ int Ochrona(int fd, TOchrona* o) {
   const PSID mojSid = ja.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(ja.data())->User.Sid;
   if (wlasciciel) {
     o->wlasciciel = TekstSid(wlasciciel);
-    o->nazwa = NazwaKonta(wlasciciel);
     o->moj = mojSid && ::EqualSid(wlasciciel, mojSid);
+    // Asked of the domain controller only for a message.
+    if (!o->moj) o->nazwa = NazwaKonta(wlasciciel);
     o->administratora = Administracyjny(wlasciciel);
   }
   // No DACL at all lets everybody do everything.
