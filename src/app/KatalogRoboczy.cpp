@@ -284,8 +284,10 @@ void UtworzPlikUstawien(const fs::path& katalog, const std::vector<TLekcja>& lek
 // write, are refused when someone else could change them; links on the way
 // to the folder are followed only where nobody else could have put them.
 void SprawdzOchrone(const fs::path& katalog, bool plikJest) {
+  fs::path sciezka = katalog / PlikUstawien;
   try {
-    RozwiazBezpiecznie(katalog / PlikUstawien);
+    // A settings file that is a link is judged where it leads.
+    sciezka = RozwiazBezpiecznie(sciezka).sciezka;
   } catch (const EBladPliku& b) {
     if (b.Opisany) Blad(b.what());
     return;  // a missing folder is made, other causes come out below as ever
@@ -299,7 +301,6 @@ void SprawdzOchrone(const fs::path& katalog, bool plikJest) {
   if (!znany) return;
   sys::TOchrona p;
   bool plik = false;
-  const fs::path sciezka = katalog / PlikUstawien;
   if (plikJest && sys::dostep(sciezka.c_str(), W_OK) == 0) {
     const int fp = sys::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fp >= 0) {

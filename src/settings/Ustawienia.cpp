@@ -351,6 +351,7 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
       if (!przemianowany && !nazwa.empty()) UsunTymczasowy(op, nazwa, uwagi);
     }
   } t{op, uwagi, {}};
+  bool zaostrzony = tryby.zaostrzPlik;
   for (int proba = 0; proba < 100 && t.fd < 0; ++proba) {
     std::filesystem::path nazwa = NazwaTymczasowa(cel);
     t.fd = op.Otworz(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -364,7 +365,13 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
         sys::fchown(t.fd, stary->st_uid, stary->st_gid) < 0)
       Rzuc(errno == EPERM ? EACCES : errno);
     const int tryb = static_cast<int>(stary->st_mode & (tryby.zaostrzPlik ? 07700 : 07777));
-    if (op.ZmienTryb(t.fd, tryb) < 0) Rzuc(errno);
+    if (op.ZmienTryb(t.fd, tryb) < 0) {
+      // Only a file system that keeps no modes (FAT) refuses its owner a
+      // chmod: the file keeps the mode it shows there.
+      if (!tryby.zaostrzPlik || errno != EPERM) Rzuc(errno);
+      zaostrzony = false;
+      if (op.ZmienTryb(t.fd, static_cast<int>(stary->st_mode & 07777)) < 0) Rzuc(errno);
+    }
   }
   PiszWszystko(op, t.fd, tresc.data(), tresc.size(), 0);
   if (op.Synchronizuj(t.fd) < 0) Rzuc(errno);
@@ -376,12 +383,12 @@ void Zastap(TOperacjePliku& op, const TCel& cel, int fdKatalogu, const Bajty& tr
   // A rename made as a hard link and an unlink may leave the old name behind.
   sys::Stat st;
   if (sys::lstat(t.nazwa.c_str(), &st) == 0) UsunTymczasowy(op, t.nazwa, uwagi);
-  const int plikPrzed = stary && tryby.zaostrzPlik ? static_cast<int>(stary->st_mode & 0777) : -1;
+  const int plikPrzed = stary && zaostrzony ? static_cast<int>(stary->st_mode & 0777) : -1;
   int katalogPrzed = -1;
   if (tryby.katalog >= 0) {
     if (op.ZmienTryb(fdKatalogu, tryby.katalog & 07700) == 0)
       katalogPrzed = tryby.katalog & 0777;
-    else
+    else if (errno != EPERM)  // EPERM: a file system that keeps no modes
       uwagi.push_back(
           "Zmiana jest zapisana, ale nie udało się odebrać innym użytkownikom dostępu do katalogu " +
           sys::Utf8(Pelna(cel.Katalog())) + " (błąd systemu " + std::to_string(errno) +

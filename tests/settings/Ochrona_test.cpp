@@ -300,6 +300,46 @@ TEST(Ochrona, StareTrybyZaostrzonePrzyPierwszejZmianie) {
 #endif
 }
 
+// A file system that keeps no modes (FAT) refuses even the owner's chmod
+// with EPERM: the save goes through, the modes stay as it shows them, and
+// nothing is said at every save.
+class TBezTrybow : public TOperacjePliku {
+ public:
+  int ZmienTryb(int fd, int tryb) override {
+    if ((tryb & 077) == 0) {
+      errno = EPERM;
+      return -1;
+    }
+    return TOperacjePliku::ZmienTryb(fd, tryb);
+  }
+};
+
+TEST(Ochrona, SystemPlikowBezTrybowNieZatrzymujeZapisu) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: modes";
+#else
+  KatalogTymczasowy kat;
+  const fs::path k = kat.sciezka() / "pendrive", p = k / "Ustawienia.rob";
+  fs::create_directory(k);
+  NowyPlik(p);
+  ::chmod(p.c_str(), 0644);
+  ::chmod(k.c_str(), 0755);
+  TBezTrybow fat;
+  TMagazynUstawien m(p, &fat);
+  std::string uwagi;
+  m.UstawUwageBezBlokady([&](const std::string& t) { uwagi += t + "\n"; });
+  m.ZapiszHaslo("abc");
+  EXPECT_EQ(m.WczytajHaslo(), "abc");
+  struct stat sp {
+  }, sk{};
+  ASSERT_EQ(stat(p.c_str(), &sp), 0);
+  ASSERT_EQ(stat(k.c_str(), &sk), 0);
+  EXPECT_EQ(sp.st_mode & 07777, 0644u);
+  EXPECT_EQ(sk.st_mode & 07777, 0755u);
+  EXPECT_EQ(uwagi, "");
+#endif
+}
+
 // Windows: the folder's DACL decides. Under Wine drive Z: is the Unix root,
 // and the 1777 mode of /tmp comes as an entry that lets Everyone write.
 TEST(Ochrona, KatalogKtoryMozeZmieniacKazdyOdmowionyNaWindows) {
