@@ -181,6 +181,9 @@ void TFLiniowaZadania::Button3Click() {
 QStringList TFLiniowaZadania::LiniePokazane() const { return LiniePola(*Memox); }
 
 void TFLiniowaZadania::Button1Click() {
+  // Outside the editing group the box shows the text without its answers:
+  // saving that would erase them.
+  if (!app_.EdycjaDozwolona()) return;
   if (!app_.ZapisDozwolony()) return;
   // An opening whose read failed shows no text; saving it would write empty
   // lines over the stored lesson nobody saw.

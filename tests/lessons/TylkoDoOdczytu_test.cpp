@@ -195,6 +195,12 @@ TEST_F(TylkoDoOdczytu, PozaGrupaEdycjiBezHaslaIKlucza) {
     EXPECT_FALSE(z.PPodajHaslo->isVisible());
     EXPECT_EQ(Komunikaty(), QStringList{odmowa});
     CzyscKomunikaty();
+    // ZAPISZ would write the text as shown, without its answers: refused alike.
+    const auto przed = test::CzytajBajty("Ustawienia.rob");
+    QTest::mouseClick(z.Button1, Qt::LeftButton);
+    EXPECT_EQ(Komunikaty(), QStringList{odmowa});
+    EXPECT_EQ(test::CzytajBajty("Ustawienia.rob"), przed);
+    CzyscKomunikaty();
   });
   TFTest& t = App().FTest();
   WOknie(t, w.Test, t.Button1, [&] {
