@@ -377,14 +377,18 @@ int fchmod(int, int) { return 0; }
 int fchown(int, uid_t, gid_t) { return 0; }
 // 0, the superuser's id, only for an elevated administrator; every other
 // user is 1. Files report owner 0: Windows keeps owners in ACLs.
+// A process's elevation never changes: asked once (a token query is slow under Wine).
 uid_t geteuid() {
-  HANDLE t = nullptr;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &t)) return 1;
-  TOKEN_ELEVATION e{};
-  DWORD n = 0;
-  const bool admin = ::GetTokenInformation(t, TokenElevation, &e, sizeof e, &n) && e.TokenIsElevated;
-  ::CloseHandle(t);
-  return admin ? 0 : 1;
+  static const uid_t id = [] {
+    HANDLE t = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &t)) return uid_t{1};
+    TOKEN_ELEVATION e{};
+    DWORD n = 0;
+    const bool admin = ::GetTokenInformation(t, TokenElevation, &e, sizeof e, &n) && e.TokenIsElevated;
+    ::CloseHandle(t);
+    return admin ? uid_t{0} : uid_t{1};
+  }();
+  return id;
 }
 gid_t getegid() { return geteuid(); }
 int getpid() { return static_cast<int>(::GetCurrentProcessId()); }
@@ -441,7 +445,8 @@ int Ochrona(int fd, TOchrona* o) {
                         &wlasciciel, nullptr, &dacl, nullptr, &sd);
   if (e != ERROR_SUCCESS) return Blad(e);
   *o = TOchrona{};
-  const std::vector<BYTE> ja = UzytkownikTokena();
+  // The process's user never changes: asked once.
+  static const std::vector<BYTE> ja = UzytkownikTokena();
   const PSID mojSid = ja.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(ja.data())->User.Sid;
   if (wlasciciel) {
     o->wlasciciel = TekstSid(wlasciciel);
