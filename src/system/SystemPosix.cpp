@@ -118,6 +118,11 @@ int Ochrona(int fd, TOchrona* o) {
   return 0;
 }
 
+int JestDowiazaniem(const std::filesystem::path& s, Stat* st) {
+  if (::lstat(s.c_str(), st) < 0) return -1;
+  return S_ISLNK(st->st_mode) ? 1 : 0;
+}
+
 bool WolnoPodazac(const std::filesystem::path& katalog, const Stat& d) {
   struct ::stat k;
   if (::stat(katalog.c_str(), &k) != 0) return false;

@@ -469,6 +469,14 @@ int Ochrona(int fd, TOchrona* o) {
   return 0;
 }
 
+int JestDowiazaniem(const std::filesystem::path& s, Stat* st) {
+  const DWORD a = ::GetFileAttributesW(s.c_str());
+  if (a == INVALID_FILE_ATTRIBUTES) return Blad();
+  if (!(a & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+  if (lstat(s.c_str(), st) < 0) return -1;
+  return S_ISLNK(st->st_mode) ? 1 : 0;
+}
+
 // Windows has no sticky folders: a link is followed in a folder of this user,
 // SYSTEM or the Administrators that nobody else may write.
 bool WolnoPodazac(const std::filesystem::path& katalog, const Stat&) {
