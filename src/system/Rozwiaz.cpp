@@ -35,14 +35,15 @@ int Rozwiaz(const fs::path& sciezka, TRozwiazanie* w) {
     }
     const fs::path p = biezacy / n;
     Stat st;
-    if (sys::lstat(p.c_str(), &st) < 0) {
+    const int link = JestDowiazaniem(p, &st);
+    if (link < 0) {
       if (errno == ENOENT && nazwy.empty()) {
         w->sciezka = dowiazanie ? p : sciezka;
         return 0;
       }
       return -1;
     }
-    if (!S_ISLNK(st.st_mode)) {
+    if (!link) {
       biezacy = p;
       continue;
     }

@@ -122,7 +122,7 @@ bool PlikJadra(const char* sciezka);
 // write rights its DACL grants.
 struct TOchrona {
   std::string wlasciciel;       // the owner's uid (Windows: SID), for comparing
-  std::string nazwa;            // the owner's account name for messages, or the uid
+  std::string nazwa;            // another owner's account name for messages, or the uid
   bool moj = false;             // this user's (the effective uid, the token's user)
   bool administratora = false;  // root's (Windows: SYSTEM's or the Administrators')
   // Someone else may write it: group or others (Windows: an allowed entry
@@ -143,6 +143,10 @@ bool WolnoPodazac(const std::filesystem::path& katalog, const Stat& dowiazanie);
 // back as given. `istnieje` is false when only its last name is missing. A
 // link that may not be followed fails with EPERM and its path in `obce`;
 // other failures with their errno (ELOOP after 40 links).
+// 1 when `sciezka` is a symbolic link (`st` then its lstat), 0 when it is
+// something else, -1 with errno; on Windows one attribute read for all but
+// reparse points, so walking a path stays cheap.
+int JestDowiazaniem(const std::filesystem::path& sciezka, Stat* st);
 struct TRozwiazanie {
   std::filesystem::path sciezka;
   bool istnieje = false;

@@ -108,13 +108,19 @@ int Ochrona(int fd, TOchrona* o) {
   if (::fstat(fd, &st) < 0) return -1;
   *o = TOchrona{};
   o->wlasciciel = std::to_string(st.st_uid);
-  o->nazwa = NazwaKonta(st.st_uid);
   o->moj = st.st_uid == ::geteuid();
+  // Asked of the account database (LDAP in a school) only for a message.
+  if (!o->moj) o->nazwa = NazwaKonta(st.st_uid);
   o->administratora = st.st_uid == 0;
   o->tryb = st.st_mode & 07777;
   o->zapisInnych = (st.st_mode & 022) != 0;
   o->odczytInnych = (st.st_mode & 055) != 0;
   return 0;
+}
+
+int JestDowiazaniem(const std::filesystem::path& s, Stat* st) {
+  if (::lstat(s.c_str(), st) < 0) return -1;
+  return S_ISLNK(st->st_mode) ? 1 : 0;
 }
 
 bool WolnoPodazac(const std::filesystem::path& katalog, const Stat& d) {

@@ -445,8 +445,9 @@ int Ochrona(int fd, TOchrona* o) {
   const PSID mojSid = ja.empty() ? nullptr : reinterpret_cast<const TOKEN_USER*>(ja.data())->User.Sid;
   if (wlasciciel) {
     o->wlasciciel = TekstSid(wlasciciel);
-    o->nazwa = NazwaKonta(wlasciciel);
     o->moj = mojSid && ::EqualSid(wlasciciel, mojSid);
+    // Asked of the domain controller only for a message.
+    if (!o->moj) o->nazwa = NazwaKonta(wlasciciel);
     o->administratora = Administracyjny(wlasciciel);
   }
   // No DACL at all lets everybody do everything.
@@ -466,6 +467,14 @@ int Ochrona(int fd, TOchrona* o) {
   }
   ::LocalFree(sd);
   return 0;
+}
+
+int JestDowiazaniem(const std::filesystem::path& s, Stat* st) {
+  const DWORD a = ::GetFileAttributesW(s.c_str());
+  if (a == INVALID_FILE_ATTRIBUTES) return Blad();
+  if (!(a & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+  if (lstat(s.c_str(), st) < 0) return -1;
+  return S_ISLNK(st->st_mode) ? 1 : 0;
 }
 
 // Windows has no sticky folders: a link is followed in a folder of this user,
