@@ -46,7 +46,19 @@ cmake --build build-windows/x64
 if [ -n "$TESTY" ]; then
   echo "Grafinka (Windows): testy pod Wine (ctest w build-windows/x64)..."
   # Each test program under scripts/windows/wine.sh: its own prefix, no debugger.
-  (cd build-windows/x64 && ctest -j "${GRAFINKA_TESTY_ROWNOLEGLE:-8}" --timeout 300 --output-on-failure)
+  # The prefix is made and its server and services started once, here: a
+  # service started by a test inherits the test's output and kept ctest
+  # waiting past the test's end.
+  PREFIKS="${GRAFINKA_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/grafinka/wine}"
+  export GRAFINKA_WINEPREFIX="$PREFIKS"
+  ./scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 </dev/null || true
+  WINEPREFIX="$PREFIKS" wineserver -w
+  WINEPREFIX="$PREFIKS" wineserver -p >/dev/null 2>&1 </dev/null
+  ./scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 </dev/null || true
+  WYNIK=0
+  (cd build-windows/x64 && ctest -j "${GRAFINKA_TESTY_ROWNOLEGLE:-8}" --timeout 300 --output-on-failure) || WYNIK=$?
+  WINEPREFIX="$PREFIKS" wineserver -k >/dev/null 2>&1 || true
+  [ "$WYNIK" = 0 ] || exit "$WYNIK"
   echo "Grafinka (Windows): próba instalatora, obu wydań, zipu i narzędzia (zrzuty w build-windows/zrzuty)..."
   ./scripts/windows/proba.sh dist build-windows/host/grafinka-plik build-windows/zrzuty
 fi

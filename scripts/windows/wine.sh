@@ -12,8 +12,12 @@ export WINEARCH=win64
 # Qt's libraries (GRAFINKA_QT_WINDOWS) and the MinGW runtime the Qt libraries need.
 MINGW="/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion);/usr/x86_64-w64-mingw32/lib"
 export WINEPATH="${GRAFINKA_QT_WINDOWS:+$GRAFINKA_QT_WINDOWS/bin;}$MINGW${WINEPATH:+;$WINEPATH}"
+# ctest lists several programs' tests at once: one of them makes the prefix
+# while the others wait for it.
+mkdir -p "$WINEPREFIX"
+exec 8>"$WINEPREFIX.zamek"
+flock 8
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
-  mkdir -p "$WINEPREFIX"
   # Made without WINEPATH: with the MinGW folders on it, wineboot leaves a
   # prefix whose kernel32.dll cannot be loaded.
   env -u WINEPATH wineboot -i >/dev/null 2>&1 || true
@@ -23,6 +27,8 @@ if [ ! -d "$WINEPREFIX/drive_c" ]; then
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
 fi
+flock -u 8
+exec 8>&-
 # Wine keeps QT_* variables from Windows programs; the test main takes them
 # from this one (QT_SCALE_FACTOR of the tests at other device pixel ratios).
 GRAFINKA_ZMIENNE_QT=$(env | grep '^QT_' | tr '\n' ';')

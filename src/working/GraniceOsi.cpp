@@ -106,20 +106,13 @@ void TGraniceOsi::CzytajGranice(PoleEdycji* f, int rodzaj) {
   if (okno_.SkalaOsiOXOY->Indeks() != 0 || RodzajTrygonometryczny(rodzaj)) return;
   using G = TMagazynUstawien::TGranica;
   const G g = f == XminE ? G::Xmin : f == XmaxE ? G::Xmax : f == YminE ? G::Ymin : G::Ymax;
-  const auto ustaw = [&](TLiczba v) { app_.Magazyn().UstawGranice(rodzaj, g, v); };
-  const QString tekst = f->text();
-  if (tekst == QStringLiteral("-")) return;
-  if (tekst.isEmpty()) {
-    ustaw(TLiczba{});
-    return;
-  }
-  if (auto l = CzytajLiczbe(tekst.toStdString())) {
-    ustaw(*l);
-  } else {
-    ustaw(TLiczba{});
-    f->UstawTekstOdPoczatku(QStringLiteral("0"));
-    PokazKomunikat(QString::fromUtf8(TekstBladLiczby));
-  }
+  bool blad = false;
+  const std::optional<TLiczba> v = CzytajWpisana(f->text(), blad);
+  if (!v) return;
+  app_.Magazyn().UstawGranice(rodzaj, g, *v);
+  if (!blad) return;
+  f->UstawTekstOdPoczatku(QStringLiteral("0"));
+  PokazKomunikat(QString::fromUtf8(TekstBladLiczby));
 }
 
 }  // namespace grafinka

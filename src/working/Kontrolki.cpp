@@ -14,6 +14,14 @@
 
 namespace grafinka {
 
+std::optional<TLiczba> CzytajWpisana(const QString& tekst, bool& blad) {
+  if (tekst == QStringLiteral("-")) return std::nullopt;
+  if (tekst.isEmpty()) return TLiczba{};
+  if (auto l = CzytajLiczbe(tekst.toStdString())) return *l;
+  blad = true;
+  return TLiczba{};
+}
+
 void Koloruj(QWidget* w, const QColor& tlo, const QColor& tekst) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, tlo);

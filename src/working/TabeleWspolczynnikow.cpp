@@ -131,20 +131,10 @@ void TTabeleWspolczynnikow::CzytajWspolczynniki(TabelaWartosci* t, int rodzaj) {
   if (okno_.WartAB->Indeks() != 0 || !RodzajUzywaTabeli(rodzaj, nr)) return;
   bool blad = false;
   for (int i = 1; i <= 10 && !blad; ++i) {
-    const QString tekst = t->Tekst(i);
-    const auto ustaw = [&](TLiczba v) { app_.Magazyn().UstawWartosc(rodzaj, nr, i - 1, v); };
-    if (tekst == QStringLiteral("-")) continue;
-    if (tekst.isEmpty()) {
-      ustaw(TLiczba{});
-      continue;
-    }
-    if (auto l = CzytajLiczbe(tekst.toStdString())) {
-      ustaw(*l);
-    } else {
-      ustaw(TLiczba{});
-      t->UstawTekst(i, QStringLiteral("0"));
-      blad = true;
-    }
+    const std::optional<TLiczba> v = CzytajWpisana(t->Tekst(i), blad);
+    if (!v) continue;
+    app_.Magazyn().UstawWartosc(rodzaj, nr, i - 1, *v);
+    if (blad) t->UstawTekst(i, QStringLiteral("0"));
   }
   if (blad) PokazKomunikat(QString::fromUtf8(TekstBladLiczby));
 }
