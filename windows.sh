@@ -56,7 +56,10 @@ if [ -n "$TESTY" ]; then
   WINEPREFIX="$PREFIKS" wineserver -p >/dev/null 2>&1 </dev/null
   ./scripts/windows/wine.sh cmd /c exit >/dev/null 2>&1 </dev/null || true
   WYNIK=0
-  (cd build-windows/x64 && ctest -j "${GRAFINKA_TESTY_ROWNOLEGLE:-8}" --timeout 300 --output-on-failure) || WYNIK=$?
+  # Wine now and then fails to start a program at all ("ShellExecuteEx failed:
+  # Internal error", the program never ran): a failed case runs up to twice more.
+  (cd build-windows/x64 && ctest -j "${GRAFINKA_TESTY_ROWNOLEGLE:-8}" --timeout 300 --repeat until-pass:3 \
+    --output-on-failure) || WYNIK=$?
   WINEPREFIX="$PREFIKS" wineserver -k >/dev/null 2>&1 || true
   [ "$WYNIK" = 0 ] || exit "$WYNIK"
   echo "Grafinka (Windows): próba instalatora, obu wydań, zipu i narzędzia (zrzuty w build-windows/zrzuty)..."
