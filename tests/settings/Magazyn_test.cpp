@@ -354,27 +354,7 @@ TEST(Magazyn, ZablokowanyPrzezInnaKopieProgramu) {
 // Runs f in a child process as user nobody (when running as root) and returns
 // the error text it got.
 std::string JakoNobody(const std::function<void()>& f) {
-  int rura[2];
-  if (pipe(rura) != 0) return "pipe failed";
-  pid_t dziecko = fork();
-  if (dziecko == 0) {
-    close(rura[0]);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    std::string t = Blad(f);
-    if (t.empty()) t = "OK";
-    if (write(rura[1], t.data(), t.size()) != static_cast<ssize_t>(t.size())) _exit(2);
-    _exit(0);
-  }
-  close(rura[1]);
-  std::string wynik;
-  char bufor[256];
-  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;)
-    wynik.append(bufor, static_cast<std::size_t>(n));
-  close(rura[0]);
-  int status = 0;
-  waitpid(dziecko, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
-  return wynik;
+  return WProcesie(f, geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt);
 }
 #endif
 

@@ -19,6 +19,7 @@
 
 #include "settings/Lekcja.h"
 #include "settings/Ustawienia.h"
+#include "wspolne/PlikUstawien.h"
 #include "wspolne/Pomoc.h"
 
 namespace grafinka {
@@ -29,14 +30,7 @@ using test::CzytajBajty;
 using test::KatalogTymczasowy;
 using Plik = std::vector<unsigned char>;
 
-std::string Blad(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EBladPliku& e) {
-    return e.what();
-  }
-  return "";
-}
+using test::ustawienia::Blad;
 
 #ifndef _WIN32
 constexpr uid_t Nauczyciel = 65534, Obcy = 65533;  // nobody, and an id with no account
@@ -44,29 +38,7 @@ constexpr uid_t Nauczyciel = 65534, Obcy = 65533;  // nobody, and an id with no 
 bool Root() { return geteuid() == 0; }
 
 // Runs f in a child process as user `uid` and returns the error text it got.
-std::string Jako(uid_t uid, const std::function<void()>& f) {
-  int rura[2];
-  if (pipe(rura) != 0) return "pipe failed";
-  const pid_t dziecko = fork();
-  if (dziecko == 0) {
-    close(rura[0]);
-    if (setgid(uid) != 0 || setuid(uid) != 0) _exit(3);
-    std::string t = Blad(f);
-    if (t.empty()) t = "OK";
-    if (write(rura[1], t.data(), t.size()) != static_cast<ssize_t>(t.size())) _exit(2);
-    _exit(0);
-  }
-  close(rura[1]);
-  std::string wynik;
-  char bufor[512];
-  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;)
-    wynik.append(bufor, static_cast<std::size_t>(n));
-  close(rura[0]);
-  int status = 0;
-  waitpid(dziecko, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
-  return wynik;
-}
+std::string Jako(uid_t uid, const std::function<void()>& f) { return test::ustawienia::WProcesie(f, uid); }
 
 void Ustaw(const fs::path& p, uid_t uid, mode_t tryb) {
   ASSERT_EQ(::chown(p.c_str(), uid, uid), 0) << p;

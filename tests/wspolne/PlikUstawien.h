@@ -4,8 +4,14 @@
 // failure. Brought in with `using namespace test::ustawienia;`.
 #pragma once
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,5 +50,33 @@ inline std::string Blad(const std::function<void()>& f, int* kod = nullptr) {
   }
   return "";
 }
+
+#ifndef _WIN32
+// Runs f in a child process, as user `uid` when one is given, and returns the
+// text of the EBladPliku it raised ("OK" when none), or why the child failed.
+inline std::string WProcesie(const std::function<void()>& f, std::optional<uid_t> uid) {
+  int rura[2];
+  if (pipe(rura) != 0) return "pipe failed";
+  const pid_t dziecko = fork();
+  if (dziecko == 0) {
+    close(rura[0]);
+    if (uid && (setgid(*uid) != 0 || setuid(*uid) != 0)) _exit(3);
+    std::string t = Blad(f);
+    if (t.empty()) t = "OK";
+    if (write(rura[1], t.data(), t.size()) != static_cast<ssize_t>(t.size())) _exit(2);
+    _exit(0);
+  }
+  close(rura[1]);
+  std::string wynik;
+  char bufor[512];
+  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;)
+    wynik.append(bufor, static_cast<std::size_t>(n));
+  close(rura[0]);
+  int status = 0;
+  waitpid(dziecko, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+  return wynik;
+}
+#endif
 
 }  // namespace grafinka::test::ustawienia
