@@ -12,27 +12,11 @@
 # ZRZUT=plik.png keeps a screenshot of the end.
 set -e
 cd "$(dirname "$0")/.."
-./scripts/pakiety.sh --xvfb >/dev/null
-
-TYP="${TYP:-RelWithDebInfo}"
-EKRAN="${EKRAN:-1280x800}"
 RAZY="${RAZY:-15}"
 SKALA="${SKALA:-1.25}"
 CZEKAJ="${CZEKAJ:-4}"
-katalog="build-start-$(echo "$TYP" | tr 'A-Z' 'a-z')"
-echo "Grafinka: buduję $TYP w $katalog/..." >&2
-cmake -S . -B "$katalog" -G Ninja -DCMAKE_BUILD_TYPE="$TYP" -DGRAFINKA_BENCH=ON >/dev/null
-cmake --build "$katalog" --target grafinka >/dev/null
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cat >"$tmp/rc.xml" <<'XML'
-<?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <applications><application class="*"><decor>no</decor></application></applications>
-</openbox_config>
-XML
-mkdir -p "$tmp/dane"
+CELE=grafinka
+. bench/ekran.sh
 cat >"$tmp/przebieg.sh" <<SKRYPT
 #!/bin/sh
 openbox --config-file "$tmp/rc.xml" >/dev/null 2>&1 &

@@ -14,27 +14,11 @@
 # every run).
 set -e
 cd "$(dirname "$0")/.."
-./scripts/pakiety.sh --xvfb >/dev/null
-
-TYP="${TYP:-RelWithDebInfo}"
-EKRAN="${EKRAN:-1280x800}"
 RAZY="${RAZY:-10}"
-katalog="build-start-$(echo "$TYP" | tr 'A-Z' 'a-z')"
-echo "Grafinka: buduję $TYP w $katalog/..." >&2
-cmake -S . -B "$katalog" -G Ninja -DCMAKE_BUILD_TYPE="$TYP" -DGRAFINKA_BENCH=ON >/dev/null
-cmake --build "$katalog" --target grafinka pomiar_startu okno_qt >/dev/null
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cat >"$tmp/rc.xml" <<'XML'
-<?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <applications><application class="*"><decor>no</decor></application></applications>
-</openbox_config>
-XML
+CELE="grafinka pomiar_startu okno_qt"
+. bench/ekran.sh
 B="$PWD/$katalog"
-# A working folder made once, as a teacher's is after the first start.
-mkdir -p "$tmp/dane"
+# $tmp/dane: a working folder made once, as a teacher's is after the first start.
 
 XDG_DATA_HOME="$tmp/dane" XDG_RUNTIME_DIR="$tmp" xvfb-run -a -s "-screen 0 ${EKRAN}x24" sh -c "
   openbox --config-file '$tmp/rc.xml' >/dev/null 2>&1 &
