@@ -246,7 +246,7 @@ TWynikiPrezentacji WynikiPrzeksztalcenia(int k, const TPrzeksztalcenie& p, bool 
   TWynikiPrezentacji w;
   const auto y0 = WartoscPrzeksztalcona(k, p, 0);
   w.DlaZeraE = y0 ? Liczba4(*y0) : TekstNieMa;
-  const std::vector<long double> zera = p.a == 0 ? std::vector<long double>{} : ZeraPrzeksztalcenia(k, p);
+  const std::vector<long double> zera = ZeraPrzeksztalcenia(k, p);
   auto tekst = [stopnie](long double x) {
     return stopnie ? Liczba4(x * 180 / Pi) : QString::fromStdString(TekstOgolny(x));
   };

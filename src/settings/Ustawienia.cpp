@@ -734,8 +734,10 @@ void TMagazynUstawien::Otworz() {
   Uchwyt& u = *uchwyt_;
   u.cel = Rozwiaz(plik_, false);
   SprawdzPlik(plik_, u.cel, true);
-  SprawdzZapisywalnyKatalog(Op(), u.cel);
   if (const int odmowa = BezZapisu(Op(), u.cel)) {
+    // A file this user may not write, in a folder he may: the lock below,
+    // which checks the folder, is not taken.
+    SprawdzZapisywalnyKatalog(Op(), u.cel);
     u.fd = Op().Otworz(u.cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW, 0);
     if (u.fd < 0) {
       const int e = errno;
@@ -946,11 +948,10 @@ TWynikZapisu TMagazynUstawien::ZapiszCzesc(int k, std::initializer_list<TZakres>
 }
 
 TWynikZapisu TMagazynUstawien::ZapiszFunkcje(int k) {
-  SprawdzRodzaj(k);
   return ZapiszCzesc(
       k, {ZakresWartosci, ZakresGranicIOpcji}, true,
-      {TPoleRekordu::wartosci, TPoleRekordu::granice, TPoleRekordu::tempo, TPoleRekordu::opcje},
-      &wczytane_[static_cast<std::size_t>(k)], {});
+      {TPoleRekordu::wartosci, TPoleRekordu::granice, TPoleRekordu::tempo, TPoleRekordu::opcje}, &Wczytane(k),
+      {});
 }
 
 // The tasks and test saves write their own fields only: the tempo is the
@@ -1058,9 +1059,12 @@ void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUst
   }
   if (u.cel.istnieje && tylkoNowy) Rzuc(EEXIST);
   SprawdzPlik(plik_, u.cel, false);
-  SprawdzZapisywalnyKatalog(Op(), u.cel);
-  // Lessons this user may only read are refused before anything is made.
-  if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) Rzuc(odmowa);
+  // Lessons this user may only read are refused before anything is made; the
+  // lock checks the folder otherwise.
+  if (const int odmowa = u.cel.istnieje ? BezZapisu(Op(), u.cel) : 0) {
+    SprawdzZapisywalnyKatalog(Op(), u.cel);
+    Rzuc(odmowa);
+  }
   Zablokuj();
   if (!u.cel.istnieje) {
     std::vector<std::string> uwagi;
@@ -1094,8 +1098,7 @@ void TMagazynUstawien::Utworz(bool tylkoNowy, const std::function<void(int, TUst
 TOdczytPliku CzytajPlikDoOdczytu(const std::filesystem::path& plik) {
   TOdczytPliku w;
   const TCel cel = Rozwiaz(plik, true);
-  if (sys::Stat przed; sys::stat(cel.sciezka.c_str(), &przed) == 0)
-    SprawdzPlik(plik, cel.sciezka, przed, true);
+  SprawdzPlik(plik, cel, true);
   int fd;
   do {
     fd = sys::open(cel.sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);

@@ -148,7 +148,7 @@ int Drukuj(const std::vector<std::string>& a) {
   try {
     o = CzytajPlikDoOdczytu(sys::Sciezka(plik));
   } catch (const EBladPliku& e) {
-    return Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
+    return Blad(TekstBleduPliku(plik, e));
   }
   if (o.rekordy.size() < LiczbaRodzajow)
     return Blad(plik + ": plik jest za krótki: nie ma w nim pełnych " + std::to_string(LiczbaRodzajow) +

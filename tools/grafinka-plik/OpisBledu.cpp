@@ -42,4 +42,9 @@ std::string OpisBledu(const EBladPliku& e) {
   return "błąd wejścia-wyjścia " + std::to_string(n) + " (" + std::strerror(n) + ")";
 }
 
+std::string TekstBleduPliku(const std::string& plik, const EBladPliku& e) {
+  if (e.Opisany) return plik + ": " + e.what();
+  return plik + ": " + OpisBledu(e) + " (" + e.what() + ")";
+}
+
 }  // namespace grafinka

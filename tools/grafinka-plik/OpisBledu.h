@@ -12,4 +12,7 @@ namespace grafinka {
 // running copy, disk full, input-output error with its number ...), in Polish.
 std::string OpisBledu(const EBladPliku& e);
 
+// "FILE: cause (classic text)", or "FILE: text" for a message written whole.
+std::string TekstBleduPliku(const std::string& plik, const EBladPliku& e);
+
 }  // namespace grafinka

@@ -63,10 +63,7 @@ int BladUzycia(const std::string& opis) {
 }
 
 int BladPliku(const std::string& plik, const EBladPliku& e) {
-  if (e.Opisany)
-    Blad(plik + ": " + e.what());
-  else
-    Blad(plik + ": " + OpisBledu(e) + " (" + e.what() + ")");
+  Blad(TekstBleduPliku(plik, e));
   return Niepowodzenie;
 }
 
